@@ -1,0 +1,17 @@
+# zeph_add_test_folder(<name> LIBS <libs...>)
+# One GoogleTest executable per test folder, from every .cpp in it,
+# registered with CTest test by test.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+function(zeph_add_test_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock zeph_warnings)
+  target_compile_definitions(${name} PRIVATE
+    ZEPH_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    ZEPH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests or runs with.
+# Safe to run more than once: packages already present are skipped.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git bison flex
+  clang libclang-rt-14-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # user interface
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
+  qtwebengine5-dev libqt-advanced-docking-system-dev
+  # engine and services
+  libxml2-dev libxslt1-dev libclucene-dev libcmark-gfm-dev
+  libcmark-gfm-extensions-dev libmstch-dev llvm-14-dev libthrift-dev
+  thrift-compiler libboost-dev libboost-filesystem-dev libboost-system-dev
+  zlib1g-dev libopencv-dev
+  # sample photographs for the image directories
+  opencv-doc
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,62 @@
+/* Zarvik vision library: error numbers, their texts and the per-thread
+ * extended error information of the last failed operator. */
+#ifndef ZARVIK_ZERROR_H
+#define ZARVIK_ZERROR_H
+
+#include "ztypes.h"
+
+ZARVIK_BEGIN_C
+
+/* Error numbers with a fixed meaning (callers rely on them). */
+#define Z_ERR_WRONG_TYPE_BASE 1200   /* + k: wrong type of control input k (1-based) */
+#define Z_ERR_WRONG_VALUE_BASE 1300  /* + k: wrong value of control input k */
+#define Z_ERR_WRONG_COUNT_BASE 1400  /* + k: wrong number of values of control input k */
+#define Z_ERR_ICONIC_BASE 1500       /* + k: wrong iconic input k */
+#define Z_ERR_CTRL_EXPECTED 2460
+#define Z_ERR_ICONIC_EXPECTED 2461
+#define Z_ERR_MISSING_OBJECT 4051
+#define Z_ERR_WRONG_OPERATOR 8000
+#define Z_ERR_BAD_VECTOR 9580
+#define Z_ERR_NO_MEMORY 6001
+#define Z_ERR_BAD_HANDLE 2454
+#define Z_ERR_WRONG_HANDLE_TYPE 2455
+#define Z_ERR_HANDLE_CYCLE 2456
+#define Z_ERR_INDEX_RANGE 1320
+#define Z_ERR_THREAD 5900
+#define Z_ERR_MUTEX 5901
+#define Z_ERR_ENCODING 5280
+#define Z_ERR_FILE_OPEN 5200
+#define Z_ERR_FILE_READ 5201
+#define Z_ERR_FILE_WRITE 5202
+#define Z_ERR_NOT_FOUND 5203
+#define Z_ERR_DYNLIB 5210
+#define Z_ERR_STOPPED 5100     /* the operator was stopped by the IDE */
+#define Z_ERR_STOPPED_DRAW 5101 /* a drawing operator was cancelled */
+
+/* Text of an error number in UTF-8; unknown numbers get a generic text.
+ * The result is owned by the library and stays valid. */
+ZARVIK_API const char* ZErrText(Zerror err);
+/* Copies the text of `err` into `text` (at most 1024 bytes with the zero). */
+ZARVIK_API Zerror ZErrorMessage(Zerror err, char* text);
+/* Tuple form: err_tuple holds one integer; out gets one string. */
+ZARVIK_API Zerror T_get_error_text(Zctuple err_tuple, Zctuple* out);
+
+/* Extended error information of the calling thread: the operator that
+ * failed last, its extended code and message. */
+ZARVIK_API Zerror T_get_extended_error_info(Zctuple* operator_name, Zctuple* error_code, Zctuple* message);
+ZARVIK_API Zerror ZSetExtendedErrorInfo(Zproc_handle ph, Zlong code, const char* message);
+ZARVIK_API Zerror ZClearExtendedErrorInfo(Zproc_handle ph);
+/* Records the failing operator's name along with code and message; used by
+ * the operator call path. */
+ZARVIK_API Zerror ZSetExtendedErrorOperator(Zproc_handle ph, const char* operator_name, Zlong code,
+                                            const char* message);
+/* A handle on which extended error information can be set for a line that
+ * another thread ran on behalf of the calling thread. */
+ZARVIK_API Zproc_handle ZTSHProcIndepend(Zlong operator_number);
+
+/* Non-zero: low-level errors are printed to standard error. */
+ZARVIK_API extern int ZDoLowError;
+
+ZARVIK_END_C
+
+#endif
