@@ -17,6 +17,8 @@ find_package(qtadvanceddocking REQUIRED)
 pkg_check_modules(CLUCENE REQUIRED IMPORTED_TARGET libclucene-core)
 pkg_check_modules(CMARK_GFM REQUIRED IMPORTED_TARGET libcmark-gfm)
 pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET thrift)
+# Regular expressions of the vision library's tuple operators.
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 
 # The CLucene configuration header lives under the library directory.
 find_path(CLUCENE_CONFIG_INCLUDE CLucene/clucene-config.h

@@ -16,7 +16,7 @@ PACKAGES=(
   libxml2-dev libxslt1-dev libclucene-dev libcmark-gfm-dev
   libcmark-gfm-extensions-dev libmstch-dev llvm-14-dev libthrift-dev
   thrift-compiler libboost-dev libboost-filesystem-dev libboost-system-dev
-  zlib1g-dev libopencv-dev
+  zlib1g-dev libopencv-dev libpcre2-dev
   # sample photographs for the image directories
   opencv-doc
 )

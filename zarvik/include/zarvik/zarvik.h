@@ -12,5 +12,7 @@
 #include "ztext.h"
 #include "zdynlib.h"
 #include "zstop.h"
+#include "zoperators.h"
+#include "zobject.h"
 
 #endif

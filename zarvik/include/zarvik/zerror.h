@@ -24,6 +24,7 @@ ZARVIK_BEGIN_C
 #define Z_ERR_INDEX_RANGE 1320
 #define Z_ERR_THREAD 5900
 #define Z_ERR_MUTEX 5901
+#define Z_ERR_SYSINFO 5902 /* unknown or cleared system-information handle, pop without push */
 #define Z_ERR_ENCODING 5280
 #define Z_ERR_FILE_OPEN 5200
 #define Z_ERR_FILE_READ 5201
@@ -33,16 +34,23 @@ ZARVIK_BEGIN_C
 #define Z_ERR_STOPPED 5100     /* the operator was stopped by the IDE */
 #define Z_ERR_STOPPED_DRAW 5101 /* a drawing operator was cancelled */
 
-/* Text of an error number in UTF-8; unknown numbers get a generic text.
- * The result is owned by the library and stays valid. */
+/* Text of an error number in UTF-8 (plain ASCII); unknown numbers get
+ * "Unknown error number <n>". The result is owned by the library and stays
+ * valid, except for texts of unknown numbers once many different ones were
+ * asked for: those are then kept per thread until the thread's next call. */
 ZARVIK_API const char* ZErrText(Zerror err);
 /* Copies the text of `err` into `text` (at most 1024 bytes with the zero). */
 ZARVIK_API Zerror ZErrorMessage(Zerror err, char* text);
-/* Tuple form: err_tuple holds one integer; out gets one string. */
+/* Tuple form: err_tuple holds one integer (a real with an integral value is
+ * taken too); out gets one string. Any other input: 1201 (wrong type) or
+ * 1401 (wrong number of values), and `out` is left as it was. */
 ZARVIK_API Zerror T_get_error_text(Zctuple err_tuple, Zctuple* out);
 
 /* Extended error information of the calling thread: the operator that
- * failed last, its extended code and message. */
+ * failed last, its extended code and message. When something is recorded the
+ * three outputs hold one string, one integer and one string; otherwise all
+ * three are empty tuples. The information is kept in the thread's procedure
+ * context (ZTSProcHandle) until it is cleared or replaced. */
 ZARVIK_API Zerror T_get_extended_error_info(Zctuple* operator_name, Zctuple* error_code, Zctuple* message);
 ZARVIK_API Zerror ZSetExtendedErrorInfo(Zproc_handle ph, Zlong code, const char* message);
 ZARVIK_API Zerror ZClearExtendedErrorInfo(Zproc_handle ph);
@@ -51,10 +59,15 @@ ZARVIK_API Zerror ZClearExtendedErrorInfo(Zproc_handle ph);
 ZARVIK_API Zerror ZSetExtendedErrorOperator(Zproc_handle ph, const char* operator_name, Zlong code,
                                             const char* message);
 /* A handle on which extended error information can be set for a line that
- * another thread ran on behalf of the calling thread. */
+ * another thread ran on behalf of the calling thread. It is the calling
+ * thread's own context, so whatever is set on it is what the calling thread
+ * reads afterwards with T_get_extended_error_info. The operator number is
+ * remembered: ZSetExtendedErrorInfo on the handle records that operator's
+ * name (when the number names an operator), as the other thread's capture
+ * had it. */
 ZARVIK_API Zproc_handle ZTSHProcIndepend(Zlong operator_number);
 
-/* Non-zero: low-level errors are printed to standard error. */
+/* Non-zero (the default): low-level errors are printed to standard error. */
 ZARVIK_API extern int ZDoLowError;
 
 ZARVIK_END_C

@@ -14,11 +14,14 @@ typedef struct Zhandle_type {
   void (*destroy)(void* payload);
 } Zhandle_type;
 
-/* A new handle with one reference. */
+/* A new handle with one reference. The id (ZHandleToLong) is unique in the
+ * process and never reused. Reference counts are atomic, so references may be
+ * taken and released on any thread. */
 ZARVIK_API Zerror ZHandleCreate(const Zhandle_type* type, void* payload, Zphandle* handle);
 /* Takes one more reference and returns the handle (null stays null). */
 ZARVIK_API Zphandle ZHandleCopy(Zphandle handle);
-/* Releases one reference; the last one destroys the payload. */
+/* Releases one reference; the last one destroys the payload (type->destroy,
+ * if set). Clearing the null handle succeeds and does nothing. */
 ZARVIK_API Zerror ZHandleClear(Zproc_handle ph, Zphandle handle);
 ZARVIK_API int64_t ZHandleRefCount(Zphandle handle);
 ZARVIK_API const Zhandle_type* ZHandleType(Zphandle handle);
@@ -45,7 +48,18 @@ typedef struct Zdict_string_options {
   int32_t pad1_;
 } Zdict_string_options;
 /* Writes a short text form of `dict` into `buffer` (at most `limit` bytes
- * plus the terminating zero) and returns the length written. */
+ * plus the terminating zero) and returns the length written. The form is
+ *   {Key1: 5, 'my key': 'abc', 3: [1, 2.5], 'if': [], img: <object>}
+ * entries in the order their keys were first set; integer keys in decimal;
+ * string keys bare when they are identifiers that are not in
+ * options->reserved_words, else quoted; a one-element tuple as its element,
+ * other tuples in brackets; strings in single quotes (' and \ escaped by a
+ * backslash); reals with options->real_precision significant digits (6 when
+ * not positive) and always a fraction or exponent; handles as <kind name>,
+ * the null handle as ZNULL, undefined elements as *, iconic objects as
+ * <object>. A longer text is cut at a character boundary and ends in "...".
+ * `flags` is reserved (0). A null dict or buffer, or a negative limit,
+ * writes nothing and returns 0. */
 ZARVIK_API int64_t ZDictToString(Zdict dict, char* buffer, int64_t limit, int flags,
                                  const Zdict_string_options* options);
 

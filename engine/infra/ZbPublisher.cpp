@@ -1,0 +1,170 @@
+#include "infra/ZbPublisher.h"
+
+#include "infra/ZbGuard.h"
+#include "infra/ZbSubscriber.h"
+#include "infra/ZbSubscription.h"
+
+#include <vector>
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+std::atomic<bool> ZbPublisher::s_globalEnabled{true};
+
+/// The subscriptions one delivery holds. Entries not yet handled are let go
+/// also when a handler throws, so that detached ones are still deleted.
+class ZbPublisher::Snapshot {
+public:
+  Snapshot() = default;
+  Snapshot(const Snapshot &) = delete;
+  Snapshot &operator=(const Snapshot &) = delete;
+  ~Snapshot() {
+    while (m_next < m_items.size())
+      m_items[m_next++]->EndDelivery();
+  }
+
+  std::vector<ZbSubscription *> &Items() { return m_items; }
+
+  /// The next entry, or null at the end. The caller hands it back through
+  /// Finish once its handler has returned.
+  ZbSubscription *Current() const {
+    return m_next < m_items.size() ? m_items[m_next] : nullptr;
+  }
+  void Finish() { m_items[m_next++]->EndDelivery(); }
+
+private:
+  std::vector<ZbSubscription *> m_items;
+  std::size_t m_next = 0;
+};
+
+ZbPublisher::~ZbPublisher() {
+  for (;;) {
+    ZbSubscription *first;
+    {
+      Lock link(ZbSubscription::LinkLock());
+      Lock lock(m_lock);
+      if (m_subscriptions.empty())
+        break;
+      first = m_subscriptions.front();
+      // Held, so that a subscriber dying meanwhile on another thread cannot
+      // delete it under the handler call.
+      first->BeginDelivery();
+    }
+    first->PublisherDies();
+    first->EndDelivery();
+  }
+}
+
+void ZbPublisher::Notify(int type, ZbSubscriber *target) {
+  if (CanNotify())
+    DeliverKind(type, target);
+}
+
+void ZbPublisher::Notify(ZbChangeContext *context, ZbSubscriber *target) {
+  ZbChangeContextSP held(context);
+  if (CanNotify())
+    Deliver(held, target);
+}
+
+bool ZbPublisher::HasNoSubscribers() const { return m_count.load() == 0; }
+
+bool ZbPublisher::HasSubscribers() const { return m_count.load() != 0; }
+
+void ZbPublisher::UnsubscribeOwner(const void *owner) {
+  Lock link(ZbSubscription::LinkLock());
+  std::vector<ZbSubscription *> matching;
+  {
+    Lock lock(m_lock);
+    for (ZbSubscription *subscription : m_subscriptions)
+      if (subscription->GetOwner() == owner && subscription->GetSubscriber())
+        matching.push_back(subscription);
+  }
+  // The link lock keeps them attached until each is detached here.
+  for (ZbSubscription *subscription : matching)
+    subscription->Detach();
+}
+
+void ZbPublisher::Unsubscribe(ZbSubscriber *subscriber) {
+  if (subscriber)
+    Unsubscribe(*subscriber);
+}
+
+void ZbPublisher::Unsubscribe(ZbSubscriber &subscriber) {
+  Lock link(ZbSubscription::LinkLock());
+  std::vector<ZbSubscription *> matching;
+  {
+    Lock lock(m_lock);
+    for (ZbSubscription *subscription : m_subscriptions)
+      if (subscription->GetSubscriber() == &subscriber)
+        matching.push_back(subscription);
+  }
+  for (ZbSubscription *subscription : matching)
+    subscription->Detach();
+}
+
+bool ZbPublisher::IsSubscribedOwner(const void *owner) const {
+  Lock lock(m_lock);
+  for (ZbSubscription *subscription : m_subscriptions)
+    if (subscription->GetOwner() == owner)
+      return true;
+  return false;
+}
+
+bool ZbPublisher::FindSubscription(const ZbSubscriber *subscriber) const {
+  Lock lock(m_lock);
+  for (ZbSubscription *subscription : m_subscriptions)
+    if (subscription->GetSubscriber() == subscriber)
+      return true;
+  return false;
+}
+
+std::size_t ZbPublisher::CountSubscriptions(const ZbSubscriber *subscriber) const {
+  Lock lock(m_lock);
+  if (!subscriber)
+    return m_subscriptions.size();
+  std::size_t count = 0;
+  for (ZbSubscription *subscription : m_subscriptions)
+    if (subscription->GetSubscriber() == subscriber)
+      ++count;
+  return count;
+}
+
+void ZbPublisher::TakeSnapshot(ZbSubscriber *target, Snapshot &snapshot) {
+  Lock lock(m_lock);
+  std::vector<ZbSubscription *> &items = snapshot.Items();
+  items.reserve(m_subscriptions.size());
+  for (ZbSubscription *subscription : m_subscriptions) {
+    if (target && subscription->GetSubscriber() != target)
+      continue;
+    subscription->BeginDelivery();
+    items.push_back(subscription);
+  }
+}
+
+void ZbPublisher::Deliver(ZbChangeContextSP context, ZbSubscriber *target) {
+  ZbGuard counting(&m_deliveryCount, &ZbAtomicINT4::Increment, &ZbAtomicINT4::Decrement);
+  if (ZbChangeContext *raw = context.GetContext())
+    raw->SetSender(this);
+  Snapshot snapshot;
+  TakeSnapshot(target, snapshot);
+  while (ZbSubscription *subscription = snapshot.Current()) {
+    if (!subscription->IsDetached())
+      subscription->OnChange(context.GetContext());
+    snapshot.Finish();
+  }
+}
+
+void ZbPublisher::DeliverKind(int type, ZbSubscriber *target) {
+  ZbGuard counting(&m_deliveryCount, &ZbAtomicINT4::Increment, &ZbAtomicINT4::Decrement);
+  Snapshot snapshot;
+  TakeSnapshot(target, snapshot);
+  while (ZbSubscription *subscription = snapshot.Current()) {
+    if (!subscription->IsDetached()) {
+      ZbChangeContextSP context = subscription->CreateContext(type);
+      if (ZbChangeContext *raw = context.GetContext()) {
+        raw->SetSender(this);
+        subscription->OnChange(raw);
+      }
+    }
+    snapshot.Finish();
+  }
+}

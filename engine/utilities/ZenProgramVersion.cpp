@@ -1,0 +1,5 @@
+//===- ZenProgramVersion.cpp - The program's version text -----------------===//
+
+#include "utilities/ZenProgramVersion.h"
+
+std::string ZenGetProgramVersion() { return "23.05.0.0"; }

@@ -1,0 +1,11 @@
+//===- ZenProgramVersion.h - The program's version text ---------*- C++ -*-===//
+
+#ifndef ZENGINE_UTILITIES_ZENPROGRAMVERSION_H
+#define ZENGINE_UTILITIES_ZENPROGRAMVERSION_H
+
+#include <string>
+
+/// The program's version: four decimal numbers separated by '.'.
+std::string ZenGetProgramVersion();
+
+#endif
