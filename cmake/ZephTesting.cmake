@@ -7,6 +7,9 @@ find_package(GTest REQUIRED)
 function(zeph_add_test_folder name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    return()  # a folder whose tests are still to come
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock zeph_warnings)
   target_compile_definitions(${name} PRIVATE

@@ -122,11 +122,20 @@ ZbBinDataBuffer::~ZbBinDataBuffer() {
 }
 
 void ZbBinDataBuffer::MoveToBlock(size_t newCapacity) {
+  if (owns && data) {
+    // Output grows in fixed steps; realloc lets large blocks grow in place
+    // instead of copying the whole content at every step.
+    void *grown = std::realloc(data, newCapacity);
+    if (!grown)
+      throw ZbException(__FILE__, __LINE__, 20030,
+                        "binary data buffer: no memory for %zu bytes", newCapacity);
+    data = static_cast<unsigned char *>(grown);
+    capacity = newCapacity;
+    return;
+  }
   unsigned char *block = AllocBlock(newCapacity);
   if (length)
     std::memcpy(block, data, length);
-  if (owns)
-    std::free(data);
   data = block;
   capacity = newCapacity;
   owns = true;

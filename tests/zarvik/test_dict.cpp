@@ -99,6 +99,10 @@ Zkey CopyHook(Zkey key) {
 void ReleaseHook(Zkey) { ++g_releases; }
 
 TEST(Dict, ObjectKeysGoThroughTheHooks) {
+  // The object store installs its own hooks; put them back afterwards.
+  Zkey (*saved_copy)(Zkey) = nullptr;
+  void (*saved_release)(Zkey) = nullptr;
+  ZGetObjectKeyHooks(&saved_copy, &saved_release);
   ZSetObjectKeyHooks(CopyHook, ReleaseHook);
   g_copies = g_releases = 0;
   {
@@ -118,7 +122,7 @@ TEST(Dict, ObjectKeysGoThroughTheHooks) {
     EXPECT_EQ(g_releases, 1);
   }
   EXPECT_EQ(g_releases, 2);
-  ZSetObjectKeyHooks(nullptr, nullptr);
+  ZSetObjectKeyHooks(saved_copy, saved_release);
 }
 
 TEST(Dict, TextForm) {

@@ -9,18 +9,9 @@ using namespace zt;
 
 namespace {
 
-// Other tests replace the dictionaries' object hooks; these restore the
-// store's behaviour through the C interface.
-Zkey CopyThroughStore(Zkey key) {
-  Zkey copy = Z_NO_OBJECT;
-  return ZLICopyObject(key, &copy) == Z_MSG_TRUE ? copy : Z_NO_OBJECT;
-}
-void ReleaseThroughStore(Zkey key) { Key released(key); }
-
 class DictOps : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZSetObjectKeyHooks(&CopyThroughStore, &ReleaseThroughStore);
     dict_ = std::move(Ok("create_dict", {}, {}).ctrl[0]);
   }
   void Set(const Tuple& key, const Tuple& value) { Ok("set_dict_tuple", {}, {&dict_, &key, &value}); }
@@ -163,7 +154,6 @@ TEST_F(DictOps, TestEqualDictItem) {
 }
 
 TEST(DictTupleMode, WrappersWriteOutputsOnlyOnSuccess) {
-  ZSetObjectKeyHooks(&CopyThroughStore, &ReleaseThroughStore);
   Tuple dict;
   ASSERT_EQ(T_create_dict(dict.get()), Z_MSG_TRUE);
   Tuple key("k"), value{Zlong(42)};

@@ -50,6 +50,11 @@ void ZSetObjectKeyHooks(Zkey (*copy)(Zkey), void (*release)(Zkey)) {
   g_release_key.store(release ? release : DropKey, std::memory_order_release);
 }
 
+void ZGetObjectKeyHooks(Zkey (**copy)(Zkey), void (**release)(Zkey)) {
+  if (copy) *copy = g_copy_key.load(std::memory_order_acquire);
+  if (release) *release = g_release_key.load(std::memory_order_acquire);
+}
+
 namespace zarvik {
 
 size_t DictKeyHash::operator()(const DictKey& k) const {

@@ -23,6 +23,8 @@
 // Installs the functions that take a new reference to an object key and
 // release one. Null restores the default hook (the key itself / nothing).
 ZARVIK_API void ZSetObjectKeyHooks(Zkey (*copy)(Zkey), void (*release)(Zkey));
+// The hooks in force (so a caller that swaps them can put them back).
+ZARVIK_API void ZGetObjectKeyHooks(Zkey (**copy)(Zkey), void (**release)(Zkey));
 
 namespace zarvik {
 

@@ -21,11 +21,12 @@ ZARVIK_BEGIN_C
 #define Z_ERR_BAD_HANDLE 2454
 #define Z_ERR_WRONG_HANDLE_TYPE 2455
 #define Z_ERR_HANDLE_CYCLE 2456
-#define Z_ERR_INDEX_RANGE 1320
+#define Z_ERR_INDEX_RANGE 6040
 #define Z_ERR_THREAD 5900
 #define Z_ERR_MUTEX 5901
 #define Z_ERR_SYSINFO 5902 /* unknown or cleared system-information handle, pop without push */
 #define Z_ERR_ENCODING 5280
+#define Z_ERR_HANDLE_KIND_UNSUPPORTED 5290 /* no writer for this handle kind; file untouched */
 #define Z_ERR_FILE_OPEN 5200
 #define Z_ERR_FILE_READ 5201
 #define Z_ERR_FILE_WRITE 5202

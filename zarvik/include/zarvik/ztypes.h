@@ -105,7 +105,10 @@ typedef struct Zctuple {
 } Zctuple;
 
 typedef Zctuple Ztuple;
+#ifndef __cplusplus
+/* C++ callers get ZCTUPLE with its inline helpers from zctuple.hpp. */
 typedef Zctuple ZCTUPLE;
+#endif
 
 /* Capacity word of an output tuple an operator did not produce. */
 #define Z_CAPACITY_NOT_PRODUCED ((int64_t)-1)

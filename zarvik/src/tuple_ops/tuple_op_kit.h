@@ -144,6 +144,31 @@ class Builder {
 // Copies the elements [from, from + count) of `t` into ctx.out.
 Zerror OutRange(Ctx& ctx, const Zctuple* t, Zlong from, Zlong count);
 
+// Element-wise over inputs 0 and 1 with broadcasting:
+// f(x, y, Builder&) -> Zerror appends the results of one pair.
+template <class F>
+Zerror Pairwise(Ctx& ctx, F f) {
+  Operand a(ctx.in[0]), b(ctx.in[1]);
+  Zlong n = 0;
+  if (Zerror err = Broadcast(a.n, b.n, &n); err != kOk || n == 0) return err;
+  Builder out;
+  out.Reserve(static_cast<size_t>(n));
+  for (Zlong i = 0; i < n; ++i)
+    if (Zerror err = f(a.At(a.n > 1 ? i : 0), b.At(b.n > 1 ? i : 0), out); err != kOk) return err;
+  return out.Finish(ctx);
+}
+
+// Element-wise over input 0 alone: f(x, Builder&) -> Zerror.
+template <class F>
+Zerror Each(Ctx& ctx, F f) {
+  Operand a(ctx.in[0]);
+  Builder out;
+  out.Reserve(static_cast<size_t>(a.n));
+  for (Zlong i = 0; i < a.n; ++i)
+    if (Zerror err = f(a.At(i), out); err != kOk) return err;
+  return out.Finish(ctx);
+}
+
 // ---- Comparing elements ----
 
 // Exact comparison of an integer with a real: -1, 0, 1, or 2 (unordered).
