@@ -48,6 +48,10 @@ public:
     return extendedErrorCode != 0 || !extendedErrorMessage.empty();
   }
   void SetInProtectedProcedure(bool value) { inProtectedProcedure = value; }
+  /// Fills an empty message of a library error with the library's text and
+  /// takes the library's extended error information of the last failed
+  /// operator; true when the library held a complete record.
+  bool FetchExtendedErrorInfo();
 
   std::string procedureName;
   std::string operationName;

@@ -224,6 +224,19 @@ public:
                                         std::list<std::string> &out,
                                         bool sort);
 
+  // Object classes and handle files (ZenObjectClass.cpp, ZenHandleFiles.cpp)
+
+  /// Class code of an object tuple (ZenObjectClass.h). A negative `count`
+  /// is replaced by the library's count; `semTypeId` receives the iconic
+  /// semantic-type id of the class, or -1.
+  static uint32_t ClassifyObject(Zkey key, int64_t &count, int32_t &semTypeId);
+  /// Type bits of one object: 4, 8, 0x4008 (empty region), 16 ... 256 or 2.
+  static uint32_t GetSingleObjectClass(Zkey key, int32_t &semTypeId);
+  /// Extensions the operator proposes for its file-name parameters (input
+  /// and output control), in order, duplicates kept.
+  static std::list<std::string>
+  GetOperatorFileExtensions(const std::string &operatorName);
+
 private:
   ZenZarvik();
   /// Chooses the help language, checks the help files and prepares the

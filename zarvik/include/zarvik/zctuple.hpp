@@ -227,7 +227,7 @@ struct ZCTUPLE : Zctuple {
     if (capacity > 0 ? capacity < base + n : base + n > 1) return;
     for (Zlong k = 0; k < n; ++k) {
       Zcpar e = ElemOf(other, k);
-      if (!AcquireElem(e)) {
+      if (AcquireElem(e) != Z_MSG_TRUE) {
         for (Zlong j = 0; j < k; ++j) {
           ReleaseElem(ElemOf(*this, base + j));
           if (type == Z_TYPE_MIXED && capacity > 0) Records()[base + j] = cpar_default;

@@ -64,7 +64,8 @@ ZARVIK_API Zerror clear_serialized_item(Zphandle serialized_item);
  * Each takes the value and a one-string file name tuple and returns 2 or an
  * error number. Files of write_tuple and write_dict are serialized items
  * (see zserial.h): tag "ZTUP" or "ZDCT", version 1, body:
- *   tuple  uint64 n, then per element a uint8 type (1 integer: int64,
+ *   tuple  uint64 n, then per element a uint8 type (0 undefined: nothing
+ *          more, 1 integer: int64,
  *          2 real: double, 4 string: uint32 length and UTF-8 bytes,
  *          16 handle: uint8 kind 0 = null handle, 1 = a dictionary followed
  *          by its body)

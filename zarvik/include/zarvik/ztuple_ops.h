@@ -26,6 +26,9 @@
  * 1301 for nan, infinities and reals beyond the integer range. sgn gives
  * -1, 0 or 1 (0 for nan). min2, max2, min, max and median return an element
  * unchanged (its type kept); a NaN among the values makes min/max nan.
+ * min, max, mean, deviation (sample, divisor n-1; 0 for one element) and
+ * median need at least one element (1401); the sum of nothing is 0. The
+ * median of an even count is the upper of the two middle elements.
  * Bit operators take integers only; lsh and rsh by 64 or more give 0 (rsh of
  * a negative value -1), a negative count shifts the other way.
  * Logic operators (and, or, xor, not) take integers, non-zero being true,
@@ -55,8 +58,8 @@
  * "dot_matches_all", "replace_all" (regexp_replace), "invert_match"
  * (regexp_select, regexp_test). A bad pattern or option is 1302.
  * regexp_match gives, per string, the texts of all capture groups of the
- * first match ("" for groups that did not take part), or the whole match
- * without groups, or "" when nothing matches. regexp_test counts the
+ * first match ("" for groups that did not take part, and for every group
+ * when nothing matches), or without groups the whole match ("" for none). regexp_test counts the
  * strings that match. regexp_replace understands $0-$99, ${n} and $$.
  *
  * first_n(T, i) is T[0:i] and last_n(T, i) is T[i:|T|-1], clipped to the
@@ -73,7 +76,9 @@
  * 1e-10 of the step for reals); step 0 is 1303. gen_const(n, v) repeats one
  * value n times. rand(n) gives n reals uniform in [0, 1) from a generator of
  * the calling thread. environment gives the value of each named variable
- * ("" when unset). Semantic types: a handle's kind name ("dict", ...), the
+ * ("" when unset). type gives the elements' common type code (8 when they
+ * differ, 0 when empty); is_number is 1 for numbers and for strings that
+ * number would convert. Semantic types: a handle's kind name ("dict", ...), the
  * null handle "handle", else "integer", "real", "string" or "undefined";
  * sem_type of a tuple is the common name, "mixed" when they differ, "" when
  * empty.
@@ -90,47 +95,153 @@
 
 ZARVIK_BEGIN_C
 
-#define ZT_DECL1(name) ZARVIK_API Zerror T_tuple_##name(Zctuple t, Zctuple* out);
-#define ZT_DECL2(name) ZARVIK_API Zerror T_tuple_##name(Zctuple t1, Zctuple t2, Zctuple* out);
-#define ZT_DECL3(name) ZARVIK_API Zerror T_tuple_##name(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
-
 /* One input. */
-ZT_DECL1(not) ZT_DECL1(bnot) ZT_DECL1(neg) ZT_DECL1(length) ZT_DECL1(uniq) ZT_DECL1(strlen) ZT_DECL1(type)
-ZT_DECL1(is_int) ZT_DECL1(is_real) ZT_DECL1(is_string) ZT_DECL1(is_handle) ZT_DECL1(is_mixed)
-ZT_DECL1(type_elem) ZT_DECL1(is_int_elem) ZT_DECL1(is_real_elem) ZT_DECL1(is_string_elem)
-ZT_DECL1(is_handle_elem) ZT_DECL1(sem_type) ZT_DECL1(sem_type_elem) ZT_DECL1(is_valid_handle)
-ZT_DECL1(min) ZT_DECL1(max) ZT_DECL1(sum) ZT_DECL1(mean) ZT_DECL1(deviation) ZT_DECL1(median)
-ZT_DECL1(sin) ZT_DECL1(cos) ZT_DECL1(tan) ZT_DECL1(asin) ZT_DECL1(acos) ZT_DECL1(atan) ZT_DECL1(sinh)
-ZT_DECL1(cosh) ZT_DECL1(tanh) ZT_DECL1(asinh) ZT_DECL1(acosh) ZT_DECL1(atanh) ZT_DECL1(exp) ZT_DECL1(exp2)
-ZT_DECL1(exp10) ZT_DECL1(log) ZT_DECL1(log2) ZT_DECL1(log10) ZT_DECL1(tgamma) ZT_DECL1(lgamma) ZT_DECL1(erf)
-ZT_DECL1(erfc) ZT_DECL1(sqrt) ZT_DECL1(cbrt) ZT_DECL1(deg) ZT_DECL1(rad) ZT_DECL1(real) ZT_DECL1(int)
-ZT_DECL1(round) ZT_DECL1(abs) ZT_DECL1(fabs) ZT_DECL1(ceil) ZT_DECL1(floor) ZT_DECL1(sgn) ZT_DECL1(cumul)
-ZT_DECL1(sort) ZT_DECL1(sort_index) ZT_DECL1(inverse) ZT_DECL1(is_number) ZT_DECL1(is_nan_elem)
-ZT_DECL1(number) ZT_DECL1(environment) ZT_DECL1(ord) ZT_DECL1(chr) ZT_DECL1(ords) ZT_DECL1(chrt)
-ZT_DECL1(rand) ZT_DECL1(constant)
+ZARVIK_API Zerror T_tuple_not(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_bnot(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_neg(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_length(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_uniq(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_strlen(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_type(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_int(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_real(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_string(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_handle(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_mixed(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_type_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_int_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_real_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_string_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_handle_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sem_type(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sem_type_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_valid_handle(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_min(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_max(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sum(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_mean(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_deviation(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_median(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sin(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_cos(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_tan(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_asin(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_acos(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_atan(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sinh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_cosh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_tanh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_asinh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_acosh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_atanh(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_exp(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_exp2(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_exp10(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_log(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_log2(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_log10(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_tgamma(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_lgamma(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_erf(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_erfc(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sqrt(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_cbrt(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_deg(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_rad(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_real(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_int(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_round(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_abs(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_fabs(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_ceil(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_floor(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sgn(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_cumul(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sort(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sort_index(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_inverse(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_number(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_is_nan_elem(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_number(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_environment(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_ord(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_chr(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_ords(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_chrt(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_rand(Zctuple t, Zctuple* out);
+ZARVIK_API Zerror T_tuple_constant(Zctuple t, Zctuple* out);
 
 /* Two inputs. equal / not_equal compare whole tuples (one integer 1 or 0);
  * greater, less, greater_equal, less_equal compare whole tuples
  * lexicographically (a shorter tuple that is a prefix is less). */
-ZT_DECL2(select) ZT_DECL2(str_bit_select) ZT_DECL2(or) ZT_DECL2(xor) ZT_DECL2(and) ZT_DECL2(bor)
-ZT_DECL2(bxor) ZT_DECL2(band) ZT_DECL2(string) ZT_DECL2(equal) ZT_DECL2(not_equal) ZT_DECL2(greater)
-ZT_DECL2(less) ZT_DECL2(greater_equal) ZT_DECL2(less_equal) ZT_DECL2(equal_elem) ZT_DECL2(not_equal_elem)
-ZT_DECL2(greater_elem) ZT_DECL2(less_elem) ZT_DECL2(greater_equal_elem) ZT_DECL2(less_equal_elem)
-ZT_DECL2(add) ZT_DECL2(sub) ZT_DECL2(mult) ZT_DECL2(div) ZT_DECL2(mod) ZT_DECL2(concat) ZT_DECL2(first_n)
-ZT_DECL2(last_n) ZT_DECL2(remove) ZT_DECL2(find) ZT_DECL2(find_first) ZT_DECL2(find_last)
-ZT_DECL2(gen_const) ZT_DECL2(lsh) ZT_DECL2(rsh) ZT_DECL2(strchr) ZT_DECL2(strrchr) ZT_DECL2(strstr)
-ZT_DECL2(strrstr) ZT_DECL2(str_first_n) ZT_DECL2(str_last_n) ZT_DECL2(split) ZT_DECL2(join)
-ZT_DECL2(regexp_match) ZT_DECL2(regexp_select) ZT_DECL2(regexp_test) ZT_DECL2(atan2) ZT_DECL2(pow)
-ZT_DECL2(ldexp) ZT_DECL2(min2) ZT_DECL2(max2) ZT_DECL2(fmod) ZT_DECL2(hypot) ZT_DECL2(select_rank)
-ZT_DECL2(select_mask) ZT_DECL2(union) ZT_DECL2(intersection) ZT_DECL2(difference) ZT_DECL2(symmdiff)
+ZARVIK_API Zerror T_tuple_select(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_str_bit_select(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_or(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_xor(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_and(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_bor(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_bxor(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_band(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_string(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_equal(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_not_equal(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_greater(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_less(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_greater_equal(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_less_equal(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_equal_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_not_equal_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_greater_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_less_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_greater_equal_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_less_equal_elem(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_add(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_sub(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_mult(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_div(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_mod(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_concat(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_first_n(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_last_n(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_remove(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_find(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_find_first(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_find_last(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_gen_const(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_lsh(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_rsh(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_strchr(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_strrchr(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_strstr(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_strrstr(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_str_first_n(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_str_last_n(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_split(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_join(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_regexp_match(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_regexp_select(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_regexp_test(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_atan2(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_pow(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_ldexp(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_min2(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_max2(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_fmod(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_hypot(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_select_rank(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_select_mask(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_union(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_intersection(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_difference(Zctuple t1, Zctuple t2, Zctuple* out);
+ZARVIK_API Zerror T_tuple_symmdiff(Zctuple t1, Zctuple t2, Zctuple* out);
 
 /* Three inputs. gen_sequence takes (start, end, step). */
-ZT_DECL3(select_range) ZT_DECL3(substr) ZT_DECL3(insert) ZT_DECL3(replace) ZT_DECL3(regexp_replace)
-ZT_DECL3(gen_sequence)
-
-#undef ZT_DECL1
-#undef ZT_DECL2
-#undef ZT_DECL3
+ZARVIK_API Zerror T_tuple_select_range(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
+ZARVIK_API Zerror T_tuple_substr(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
+ZARVIK_API Zerror T_tuple_insert(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
+ZARVIK_API Zerror T_tuple_replace(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
+ZARVIK_API Zerror T_tuple_regexp_replace(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
+ZARVIK_API Zerror T_tuple_gen_sequence(Zctuple t1, Zctuple t2, Zctuple t3, Zctuple* out);
 
 ZARVIK_END_C
 

@@ -9,7 +9,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace zarvik::tupleops {
@@ -104,9 +106,19 @@ Zerror ReadExpr(const Ctx& c, int i, Expr* expr) {
   return expr->re ? kOk : WrongValue(i);
 }
 
+// Match data with room for every group of `re`.
+void FitMatchData(ThreadState& st, const Compiled& re) {
+  if (pcre2_get_ovector_count(st.md) > re.groups) return;
+  pcre2_match_data* md = pcre2_match_data_create(re.groups + 1, nullptr);
+  if (!md) throw std::bad_alloc();
+  pcre2_match_data_free(st.md);
+  st.md = md;
+}
+
 // 1: match (ovector in the thread's match data), 0: none, else an error.
 int Match(const Expr& expr, std::string_view s) {
   ThreadState& st = State();
+  FitMatchData(st, *expr.re);
   int rc = pcre2_match(expr.re->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0, st.md, st.mctx);
   if (rc == PCRE2_ERROR_NOMATCH) return 0;
   return rc >= 0 ? 1 : -1;
@@ -177,6 +189,7 @@ Zerror RegexpReplace(Ctx& c) {
   std::string_view rep;
   if (Zerror err = OneString(c, 2, &rep); err != kOk) return err;
   ThreadState& st = State();
+  FitMatchData(st, *expr.re);
   uint32_t options = PCRE2_SUBSTITUTE_UNSET_EMPTY | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH;
   if (expr.replace_all) options |= PCRE2_SUBSTITUTE_GLOBAL;
   return Each(c, [&](const Zcpar& e, Builder& out) {

@@ -220,6 +220,9 @@ Zerror StrCut(Ctx& c) {
   });
 }
 
+Zerror StrFirstN(Ctx& c) { return StrCut<true>(c); }
+Zerror StrLastN(Ctx& c) { return StrCut<false>(c); }
+
 Zerror Substr(Ctx& c) {
   Operand s(c.in[0]), from(c.in[1]), to(c.in[2]);
   if (s.n == 0 || from.n == 0 || to.n == 0) return kOk;
@@ -339,9 +342,9 @@ const bool g_registered = RegisterTupleOps(
               "String:string,ToFind:string", "Position:integer"),
         ZT_OP(strrstr, Strrstr, "Position of the last occurrence of a string in strings.",
               "String:string,ToFind:string", "Position:integer"),
-        ZT_OP(str_first_n, StrCut<true>, "Characters of strings up to a position.", "String:string,Position:integer",
+        ZT_OP(str_first_n, StrFirstN, "Characters of strings up to a position.", "String:string,Position:integer",
               "Substring:string"),
-        ZT_OP(str_last_n, StrCut<false>, "Characters of strings from a position on.",
+        ZT_OP(str_last_n, StrLastN, "Characters of strings from a position on.",
               "String:string,Position:integer", "Substring:string"),
         ZT_OP(substr, Substr, "Characters of strings between two positions.",
               "String:string,Position1:integer,Position2:integer", "Substring:string"),
@@ -363,8 +366,8 @@ ZT_WRAP2(strchr, Strchr)
 ZT_WRAP2(strrchr, Strrchr)
 ZT_WRAP2(strstr, Strstr)
 ZT_WRAP2(strrstr, Strrstr)
-ZT_WRAP2(str_first_n, StrCut<true>)
-ZT_WRAP2(str_last_n, StrCut<false>)
+ZT_WRAP2(str_first_n, StrFirstN)
+ZT_WRAP2(str_last_n, StrLastN)
 ZT_WRAP3(substr, Substr)
 ZT_WRAP2(str_bit_select, StrBitSelect)
 ZT_WRAP2(split, Split)

@@ -105,8 +105,12 @@ const char* DefaultTypeOf(const std::string& sem) {
   return "string";
 }
 
-// Texts of the parameters live as long as the table (never freed).
-const char* Keep(std::string s) { return (new std::string(std::move(s)))->c_str(); }
+// Texts of the parameters live as long as the table: never freed.
+const char* Keep(std::string s) {
+  static auto* texts = new std::deque<std::string>;
+  texts->push_back(std::move(s));
+  return texts->back().c_str();
+}
 
 }  // namespace
 
@@ -205,9 +209,14 @@ Zerror OutArray(Ctx& ctx, int type, Zlong n, Zpar** slots) {
     *slots = &ctx.out->val;
     return kOk;
   }
-  Zerror err = ZctCreateElem(ctx.ph, ctx.out, n, Z_ALLOC_TUPLE, type);
+  if (n <= 0) return kOk;
+  // Room without default values: every slot is written by the caller, and
+  // numbers own nothing, so a failure half-way releases cleanly.
+  tuple::Clear(ctx.ph, ctx.out);
+  Zerror err = ZctReallocElem(ctx.ph, ctx.out, n, type, Z_ALLOC_TUPLE);
   if (err != kOk) return err;
-  *slots = n > 1 ? static_cast<Zpar*>(ctx.out->elem) : nullptr;
+  ctx.out->length = n;
+  *slots = static_cast<Zpar*>(ctx.out->elem);
   return kOk;
 }
 
