@@ -4,8 +4,7 @@
 
 #include "infra/ZbErrorCodeText.h"
 #include "utilities/ZbTranslate.h"
-
-#include <cstdio>
+#include "utilities/ZenNumber.h"
 
 namespace {
 constexpr size_t kMessageBufferSize = 2000;
@@ -119,10 +118,10 @@ const std::string &ZbException::GetText() const {
 void ZbException::ResetContext() {}
 
 void ZbException::SetMessageV(const char *format, va_list args) {
+  // Messages read the same under every user locale and accept the engine's
+  // "I64" length modifier. Too long a text arrives cut, which is kept.
   char buffer[kMessageBufferSize];
-  int written = vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
-  if (written < 0)
-    buffer[0] = '\0';
+  VFormatToBuffer(buffer, sizeof(buffer), format ? format : "", args);
   Record().message = buffer;
 }
 

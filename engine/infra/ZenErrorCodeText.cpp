@@ -4,9 +4,7 @@
 
 #include "infra/ZbErrorCodeText.h"
 #include "utilities/ZbTranslate.h"
-
-#include <zarvik/zerror.h>
-#include <zarvik/ztuple.h>
+#include "utilities/ZenZarvik.h"
 
 #include <algorithm>
 #include <iterator>
@@ -210,27 +208,6 @@ constexpr bool IsSortedByCode() {
   return true;
 }
 static_assert(IsSortedByCode(), "lookup is a binary search");
-
-// The library's text of an error number; empty when it has none or the
-// query fails.
-std::string LibraryErrorText(int code) {
-  Zctuple number{};
-  number.val.l = code;
-  number.type = Z_TYPE_INT;
-  number.length = 1;
-  number.storage = 1;
-  number.elem = &number;
-  Zctuple text{};
-  text.elem = &text;
-  std::string result;
-  if (T_get_error_text(number, &text) == Z_MSG_TRUE && text.length > 0 &&
-      F_get_type(&text, 0) == Z_TYPE_STRING) {
-    if (const char *s = F_get_s(&text, 0))
-      result = s;
-  }
-  F_destroy_tuple(&text);
-  return result;
-}
 } // namespace
 
 std::string ZenErrorCodeText(int code) {
@@ -253,7 +230,9 @@ std::string ZenErrorCodeText(int code) {
     return ZbTranslate(row->text, nullptr, -1, "Zb");
   if (code >= 20000 && code <= 20999)
     return ZbErrorCodeText(code);
-  return LibraryErrorText(code);
+  // A static query of the library: it needs no proxy, so no start-up error
+  // can come back here.
+  return ZenZarvik::GetErrorText(code);
 }
 
 std::string ZenLegacySaveReasonText(int code) {

@@ -4,8 +4,14 @@
 
 #include "infra/ZbErrorCodeText.h"
 #include "infra/ZenErrorCodeText.h"
+#include "utilities/ZenTuple.h"
 
 #include <utility>
+
+ZenException::UserThrowData::UserThrowData(const ZenTuple &value)
+    : m_tuple(std::make_unique<ZenTuple>(value)) {}
+
+ZenException::UserThrowData::~UserThrowData() = default;
 
 ZenException::ZenException(const char *file, int sourceLine, int code, int extCode)
     : ZbException(file, sourceLine, code, extCode) {}

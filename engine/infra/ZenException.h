@@ -12,10 +12,26 @@
 #include "infra/ZbException.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class ZenTuple;
 
 class ZenException : public ZbException {
 public:
+  /// Payload of an exception raised by the language's throw statement: a
+  /// deep copy of the thrown value, so it outlives the program's variables.
+  class UserThrowData : public UserData {
+  public:
+    /// Raises 21012 when the value cannot be copied.
+    explicit UserThrowData(const ZenTuple &value);
+    ~UserThrowData() override;
+    const ZenTuple &GetTuple() const { return *m_tuple; }
+
+  private:
+    std::unique_ptr<ZenTuple> m_tuple;
+  };
+
   ZenException(const char *file, int line, int code, int extCode);
   ZenException(const char *file, int line, int code, int extCode,
                const char *format, ...) ZB_PRINTF_LIKE(6, 7);

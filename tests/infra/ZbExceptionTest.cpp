@@ -3,9 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdarg>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
+
+// Passes a format the compiler does not check, as engine formats with the
+// "I64" length modifier are.
+void SetMessageUnchecked(ZbException &e, const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  e.SetMessageV(format, args);
+  va_end(args);
+}
+
+/// Switches the process to a locale with a decimal comma; false when none
+/// is installed.
+bool SwitchToDecimalCommaLocale() {
+  for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
+                           "fr_FR.utf8", "nl_NL.UTF-8", "it_IT.UTF-8"}) {
+    if (!std::setlocale(LC_ALL, name))
+      continue;
+    if (std::localeconv()->decimal_point[0] == ',')
+      return true;
+  }
+  return false;
+}
 
 TEST(ZbExceptionReport, ComposesTypeCodeTextAndMessage) {
   struct Case {
@@ -43,6 +69,27 @@ TEST(ZbExceptionReport, FormattedMessageIsCutAt1999Characters) {
   ZbException f(__FILE__, __LINE__, 20010, "%d%%", 42);
   f.GetMessage(message, false);
   EXPECT_EQ(message, "42%");
+}
+
+TEST(ZbExceptionReport, FormattedMessageIgnoresUserLocale) {
+  std::string saved = std::setlocale(LC_ALL, nullptr);
+  bool switched = SwitchToDecimalCommaLocale();
+  ZbException e(__FILE__, __LINE__, 20010, "%.2f", 1.5);
+  std::string message = e.GetMessage();
+  e.SetMessage("%g|%.1f", 2.25, 0.5);
+  std::string second = e.GetMessage();
+  std::setlocale(LC_ALL, saved.c_str());
+  if (!switched)
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ(message, "1.50");
+  EXPECT_EQ(second, "2.25|0.5");
+}
+
+TEST(ZbExceptionReport, FormattedMessageReadsI64Modifier) {
+  ZbException e(__FILE__, __LINE__, 20010, 0);
+  SetMessageUnchecked(e, "%I64d/%I64X/%d", static_cast<long long>(INT64_MIN),
+                      static_cast<unsigned long long>(0xABCDEF012345ull), 7);
+  EXPECT_EQ(e.GetMessage(), "-9223372036854775808/ABCDEF012345/7");
 }
 
 TEST(ZbExceptionReport, StringMessagesAreNotFormats) {

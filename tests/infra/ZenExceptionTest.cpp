@@ -1,8 +1,11 @@
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
+#include "utilities/ZenTuple.h"
 
 #include <zarvik/zerror.h>
+#include <zarvik/zhandle.h>
+#include <zarvik/zmemory.h>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,51 @@ TEST(ZenExceptionSharing, ThrowKeepsDynamicClass) {
     FAIL();
   } catch (const ZenException &caught) {
     EXPECT_EQ(caught.line, 9);
+  }
+}
+
+TEST(ZenExceptionThrowData, OwnsADeepCopyOfTheThrownValue) {
+  Zphandle dict = nullptr;
+  ASSERT_EQ(ZDictCreate(&dict), Z_MSG_TRUE);
+  ZenException thrown(__FILE__, __LINE__, 21001, 0);
+  {
+    ZenTuple value;
+    value.ParseText("[1,2.5,'text']");
+    value.SetH(3, dict);
+    thrown.SetUserData(new ZenException::UserThrowData(value));
+    value.At(2).TupleElementSetString("changed");
+  } // the program's variable is gone
+  EXPECT_EQ(ZHandleRefCount(dict), 2);
+
+  ZenException caught(thrown);
+  auto *data = dynamic_cast<ZenException::UserThrowData *>(caught.GetUserData());
+  ASSERT_NE(data, nullptr);
+  const ZenTuple &copy = data->GetTuple();
+  ASSERT_EQ(copy.length, 4);
+  EXPECT_STREQ(copy.At(2).GetS(), "text");
+  EXPECT_EQ(copy.At(3).GetH(), dict);
+
+  thrown.SetUserData(nullptr); // the payload dies with its handle reference
+  EXPECT_EQ(ZHandleRefCount(dict), 1);
+  ZHandleClear(nullptr, dict);
+
+  ZenException::UserThrowData empty{ZenTuple()};
+  EXPECT_EQ(empty.GetTuple().length, 0);
+}
+
+TEST(ZenExceptionThrowData, FailedCopyRaises21012) {
+  ZenTuple value;
+  value.ParseText("['a','b']");
+  ZMemFailNextAllocations(1);
+  try {
+    ZenException::UserThrowData data(value);
+    ZMemFailNextAllocations(0);
+    FAIL() << "the copy did not fail";
+  } catch (const ZenException &e) {
+    ZMemFailNextAllocations(0);
+    EXPECT_EQ(e.GetCode(), 21012);
+    EXPECT_EQ(e.GetMessage(), "ZenTuple::CopyTuple( const Ztuple&, Ztuple&) err=" +
+                                  std::to_string(Z_ERR_NO_MEMORY));
   }
 }
 
