@@ -86,3 +86,8 @@ void ZenExternProcMngr::GetAllProcedures(
     for (auto &entry : *index)
       out.push_back(entry.second);
 }
+
+void ZenExternProcMngr::NotifyProcedureChange(int kind,
+                                              ZenProcedure *procedure) {
+  m_publisher.NotifyObject<ZenProcedure>(kind, procedure);
+}

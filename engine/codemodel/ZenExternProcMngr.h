@@ -10,6 +10,8 @@
 #ifndef ZENGINE_CODEMODEL_ZENEXTERNPROCMNGR_H
 #define ZENGINE_CODEMODEL_ZENEXTERNPROCMNGR_H
 
+#include "infra/ZbPublisher.h"
+
 #include <list>
 #include <map>
 #include <mutex>
@@ -44,11 +46,16 @@ public:
   /// Replaces `out` by every procedure known to the manager.
   void GetAllProcedures(std::list<ZenProcedure *> &out) const;
 
+  /// Repeats a procedure change on the manager's publisher.
+  void NotifyProcedureChange(int kind, ZenProcedure *procedure);
+  ZbPublisher &GetPublisher() { return m_publisher; }
+
 private:
   using Index = std::multimap<std::string, ZenProcedure *>;
   mutable std::recursive_mutex m_lock;
   Index m_sourceIndex;
   Index m_openedIndex;
+  ZbPublisher m_publisher;
 };
 
 #endif

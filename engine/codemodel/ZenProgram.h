@@ -1,42 +1,108 @@
 //===- ZenProgram.h - One program of the language ---------------*- C++ -*-===//
 //
-// A program owns its procedures: the main procedure first, then the local
-// procedures in the order they were added.
+// A program holds its procedures, the main procedure first, then the local
+// procedures in the order they were added; its file names; and its change
+// counter. Each procedure in the list is held by one counted reference.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_CODEMODEL_ZENPROGRAM_H
 #define ZENGINE_CODEMODEL_ZENPROGRAM_H
 
+#include "codemodel/IModulesInfo.h"
+#include "infra/ZbPublisher.h"
+#include "infra/ZbShared.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class ZenProcedure;
 
-class ZenProgram {
+class ZenProgram : public IModulesInfo {
 public:
+  /// Kinds published on the program's publisher.
+  enum ChangeKind : int {
+    ProcedureAdded = 1072,
+    ProcedureRemoved = 1075,
+    ProtectionChanged = 1087,
+    LegacyProtectionModified = 1093,
+    ClearStarted = 1140,
+    ClearFinished = 1141,
+    FileRenamed = 1143,
+    LoadFinished = 1144,
+    ModifiedChanged = 1145,
+    FileTimeStored = 1146,
+  };
+
   /// A program with its main procedure "main".
   ZenProgram();
-  virtual ~ZenProgram();
+  ~ZenProgram() override;
   ZenProgram(const ZenProgram &) = delete;
   ZenProgram &operator=(const ZenProgram &) = delete;
 
-  ZenProcedure *GetMainProcedure() const { return m_procedures.front(); }
+  void GetModules(std::list<std::string> &out) override;
+  virtual void AddRef() { m_refCount.AddRef(); }
+  virtual bool Release() { return m_refCount.Release(); }
+
+  /// 21030 when the program already has procedures.
+  ZenProcedure *CreateMainProcedure();
+  /// Empties the program down to a fresh main procedure; returns 0.
+  int Clear();
+
+  /// 21030 when there is no main procedure at the front.
+  ZenProcedure *GetMainProcedure() const;
   size_t GetProcedureCount() const { return m_procedures.size(); }
   /// Null when `index` is not below the number of procedures.
   ZenProcedure *GetProcedureAt(size_t index) const;
   /// Creates a local procedure and appends it.
   ZenProcedure *AddProcedure(const std::string &name);
-  /// The first procedure named exactly `name`, or null. Deactivated and
-  /// private procedures count only when asked for; `matchRemoteId` is
-  /// accepted for callers that compare remote identifiers, which equal the
-  /// names here.
+  /// The first procedure named exactly `name` (or, with `matchRemoteId`,
+  /// with that remote identifier), or null. Deactivated and private
+  /// procedures count only when asked for.
   ZenProcedure *FindProcedure(const char *name, bool includeDeactivated,
                               bool matchRemoteId, bool includePrivate) const;
 
+  // Files -----------------------------------------------------------------
+  void SetFileName(const std::string &path, bool nameOnly);
+  /// The file path; with `fallback` and no path, the display name.
+  std::string GetFileNameOrName(bool fallback) const;
+  const std::string &GetName() const { return m_name; }
+  int64_t GetFileTime() const { return m_fileTime; }
+  void SetFileTime(int64_t time);
+  bool IsLoading() const { return m_loading; }
+  void SetLoading(bool loading) { m_loading = loading; }
+
+  // Modification ----------------------------------------------------------
+  void MarkModified(unsigned n);
+  void UnmarkModified(unsigned n);
+  void ClearModified();
+  bool IsModified() const { return m_changeCounter != 0; }
+  int32_t GetChangeCounter() const { return m_changeCounter; }
+
+  int GetProtectionState() const { return m_protectionState; }
+  bool IsProtected() const { return m_protectionState != 0; }
+  bool IsProtectionLocked() const { return m_protectionState == 2; }
+
+  ZbPublisher &GetPublisher() { return m_publisher; }
+
 private:
+  void Publish(int kind);
+  void PublishSelf(int kind);
+  /// Drops the list's reference; deletes when it was the last.
+  static void ReleaseProcedure(ZenProcedure *procedure);
+
+  ZbShared m_refCount;
   std::vector<ZenProcedure *> m_procedures;
+  std::string m_name;
+  std::string m_filePath;
+  std::string m_displayName;
+  int64_t m_fileTime = 0;
+  bool m_loading = false;
+  int32_t m_changeCounter = 0;
+  ZbPublisher m_publisher;
+  int m_protectionState = 0;
 };
 
 #endif

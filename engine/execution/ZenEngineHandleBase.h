@@ -28,7 +28,9 @@ class ZenEngineHandleBase {
 public:
   /// A handle whose value is the single integer `id`.
   explicit ZenEngineHandleBase(Zlong id);
-  /// Detaches every reference first: holders read the handle as gone.
+  /// Detaches every reference first: holders read the handle as gone. A
+  /// derived class calls DetachAllReferences in its own destructor, since
+  /// holders may call its virtual operations until they are detached.
   virtual ~ZenEngineHandleBase();
 
   ZenEngineHandleBase(const ZenEngineHandleBase &) = delete;

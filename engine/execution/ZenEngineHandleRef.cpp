@@ -47,8 +47,10 @@ bool ZenEngineHandleRef::SingleData::IsValid() const {
   return handle && handle->IsValid();
 }
 
+// Runs with the owner's lock held, which every use of the data takes; the
+// data's own lock is left alone so that the registry lock (held here) never
+// waits for it.
 void ZenEngineHandleRef::SingleData::OnHandleDestroyed(ZenEngineHandleBase *gone) {
-  Guard guard(lock);
   if (handle == gone)
     handle = nullptr;
 }
@@ -115,7 +117,6 @@ int64_t ZenEngineHandleRef::MultiData::Count() const {
 }
 
 void ZenEngineHandleRef::MultiData::OnHandleDestroyed(ZenEngineHandleBase *gone) {
-  Guard guard(lock);
   const Zcpar goneId{Zpar{-1}, Z_TYPE_INT, 0};
   for (size_t i = 0; i < items.size(); ++i) {
     if (!items[i] || items[i]->handle != gone)

@@ -41,6 +41,7 @@ public:
     virtual int64_t Count() const = 0;
     virtual const ZenTuple &GetTuple() const = 0;
     virtual bool IsValid() const = 0;
+    /// The handle is going away; called with the owner's lock held.
     virtual void OnHandleDestroyed(ZenEngineHandleBase *handle) = 0;
     virtual void CollectHandles(HandleList &list) const = 0;
     virtual ZenEngineHandleBase *FindHandle(Zlong id) const = 0;

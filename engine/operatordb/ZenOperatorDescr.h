@@ -119,6 +119,8 @@ public:
   const std::string &GetName() const { return m_name; }
   int GetKind() const { return m_kind; }
   void SetKind(int kind) { m_kind = kind; }
+  /// Procedures rename their signature with themselves.
+  void SetName(const std::string &name) { m_name = name; }
   int GetWindowClass() const { return m_windowClass; }
   void SetWindowClass(int windowClass) { m_windowClass = windowClass; }
   bool ModifiesInput() const { return m_modifiesInput; }

@@ -56,7 +56,7 @@ void Emit(const ZenOperatorDB::NameCollection &leading,
 }
 
 bool IsListable(ZenProcedure *procedure) {
-  ZenExternProcDescr *descr = procedure->GetExternDescr();
+  ZenExternProcDescr *descr = procedure->GetExternProcDescr();
   return !descr || descr->GetPathClashMark() == 0 ||
          descr->GetPathClashMark() == -1;
 }

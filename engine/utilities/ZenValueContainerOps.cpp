@@ -101,7 +101,7 @@ void ZenValueContainer::SetElements(const ZenTuple &indices,
 }
 
 //===----------------------------------------------------------------------===//
-// TakeTupleWithHandleRefs and CollectHandleContainers
+// TakeTupleWithHandleRefs
 //===----------------------------------------------------------------------===//
 
 bool ZenValueContainer::TakeTupleWithHandleRefs(ZenTuple &result,
@@ -157,27 +157,18 @@ void ZenValueContainer::VectorDataObject::ConvertToTuple(ZenValueContainer &out)
   for (const ZenValueContainer &element : elements)
     CollectLeaves(element, leaves, true);
 
-  // The handle objects are gathered beside the elements so that both stay
-  // aligned whatever a leaf's tuple holds.
   Zproc_handle ph = ZTSProcHandle();
   ZenTuple flat;
-  ZenEngineHandleRef::HandleList objects;
   bool anyHandle = false;
   for (const ZenLocalValueContainer &leaf : leaves) {
     const ZenTuple &part = leaf.GetTuple(); // 21012 / 2460 for other kinds
     Zerror err = ZctInsertRange(ph, &flat, &part, flat.Length(), Z_ALLOC_TUPLE);
     if (err != Z_MSG_TRUE)
       RaiseSetError(err);
-    const size_t end = objects.size() + static_cast<size_t>(part.Length());
-    Guard guard(leaf.GetLock());
-    if (auto *handle = dynamic_cast<const HandleDataObject *>(&leaf.GetDataObject())) {
-      anyHandle = true;
-      handle->reference.CollectHandles(objects);
-    }
-    objects.resize(end, nullptr);
+    anyHandle = anyHandle || dynamic_cast<const HandleDataObject *>(&leaf.GetDataObject());
   }
   if (anyHandle)
-    out.SetHandleTuple(std::move(flat), objects);
+    SetHandleTupleFromLeaves(out, flat, leaves);
   else
     out.TakeTuple(flat);
 }
@@ -189,10 +180,13 @@ void ZenValueContainer::SetHandleTupleFromLeaves(ZenValueContainer &out,
   for (const ZenLocalValueContainer &leaf : leaves) {
     Guard guard(leaf.GetLock());
     const DataObject &value = leaf.GetDataObject();
+    // One entry per element the leaf put into the tuple: an empty handle
+    // value still reads as [-1].
+    const size_t end =
+        objects.size() + static_cast<size_t>(leaf.GetTupleUnlocked().Length());
     if (auto *handle = dynamic_cast<const HandleDataObject *>(&value))
       handle->reference.CollectHandles(objects);
-    else
-      objects.resize(objects.size() + static_cast<size_t>(value.Length()), nullptr);
+    objects.resize(end, nullptr);
   }
   out.SetHandleTuple(std::move(tuple), objects);
 }

@@ -17,6 +17,7 @@ namespace {
 class CountingHandle : public ZenEngineHandleBase {
 public:
   explicit CountingHandle(Zlong id) : ZenEngineHandleBase(id) {}
+  ~CountingHandle() override { DetachAllReferences(); }
   void OnLastReferenceReleased() override { ++released; }
   int released = 0;
 };

@@ -160,9 +160,9 @@ TEST(OperatorNames, ProcedureLists) {
   auto *broken = new ZenProcedure("/p/broken.zpr", "", false);
   broken->SetLoadError(true);
   auto *clash = new ZenProcedure("/p/Ext.zpr", "", false);
-  clash->GetExternDescr()->SetPathClashMark(1);
+  clash->GetExternProcDescr()->SetPathClashMark(1);
   auto *first = new ZenProcedure("/p/first.zpr", "", false);
-  first->GetExternDescr()->SetPathClashMark(-1);
+  first->GetExternProcDescr()->SetPathClashMark(-1);
   manager->AddProcedure(ext, true);
   manager->AddProcedure(broken, true);
   manager->AddProcedure(clash, true);

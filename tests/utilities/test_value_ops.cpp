@@ -239,6 +239,13 @@ TEST(ValueConvert, VectorOfHandlesGivesHandleTuple) {
   EXPECT_EQ(out.GetTypeDescr(), ZenVarType(3, 0));
   EXPECT_EQ(TupleText(out), "[1,2,7]");
   EXPECT_EQ(HandlesOf(out), (HandleList{nullptr, nullptr, &thread}));
+
+  // An empty handle value reads as [-1]; the handles stay aligned with it.
+  ZenValueContainer withEmpty =
+      VectorOf(ZenVarType(3, 1), {ZenValueContainer(ZenVarType(3, 0)), handle});
+  withEmpty.ConvertVectorToTuple(out);
+  EXPECT_EQ(TupleText(out), "[-1,7]");
+  EXPECT_EQ(HandlesOf(out), (HandleList{nullptr, &thread}));
 }
 
 TEST(ValueConvert, RoundTripBetweenTupleAndVector) {

@@ -308,6 +308,22 @@ TEST(RegionSets, MatchMaskOperations) {
   EXPECT_EQ(Call("area_center", {c}).Ints(0)[0], 512 * 512 - Region::FromMask(a).Area());
 }
 
+TEST(RegionSets, ComplementFrameFollowsTheSizeParameters) {
+  Tup oldWidth, oldHeight;
+  ASSERT_EQ(T_get_system(Tup::S("width").get(), oldWidth.p()), Z_MSG_TRUE);
+  ASSERT_EQ(T_get_system(Tup::S("height").get(), oldHeight.p()), Z_MSG_TRUE);
+  // A reset first, so that a size held only by the object store would show.
+  ASSERT_EQ(T_reset_obj_db(Tup::I(640).get(), Tup::I(480).get(), Tup::I(0).get()), Z_MSG_TRUE);
+  ASSERT_EQ(T_set_system(Tup::S("width").get(), Tup::I(100).get()), Z_MSG_TRUE);
+  ASSERT_EQ(T_set_system(Tup::S("height").get(), Tup::I(50).get()), Z_MSG_TRUE);
+  Key r(StoreRegion(Region::Rectangle(0, 0, 9, 9)));
+  OpOut comp = Call("complement", {r});
+  Key c(comp.Take(0));
+  EXPECT_EQ(Call("area_center", {c}).Ints(0)[0], 100 * 50 - 100);
+  EXPECT_EQ(T_set_system(Tup::S("width").get(), oldWidth.get()), Z_MSG_TRUE);
+  EXPECT_EQ(T_set_system(Tup::S("height").get(), oldHeight.get()), Z_MSG_TRUE);
+}
+
 TEST(RegionRuns, RoundTripThroughRunsAndPoints) {
   const Region r = Region::FromMask(BlobImage(60, 70, 3) > 140);
   Key key(StoreRegion(r));

@@ -1,23 +1,20 @@
 #include "iconic/iconic_ops.h"
 
 #include "core/object_hooks.h"
+#include "system/system_params.h"
 
-#include <atomic>
+#include <algorithm>
+#include <cstdint>
 
 namespace zarvik {
 
 namespace {
-
-std::atomic<int32_t> g_default_width{512};
-std::atomic<int32_t> g_default_height{512};
 
 Zkey CopyHook(Zkey key) { return StoreCopy(key); }
 void ClearHook(Zkey key) { StoreRelease(key); }
 Zerror ResetHook(Zlong width, Zlong height, Zlong /*type*/) {
   if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX) return Z_ERR_WRONG_VALUE_BASE + 1;
   StoreReleaseAll();
-  g_default_width.store(static_cast<int32_t>(width));
-  g_default_height.store(static_cast<int32_t>(height));
   return Z_MSG_TRUE;
 }
 
@@ -33,8 +30,11 @@ const bool g_hooks_installed = [] {
 
 void DefaultImageSize(int32_t* width, int32_t* height) {
   (void)g_hooks_installed;
-  *width = g_default_width.load();
-  *height = g_default_height.load();
+  // The one default image of reset_obj_db and the "width"/"height" system
+  // parameters, so that a parameter set later is what the operators use.
+  DefaultImage image = GetDefaultImage();
+  *width = static_cast<int32_t>(std::min<Zlong>(image.width, INT32_MAX));
+  *height = static_cast<int32_t>(std::min<Zlong>(image.height, INT32_MAX));
 }
 
 Zerror GetInObjects(const OpCall& call, int i, ObjectList* objects) {
