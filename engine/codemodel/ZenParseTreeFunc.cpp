@@ -7,6 +7,8 @@
 #include "operatordb/ZenExprOpDescr.h"
 #include "utilities/ZbTranslate.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int CodeSyntaxError = 21104;
 constexpr int CodeIconicExpected = 21110;

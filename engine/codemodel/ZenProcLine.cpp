@@ -50,7 +50,7 @@ ZenProcLine::ZenProcLine(const ZenOperationId &id,
     CreateParams(expected);
     m_flags = 0;
   } else {
-    m_flags = CountsDiffer(expected) ? WrongSignature : 0;
+    m_flags = CountsDiffer(expected) ? uint32_t(WrongSignature) : 0u;
   }
 }
 

@@ -23,8 +23,15 @@ ZenProgram::~ZenProgram() {
 }
 
 void ZenProgram::ReleaseProcedure(ZenProcedure *procedure) {
-  if (procedure && procedure->Release())
+  if (!procedure)
+    return;
+  if (procedure->Release()) {
     delete procedure;
+    return;
+  }
+  // Another holder keeps it: it must not point at this program any more.
+  procedure->SetProgram(nullptr);
+  procedure->SetKind(ZenProcedure::KindUndefined);
 }
 
 void ZenProgram::Publish(int kind) {

@@ -20,10 +20,6 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-bool IsInputGroup(int group) {
-  return group == Zen::ParInputIconic || group == Zen::ParInputControl;
-}
-
 } // namespace
 
 ZenVariable *ZenVariable::UnresolvedMarker() {

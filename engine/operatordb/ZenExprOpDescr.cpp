@@ -61,6 +61,10 @@ ZenIntOperationDescr::ZenIntOperationDescr(const char *name,
       hasSymbol(!this->symbol.empty()), displayText(Text(displayText)) {
   ZenZarvik::Instance();
   std::string operatorName = "tuple_" + this->libraryOperatorName;
+  // The proxy answers an unknown operator with a substitute text; an
+  // operation without a library operator has no description.
+  if (ZenZarvik::FindOperatorIndex(operatorName.c_str()) < 0)
+    return;
   std::string description;
   ZenZarvik::GetOperatorShortDescription(description, operatorName.c_str());
   if (!description.empty())

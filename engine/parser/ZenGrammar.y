@@ -811,3 +811,7 @@ dict_entries
   ;
 
 %%
+
+// The automaton the rule numbers and conflict resolution were laid out for.
+static_assert(YYNRULES == 287, "the grammar has 287 rules");
+static_assert(YYNSTATES == 526, "the grammar has 526 states");

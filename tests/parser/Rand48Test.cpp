@@ -49,4 +49,20 @@ TEST(Rand48, StatesSeededAlikeGiveTheSameSequence) {
   EXPECT_EQ(static_cast<uint32_t>(viaNrand), next >> 1);
 }
 
+TEST(Rand48, AgreesWithLrand48AndErand48) {
+  ZenRand48State state;
+  ZenRand48Seed(123, state);
+  srand48(123);
+  unsigned short xsubi[3] = {state.x[0], state.x[1], state.x[2]};
+  for (int i = 0; i < 100; ++i) {
+    uint32_t next = ZenRand48Next(state);
+    // lrand48 hands out bits 17 to 47, erand48 the whole state as a fraction.
+    ASSERT_EQ(static_cast<uint32_t>(lrand48()), next >> 1);
+    double fraction = erand48(xsubi);
+    uint64_t s = (uint64_t(state.x[2]) << 32) | (uint64_t(state.x[1]) << 16) |
+                 state.x[0];
+    ASSERT_EQ(fraction, static_cast<double>(s) / 281474976710656.0);
+  }
+}
+
 } // namespace
