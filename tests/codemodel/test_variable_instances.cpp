@@ -58,9 +58,12 @@ TEST(VariableInstances, LinkedLocalUsesTheGlobalInstance) {
   EXPECT_EQ(local.GetTypeDescr(), ZenVarType(1, 0));
   EXPECT_EQ(local.GetInstCount(), 2u); // its own list follows the calls
 
+  // Linking to nothing is refused and leaves the link as it was.
+  EXPECT_EQ(CodeOf([&] { local.LinkToGlobal(nullptr); }), 20019);
+  EXPECT_EQ(local.GetGlobal(), global.get());
+
   local.UnlinkFromGlobal(false);
   EXPECT_EQ(local.GetInst(1)->GetVariable(), &local);
-  EXPECT_THROW(local.LinkToGlobal(nullptr), ZbException);
 }
 
 TEST(VariableInstances, DefinedOnlyWithKnownType) {

@@ -31,18 +31,27 @@ Zerror SelectObj(OpCall& call) {
   return Z_MSG_TRUE;
 }
 
+// Reads the input objects and the (1-based index, number) pair of control
+// inputs 0 and 1 that select a range of them; number -1 means "to the end".
+// Index n + 1 with nothing left selects an empty range.
+Zerror GetObjectRange(OpCall& call, ObjectList* objs, Zlong* first, Zlong* num) {
+  if (Zerror err = GetInObjects(call, 0, objs); err != Z_MSG_TRUE) return err;
+  Zlong index;
+  if (Zerror err = call.GetInt(0, &index); err != Z_MSG_TRUE) return err;
+  if (Zerror err = call.GetInt(1, num); err != Z_MSG_TRUE) return err;
+  const auto n = static_cast<Zlong>(objs->size());
+  if (*num == -1) *num = n - index + 1;
+  if (index < 1 || index > n + 1) return OpCall::WrongValue(0);
+  if (*num < 0 || index - 1 + *num > n) return OpCall::WrongValue(1);
+  *first = index - 1;
+  return Z_MSG_TRUE;
+}
+
 Zerror CopyObj(OpCall& call) {
   ObjectList objs;
-  if (Zerror err = GetInObjects(call, 0, &objs); err != Z_MSG_TRUE) return err;
-  Zlong index, num;
-  if (Zerror err = call.GetInt(0, &index); err != Z_MSG_TRUE) return err;
-  if (Zerror err = call.GetInt(1, &num); err != Z_MSG_TRUE) return err;
-  const auto n = static_cast<Zlong>(objs.size());
-  if (num == -1) num = n - index + 1;
-  // Index n + 1 with nothing left to copy gives an empty tuple.
-  if (index < 1 || index > n + 1) return OpCall::WrongValue(0);
-  if (num < 0 || index - 1 + num > n) return OpCall::WrongValue(1);
-  SetOutObjects(call, 0, ObjectList(objs.begin() + (index - 1), objs.begin() + (index - 1 + num)));
+  Zlong first, num;
+  if (Zerror err = GetObjectRange(call, &objs, &first, &num); err != Z_MSG_TRUE) return err;
+  SetOutObjects(call, 0, ObjectList(objs.begin() + first, objs.begin() + (first + num)));
   return Z_MSG_TRUE;
 }
 
@@ -161,16 +170,10 @@ Zerror GetObjClass(OpCall& call) {
 
 Zerror ObjToInteger(OpCall& call) {
   ObjectList objs;
-  if (Zerror err = GetInObjects(call, 0, &objs); err != Z_MSG_TRUE) return err;
-  Zlong index, num;
-  if (Zerror err = call.GetInt(0, &index); err != Z_MSG_TRUE) return err;
-  if (Zerror err = call.GetInt(1, &num); err != Z_MSG_TRUE) return err;
-  const auto n = static_cast<Zlong>(objs.size());
-  if (num == -1) num = n - index + 1;
-  if (index < 1 || index > n + 1) return OpCall::WrongValue(0);
-  if (num < 0 || index - 1 + num > n) return OpCall::WrongValue(1);
+  Zlong first, num;
+  if (Zerror err = GetObjectRange(call, &objs, &first, &num); err != Z_MSG_TRUE) return err;
   std::vector<Zlong> keys;
-  for (Zlong i = index - 1; i < index - 1 + num; ++i)
+  for (Zlong i = first; i < first + num; ++i)
     keys.push_back(static_cast<Zlong>(reinterpret_cast<intptr_t>(objs[static_cast<size_t>(i)]->Surrogate())));
   call.SetOutInts(0, keys);
   return Z_MSG_TRUE;
