@@ -106,6 +106,7 @@ ZenProcedure::ZenProcedure(const std::string &filePath,
 }
 
 ZenProcedure::~ZenProcedure() {
+  ++m_deleteHold;
   MarkRemoved();
   m_partsCreated = false;
   WaitForDeliveries();
@@ -295,6 +296,7 @@ int ZenProcedure::CompareNameFirst(const ZenProcedure *a,
 void ZenProcedure::MarkRemoved() {
   if (m_kind == KindRemoved)
     return;
+  ++m_deleteHold;
   m_kind = KindRemoved;
   Publish(KindChanged);
   if (m_body)
@@ -302,6 +304,8 @@ void ZenProcedure::MarkRemoved() {
          line = line->GetNext())
       line->OnDetached();
   Publish(LinesDetached);
+  --m_deleteHold;
+  FinishPendingDelete();
 }
 
 void ZenProcedure::SetActivated(bool activated) {
@@ -315,13 +319,36 @@ void ZenProcedure::GetModules(std::list<std::string> &out) { out.clear(); }
 
 // Publishing ------------------------------------------------------------------
 
-void ZenProcedure::Publish(int kind) {
-  if (m_procPublisher.CanNotify()) {
-    CountedDelivery counted(m_procPublisher);
-    m_procPublisher.NotifyObject<ZenProcedure>(kind, this);
+bool ZenProcedure::Release() {
+  if (!m_refCount.Release())
+    return false;
+  // Destroying a publisher from inside its own delivery would pull the
+  // ground from under that delivery.
+  if (OwnDeliveries(m_procPublisher) > 0) {
+    m_deletePending = true;
+    return false;
   }
+  return true;
+}
+
+bool ZenProcedure::FinishPendingDelete() {
+  if (!m_deletePending || m_deleteHold > 0 ||
+      OwnDeliveries(m_procPublisher) > 0)
+    return false;
+  delete this;
+  return true;
+}
+
+void ZenProcedure::Publish(int kind) {
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
     manager->NotifyProcedureChange(kind, this);
+  if (m_procPublisher.CanNotify()) {
+    {
+      CountedDelivery counted(m_procPublisher);
+      m_procPublisher.NotifyObject<ZenProcedure>(kind, this);
+    }
+    FinishPendingDelete();
+  }
 }
 
 void ZenProcedure::PublishLine(ZenProcLine *line, int kind, int64_t value) {

@@ -72,8 +72,10 @@ public:
 
   void GetModules(std::list<std::string> &out) override;
   virtual void AddRef() { m_refCount.AddRef(); }
-  /// True when the last reference went; the caller deletes.
-  virtual bool Release() { return m_refCount.Release(); }
+  /// True when the last reference went; the caller deletes. Inside a
+  /// delivery of the procedure's own publisher on this thread the delete
+  /// is left to the end of that delivery, and the answer is false.
+  virtual bool Release();
   int32_t GetRefCount() const { return m_refCount.GetRefCount(); }
 
   // Identity --------------------------------------------------------------
@@ -243,6 +245,9 @@ private:
     void operator()(ZenVariable *variable) const;
   };
   bool UsesLocalVariables(bool iconic, bool vectorsOnly) const;
+  /// Deletes the procedure when its last release came during its own
+  /// delivery; true when it is gone.
+  bool FinishPendingDelete();
   void WaitForDeliveries();
 
   ZbShared m_refCount;
@@ -266,6 +271,9 @@ private:
   int32_t m_changeCounter = 0;
   uint64_t m_callFrameCount = 0;
   bool m_loadError = false;
+  bool m_deletePending = false;
+  // Set while a pending delete must wait (destruction, MarkRemoved).
+  int m_deleteHold = 0;
   ZbPublisher m_procPublisher;
   ZbPublisher m_linePublisher;
   ZbPublisher m_callPublisher;

@@ -13,8 +13,10 @@
 #include "codemodel/ZenGlobalVarMngr.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcLineGlobalOp.h"
+#include "codemodel/ZenParseTreeVectorMethod.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenProcedure.h"
+#include "operatordb/ZenExprOpDescr.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <algorithm>
@@ -318,14 +320,24 @@ ZenProcLine *ZenVariable::GetFirstUseLine(bool skipDeclarations) const {
 
 void ZenVariable::CollectDependentVariables(std::set<ZenVariable *> &out) const {
   out.clear();
+  auto add = [&](ZenVariable *variable) {
+    if (variable && variable != this)
+      out.insert(variable);
+  };
   for (const auto &entry : uses) {
     ZenProcLine *line = entry.first;
-    if (line->GetOperatorName() != "assign" || line->GetParamCount(3) == 0)
-      continue;
-    // The assignment's target follows from its source.
-    if (ZenProcLineParam *target = line->GetParam(3, 0))
-      if (ZenVariable *variable = target->GetVariable())
-        if (variable != this)
-          out.insert(variable);
+    const std::string &operation = line->GetOperatorName();
+    if (operation == "assign" && line->GetParamCount(Zen::ParOutputControl) != 0) {
+      // The assignment's target follows from its source.
+      if (ZenProcLineParam *target = line->GetParam(Zen::ParOutputControl, 0))
+        add(target->GetVariable());
+    } else if (operation == "executable_expression" &&
+               line->GetParamCount(Zen::ParInputControl) != 0) {
+      // v.insert(i, x): the vector follows from the inserted element.
+      ZenProcLineParam *param = line->GetParam(Zen::ParInputControl, 0);
+      auto *call = param ? dynamic_cast<ZenParseTreeVectorMethod *>(param->GetTree()) : nullptr;
+      if (call && call->GetMethodId() == ZenObjMethodDescr::MethodInsert)
+        add(call->GetVariable());
+    }
   }
 }

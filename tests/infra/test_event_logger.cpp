@@ -123,7 +123,8 @@ TEST_F(ZenEventLoggerTest, RemovedAndVanishedConsumersGetNothing) {
   auto vanished = zeph_test::MakeConsumer(true);
   std::weak_ptr<CollectingConsumer> watch = vanished;
   vanished.reset();
-  EXPECT_TRUE(watch.expired());
+  // The logger thread may still hold it for the batch of its registration.
+  ASSERT_TRUE(WaitUntil([&] { return watch.expired(); }));
   logger->RemoveConsumer(removed);
   logger->RemoveConsumer(std::make_shared<CollectingConsumer>()); // never added
   logger->Post(Entry("x"));
