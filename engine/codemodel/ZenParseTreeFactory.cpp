@@ -55,9 +55,12 @@ ZenParseTree *ZenCreateUnaryNode(const ZenIntOperationDescr *operation,
                                  ZenParseTree *operand,
                                  const ZenTextRange &first,
                                  const ZenTextRange &second, const char *text) {
+  // Node constructors that throw have not taken their operands yet.
+  std::unique_ptr<ZenParseTree> ownedOperand(operand);
   auto *node = new ZenParseTreeUnaryOp(
       dynamic_cast<const ZenUnaryOperationDescr *>(operation), operand,
       ZenTextRange(first.StartPoint(), second.EndPoint()), ZenTextRange(), text);
+  ownedOperand.release();
   SetKnownTokens(node, {first, second});
   return node;
 }
@@ -78,7 +81,9 @@ ZenParseTree *ZenCreateBinaryNode(const ZenIntOperationDescr *operation,
     if (target) {
       int separator[2] = {op.startByte, op.startChar};
       std::unique_ptr<ZenParseTree> owned(right);
+      std::unique_ptr<ZenParseTree> ownedLeft(left);
       target->AppendConstant(literal, separator);
+      ownedLeft.release();
       if (target != left && chain) {
         chain->ExtendRangeEnd(literal->GetRange());
         chain->AppendToStoredValue(literal->GetTuple());
@@ -86,10 +91,13 @@ ZenParseTree *ZenCreateBinaryNode(const ZenIntOperationDescr *operation,
       return left;
     }
   }
+  std::unique_ptr<ZenParseTree> ownedLeft(left), ownedRight(right);
   auto *node = new ZenParseTreeBinaryOp(
       dynamic_cast<const ZenBinaryOperationDescr *>(operation), left, right,
       ZenTextRange(opening.StartPoint(), closing.EndPoint()), ZenTextRange(),
       true, text);
+  ownedLeft.release();
+  ownedRight.release();
   SetKnownTokens(node, {opening, op, closing});
   return node;
 }
@@ -102,10 +110,14 @@ ZenParseTree *ZenCreateTernaryNode(const ZenIntOperationDescr *operation,
                                    const ZenTextRange &r3, const char *s0,
                                    const char *s1, const char *s2,
                                    const char *s3) {
+  std::unique_ptr<ZenParseTree> ownedA(a), ownedB(b), ownedC(c);
   auto *node = new ZenParseTreeTernaryOp(
       dynamic_cast<const ZenTernaryOperationDescr *>(operation), a, b, c,
       ZenTextRange(r0.StartPoint(), r3.EndPoint()), ZenTextRange(), s0, s1, s2,
       s3);
+  ownedA.release();
+  ownedB.release();
+  ownedC.release();
   SetKnownTokens(node, {r0, r1, r2, r3});
   return node;
 }
@@ -120,27 +132,33 @@ ZenParseTree *ZenCreateCallNode(const ZenIntOperationDescr *operation,
     std::unique_ptr<ZenParseTreeParamList> list(args);
     ZenParseTreeOp *node = nullptr;
     if (n == 1) {
+      std::unique_ptr<ZenParseTree> a(list->TakeTree(0));
       node = new ZenParseTreeUnaryOp(
-          dynamic_cast<const ZenUnaryOperationDescr *>(operation),
-          list->TakeTree(0), range, nameRange, nullptr);
+          dynamic_cast<const ZenUnaryOperationDescr *>(operation), a.get(),
+          range, nameRange, nullptr);
+      a.release();
       node->GetTokenRanges()[0] = list->GetOpenRange();
       node->GetTokenRanges()[1] = list->GetCloseRange();
     } else if (n == 2) {
-      ZenParseTree *a = list->TakeTree(0);
-      ZenParseTree *b = list->TakeTree(1);
+      std::unique_ptr<ZenParseTree> a(list->TakeTree(0)), b(list->TakeTree(1));
       node = new ZenParseTreeBinaryOp(
-          dynamic_cast<const ZenBinaryOperationDescr *>(operation), a, b, range,
-          nameRange, false, nullptr);
+          dynamic_cast<const ZenBinaryOperationDescr *>(operation), a.get(),
+          b.get(), range, nameRange, false, nullptr);
+      a.release();
+      b.release();
       node->GetTokenRanges()[0] = list->GetOpenRange();
       node->GetTokenRanges()[1] = list->GetEntryRange(1);
       node->GetTokenRanges()[2] = list->GetCloseRange();
     } else {
-      ZenParseTree *a = list->TakeTree(0);
-      ZenParseTree *b = list->TakeTree(1);
-      ZenParseTree *c = list->TakeTree(2);
+      std::unique_ptr<ZenParseTree> a(list->TakeTree(0)), b(list->TakeTree(1)),
+          c(list->TakeTree(2));
       node = new ZenParseTreeTernaryOp(
-          dynamic_cast<const ZenTernaryOperationDescr *>(operation), a, b, c,
-          range, nameRange, nullptr, nullptr, nullptr, nullptr);
+          dynamic_cast<const ZenTernaryOperationDescr *>(operation), a.get(),
+          b.get(), c.get(), range, nameRange, nullptr, nullptr, nullptr,
+          nullptr);
+      a.release();
+      b.release();
+      c.release();
       node->GetTokenRanges()[0] = list->GetOpenRange();
       node->GetTokenRanges()[1] = list->GetEntryRange(1);
       node->GetTokenRanges()[2] = list->GetEntryRange(2);
@@ -148,6 +166,7 @@ ZenParseTree *ZenCreateCallNode(const ZenIntOperationDescr *operation,
     }
     return node;
   }
+  std::unique_ptr<ZenParseTreeParamList> ownedArgs(args);
   if (args && args->GetCount() != n) {
     int given = args->GetCount();
     std::string message = ZenArgumentCountMessage(
@@ -162,5 +181,7 @@ ZenParseTree *ZenCreateCallNode(const ZenIntOperationDescr *operation,
         n, name, -1);
     ZenRecordSyntaxError(CodeParenthesesExpected, operation, range, 1, message);
   }
-  return new ZenParseTreeFunc(operation, args, range, nameRange);
+  auto *call = new ZenParseTreeFunc(operation, args, range, nameRange);
+  ownedArgs.release();
+  return call;
 }

@@ -24,9 +24,12 @@
 #include <string>
 #include <vector>
 
+class ZenExecInst;
 class ZenExternProcDescr;
 class ZenParamDescr;
 class ZenProcBody;
+class ZenProcCall;
+class ZenProcCallPool;
 class ZenProcInterface;
 class ZenProcLibrary;
 class ZenProcLine;
@@ -227,6 +230,22 @@ public:
   uint64_t GetCallFrameCount() const { return m_callFrameCount; }
   void SetCallFrameCount(uint64_t count) { m_callFrameCount = count; }
 
+  // Call frames (ZenProcedureCalls.cpp) ----------------------------------
+  /// The pool of this procedure's call frames; made on first use.
+  ZenProcCallPool &GetCallPool();
+  /// A frame of this procedure bound to `inst` for a new call.
+  ZenProcCall *AcquireCall(ZenExecInst *inst);
+  /// Takes an ended frame back into the pool.
+  void ReleaseCall(ZenProcCall *call);
+  /// The pool grew or shrank: every variable keeps one instance per frame.
+  void OnCallFrameCountChanged(uint64_t count);
+  /// The frame of `callId` left the pool: for-loop lines drop its state.
+  void OnLastCallRemoved(uint64_t callId);
+  /// A line was inserted or changed, or is being removed: the frames of
+  /// active calls move their counters.
+  void NotifyLineChanged(ZenProcLine *line, bool direct);
+  void NotifyLineRemoved(ZenProcLine *line, bool direct);
+
   // Publishing ------------------------------------------------------------
   ZbPublisher &GetLifetimePublisher() { return m_lifetimePublisher; }
   ZbPublisher &GetProcPublisher() { return m_procPublisher; }
@@ -278,6 +297,11 @@ private:
   ZbPublisher m_linePublisher;
   ZbPublisher m_callPublisher;
   mutable std::recursive_mutex m_lock;
+  struct CallPoolDeleter {
+    void operator()(ZenProcCallPool *pool) const;
+  };
+  // Last member: its frames go before the rest of the procedure.
+  std::unique_ptr<ZenProcCallPool, CallPoolDeleter> m_callPool;
 };
 
 #endif

@@ -61,12 +61,13 @@ ZenVariable::~ZenVariable() {
     parkedBreakpoint = nullptr;
     delete bp;
   }
+  ZbList<ZenVariableInst *> dying;
   {
     Guard guard(instLock);
-    for (ZenVariableInst *inst : insts)
-      delete inst;
-    insts.clear();
+    dying.swap(insts);
   }
+  for (ZenVariableInst *inst : dying)
+    delete inst;
   declLines.clear();
   uses.clear();
 }
@@ -157,11 +158,16 @@ ZenVariableInst *ZenVariable::AddInst() {
 }
 
 void ZenVariable::RemoveLastInst() {
-  Guard guard(instLock);
-  if (insts.empty())
-    return;
-  ZenVariableInst *last = insts.back();
-  insts.pop_back();
+  ZenVariableInst *last;
+  {
+    Guard guard(instLock);
+    if (insts.empty())
+      return;
+    last = insts.back();
+    insts.pop_back();
+  }
+  // The instance announces its end to its own subscribers; no list lock
+  // is needed for that.
   delete last;
 }
 
@@ -210,7 +216,7 @@ bool ZenVariable::IsDefinedAt(uint64_t index) const {
 //===----------------------------------------------------------------------===//
 
 void ZenVariable::LinkToGlobal(ZenVariable *global) {
-  if (reference == global)
+  if (reference == global || (IsUnresolvedRef() && !global))
     return;
   // Linking to nothing would subscribe to a null publisher below.
   if (!global)

@@ -10,6 +10,7 @@
 #include "utilities/ZenDataObject.h"
 #include "utilities/ZenZobject.h"
 
+#include <cassert>
 #include <cstdio>
 
 namespace {
@@ -219,6 +220,7 @@ void ZenVariableInst::SetVectorElement(const ZenTuple &indices,
     locker.GetContainer().MakeUnique();
     for (Zlong i = 0; i < indices.Length(); ++i) {
       Zlong at = indices.At(i).GetL();
+      assert(at >= 0 && "callers reject negative element indices");
       ZenValueContainer &container = locker.GetContainer();
       container.EnsureType(current);
       container.EnsureVectorLength(at + 1);

@@ -1,31 +1,508 @@
-//===- ZenProcCall.cpp - One active call of a procedure -----------------===//
+//===- ZenProcCall.cpp - One activation of a procedure ------------------===//
 
 #include "execution/ZenProcCall.h"
 
+#include "codemodel/ZenParseTree.h"
+#include "codemodel/ZenProcBody.h"
+#include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenVariable.h"
+#include "execution/ZenExecInst.h"
+#include "execution/ZenExecInstSub.h"
+
+#include <zarvik/zoperators.h>
+
+#include <cstdio>
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+std::string FormatDebugId(const ZenProcCall *call, const ZenProcedure *proc,
+                          uint64_t callIndex) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "[%p:", static_cast<const void *>(call));
+  return buffer + (proc ? proc->GetName() : std::string()) + ":" +
+         std::to_string(static_cast<int>(callIndex)) + "]";
+}
+
+bool IsProtected(const ZenProcedure *proc) {
+  return proc && proc->GetProtectionState() != 0;
+}
+
+bool IsStatement(const ZenProcLine *line, const char *name) {
+  return line && line->IsControlOp() && line->GetOperatorName() == name;
+}
+
+ZenProcLine *FirstExecutable(ZenProcLine *from, bool allowInvalid) {
+  return ZenProcLine::NextExecutableLine(from, allowInvalid);
+}
+
+} // namespace
+
+ZenProcCall::ZenProcCall(ZenProcedure *procedure, uint64_t callIndex)
+    : procedure(procedure), callIndex(callIndex) {
+  debugId = FormatDebugId(this, procedure, callIndex);
+}
+
+ZenProcCall::~ZenProcCall() {
+  if (execInst.lock())
+    std::fputs("Zephrel warning: it should not happen that a used proc call "
+               "is destructed\n",
+               stdout);
+  // The lifetime publisher, a member, announces the end to every
+  // auto-resetting pointer when it goes.
+}
+
+// Life cycle ----------------------------------------------------------------
+
+void ZenProcCall::BindToExecInst(ZenExecInst *inst) {
+  Guard guard(lock);
+  // Taken first: an instance without a shared owner leaves the frame as it
+  // was.
+  std::weak_ptr<ZenExecInst> weak;
+  if (inst)
+    weak = inst->shared_from_this();
+  calleeMark = false;
+  ZenProcBody *body = procedure ? procedure->GetBody() : nullptr;
+  ZenProcLine *first = body ? body->GetFirstLine() : nullptr;
+  counter = first ? FirstExecutable(first, true) : nullptr;
+  executingLine = nullptr;
+  execInst = weak;
+  caller = inst ? inst->GetInnermostCall() : nullptr;
+  timingOn = false;
+  countingOn = false;
+  peakAllocation = -1;
+  inheritedValue1 = -1;
+  inheritedValue2 = -1;
+  if (IsProtected(procedure))
+    __sS_t_dA(1);
+}
+
+void ZenProcCall::DetachFromExecInst() {
+  Guard guard(lock);
+  execInst.reset();
+  stopAfterLine = false;
+  changes.clear();
+}
+
+void ZenProcCall::EndCall() {
+  if (IsProtected(procedure))
+    __sS_t_dA(0);
+  std::shared_ptr<ZenExecInst> inst = LockInst();
+  if (inst && (inst->IsOnOwnThread() || !inst->IsLoopRunning()))
+    HandOverSubThreads();
+  else
+    KillAllSubThreads();
+  NotifyCallChange(CallEnded, true);
+  inst.reset();
+  if (procedure)
+    procedure->ReleaseCall(this);
+}
+
+std::shared_ptr<ZenExecInst> ZenProcCall::GetExecInst() const {
+  Guard guard(lock);
+  return execInst.lock();
+}
+
+bool ZenProcCall::IsBound() const { return GetExecInst() != nullptr; }
+
+// Instance queries ------------------------------------------------------------
+
+bool ZenProcCall::IsExecInstActive() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && inst->GetStopMode() != ZenExecInst::StopKill;
+}
+
+bool ZenProcCall::IsExecInstExecuting() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && inst->IsExecuting();
+}
+
+bool ZenProcCall::IsExecInstBusyElsewhere() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && inst->IsExecuting() && !inst->IsOnOwnThread();
+}
+
+bool ZenProcCall::IsOnExecInstThread() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && inst->IsOnOwnThread();
+}
+
+bool ZenProcCall::IsSubThreadRoot() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && !caller && !inst->IsMainInst();
+}
+
+bool ZenProcCall::IsFinished() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return true;
+  int stop = inst->GetStopMode();
+  if (stop == ZenExecInst::StopAbort || stop == ZenExecInst::StopKill ||
+      stop == ZenExecInst::StopSilently)
+    return true;
+  if (inst->GetRunMode() == ZenExecInst::RunSingleLine)
+    return false;
+  Guard guard(lock);
+  ZenProcLine *current = counter.Get();
+  return !(current && current == executingLine.Get() && current->IsInBody());
+}
+
+bool ZenProcCall::IsStopOverridden() const {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  return inst && inst->GetStopOverride();
+}
+
+// Program counter -------------------------------------------------------------
+
+void ZenProcCall::MoveCounter(ZenProcLine *line, bool direct) {
+  Guard guard(lock);
+  if (direct) {
+    counter = line ? FirstExecutable(line, true) : nullptr;
+    anchor = counter.Get();
+    return;
+  }
+  ZenProcLine *anchorLine = anchor.Get();
+  if (anchorLine && anchorLine->CanExecute(false) && anchorLine != counter.Get())
+    counter = anchorLine;
+  else if (counter.Get() && !counter->CanExecute(false))
+    counter = FirstExecutable(counter.Get(), false);
+}
+
+void ZenProcCall::SetCurrentLine(ZenProcLine *line, bool notify, bool direct) {
+  int kind = ClassifySubThreadLine(line);
+  if (kind == 1 || kind == 3)
+    return;
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return;
+  inst->ReturnToCall(this);
+  inst->DetachPendingExceptionCall(this);
+  MoveCounter(line, direct);
+  bool otherThread = !inst->IsOnOwnThread();
+  if (otherThread)
+    DropSubThreadsFrom(GetCurrentLine());
+  if (notify)
+    NotifyCallChange(CounterSet, otherThread);
+  ZenProcLine *current = GetCurrentLine();
+  bool stop = current ? GetStopAfterLine() || current->StopsExecution(this)
+                      : GetStopAfterLine();
+  if (stop)
+    inst->RequestStop(ZenExecInst::StopAbort);
+}
+
+void ZenProcCall::SetCurrentLineIndex(int index, bool setExecuted) {
+  ZenProcLine *line =
+      procedure && index >= 0 ? procedure->GetLine(static_cast<uint64_t>(index))
+                              : nullptr;
+  SetCurrentLine(line, true, true);
+  if (!setExecuted)
+    return;
+  Guard guard(lock);
+  ZenProcLine *before = counter.Get() ? counter->GetPrev() : nullptr;
+  if (!counter.Get() && procedure && procedure->GetBody())
+    before = procedure->GetBody()->GetLastLine();
+  while (before && !before->CanExecute(false))
+    before = before->GetPrev();
+  executingLine = before;
+}
+
+int ZenProcCall::GetCurrentLineIndex() const {
+  Guard guard(lock);
+  if (counter.Get())
+    return counter->GetLineIndex(true);
+  return procedure ? static_cast<int>(procedure->GetLineCount()) : 0;
+}
+
+ZenProcLine *ZenProcCall::GetCurrentLine() const {
+  Guard guard(lock);
+  return counter.Get();
+}
+
+ZenProcLine *ZenProcCall::GetExecutingLine() const {
+  Guard guard(lock);
+  return executingLine.Get();
+}
+
+ZenProcLine *ZenProcCall::GetCounterAnchor() const {
+  Guard guard(lock);
+  return anchor.Get();
+}
+
+void ZenProcCall::SetExecutingLine(ZenProcLine *line) {
+  Guard guard(lock);
+  executingLine = line;
+}
+
+bool ZenProcCall::IsAtProcedureCall() const {
+  Guard guard(lock);
+  ZenProcLine *current = counter.Get();
+  return current && current->IsProcedureCall() && current->CanExecute(false);
+}
+
+ZenProcLine *ZenProcCall::FindCatchLine() const {
+  Guard guard(lock);
+  ZenProcLine *current = counter.Get();
+  if (!current || IsSubThreadRoot())
+    return nullptr;
+  int i = current->GetLineIndex(true);
+  int n = procedure ? static_cast<int>(procedure->GetLineCount()) : 0;
+  auto usable = [](const ZenProcLine *line) {
+    return line->IsBlockOp() && line->IsActive() && line->IsValid();
+  };
+  if (i < n / 2) {
+    for (ZenProcLine *line = current->GetPrev(); line; line = line->GetPrev()) {
+      if (!IsStatement(line, "try") || !usable(line))
+        continue;
+      ZenProcLine *partner = line->NextBlockPart();
+      if (partner && partner->GetLineIndex(true) > i)
+        return partner;
+    }
+    return nullptr;
+  }
+  for (ZenProcLine *line = current->GetNext(); line; line = line->GetNext()) {
+    if (!IsStatement(line, "catch") || !usable(line))
+      continue;
+    ZenProcLine *partner = line->PrevBlockPart();
+    if (partner && partner->GetLineIndex(true) < i)
+      return line;
+  }
+  return nullptr;
+}
+
+void ZenProcCall::OnLineChanged(ZenProcLine *line, bool direct) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return;
+  {
+    Guard guard(lock);
+    if (counter.Get() && line &&
+        line->GetLineIndex(true) > counter->GetLineIndex(true))
+      return;
+  }
+  if (inst->GetExecutionState() > 2)
+    inst->RequestStop(ZenExecInst::StopAbort);
+  if (IsSubThreadRoot()) {
+    if (auto *sub = dynamic_cast<ZenExecInstSub *>(inst.get())) {
+      sub->Kill();
+      return;
+    }
+  }
+  SetCurrentLine(line, true, direct);
+}
+
+void ZenProcCall::OnLineRemoved(ZenProcLine *line, bool direct) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return;
+  if (inst->GetExecutionState() > 2)
+    inst->RequestStop(ZenExecInst::StopAbort);
+  DropSubThreadsOfLine(line);
+  if (!line || line != GetCurrentLine())
+    return;
+  if (IsSubThreadRoot()) {
+    if (auto *sub = dynamic_cast<ZenExecInstSub *>(inst.get())) {
+      sub->Kill();
+      return;
+    }
+  }
+  SetCurrentLine(line->GetNext(), true, direct);
+  // An else or catch part is not entered from above: go on to its end.
+  for (;;) {
+    ZenProcLine *current = GetCurrentLine();
+    if (!IsStatement(current, "else") && !IsStatement(current, "catch"))
+      break;
+    SetCurrentLine(current->NextBlockPart(), true, true);
+    if (GetCurrentLine() == current)
+      break;
+  }
+}
+
+// Caller and callee ----------------------------------------------------------
+
+void ZenProcCall::InheritFrom(const ZenProcCall &callerFrame) {
+  int64_t value = callerFrame.inheritedValue2;
+  inheritedValue1 = value;
+  inheritedValue2 = value;
+}
+
+// Presentation and notification ------------------------------------------------
+
+void ZenProcCall::ActivateInExecInst(int mode) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return;
+  inst->ActivateCall(this, mode);
+  if (mode == 1)
+    inst->MakeActiveThread();
+}
+
+void ZenProcCall::NotifyCallChange(int code, bool force) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!procedure)
+    return;
+  ZbPublisher &publisher = procedure->GetCallPublisher();
+  if (!publisher.HasSubscribers())
+    return;
+  if (!force && !(inst && inst->GetUpdatePc()))
+    return;
+  publisher.NotifyObject(code, this);
+}
+
+// Debugger and profiler state --------------------------------------------------
 
 void ZenProcCall::RecordVariableChange(ZenVariable *variable,
                                        const ZenValueContainer &oldValue,
                                        const ZenValueContainer &newValue) {
-  if (forwardsChanges && parent) {
-    if (variable && variable->IsReference())
-      parent->RecordVariableChange(variable, oldValue, newValue);
+  if (!variable)
+    return;
+  if (forwardsChanges || (procedure && procedure->IsLocked())) {
+    if (caller && variable->IsReference())
+      caller->RecordVariableChange(variable, oldValue, newValue);
     return;
   }
-  std::lock_guard<std::mutex> guard(lock);
-  stoppedByVarBreakpoint = true;
-  changes.push_back({variable, ZenValueContainer(oldValue), ZenValueContainer(newValue)});
+  VariableChange change{variable, ZenValueContainer(oldValue),
+                        ZenValueContainer(newValue)};
+  Guard guard(lock);
+  stopAfterLine = true;
+  changes.push_back(std::move(change));
 }
 
-bool ZenProcCall::IsStoppedByVarBreakpoint() const {
-  std::lock_guard<std::mutex> guard(lock);
-  return stoppedByVarBreakpoint;
+void ZenProcCall::ClearVariableChanges() {
+  Guard guard(lock);
+  changes.clear();
+  stopAfterLine = false;
+}
+
+std::vector<ZenProcCall::VariableChange> ZenProcCall::GetVariableChanges() const {
+  Guard guard(lock);
+  return changes;
 }
 
 std::vector<ZenProcCall::VariableChange> ZenProcCall::TakeVariableChanges() {
-  std::lock_guard<std::mutex> guard(lock);
+  Guard guard(lock);
   std::vector<VariableChange> out;
   out.swap(changes);
-  stoppedByVarBreakpoint = false;
+  stopAfterLine = false;
   return out;
 }
+
+bool ZenProcCall::GetStopAfterLine() const {
+  Guard guard(lock);
+  return stopAfterLine;
+}
+
+void ZenProcCall::SetStopAfterLine(bool stop) {
+  Guard guard(lock);
+  stopAfterLine = stop;
+}
+
+void ZenProcCall::SetErrorVariable(ZenParseTree *tree, const ZenTuple &index) {
+  Guard guard(lock);
+  errorVariable = tree;
+  errorVariableIndex = index;
+}
+
+// Sub-threads -------------------------------------------------------------------
+
+void ZenProcCall::AddSubThread(ZenExecInstSub *sub, ZenProcLine *line) {
+  Guard guard(subThreadLock);
+  subThreads[sub] = line;
+}
+
+void ZenProcCall::RemoveSubThread(ZenExecInstSub *sub) {
+  Guard guard(subThreadLock);
+  subThreads.erase(sub);
+}
+
+size_t ZenProcCall::GetSubThreadCount() const {
+  Guard guard(subThreadLock);
+  return subThreads.size();
+}
+
+ZenProcLine *ZenProcCall::GetSubThreadLine(ZenExecInstSub *sub) const {
+  Guard guard(subThreadLock);
+  auto entry = subThreads.find(sub);
+  return entry == subThreads.end() ? nullptr : entry->second;
+}
+
+int ZenProcCall::ClassifySubThreadLine(ZenProcLine *line) const {
+  if (!line || caller)
+    return 0;
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  auto *sub = dynamic_cast<ZenExecInstSub *>(inst.get());
+  if (!sub)
+    return 0;
+  int i = line->GetLineIndex(true);
+  if (ZenProcLine *last = sub->GetLastLine())
+    if (i > last->GetLineIndex(true))
+      return 3;
+  if (ZenProcLine *first = sub->GetFirstLine()) {
+    int f = first->GetLineIndex(true);
+    return i < f ? 1 : i == f ? 2 : 3;
+  }
+  return 0;
+}
+
+void ZenProcCall::HandOverSubThreads() {
+  Guard guard(subThreadLock);
+  if (subThreads.empty())
+    return;
+  ZenProcCall *target = caller;
+  ZenProcLine *targetLine = caller ? caller->GetCurrentLine() : nullptr;
+  if (!target) {
+    std::shared_ptr<ZenExecInst> inst = GetExecInst();
+    if (auto *sub = dynamic_cast<ZenExecInstSub *>(inst.get())) {
+      target = sub->GetOwnerCall();
+      targetLine = sub->GetFirstLine();
+    }
+  }
+  while (!subThreads.empty()) {
+    auto entry = subThreads.begin();
+    ZenExecInstSub *sub = entry->first;
+    if (target)
+      target->AddSubThread(sub, targetLine);
+    subThreads.erase(entry);
+    sub->SetOwnerCall(target);
+  }
+}
+
+void ZenProcCall::KillAllSubThreads() {
+  std::map<ZenExecInstSub *, ZenProcLine *> killed;
+  {
+    Guard guard(subThreadLock);
+    killed.swap(subThreads);
+  }
+  for (auto &entry : killed)
+    entry.first->SetOwnerCall(nullptr);
+}
+
+void ZenProcCall::DropSubThreads(ZenProcLine *line, bool onlyThisLine) {
+  if (!line)
+    return;
+  std::vector<ZenExecInstSub *> dropped;
+  {
+    Guard guard(subThreadLock);
+    if (subThreads.empty())
+      return;
+    int i = line->GetLineIndex(true);
+    for (auto entry = subThreads.begin(); entry != subThreads.end();) {
+      bool drop = onlyThisLine ? entry->second == line
+                               : !entry->second ||
+                                     entry->second->GetLineIndex(true) >= i;
+      if (drop) {
+        dropped.push_back(entry->first);
+        entry = subThreads.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+  for (ZenExecInstSub *sub : dropped)
+    sub->SetOwnerCall(nullptr);
+}
+
+void ZenProcCall::DropSubThreadsFrom(ZenProcLine *line) { DropSubThreads(line, false); }
+
+void ZenProcCall::DropSubThreadsOfLine(ZenProcLine *line) { DropSubThreads(line, true); }

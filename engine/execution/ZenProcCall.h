@@ -1,62 +1,201 @@
-//===- ZenProcCall.h - One active call of a procedure -----------*- C++ -*-===//
+//===- ZenProcCall.h - One activation of a procedure ------------*- C++ -*-===//
 //
-// The call frame's index is the position of its instance in every variable
-// of the procedure. This class carries what variables need of a frame; the
-// execution engine completes it.
+// A call frame is the context every line and expression of one procedure
+// call executes in. Its call id is its index in the procedure's frame pool
+// and selects this call's variable instances. Frames are pooled per
+// procedure: bound to an execution instance when a call begins, ended when
+// it returns, then reused. The instance is reached only through a weak
+// reference so that an instance ending on another thread never dangles.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
+#include "infra/ZbAutoRefPtr.h"
+#include "infra/ZbPublisher.h"
+#include "infra/ZbShared.h"
+#include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+class ZenExecInst;
+class ZenExecInstSub;
+class ZenParseTree;
 class ZenProcedure;
+class ZenProcLine;
 class ZenVariable;
 
-class ZenProcCall {
+class ZenProcCall : public ZbShared {
 public:
-  /// A watched variable's change: copies of both values.
+  /// Kinds published on the procedure's call publisher.
+  enum ChangeKind : int { CounterSet = 1120, CallEnded = 1121 };
+
+  /// A watched variable's change: copies of both values. The variable
+  /// reference clears itself when the variable goes away.
   struct VariableChange {
-    ZenVariable *variable; ///< not owned
+    ZbAutoRefPtr<ZenVariable> variable;
     ZenValueContainer oldValue;
     ZenValueContainer newValue;
   };
 
-  ZenProcCall(ZenProcedure *procedure, uint64_t callIndex)
-      : procedure(procedure), callIndex(callIndex) {}
-  virtual ~ZenProcCall() = default;
+  ZenProcCall(ZenProcedure *procedure, uint64_t callIndex);
+  ~ZenProcCall() override;
   ZenProcCall(const ZenProcCall &) = delete;
   ZenProcCall &operator=(const ZenProcCall &) = delete;
 
   ZenProcedure *GetProcedure() const { return procedure; }
   uint64_t GetCallIndex() const { return callIndex; }
+  const std::string &GetDebugId() const { return debugId; }
+  ZbPublisher &GetPublisher() { return lifetimePublisher; }
 
-  /// Marks the frame as stopped by a variable breakpoint and records the
-  /// change. A frame that hands changes to its parent does so only for
-  /// variables that stand for a global.
+  // Life cycle ------------------------------------------------------------
+  /// Starts a call: the counter goes to the first executable line and the
+  /// caller is the instance's innermost frame. An instance without a shared
+  /// owner throws std::bad_weak_ptr and leaves the frame unbound.
+  void BindToExecInst(ZenExecInst *inst);
+  void DetachFromExecInst();
+  /// The frame leaves its instance's stack and returns to the pool.
+  void EndCall();
+  std::shared_ptr<ZenExecInst> GetExecInst() const;
+  bool IsBound() const;
+
+  // Instance queries; each answers as stated when the instance is gone --
+  bool IsExecInstActive() const;
+  bool IsExecInstExecuting() const;
+  bool IsExecInstBusyElsewhere() const;
+  bool IsOnExecInstThread() const;
+  bool IsSubThreadRoot() const;
+  /// Whether the running line must stop (true when the instance is gone).
+  bool IsFinished() const;
+  bool IsStopOverridden() const;
+
+  // Program counter ---------------------------------------------------------
+  void SetCurrentLine(ZenProcLine *line, bool notify, bool direct);
+  void SetCurrentLineIndex(int index, bool setExecuted);
+  int GetCurrentLineIndex() const;
+  ZenProcLine *GetCurrentLine() const;
+  ZenProcLine *GetExecutingLine() const;
+  void SetExecutingLine(ZenProcLine *line);
+  ZenProcLine *GetCounterAnchor() const;
+  bool IsAtProcedureCall() const;
+  /// The catch line of the innermost try block around the counter.
+  ZenProcLine *FindCatchLine() const;
+  void OnLineChanged(ZenProcLine *line, bool direct);
+  void OnLineRemoved(ZenProcLine *line, bool direct);
+
+  // Caller and callee -----------------------------------------------------
+  ZenProcCall *GetCaller() const { return caller; }
+  bool HasCallee() const { return calleeMark; }
+  void SetCalleeMark(bool mark) { calleeMark = mark; }
+  /// The callee takes the caller's second inherited value.
+  void InheritFrom(const ZenProcCall &callerFrame);
+  int64_t GetInheritedValue(int which) const {
+    return which == 0 ? inheritedValue1 : inheritedValue2;
+  }
+  void SetInheritedValue(int which, int64_t value) {
+    (which == 0 ? inheritedValue1 : inheritedValue2) = value;
+  }
+
+  // Presentation and notification -----------------------------------------
+  /// Mode 1 shows the frame and its thread, 0 quietly, -1 with a
+  /// notification only while the instance does not run.
+  void ActivateInExecInst(int mode);
+  void NotifyCallChange(int code, bool force);
+
+  // Debugger and profiler state -------------------------------------------
+  /// Records a change seen by a variable breakpoint. A locked procedure
+  /// keeps no changes of its own: those of global variables go to the
+  /// caller, the others are dropped.
   virtual void RecordVariableChange(ZenVariable *variable,
                                     const ZenValueContainer &oldValue,
                                     const ZenValueContainer &newValue);
-  bool IsStoppedByVarBreakpoint() const;
+  void ClearVariableChanges();
+  std::vector<VariableChange> GetVariableChanges() const;
+  /// The changes so far; clears them and the stop-after-line mark.
   std::vector<VariableChange> TakeVariableChanges();
+  bool IsStoppedByVarBreakpoint() const { return GetStopAfterLine(); }
+  bool GetStopAfterLine() const;
+  void SetStopAfterLine(bool stop);
+  /// Hands changes on to `parent` as a locked procedure's frame does.
   void SetParent(ZenProcCall *parent, bool forwardsChanges) {
-    this->parent = parent;
+    caller = parent;
     this->forwardsChanges = forwardsChanges;
   }
 
+  bool IsTimingOn() const { return timingOn; }
+  void SetTimingOn(bool on) { timingOn = on; }
+  bool IsCountingOn() const { return countingOn; }
+  void SetCountingOn(bool on) { countingOn = on; }
+  /// Line start, operator start, operator end, line end.
+  double GetTimestamp(int which) const { return timestamps[which & 3]; }
+  void SetTimestamp(int which, double seconds) { timestamps[which & 3] = seconds; }
+  int64_t GetPeakAllocation() const { return peakAllocation; }
+  void SetPeakAllocation(int64_t bytes) { peakAllocation = bytes; }
+
+  /// The expression of dev_error_var while it is switched on.
+  ZenParseTree *GetErrorVariable() const { return errorVariable.Get(); }
+  const ZenTuple &GetErrorVariableIndex() const { return errorVariableIndex; }
+  void SetErrorVariable(ZenParseTree *tree, const ZenTuple &index);
+
+  bool IsReleasePending() const { return releasePending.load(); }
+  void SetReleasePending(bool pending) { releasePending.store(pending); }
+  bool IsBeingReleased() const { return beingReleased.load(); }
+  void SetBeingReleased(bool releasing) { beingReleased.store(releasing); }
+
+  // Sub-threads started by par_start lines --------------------------------
+  void AddSubThread(ZenExecInstSub *sub, ZenProcLine *line);
+  void RemoveSubThread(ZenExecInstSub *sub);
+  size_t GetSubThreadCount() const;
+  ZenProcLine *GetSubThreadLine(ZenExecInstSub *sub) const;
+  /// 0 unrestricted; 1 before, 2 on, 3 after the sub-thread's own lines
+  /// (only for the bottom frame of a sub-thread).
+  int ClassifySubThreadLine(ZenProcLine *line) const;
+  /// Passes the sub-threads up to the caller, or kills them without one.
+  void HandOverSubThreads();
+  void DropSubThreadsFrom(ZenProcLine *line);
+  void DropSubThreadsOfLine(ZenProcLine *line);
+
 private:
+  std::shared_ptr<ZenExecInst> LockInst() const { return execInst.lock(); }
+  void KillAllSubThreads();
+  void DropSubThreads(ZenProcLine *line, bool onlyThisLine);
+  /// Moves the counter without the side effects of SetCurrentLine.
+  void MoveCounter(ZenProcLine *line, bool direct);
+
+  ZbPublisher lifetimePublisher;
+  std::string debugId;
   ZenProcedure *procedure;
   uint64_t callIndex;
-  ZenProcCall *parent = nullptr;
+  bool calleeMark = false;
+  std::weak_ptr<ZenExecInst> execInst;
+  std::atomic<bool> beingReleased{false};
+  std::map<ZenExecInstSub *, ZenProcLine *> subThreads;
+  mutable std::recursive_mutex subThreadLock;
+  std::atomic<bool> releasePending{false};
+  ZbAutoRefPtr<ZenProcLine> counter;
+  ZbAutoRefPtr<ZenProcLine> executingLine;
+  ZbAutoRefPtr<ZenProcLine> anchor;
+  ZenProcCall *caller = nullptr;
   bool forwardsChanges = false;
-  bool stoppedByVarBreakpoint = false;
+  ZbAutoRefPtr<ZenParseTree> errorVariable;
+  ZenTuple errorVariableIndex;
+  bool stopAfterLine = false;
   std::vector<VariableChange> changes;
-  mutable std::mutex lock;
+  bool timingOn = false;
+  bool countingOn = false;
+  double timestamps[4] = {0, 0, 0, 0};
+  int64_t peakAllocation = -1;
+  int64_t inheritedValue1 = -1;
+  int64_t inheritedValue2 = -1;
+  mutable std::recursive_mutex lock;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "infra/ZbPublisher.h"
 
 #include "infra/ZbGuard.h"
+#include "infra/ZbMutexEnd.h"
 #include "infra/ZbSubscriber.h"
 #include "infra/ZbSubscription.h"
 
@@ -52,6 +53,7 @@ ZbPublisher::~ZbPublisher() {
     first->PublisherDies();
     first->EndDelivery();
   }
+  ZbMutexEnd(&m_lock);
 }
 
 void ZbPublisher::Notify(int type, ZbSubscriber *target) {

@@ -1,12 +1,16 @@
 #include "infra/ZbSubscriber.h"
 
+#include "infra/ZbMutexEnd.h"
 #include "infra/ZbSubscription.h"
 
 #include <vector>
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-ZbSubscriber::~ZbSubscriber() { UnsubscribeAll(); }
+ZbSubscriber::~ZbSubscriber() {
+  UnsubscribeAll();
+  ZbMutexEnd(&m_lock);
+}
 
 void ZbSubscriber::UnsubscribeFrom(ZbPublisher *publisher) {
   Lock link(ZbSubscription::LinkLock());

@@ -206,6 +206,21 @@ TEST(ParseTreeOps, CallFactoryChecksArgumentCounts) {
   }
 }
 
+TEST(ParseTreeOps, ErrorsFromBeforeTheParseAreNeverWithdrawn) {
+  const ZenIntOperationDescr *sin = Cat().FindFunction("sin");
+  ZenParseTreeErrorList callerList(true);
+  const int32_t where[4] = {0, 0, 1, 1};
+  new ZenParseTreeError(&callerList, 21131, nullptr, where, 1, "");
+  {
+    ZenParseErrorScope scope(&callerList);
+    std::unique_ptr<ZenParseTree> call(ZenCreateCallNode(
+        sin, Args({Int("1", 4), Int("2", 7)}, 3, 8), Span(0, 9), Span(0, 3)));
+  }
+  ASSERT_EQ(callerList.errors.size(), 2u);
+  EXPECT_EQ(callerList.errors.front()->code, 21131);
+  EXPECT_EQ(callerList.errors.back()->code, 21106);
+}
+
 TEST(ParseTreeOps, ParamListColumnSearch) {
   // f(a, b): "(" at 1, a at 2, "," at 3, b at 5, ")" at 6.
   std::unique_ptr<ZenParseTreeParamList> list(Args({Var("a", 2), Var("b", 5)}, 1, 6));

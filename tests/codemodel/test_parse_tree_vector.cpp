@@ -257,6 +257,15 @@ TEST(ParseTreeVector, Methods) {
     std::list<ZenVariable *> written;
     EXPECT_EQ(call.CollectModifiedVariables(written), 1);
   }
+  {
+    // Padding no memory can hold is an error and leaves the vector.
+    VectorVar v({1, 2});
+    ZenParseTreeVectorMethod huge(v.TakeNode(), "insert", List({Int(1L << 60), Int(9)}),
+                                  Span(0, 9), Span(1, 4));
+    ZenLocalValueContainer out;
+    EXPECT_EQ(CodeOf([&] { huge.Evaluate(0, out, nullptr); }), 21902);
+    EXPECT_EQ(v.Length(), 2u);
+  }
   VectorVar v({1, 2});
   ZenParseTreeVectorMethod insert(v.TakeNode(), "insert", List({Int(0), Int(9)}),
                                   Span(0, 9), Span(1, 4));

@@ -5,9 +5,14 @@
 #include "execution/ZenProcCall.h"
 #include "execution/ZenVarBreakpoint.h"
 #include "infra/CriticalSectionLocker.h"
+#include "operatordb/ZenSemTypeRegistry.h"
 #include "utilities/ZenDataObject.h"
 
+#include <zarvik/zdict_ops.h>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace var_test;
 
@@ -267,4 +272,57 @@ TEST(VariableBreakpoints, ParkedWhileLinkedAndRestoredAfter) {
   local->LinkToGlobal(global.get());
   local.reset();
   EXPECT_NE(global->GetBreakpoint(), nullptr);
+}
+
+TEST(VariableInstances, SemanticTypeOfHandles) {
+  std::unique_ptr<ZenVariable> g(ZenVariable::CreateGlobal("d", ZenVarType(1, 0)));
+  ZenVariableInst *inst = g->GetInst(0);
+  ZenTuple first, second;
+  ASSERT_EQ(T_create_dict(&first), 2);
+  ASSERT_EQ(T_create_dict(&second), 2);
+  ZenTuple both(first);
+  both.Append(second);
+  inst->SetValue(both);
+  inst->MarkChanged(-1, -1, false);
+  EXPECT_EQ(inst->GetSemTypeId(true), -1); // the cached id, untouched
+  EXPECT_EQ(inst->GetSemTypeId(false), CtrlSemTypeId("dict"));
+  std::string name;
+  inst->GetSemTypeName(name);
+  EXPECT_EQ(name, "dict");
+
+  // Plain numbers keep the id the setters gave.
+  inst->SetValue(Ints({1}), 9);
+  inst->MarkChanged(-1, -1, false);
+  EXPECT_EQ(inst->GetSemTypeId(false), 9);
+}
+
+TEST(VariableInstances, ConcurrentWritersOfAGlobalVector) {
+  std::unique_ptr<ZenVariable> g(ZenVariable::CreateGlobal("v", ZenVarType(2, 1)));
+  ZenVariableInst *inst = g->GetInst(0);
+  constexpr int kPerThread = 200;
+  auto writer = [inst](Zlong offset) {
+    for (Zlong i = 0; i < kPerThread; ++i) {
+      ZenValueContainer element(ZenVarType(2, 0));
+      element.SetTuple(Ints({i}));
+      CriticalSectionLocker locker;
+      inst->LockIfGlobalVector(locker);
+      inst->SetVectorElement(Ints({offset + i}), element, -1, true);
+    }
+  };
+  auto reader = [inst] {
+    for (int i = 0; i < kPerThread; ++i) {
+      ZenValueContainer snapshot;
+      {
+        std::lock_guard<std::recursive_mutex> guard(inst->GetLock());
+        snapshot.Assign(inst->GetValue());
+      }
+      std::string text;
+      snapshot.ToString(text, ZenValueTextFormat());
+    }
+  };
+  std::thread a(writer, 0), b(writer, kPerThread), c(reader);
+  a.join();
+  b.join();
+  c.join();
+  EXPECT_EQ(inst->GetValue().GetVector().size(), static_cast<size_t>(2 * kPerThread));
 }

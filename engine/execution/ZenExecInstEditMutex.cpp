@@ -1,0 +1,159 @@
+//===- ZenExecInstEditMutex.cpp - Program edits versus line steps --------===//
+
+#include "execution/ZenExecInstEditMutex.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+std::atomic<ZenExecInstEditMutex *> g_instance{nullptr};
+std::mutex g_createLock;
+} // namespace
+
+ZenExecInstEditMutex::LockGuard::LockGuard(LockGuard &&other) noexcept
+    : m_owner(std::exchange(other.m_owner, nullptr)),
+      m_editLock(std::exchange(other.m_editLock, nullptr)) {}
+
+ZenExecInstEditMutex::LockGuard &
+ZenExecInstEditMutex::LockGuard::operator=(LockGuard &&other) noexcept {
+  if (this != &other) {
+    if (m_owner)
+      m_owner->Unlock(*this);
+    m_owner = std::exchange(other.m_owner, nullptr);
+    m_editLock = std::exchange(other.m_editLock, nullptr);
+  }
+  return *this;
+}
+
+ZenExecInstEditMutex::LockGuard::~LockGuard() {
+  if (m_owner)
+    m_owner->Unlock(*this);
+}
+
+ZenExecInstEditMutex::RelockGuard::RelockGuard(RelockGuard &&other) noexcept
+    : m_owner(std::exchange(other.m_owner, nullptr)),
+      m_editLock(std::exchange(other.m_editLock, nullptr)) {}
+
+ZenExecInstEditMutex::RelockGuard &
+ZenExecInstEditMutex::RelockGuard::operator=(RelockGuard &&other) noexcept {
+  if (this != &other) {
+    if (m_owner)
+      m_owner->Relock(*this);
+    m_owner = std::exchange(other.m_owner, nullptr);
+    m_editLock = std::exchange(other.m_editLock, nullptr);
+  }
+  return *this;
+}
+
+ZenExecInstEditMutex::RelockGuard::~RelockGuard() {
+  if (m_owner)
+    m_owner->Relock(*this);
+}
+
+void ZenExecInstEditMutex::CreateInstance() {
+  std::lock_guard<std::mutex> guard(g_createLock);
+  if (g_instance.load())
+    return;
+  ZenExecInstEditMutex *created = nullptr;
+  try {
+    created = new ZenExecInstEditMutex();
+    created->RegisterThread();
+  } catch (...) {
+    delete created;
+    created = nullptr;
+  }
+  if (!created) {
+    std::fputs("err: could not create ZenExecInstEditMutex\n", stderr);
+    std::exit(-1);
+  }
+  g_instance.store(created);
+}
+
+ZenExecInstEditMutex *ZenExecInstEditMutex::Instance() { return g_instance.load(); }
+
+ZenExecInstEditMutex::ZenExecInstEditMutex() = default;
+
+ZenExecInstEditMutex::~ZenExecInstEditMutex() {
+  ZenExecInstEditMutex *self = this;
+  g_instance.compare_exchange_strong(self, nullptr);
+}
+
+int64_t ZenExecInstEditMutex::CurrentThreadId() {
+  return static_cast<int64_t>(::syscall(SYS_gettid));
+}
+
+void ZenExecInstEditMutex::RegisterThread() {
+  std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+  m_registry[CurrentThreadId()] = false;
+}
+
+void ZenExecInstEditMutex::UnregisterThread() {
+  std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+  m_registry.erase(CurrentThreadId());
+}
+
+bool ZenExecInstEditMutex::IsThreadRegistered() const {
+  std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+  return m_registry.count(CurrentThreadId()) != 0;
+}
+
+ZenExecInstEditMutex::LockGuard ZenExecInstEditMutex::Lock() {
+  {
+    std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+    auto entry = m_registry.find(CurrentThreadId());
+    if (entry == m_registry.end() || entry->second)
+      return LockGuard();
+    // Set before waiting so that nested requests of this thread see it.
+    entry->second = true;
+  }
+  m_editLock.lock();
+  return LockGuard(this, &m_editLock);
+}
+
+void ZenExecInstEditMutex::Unlock(LockGuard &guard) {
+  if (!guard.m_editLock)
+    return;
+  std::recursive_mutex *editLock = guard.m_editLock;
+  guard.m_owner = nullptr;
+  guard.m_editLock = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(m_registryLock);
+    auto entry = m_registry.find(CurrentThreadId());
+    if (entry != m_registry.end())
+      entry->second = false;
+  }
+  editLock->unlock();
+}
+
+ZenExecInstEditMutex::RelockGuard ZenExecInstEditMutex::TemporarilyUnlock() {
+  {
+    std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+    auto entry = m_registry.find(CurrentThreadId());
+    if (entry == m_registry.end() || !entry->second)
+      return RelockGuard();
+    entry->second = false;
+  }
+  m_editLock.unlock();
+  return RelockGuard(this, &m_editLock);
+}
+
+void ZenExecInstEditMutex::Relock(RelockGuard &guard) {
+  if (!guard.m_editLock)
+    return;
+  std::recursive_mutex *editLock = guard.m_editLock;
+  guard.m_owner = nullptr;
+  guard.m_editLock = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(m_registryLock);
+    auto entry = m_registry.find(CurrentThreadId());
+    if (entry != m_registry.end())
+      entry->second = true;
+  }
+  editLock->lock();
+}

@@ -1,0 +1,156 @@
+//===- ZenProcCallPool.cpp - Reusable call frames of a procedure ---------===//
+
+#include "execution/ZenProcCallPool.h"
+
+#include "codemodel/ZenProcBody.h"
+#include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcedure.h"
+
+namespace {
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+ZenProcCall *FrameOf(const ZbSmartPtr<ZenProcCall> &frame) {
+  return static_cast<ZenProcCall *>(frame.Get());
+}
+} // namespace
+
+ZenProcCallPool::~ZenProcCallPool() {
+  Guard guard(lock);
+  while (!frames.empty())
+    frames.pop_back();
+}
+
+ZenProcCall *ZenProcCallPool::AcquireCall(ZenExecInst *inst) {
+  Guard guard(lock);
+  if (freeIds.empty())
+    return CreateCall(inst);
+  uint64_t id = *freeIds.begin();
+  ZenProcCall *call = FrameOf(frames[id]);
+  // Binding may throw (an instance without shared owner): the frame stays
+  // free then.
+  call->BindToExecInst(inst);
+  freeIds.erase(freeIds.begin());
+  return call;
+}
+
+ZenProcCall *ZenProcCallPool::CreateCall(ZenExecInst *inst) {
+  Guard guard(lock);
+  uint64_t id = frames.size();
+  ZbSmartPtr<ZenProcCall> frame(new ZenProcCall(procedure, id));
+  ZenProcCall *call = FrameOf(frame);
+  if (inst)
+    call->BindToExecInst(inst);
+  frames.push_back(frame);
+  if (!inst)
+    freeIds.insert(id);
+  if (procedure)
+    procedure->OnCallFrameCountChanged(frames.size());
+  return call;
+}
+
+void ZenProcCallPool::ReleaseCall(ZenProcCall *call) {
+  if (!call)
+    return;
+  if (call->IsExecInstBusyElsewhere()) {
+    call->DetachFromExecInst();
+    call->SetReleasePending(true);
+    return;
+  }
+  ReturnToPool(call);
+}
+
+void ZenProcCallPool::ReturnToPool(ZenProcCall *call) {
+  Guard guard(lock);
+  uint64_t id = call->GetCallIndex();
+  if (id >= frames.size() || FrameOf(frames[id]) != call)
+    return;
+  call->SetBeingReleased(true);
+  call->DetachFromExecInst();
+  call->SetReleasePending(false);
+  freeIds.insert(id);
+  call->SetBeingReleased(false);
+  if (id >= KeptFrames && id + 1 == frames.size())
+    TrimIdleTail();
+}
+
+void ZenProcCallPool::TrimIdleTail() {
+  bool trimmed = false;
+  while (frames.size() > KeptFrames) {
+    uint64_t last = frames.size() - 1;
+    ZenProcCall *call = FrameOf(frames[last]);
+    if (call->IsBound() || call->IsBeingReleased() || call->IsReleasePending() ||
+        !freeIds.count(last))
+      break;
+    freeIds.erase(last);
+    frames.pop_back();
+    trimmed = true;
+    if (procedure)
+      procedure->OnLastCallRemoved(last);
+  }
+  if (trimmed && procedure)
+    procedure->OnCallFrameCountChanged(frames.size());
+}
+
+size_t ZenProcCallPool::ProcessPendingReleases() {
+  std::vector<ZenProcCall *> pending;
+  {
+    Guard guard(lock);
+    for (const ZbSmartPtr<ZenProcCall> &frame : frames)
+      if (FrameOf(frame)->IsReleasePending())
+        pending.push_back(FrameOf(frame));
+  }
+  for (ZenProcCall *call : pending)
+    ReturnToPool(call);
+  return pending.size();
+}
+
+bool ZenProcCallPool::HasPendingReleases() const {
+  Guard guard(lock);
+  for (const ZbSmartPtr<ZenProcCall> &frame : frames)
+    if (FrameOf(frame)->IsReleasePending())
+      return true;
+  return false;
+}
+
+uint64_t ZenProcCallPool::GetSize() const {
+  Guard guard(lock);
+  return frames.size();
+}
+
+uint64_t ZenProcCallPool::GetFreeCount() const {
+  Guard guard(lock);
+  return freeIds.size();
+}
+
+ZenProcCall *ZenProcCallPool::GetCall(uint64_t callId) const {
+  Guard guard(lock);
+  return callId < frames.size() ? FrameOf(frames[callId]) : nullptr;
+}
+
+bool ZenProcCallPool::IsFree(uint64_t callId) const {
+  Guard guard(lock);
+  return freeIds.count(callId) != 0;
+}
+
+void ZenProcCallPool::ForEachCall(
+    const std::function<void(ZenProcCall *)> &visit) const {
+  Guard guard(lock);
+  // A copy: a visit may end frames and so change the pool.
+  std::vector<ZbSmartPtr<ZenProcCall>> snapshot(frames);
+  for (const ZbSmartPtr<ZenProcCall> &frame : snapshot)
+    visit(FrameOf(frame));
+}
+
+void ZenProcCallPool::NotifyLineChanged(ZenProcLine *line, bool direct) {
+  ForEachCall([&](ZenProcCall *call) {
+    if (call->IsExecInstActive())
+      call->OnLineChanged(line, direct);
+  });
+}
+
+void ZenProcCallPool::NotifyLineRemoved(ZenProcLine *line, bool direct) {
+  ForEachCall([&](ZenProcCall *call) {
+    if (call->IsExecInstActive())
+      call->OnLineRemoved(line, direct);
+  });
+}

@@ -1,0 +1,159 @@
+#ifndef ZEPH_TESTS_EXECUTION_EXEC_TEST_SUPPORT_H
+#define ZEPH_TESTS_EXECUTION_EXEC_TEST_SUPPORT_H
+
+#include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcedure.h"
+#include "execution/ZenExecInst.h"
+#include "execution/ZenExecInstSub.h"
+#include "execution/ZenProcCall.h"
+#include "infra/ZbChangeContext.h"
+#include "infra/ZbObjChangeContext.h"
+#include "infra/ZbSubscriber.h"
+#include "infra/ZbSubscriptionOC.h"
+#include "operatordb/ZenOperationId.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace exec_test {
+
+/// A line that can be made valid, a control statement or a block part.
+class Line : public ZenProcLine {
+public:
+  explicit Line(const std::string &name = "op", bool control = false)
+      : ZenProcLine(ZenOperationId(), name, nullptr), control(control) {
+    SetFlags(0xFFFFFFFFu, false, false); // valid
+  }
+  Line(const Line &other) : ZenProcLine(other), control(other.control) {}
+  ZenProcLine *Clone() const override { return new Line(*this); }
+  int GetLineKind() const override { return control ? 5 : 0; }
+  int GetDisplayClass() const override { return control ? 3 : 1; }
+  bool IsControlOp() const override { return control; }
+  bool IsBlockOp() const override { return control; }
+  bool IsProcedureCall() const override { return call; }
+  bool IsExecutable() const override { return !comment; }
+  bool IsComment() const override { return comment; }
+  bool StopsExecution(ZenProcCall *) const override { return stops; }
+  ZenProcLine *PrevBlockPart() const override { return prevPart; }
+  ZenProcLine *NextBlockPart() const override { return nextPart; }
+
+  bool control;
+  bool call = false;
+  bool comment = false;
+  bool stops = false;
+  ZenProcLine *prevPart = nullptr;
+  ZenProcLine *nextPart = nullptr;
+};
+
+/// Links two parts of one block.
+inline void Pair(Line *first, Line *second) {
+  first->nextPart = second;
+  second->prevPart = first;
+}
+
+/// An execution instance with a call stack and settable answers.
+class Inst : public ZenExecInst {
+public:
+  bool IsMainInst() const override { return true; }
+  int GetStopMode() const override { return stopMode; }
+  int GetRunMode() const override { return runMode; }
+  int GetExecutionState() const override { return executionState; }
+  bool IsExecuting() const override { return executing; }
+  bool IsLoopRunning() const override { return loopRunning; }
+  bool IsOnOwnThread() const override {
+    return std::this_thread::get_id() == thread;
+  }
+  bool GetStopOverride() const override { return false; }
+  bool GetUpdatePc() const override { return updatePc; }
+  bool GetUpdateTime() const override { return false; }
+  bool IsProfilerActive() const override { return false; }
+  void RequestStop(int mode) override {
+    if (executionState > 2 && mode > stopMode)
+      stopMode = mode;
+    stopRequests.push_back(mode);
+  }
+  ZenProcCall *GetInnermostCall() const override {
+    return stack.empty() ? nullptr : stack.back();
+  }
+  void ReturnToCall(ZenProcCall *) override {}
+  void DetachPendingExceptionCall(ZenProcCall *) override {}
+  void ActivateCall(ZenProcCall *call, int) override { active = call; }
+  void MakeActiveThread() override {}
+
+  /// Calls `procedure`: its frame goes on the stack.
+  ZenProcCall *Push(ZenProcedure *procedure) {
+    ZenProcCall *call = procedure->AcquireCall(this);
+    stack.push_back(call);
+    return call;
+  }
+  void Pop() {
+    ZenProcCall *call = stack.back();
+    stack.pop_back();
+    call->EndCall();
+  }
+
+  int stopMode = 0;
+  int runMode = 0;
+  int executionState = 0;
+  bool executing = false;
+  bool loopRunning = false;
+  bool updatePc = false;
+  std::thread::id thread = std::this_thread::get_id();
+  std::vector<int> stopRequests;
+  std::vector<ZenProcCall *> stack;
+  ZenProcCall *active = nullptr;
+};
+
+/// A par_start thread: records its owner changes.
+class SubInst : public ZenExecInstSub {
+public:
+  int GetStopMode() const override { return 0; }
+  int GetRunMode() const override { return 0; }
+  int GetExecutionState() const override { return 0; }
+  bool IsExecuting() const override { return false; }
+  bool IsLoopRunning() const override { return true; }
+  bool IsOnOwnThread() const override { return false; }
+  bool GetStopOverride() const override { return false; }
+  bool GetUpdatePc() const override { return false; }
+  bool GetUpdateTime() const override { return false; }
+  bool IsProfilerActive() const override { return false; }
+  void RequestStop(int) override {}
+  ZenProcCall *GetInnermostCall() const override { return nullptr; }
+  void ReturnToCall(ZenProcCall *) override {}
+  void DetachPendingExceptionCall(ZenProcCall *) override {}
+  void ActivateCall(ZenProcCall *, int) override {}
+  void MakeActiveThread() override {}
+  ZenProcCall *GetOwnerCall() const override { return owner; }
+  void SetOwnerCall(ZenProcCall *call) override {
+    owner = call;
+    killed = killed || !call;
+  }
+  ZenProcLine *GetFirstLine() const override { return firstLine; }
+  ZenProcLine *GetLastLine() const override { return nullptr; }
+  void Kill() override { killed = true; }
+
+  ZenProcCall *owner = nullptr;
+  ZenProcLine *firstLine = nullptr;
+  bool killed = false;
+};
+
+/// Records the kinds and frames published on one publisher.
+class CallRecorder : public ZbSubscriber {
+public:
+  explicit CallRecorder(ZbPublisher &publisher) {
+    new ZbSubscriptionOC<CallRecorder, ZbObjChangeContext<ZenProcCall>>(
+        &publisher, this, &CallRecorder::OnChange);
+  }
+  void OnChange(ZbObjChangeContext<ZenProcCall> *context) {
+    kinds.push_back(context->GetType());
+    calls.push_back(context->GetObject());
+  }
+  std::vector<int> kinds;
+  std::vector<ZenProcCall *> calls;
+};
+
+} // namespace exec_test
+
+#endif
