@@ -114,6 +114,23 @@ bool ZenGlobalVarMngr::RemoveDeclaration(ZenProcLineGlobalOp *line) {
   return true;
 }
 
+void ZenGlobalVarMngr::ForgetDeclarationLine(ZenProcLineGlobalOp *line) {
+  if (!line)
+    return;
+  Guard guard(lock);
+  auto found = globals.find(line->GetDeclaredName());
+  if (found == globals.end() || !found->second ||
+      found->second->GetDeclLines().count(line) == 0)
+    return;
+  ZenVariable *global = found->second.get();
+  global->RemoveUse(line);
+  global->UpdateGlobalType(line->GetProcedure(), nullptr);
+  if (global->GetDeclLines().empty()) {
+    globals.erase(found);
+    Publish(DeclarationRemoved, nullptr);
+  }
+}
+
 ZenVariable *ZenGlobalVarMngr::FindGlobal(const std::string &name) const {
   Guard guard(lock);
   auto found = globals.find(name);

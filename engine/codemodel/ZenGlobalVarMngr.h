@@ -50,6 +50,10 @@ public:
   /// made; nothing changes then.
   bool AddDeclaration(ZenProcLineGlobalOp *line);
   bool RemoveDeclaration(ZenProcLineGlobalOp *line);
+  /// Drops a dying line from its global's declarations when it is still
+  /// there (its local variable went first); deletes a global left without
+  /// declarations (1162 with null).
+  void ForgetDeclarationLine(ZenProcLineGlobalOp *line);
   ZenVariable *FindGlobal(const std::string &name) const;
   /// ZenException 21091 for an unknown name, 21092 for an invalid global.
   ZenVariableInst *GetGlobalInst(const std::string &name) const;

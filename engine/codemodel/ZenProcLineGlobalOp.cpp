@@ -26,8 +26,11 @@ ZenProcLineGlobalOp::ZenProcLineGlobalOp(const ZenProcLineGlobalOp &other)
       declaredType(other.declaredType) {}
 
 ZenProcLineGlobalOp::~ZenProcLineGlobalOp() {
-  if (registered)
+  if (registered || localVariable.IsValid())
     SetRegistered(false);
+  // Whatever happened to the local variable, the global must not keep a
+  // declaration of a line that is gone.
+  ZenGlobalVarMngr::Instance()->ForgetDeclarationLine(this);
 }
 
 ZenProcLine *ZenProcLineGlobalOp::Clone() const { return new ZenProcLineGlobalOp(*this); }
@@ -47,7 +50,7 @@ void ZenProcLineGlobalOp::SetRegistered(bool on) {
     return;
   }
   registered = false;
-  if (!localVariable)
+  if (!localVariable.IsValid())
     return;
   localVariable->RemoveUse(this);
   ZenGlobalVarMngr::Instance()->RemoveDeclaration(this);

@@ -11,6 +11,8 @@
 #define ZENGINE_CODEMODEL_ZENPROCLINEGLOBALOP_H
 
 #include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenVariable.h"
+#include "infra/ZbAutoRefPtr.h"
 #include "utilities/ZenVarType.h"
 
 #include <string>
@@ -30,7 +32,7 @@ public:
   const std::string &GetDeclaredName() const { return declaredName; }
   const ZenVarType &GetDeclaredType() const { return declaredType; }
   /// The variable the line made in its procedure; null when none.
-  ZenVariable *GetLocalVariable() const { return localVariable; }
+  ZenVariable *GetLocalVariable() const { return localVariable.Get(); }
   bool IsRegistered() const { return registered; }
 
   /// on: takes the local variable from the procedure and, unless the line
@@ -47,7 +49,8 @@ private:
 
   std::string declaredName;
   ZenVarType declaredType;
-  ZenVariable *localVariable = nullptr;
+  // Clears itself when the procedure deletes its variables before its lines.
+  ZbAutoRefPtr<ZenVariable> localVariable;
   bool registered = false;
   int globalError = 0;
 };

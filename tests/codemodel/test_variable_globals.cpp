@@ -151,3 +151,16 @@ TEST_F(GlobalVariables, LookupsAndReset) {
   EXPECT_EQ(onGlobal.kinds, std::vector<int>{-96});
   EXPECT_EQ(onLocal.kinds, std::vector<int>{-96});
 }
+
+TEST_F(GlobalVariables, ProcedureEndingWithItsDeclarations) {
+  {
+    Proc a("a");
+    auto *decl = new ZenProcLineGlobalOp("x", ZenVarType(1, 0));
+    a->GetBody()->InsertLine(decl, 0); // the body owns the line
+    decl->SetProcedure(a.Get(), true);
+    decl->SetRegistered(true);
+    ASSERT_NE(Mngr().FindGlobal("x"), nullptr);
+    // The procedure deletes its variables before its lines.
+  }
+  EXPECT_EQ(Mngr().FindGlobal("x"), nullptr);
+}
