@@ -286,9 +286,12 @@ TEST_F(FrameTest, CatchLineOfTheInnermostEnclosingTry) {
     call->SetCurrentLine(c.counter, false, true);
     EXPECT_EQ(call->FindCatchLine(), c.expected) << c.counter->GetLineIndex();
   }
-  // The same answers walking forward, from the second half of a short body.
-  for (int i = 0; i < 4; ++i)
-    proc.GetBody()->RemoveLine(proc.GetBody()->GetLastLine());
+  // The same answers with the walks' directions chosen differently.
+  for (int i = 0; i < 4; ++i) {
+    ZenProcLine *last = proc.GetBody()->GetLastLine();
+    proc.GetBody()->RemoveLine(last);
+    delete last;
+  }
   for (const Case &c : cases) {
     if (c.counter == tail)
       continue;

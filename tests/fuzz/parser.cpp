@@ -13,8 +13,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
+#include <memory>
 #include <string>
+
+namespace {
+
+// Rendering a damaged tree (a dict entry without its value) raises by
+// design; only crashes, leaks and undefined behaviour count.
+void Render(const ZenParseTree *tree) {
+  try {
+    if (tree)
+      (void)tree->GetText(false);
+  } catch (...) {
+  }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
@@ -23,26 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   ZenParseTreeErrorList errors(true);
   try {
     if (data[0] & 1) {
-      ZenParseTreeOperator *line = nullptr;
-      int count = ZenParseLineText(text, line, &errors);
+      ZenParseTreeOperator *raw = nullptr;
+      int count = ZenParseLineText(text, raw, &errors);
+      std::unique_ptr<ZenParseTreeOperator> line(raw);
       if (count != static_cast<int>(errors.errors.size()))
         std::abort();
-      if (line) {
-        for (int i = 0; i < line->GetParamCount(); ++i)
-          if (ZenParseTree *tree = line->GetParam(i))
-            (void)tree->GetText(false);
-      }
-      delete line;
+      for (int i = 0; line && i < line->GetParamCount(); ++i)
+        Render(line->GetParam(i));
     } else {
-      ZenParseTree *tree = nullptr;
-      int count = ZenParseExpressionText(text, tree, &errors);
+      ZenParseTree *raw = nullptr;
+      int count = ZenParseExpressionText(text, raw, &errors);
+      std::unique_ptr<ZenParseTree> tree(raw);
       if (count != static_cast<int>(errors.errors.size()))
         std::abort();
-      if (tree)
-        (void)tree->GetText(false);
-      delete tree;
+      Render(tree.get());
     }
-  } catch (const std::exception &) {
+  } catch (...) {
     // Exceptions of node construction leave the entry point by design.
   }
   return 0;

@@ -1,6 +1,7 @@
 // Evaluating expression operations on value containers.
 #include "expr_test_util.h"
 
+#include "utilities/ZenZarvik.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zdict_ops.h>
@@ -208,6 +209,9 @@ TEST(ExprEval, LibraryErrorLeavesResult) {
 }
 
 TEST(ExprEval, DictionaryAccess) {
+  // The library's start-up resets its object store; run it before any
+  // object exists.
+  ASSERT_NE(ZenZarvik::Instance(), nullptr);
   ZenTuple dict;
   ASSERT_EQ(T_create_dict(&dict), 2);
   ZenTuple key(1, "shape"), numbers(1, "n");

@@ -387,6 +387,13 @@ TEST(LineParse, DictInitialisers) {
   // Entries dropped by error recovery are released with the stack.
   ParsedExpr broken("dict{a: 1, b: +");
   EXPECT_GE(broken.count, 1);
+  // An entry whose value could not be parsed keeps its place.
+  ParsedLine noValue("x := dict{a: ?,,}");
+  ASSERT_TRUE(noValue.line);
+  auto *damaged = dynamic_cast<ZenParseTreeDictInit *>(noValue.line->GetParam(0));
+  ASSERT_TRUE(damaged);
+  ASSERT_EQ(damaged->GetEntries().size(), 1u);
+  EXPECT_EQ(damaged->GetEntries()[0]->value, nullptr);
 }
 
 } // namespace
