@@ -14,7 +14,7 @@ void ZenProcedure::CallPoolDeleter::operator()(ZenProcCallPool *pool) const {
 ZenProcCallPool &ZenProcedure::GetCallPool() {
   std::lock_guard<std::recursive_mutex> lock(m_lock);
   if (!m_callPool)
-    m_callPool.reset(new ZenProcCallPool(this));
+    m_callPool.reset(new ZenProcCallPool(this, m_lock));
   return *m_callPool;
 }
 

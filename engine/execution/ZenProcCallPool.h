@@ -28,7 +28,10 @@ public:
   /// Frames kept for reuse however the pool shrinks.
   static constexpr uint64_t KeptFrames = 64;
 
-  explicit ZenProcCallPool(ZenProcedure *procedure) : procedure(procedure) {}
+  /// `lock` is the procedure's own: the pool's changes and the procedure's
+  /// reactions to them then never take two locks in opposite orders.
+  ZenProcCallPool(ZenProcedure *procedure, std::recursive_mutex &lock)
+      : procedure(procedure), lock(lock) {}
   ~ZenProcCallPool();
   ZenProcCallPool(const ZenProcCallPool &) = delete;
   ZenProcCallPool &operator=(const ZenProcCallPool &) = delete;
@@ -61,7 +64,7 @@ private:
   ZenProcedure *procedure;
   std::vector<ZbSmartPtr<ZenProcCall>> frames;
   std::set<uint64_t> freeIds;
-  mutable std::recursive_mutex lock;
+  std::recursive_mutex &lock;
 };
 
 #endif
