@@ -513,16 +513,9 @@ ZenTypeCheckResult ZenParseTreeTernaryOp::CheckType(bool asOutput,
   for (ZenParseTree *operand : operands)
     if (!operand)
       return ZenTypeCheckResult(this, CodeSyntaxError);
-  if (asOutput)
-    return ZenTypeCheckResult(this, CodeLvalueExpected);
-  if (type.kind == ZenVarType::KindIconic)
-    return ZenTypeCheckResult(this, CodeIconicExpected);
-  if (type.kind == 0)
-    type.kind = 1;
-  if (ZenIsVectorDim(type.dimension))
-    return ZenTypeCheckResult(this, CodeVectorExpected);
-  if (type.dimension == -1)
-    type.dimension = 0;
+  ZenTypeCheckResult error;
+  if (!CheckControlResult(asOutput, type, error))
+    return error;
   for (ZenParseTree *operand : operands) {
     ZenVarType fresh(1, 0);
     ZenTypeCheckResult result = operand->CheckType(false, fresh, strict);

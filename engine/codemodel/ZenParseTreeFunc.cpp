@@ -159,16 +159,9 @@ ZenTypeCheckResult ZenParseTreeFunc::CheckType(bool asOutput, ZenVarType &type,
     for (int i = 0; i < params->GetCount(); ++i)
       if (!params->GetTree(i))
         return ZenTypeCheckResult(this, CodeSyntaxError);
-  if (asOutput)
-    return ZenTypeCheckResult(this, CodeLvalueExpected);
-  if (type.kind == ZenVarType::KindIconic)
-    return ZenTypeCheckResult(this, CodeIconicExpected);
-  if (type.kind == 0)
-    type.kind = 1;
-  if (ZenIsVectorDim(type.dimension))
-    return ZenTypeCheckResult(this, CodeVectorExpected);
-  if (type.dimension == -1)
-    type.dimension = 0;
+  ZenTypeCheckResult error;
+  if (!CheckControlResult(asOutput, type, error))
+    return error;
   if (params)
     for (int i = 0; i < params->GetCount(); ++i) {
       ZenVarType fresh(1, 0);

@@ -10,6 +10,9 @@
 #include "utilities/ZenNumber.h"
 
 namespace {
+constexpr int CodeIconicExpected = 21110;
+constexpr int CodeVectorExpected = 21116;
+constexpr int CodeLvalueExpected = 21121;
 constexpr int CodeEmptyArgument = 21103;
 constexpr int CodeOperationFailed = 22000;
 constexpr int CodeConstantOperationFailed = 22001;
@@ -52,6 +55,27 @@ std::string ZenParseTreeOp::Spelling() const {
   if (!operation)
     return std::string();
   return operation->displayText.empty() ? operation->name : operation->displayText;
+}
+
+bool ZenParseTreeOp::CheckControlResult(bool asOutput, ZenVarType &type,
+                                        ZenTypeCheckResult &error) {
+  if (asOutput) {
+    error = ZenTypeCheckResult(this, CodeLvalueExpected);
+    return false;
+  }
+  if (type.kind == ZenVarType::KindIconic) {
+    error = ZenTypeCheckResult(this, CodeIconicExpected);
+    return false;
+  }
+  if (type.kind == 0)
+    type.kind = 1;
+  if (ZenIsVectorDim(type.dimension)) {
+    error = ZenTypeCheckResult(this, CodeVectorExpected);
+    return false;
+  }
+  if (type.dimension == -1)
+    type.dimension = 0;
+  return true;
 }
 
 void ZenParseTreeOp::StoreValueType(int type) {

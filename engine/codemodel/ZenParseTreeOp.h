@@ -58,6 +58,11 @@ protected:
   [[noreturn]] void ThrowEmptyArgument() const;
   /// The operation's display text, or its name.
   std::string Spelling() const;
+  /// The checks every operation result shares: it is a plain control value
+  /// and never an output. Narrows `type` to a plain control type; false with
+  /// `error` set when the requested type cannot be met.
+  bool CheckControlResult(bool asOutput, ZenVarType &type,
+                          ZenTypeCheckResult &error);
   /// Stores `type`, with the table-only codes 16 to 18 read as unknown.
   void StoreValueType(int type);
   /// Search of the node text for RenameVariableInText.

@@ -146,16 +146,9 @@ ZenTypeCheckResult ZenParseTreeUnaryOp::CheckType(bool asOutput,
                                                   bool strict) {
   if (!operand)
     return ZenTypeCheckResult(this, CodeSyntaxError);
-  if (asOutput)
-    return ZenTypeCheckResult(this, CodeLvalueExpected);
-  if (type.kind == ZenVarType::KindIconic)
-    return ZenTypeCheckResult(this, CodeIconicExpected);
-  if (type.kind == 0)
-    type.kind = 1;
-  if (ZenIsVectorDim(type.dimension))
-    return ZenTypeCheckResult(this, CodeVectorExpected);
-  if (type.dimension == -1)
-    type.dimension = 0;
+  ZenTypeCheckResult error;
+  if (!CheckControlResult(asOutput, type, error))
+    return error;
   ZenVarType operandType(1, 0);
   return operand->CheckType(false, operandType, strict);
 }
