@@ -105,6 +105,9 @@ struct FilterCase {
   cv::Mat (*expected)(const cv::Mat&);
 };
 
+// Test listings show the case's name instead of its bytes.
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 Tuple Param(const std::string& text) {
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);
