@@ -39,6 +39,15 @@ struct FormatCase {
   double tolerance;      // lossy formats
 };
 
+// "png_8UC3"-like names for test listings.
+std::string CaseName(const FormatCase& c) {
+  std::string name = c.format;
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name + "_" + cv::typeToString(c.type).substr(3);
+}
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class ImageFormatRoundTrip : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ImageFormatRoundTrip, ReadBackEqualsWritten) {
@@ -67,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"tiff", CV_16UC1, "tif", 0}, FormatCase{"tiff", CV_32FC1, "tif", 0},
                       FormatCase{"bmp", CV_8UC1, "bmp", 0}, FormatCase{"bmp", CV_8UC3, "bmp", 0},
                       FormatCase{"pnm", CV_8UC1, "pgm", 0}, FormatCase{"pnm", CV_8UC3, "ppm", 0},
-                      FormatCase{"pnm", CV_16UC1, "pgm", 0}));
+                      FormatCase{"pnm", CV_16UC1, "pgm", 0}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return CaseName(info.param); });
 
 TEST(ImageFiles, ColourChannelsAreRedGreenBlue) {
   TempDir dir;
