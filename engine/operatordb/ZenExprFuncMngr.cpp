@@ -46,9 +46,20 @@ void ZenExprFuncMngr::DeleteInstance() {
   delete s_instance.exchange(nullptr, std::memory_order_acq_rel);
 }
 
-ZenExprFuncMngr::ZenExprFuncMngr() { RegisterBuiltins(); }
+ZenExprFuncMngr::ZenExprFuncMngr() {
+  try {
+    RegisterBuiltins();
+  } catch (...) {
+    // A failure part-way (a text that cannot be translated, no memory) must
+    // not leak what was registered so far: the destructor will not run.
+    DeleteDescriptors();
+    throw;
+  }
+}
 
-ZenExprFuncMngr::~ZenExprFuncMngr() {
+ZenExprFuncMngr::~ZenExprFuncMngr() { DeleteDescriptors(); }
+
+void ZenExprFuncMngr::DeleteDescriptors() {
   for (auto &entry : functions)
     delete entry.second;
   for (auto &entry : methods)

@@ -139,6 +139,8 @@ public:
   ZenBinaryOperationDescr *opGenSequ1 = nullptr;
 
 private:
+  /// Deletes every registered descriptor and empties the tables.
+  void DeleteDescriptors();
   ZenExprFuncMngr();
   /// The built-in vocabulary; defined with its tables.
   void RegisterBuiltins();
