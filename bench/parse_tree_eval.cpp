@@ -48,14 +48,14 @@ struct Fixture {
     };
     auto bin = [](const ZenIntOperationDescr *op, ZenParseTree *l, ZenParseTree *r) {
       ZenTextRange none;
-      return ZenCreateBinaryNode(op, l, r, none, none, none, nullptr);
+      return op->CreateBinaryNode(l, r, none, none, none, nullptr);
     };
     ZenParseTree *t = bin(c.opMult, bin(c.opAdd, var(0), lit("1")),
                           bin(c.opSub, var(1), lit("2")));
     t = bin(c.opAdd, t, bin(c.opMult, var(2), lit("3")));
     t = bin(c.opSub, t, bin(c.opDiv, var(3), lit("4")));
     t = bin(c.opAdd, t, bin(c.opAdd, var(4), lit("5")));
-    tree.reset(ZenCreateUnaryNode(c.opNeg, t, ZenTextRange(), ZenTextRange(), "-"));
+    tree.reset(c.opNeg->CreateUnaryNode(t, ZenTextRange(), ZenTextRange(), "-"));
   }
 
   std::vector<std::unique_ptr<ZenVariable>> variables;

@@ -51,10 +51,11 @@ std::string ZenArgumentCountMessage(const char *text, int expected,
                     : FormatString(format.c_str(), name.c_str());
 }
 
-ZenParseTree *ZenCreateUnaryNode(const ZenIntOperationDescr *operation,
-                                 ZenParseTree *operand,
-                                 const ZenTextRange &first,
-                                 const ZenTextRange &second, const char *text) {
+ZenParseTree *ZenIntOperationDescr::CreateUnaryNode(ZenParseTree *operand,
+                                                    const ZenTextRange &first,
+                                                    const ZenTextRange &second,
+                                                    const char *text) const {
+  const ZenIntOperationDescr *operation = this;
   // Node constructors that throw have not taken their operands yet.
   std::unique_ptr<ZenParseTree> ownedOperand(operand);
   auto *node = new ZenParseTreeUnaryOp(
@@ -65,15 +66,14 @@ ZenParseTree *ZenCreateUnaryNode(const ZenIntOperationDescr *operation,
   return node;
 }
 
-ZenParseTree *ZenCreateBinaryNode(const ZenIntOperationDescr *operation,
-                                  ZenParseTree *left, ZenParseTree *right,
-                                  const ZenTextRange &opening,
-                                  const ZenTextRange &op,
-                                  const ZenTextRange &closing,
-                                  const char *text) {
+ZenParseTree *ZenIntOperationDescr::CreateBinaryNode(
+    ZenParseTree *left, ZenParseTree *right, const ZenTextRange &opening,
+    const ZenTextRange &op, const ZenTextRange &closing,
+    const char *text) const {
+  const ZenIntOperationDescr *operation = this;
   const ZenExprFuncMngr &catalogue = *ZenExprFuncMngr::Instance();
   ZenParseTreeConst *literal = AsLiteral(right);
-  if (operation && operation == catalogue.opConcat && literal) {
+  if (operation == catalogue.opConcat && literal) {
     ZenParseTreeConst *target = AsLiteral(left);
     auto *chain = dynamic_cast<ZenParseTreeBinaryOp *>(left);
     if (!target && chain && chain->GetOperation() == catalogue.opConcat)
@@ -102,14 +102,11 @@ ZenParseTree *ZenCreateBinaryNode(const ZenIntOperationDescr *operation,
   return node;
 }
 
-ZenParseTree *ZenCreateTernaryNode(const ZenIntOperationDescr *operation,
-                                   ZenParseTree *a, ZenParseTree *b,
-                                   ZenParseTree *c, const ZenTextRange &r0,
-                                   const ZenTextRange &r1,
-                                   const ZenTextRange &r2,
-                                   const ZenTextRange &r3, const char *s0,
-                                   const char *s1, const char *s2,
-                                   const char *s3) {
+ZenParseTree *ZenIntOperationDescr::CreateTernaryNode(
+    ZenParseTree *a, ZenParseTree *b, ZenParseTree *c, const ZenTextRange &r0,
+    const ZenTextRange &r1, const ZenTextRange &r2, const ZenTextRange &r3,
+    const char *s0, const char *s1, const char *s2, const char *s3) const {
+  const ZenIntOperationDescr *operation = this;
   std::unique_ptr<ZenParseTree> ownedA(a), ownedB(b), ownedC(c);
   auto *node = new ZenParseTreeTernaryOp(
       dynamic_cast<const ZenTernaryOperationDescr *>(operation), a, b, c,
@@ -122,12 +119,13 @@ ZenParseTree *ZenCreateTernaryNode(const ZenIntOperationDescr *operation,
   return node;
 }
 
-ZenParseTree *ZenCreateCallNode(const ZenIntOperationDescr *operation,
-                                ZenParseTreeParamList *args,
-                                const ZenTextRange &range,
-                                const ZenTextRange &nameRange) {
-  const int n = operation ? operation->GetArity() : 0;
-  const std::string name = operation ? operation->name : std::string();
+ZenParseTree *
+ZenIntOperationDescr::CreateCallNode(ZenParseTreeParamList *args,
+                                     const ZenTextRange &range,
+                                     const ZenTextRange &nameRange) const {
+  const ZenIntOperationDescr *operation = this;
+  const int n = GetArity();
+  const std::string name = this->name;
   if (args && args->GetCount() == n && n >= 1 && n <= 3) {
     std::unique_ptr<ZenParseTreeParamList> list(args);
     ZenParseTreeOp *node = nullptr;

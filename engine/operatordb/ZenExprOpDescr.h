@@ -12,6 +12,7 @@
 #ifndef ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 #define ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 
+#include "codemodel/ZenTextRange.h"
 #include "utilities/ZenVarType.h"
 
 #include <zarvik/ztypes.h>
@@ -21,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class ZenParseTree;
+class ZenParseTreeParamList;
 class ZenValueContainer;
 
 /// Static value types of expression nodes. The codes 16 to 18 occur only in
@@ -58,6 +61,33 @@ public:
   virtual ~ZenIntOperationDescr();
   ZenIntOperationDescr(const ZenIntOperationDescr &) = delete;
   ZenIntOperationDescr &operator=(const ZenIntOperationDescr &) = delete;
+
+  /// Node factories: the parser asks the descriptor it chose for an operator
+  /// or function name for the node of the right class (defined with the
+  /// nodes). Each takes ownership of its operands, also when it throws.
+  /// A prefix operator or |x|: ranges of the first and second token.
+  ZenParseTree *CreateUnaryNode(ZenParseTree *operand,
+                                const ZenTextRange &first,
+                                const ZenTextRange &second,
+                                const char *text) const;
+  /// An infix operator, a selection or a tuple form. A literal appended to
+  /// a tuple of literals is merged into its constant.
+  ZenParseTree *CreateBinaryNode(ZenParseTree *left, ZenParseTree *right,
+                                 const ZenTextRange &opening,
+                                 const ZenTextRange &op,
+                                 const ZenTextRange &closing,
+                                 const char *text) const;
+  ZenParseTree *CreateTernaryNode(ZenParseTree *a, ZenParseTree *b,
+                                  ZenParseTree *c, const ZenTextRange &r0,
+                                  const ZenTextRange &r1,
+                                  const ZenTextRange &r2,
+                                  const ZenTextRange &r3, const char *s0,
+                                  const char *s1, const char *s2,
+                                  const char *s3) const;
+  /// name(args); `args` is null for a name without parentheses.
+  ZenParseTree *CreateCallNode(ZenParseTreeParamList *args,
+                               const ZenTextRange &range,
+                               const ZenTextRange &nameRange) const;
 
   virtual bool IsMethod() const { return false; }
   virtual int GetArity() const = 0;

@@ -639,13 +639,13 @@ void MarkTuple(ZenParseTree *tree, const ZenTextRange &open,
 
 ZenParseTree *Unary(int slot, ZenParseTree *operand, const ZenTextRange &first,
                     const ZenTextRange &second, const char *written) {
-  return ZenCreateUnaryNode(Operation(slot), operand, first, second, written);
+  return Operation(slot)->CreateUnaryNode(operand, first, second, written);
 }
 
 ZenParseTree *Binary(int slot, ZenParseTree *left, ZenParseTree *right,
                      const ZenTextRange &open, const ZenTextRange &op,
                      const ZenTextRange &close, const char *written) {
-  return ZenCreateBinaryNode(Operation(slot), left, right, open, op, close,
+  return Operation(slot)->CreateBinaryNode(left, right, open, op, close,
                              written);
 }
 
@@ -654,7 +654,7 @@ ZenParseTree *Ternary(int slot, ZenParseTree *a, ZenParseTree *b,
                       const ZenTextRange &r1, const ZenTextRange &r2,
                       const ZenTextRange &r3, const char *s0, const char *s1,
                       const char *s2, const char *s3) {
-  return ZenCreateTernaryNode(Operation(slot), a, b, c, open, r1, r2, r3, s0,
+  return Operation(slot)->CreateTernaryNode(a, b, c, open, r1, r2, r3, s0,
                               s1, s2, s3);
 }
 
@@ -686,7 +686,7 @@ ZenParseTree *FunctionCall(ZenIntOperationDescr *function,
                            ZenParseTreeParamList *args,
                            const ZenTextRange &range,
                            const ZenTextRange &nameRange) {
-  return ZenCreateCallNode(function, args, range, nameRange);
+  return function->CreateCallNode(args, range, nameRange);
 }
 
 ZenParseTree *BoolConst(bool value, const ZenTextRange &range) {

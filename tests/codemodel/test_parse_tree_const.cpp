@@ -91,8 +91,7 @@ TEST(ParseTreeConst, NonAsciiStringsDependOnTheRunTimeAndTaintAMergedTuple) {
 
   auto *first = new ZenParseTreeConst("1", Span(1, 2), 1);
   auto *second = new ZenParseTreeConst("'\xc3\xa9'", Span(4, 8), 3);
-  std::unique_ptr<ZenParseTree> merged(ZenCreateBinaryNode(
-      ZenExprFuncMngr::Instance()->opConcat, first, second, Span(0, 1),
+  std::unique_ptr<ZenParseTree> merged(ZenExprFuncMngr::Instance()->opConcat->CreateBinaryNode(first, second, Span(0, 1),
       Span(2, 3), Span(8, 9), ","));
   EXPECT_EQ(merged.get(), first);
   EXPECT_TRUE(merged->DependsOnRuntime());
@@ -149,11 +148,10 @@ TEST(ParseTreeConst, NegationMovesTheStart) {
 TEST(ParseTreeConst, TupleOfLiteralsIsOneConstant) {
   // [1, 2, 3]: "[" at 0, elements at 1, 4, 7, commas at 2 and 5, "]" at 8.
   const ZenExprFuncMngr *catalogue = ZenExprFuncMngr::Instance();
-  ZenParseTree *tree = ZenCreateBinaryNode(
-      catalogue->opConcat, new ZenParseTreeConst("1", Span(1, 2), 1),
+  ZenParseTree *tree = catalogue->opConcat->CreateBinaryNode(new ZenParseTreeConst("1", Span(1, 2), 1),
       new ZenParseTreeConst("2", Span(4, 5), 1), Span(0, 1), Span(2, 3),
       Span(8, 9), ",");
-  tree = ZenCreateBinaryNode(catalogue->opConcat, tree,
+  tree = catalogue->opConcat->CreateBinaryNode(tree,
                              new ZenParseTreeConst("3", Span(7, 8), 1),
                              Span(0, 1), Span(5, 6), Span(8, 9), ",");
   std::unique_ptr<ZenParseTree> owner(tree);
@@ -172,11 +170,10 @@ TEST(ParseTreeConst, TupleOfLiteralsIsOneConstant) {
 TEST(ParseTreeConst, VariableOrNamedConstantKeepsAConcatenation) {
   const ZenExprFuncMngr *catalogue = ZenExprFuncMngr::Instance();
   // [v, 1, 2]: the literals merge into the right operand.
-  ZenParseTree *tree = ZenCreateBinaryNode(
-      catalogue->opConcat, new ZenParseTreeVar("v", Span(1, 2)),
+  ZenParseTree *tree = catalogue->opConcat->CreateBinaryNode(new ZenParseTreeVar("v", Span(1, 2)),
       new ZenParseTreeConst("1", Span(4, 5), 1), Span(0, 1), Span(2, 3),
       Span(8, 9), ",");
-  tree = ZenCreateBinaryNode(catalogue->opConcat, tree,
+  tree = catalogue->opConcat->CreateBinaryNode(tree,
                              new ZenParseTreeConst("2", Span(7, 8), 1),
                              Span(0, 1), Span(5, 6), Span(8, 9), ",");
   std::unique_ptr<ZenParseTree> owner(tree);
@@ -184,8 +181,7 @@ TEST(ParseTreeConst, VariableOrNamedConstantKeepsAConcatenation) {
   EXPECT_EQ(tree->GetOperand(1)->GetText(false), "1, 2");
   EXPECT_EQ(tree->GetText(false), "[v,1, 2]");
 
-  std::unique_ptr<ZenParseTree> named(ZenCreateBinaryNode(
-      catalogue->opConcat, new ZenParseTreeConst("1", Span(1, 2), 1),
+  std::unique_ptr<ZenParseTree> named(catalogue->opConcat->CreateBinaryNode(new ZenParseTreeConst("1", Span(1, 2), 1),
       new ZenParseTreeConst("Z_INT_MAX", Span(4, 13), 5), Span(0, 1),
       Span(2, 3), Span(13, 14), ","));
   EXPECT_EQ(named->GetNodeKind(), ZenParseTree::KindOperation);

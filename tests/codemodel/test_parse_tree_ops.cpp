@@ -29,7 +29,7 @@ ZenParseTree *Var(const char *name, int at) {
 ZenParseTree *Infix(const ZenIntOperationDescr *op, ZenParseTree *l,
                     ZenParseTree *r, const char *text = nullptr) {
   ZenTextRange lr = l->GetRange(), rr = r->GetRange();
-  return ZenCreateBinaryNode(op, l, r, ZenTextRange(lr.StartPoint(), lr.StartPoint()),
+  return op->CreateBinaryNode(l, r, ZenTextRange(lr.StartPoint(), lr.StartPoint()),
                              Span(lr.endByte + 1, rr.startByte - 1),
                              ZenTextRange(rr.EndPoint(), rr.EndPoint()), text);
 }
@@ -75,14 +75,13 @@ TEST(ParseTreeOps, ConstantOperandsFoldAtConstruction) {
 
 TEST(ParseTreeOps, SequencesAndRunTimeFunctionsNeverFold) {
   std::unique_ptr<ZenParseTree> range(
-      ZenCreateBinaryNode(Cat().opGenSequ1, Int("1", 1), Int("5", 3), Span(0, 1),
+      Cat().opGenSequ1->CreateBinaryNode(Int("1", 1), Int("5", 3), Span(0, 1),
                           Span(2, 3), Span(4, 5), nullptr));
   EXPECT_FALSE(range->HasValue());
   EXPECT_EQ(range->GetText(false), "[1:5]");
   EXPECT_EQ(TupleText(Eval(*range)), "[1,2,3,4,5]");
 
-  std::unique_ptr<ZenParseTree> stepped(ZenCreateTernaryNode(
-      Cat().opGenSequence, Int("1", 1), Int("2", 3), Int("9", 5), Span(0, 1),
+  std::unique_ptr<ZenParseTree> stepped(Cat().opGenSequence->CreateTernaryNode(Int("1", 1), Int("2", 3), Int("9", 5), Span(0, 1),
       Span(2, 3), Span(4, 5), Span(6, 7), "[", ":", ":", "]"));
   EXPECT_FALSE(stepped->HasValue());
   EXPECT_EQ(stepped->GetText(false), "[1:2:9]");
@@ -90,8 +89,7 @@ TEST(ParseTreeOps, SequencesAndRunTimeFunctionsNeverFold) {
 
   const ZenIntOperationDescr *genConst = Cat().FindFunction("gen_tuple_const");
   ASSERT_NE(genConst, nullptr);
-  std::unique_ptr<ZenParseTree> call(ZenCreateCallNode(
-      genConst, Args({Int("3", 16), Int("0", 19)}, 15, 20), Span(0, 21), Span(0, 15)));
+  std::unique_ptr<ZenParseTree> call(genConst->CreateCallNode(Args({Int("3", 16), Int("0", 19)}, 15, 20), Span(0, 21), Span(0, 15)));
   EXPECT_FALSE(call->HasValue());
   EXPECT_EQ(call->GetText(false), "gen_tuple_const(3,0)");
   EXPECT_EQ(TupleText(Eval(*call)), "[0,0,0]");
@@ -99,7 +97,7 @@ TEST(ParseTreeOps, SequencesAndRunTimeFunctionsNeverFold) {
   const ZenIntOperationDescr *rand = Cat().FindFunction("rand");
   ASSERT_NE(rand, nullptr);
   std::unique_ptr<ZenParseTree> random(
-      ZenCreateCallNode(rand, Args({Int("5", 5)}, 4, 6), Span(0, 7), Span(0, 4)));
+      rand->CreateCallNode(Args({Int("5", 5)}, 4, 6), Span(0, 7), Span(0, 4)));
   EXPECT_FALSE(random->HasValue());
 }
 
@@ -122,15 +120,15 @@ TEST(ParseTreeOps, RenderingFollowsTheSource) {
     std::function<ZenParseTree *()> make;
     const char *text;
   } cases[] = {
-      {[] { return ZenCreateUnaryNode(Cat().opNeg, Paren(Infix(Cat().opAdd, Var("a", 2), Var("b", 6))), Span(0, 1), ZenTextRange(), "-"); },
+      {[] { return Cat().opNeg->CreateUnaryNode(Paren(Infix(Cat().opAdd, Var("a", 2), Var("b", 6))), Span(0, 1), ZenTextRange(), "-"); },
        "-(a + b)"},
-      {[] { return ZenCreateUnaryNode(Cat().opNeg, Paren(Var("x", 2)), Span(0, 1), ZenTextRange(), "-"); },
+      {[] { return Cat().opNeg->CreateUnaryNode(Paren(Var("x", 2)), Span(0, 1), ZenTextRange(), "-"); },
        "-x"},
-      {[] { return ZenCreateUnaryNode(Cat().opNeg, ZenCreateUnaryNode(Cat().opNeg, Var("x", 2), Span(1, 2), ZenTextRange(), "-"), Span(0, 1), ZenTextRange(), "-"); },
+      {[] { return Cat().opNeg->CreateUnaryNode(Cat().opNeg->CreateUnaryNode(Var("x", 2), Span(1, 2), ZenTextRange(), "-"), Span(0, 1), ZenTextRange(), "-"); },
        "--x"},
-      {[] { return ZenCreateUnaryNode(Cat().opNot, Paren(Var("a", 4)), Span(0, 3), ZenTextRange(), "not"); },
+      {[] { return Cat().opNot->CreateUnaryNode(Paren(Var("a", 4)), Span(0, 3), ZenTextRange(), "not"); },
        "not a"},
-      {[] { return ZenCreateUnaryNode(Cat().opLength, Var("x", 1), Span(0, 1), Span(2, 3), nullptr); },
+      {[] { return Cat().opLength->CreateUnaryNode(Var("x", 1), Span(0, 1), Span(2, 3), nullptr); },
        "|x|"},
       {[] { return Infix(Cat().opEqual, Var("a", 0), Var("b", 4), "="); }, "a == b"},
       {[] { return Infix(Cat().opNotEqual, Var("a", 0), Var("b", 4), "#"); }, "a != b"},
@@ -140,9 +138,9 @@ TEST(ParseTreeOps, RenderingFollowsTheSource) {
       {[] { return Infix(Cat().opSelect, Paren(Infix(Cat().opAdd, Var("a", 1), Var("b", 5))), Int("0", 8)); },
        "(a + b)[0]"},
       {[] { return Infix(Cat().opString, Var("a", 0), Var("b", 2)); }, "a$b"},
-      {[] { return ZenCreateTernaryNode(Cat().opSubstr, Var("s", 0), Int("1", 2), Int("2", 4), Span(1, 2), Span(1, 2), Span(3, 4), Span(5, 6), "", "{", ":", "}"); },
+      {[] { return Cat().opSubstr->CreateTernaryNode(Var("s", 0), Int("1", 2), Int("2", 4), Span(1, 2), Span(1, 2), Span(3, 4), Span(5, 6), "", "{", ":", "}"); },
        "s{1:2}"},
-      {[] { return ZenCreateTernaryNode(Cat().opSelectRange, Infix(Cat().opAdd, Var("a", 1), Var("b", 5)), Int("1", 8), Int("2", 10), Span(7, 8), Span(7, 8), Span(9, 10), Span(11, 12), "", "[", ":", "]"); },
+      {[] { return Cat().opSelectRange->CreateTernaryNode(Infix(Cat().opAdd, Var("a", 1), Var("b", 5)), Int("1", 8), Int("2", 10), Span(7, 8), Span(7, 8), Span(9, 10), Span(11, 12), "", "[", ":", "]"); },
        "(a + b)[1:2]"},
   };
   for (const Case &c : cases) {
@@ -154,9 +152,9 @@ TEST(ParseTreeOps, RenderingFollowsTheSource) {
 }
 
 TEST(ParseTreeOps, TupleOfVariablesRendersAsWrittenAlsoWhenCloned) {
-  ZenParseTree *tree = ZenCreateBinaryNode(Cat().opConcat, Var("a", 1), Var("b", 3),
+  ZenParseTree *tree = Cat().opConcat->CreateBinaryNode(Var("a", 1), Var("b", 3),
                                            Span(0, 1), Span(2, 3), Span(6, 7), ",");
-  tree = ZenCreateBinaryNode(Cat().opConcat, tree, Var("c", 5), Span(0, 1),
+  tree = Cat().opConcat->CreateBinaryNode(tree, Var("c", 5), Span(0, 1),
                              Span(4, 5), Span(6, 7), ",");
   std::unique_ptr<ZenParseTree> owner(tree);
   EXPECT_EQ(tree->GetText(false), "[a,b,c]");
@@ -171,7 +169,7 @@ TEST(ParseTreeOps, CallFactoryChecksArgumentCounts) {
   {
     // sin(x): a unary node in function form, tokens are the parentheses.
     std::unique_ptr<ZenParseTree> call(
-        ZenCreateCallNode(sin, Args({Var("x", 4)}, 3, 5), Span(0, 6), Span(0, 3)));
+        sin->CreateCallNode(Args({Var("x", 4)}, 3, 5), Span(0, 6), Span(0, 3)));
     auto *op = dynamic_cast<ZenParseTreeUnaryOp *>(call.get());
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->GetTokenRanges()[0], Span(3, 4));
@@ -183,8 +181,7 @@ TEST(ParseTreeOps, CallFactoryChecksArgumentCounts) {
     ErrorCollector errors;
     // A missing ")" recorded first is replaced by the count error.
     new ZenParseTreeError(&errors.list, 21131, nullptr, (const int32_t[4]){7, 7, 8, 8}, 1, "");
-    std::unique_ptr<ZenParseTree> call(ZenCreateCallNode(
-        sin, Args({Int("1", 4), Int("2", 7)}, 3, 8), Span(0, 9), Span(0, 3)));
+    std::unique_ptr<ZenParseTree> call(sin->CreateCallNode(Args({Int("1", 4), Int("2", 7)}, 3, 8), Span(0, 9), Span(0, 3)));
     ASSERT_EQ(errors.Count(), 1u);
     EXPECT_EQ(errors.At(0).code, 21106);
     EXPECT_EQ(errors.At(0).message,
@@ -199,7 +196,7 @@ TEST(ParseTreeOps, CallFactoryChecksArgumentCounts) {
   }
   {
     ErrorCollector errors;
-    std::unique_ptr<ZenParseTree> call(ZenCreateCallNode(sin, nullptr, Span(0, 3), Span(0, 3)));
+    std::unique_ptr<ZenParseTree> call(sin->CreateCallNode(nullptr, Span(0, 3), Span(0, 3)));
     ASSERT_EQ(errors.Count(), 1u);
     EXPECT_EQ(errors.At(0).code, 21206);
     EXPECT_EQ(call->GetText(false), "sin()");
@@ -213,8 +210,7 @@ TEST(ParseTreeOps, ErrorsFromBeforeTheParseAreNeverWithdrawn) {
   new ZenParseTreeError(&callerList, 21131, nullptr, where, 1, "");
   {
     ZenParseErrorScope scope(&callerList);
-    std::unique_ptr<ZenParseTree> call(ZenCreateCallNode(
-        sin, Args({Int("1", 4), Int("2", 7)}, 3, 8), Span(0, 9), Span(0, 3)));
+    std::unique_ptr<ZenParseTree> call(sin->CreateCallNode(Args({Int("1", 4), Int("2", 7)}, 3, 8), Span(0, 9), Span(0, 3)));
   }
   ASSERT_EQ(callerList.errors.size(), 2u);
   EXPECT_EQ(callerList.errors.front()->code, 21131);
@@ -244,7 +240,7 @@ TEST(ParseTreeOps, PositionRangesOfAnOperation) {
 
 TEST(ParseTreeOps, TypeChecks) {
   std::unique_ptr<ZenParseTree> neg(
-      ZenCreateUnaryNode(Cat().opNeg, nullptr, Span(0, 1), ZenTextRange(), "-"));
+      Cat().opNeg->CreateUnaryNode(nullptr, Span(0, 1), ZenTextRange(), "-"));
   ZenVarType t(0, -1);
   EXPECT_EQ(neg->CheckType(false, t, false).code, 21104);
   EXPECT_EQ(neg->GetText(false), "-");
