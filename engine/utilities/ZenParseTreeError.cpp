@@ -3,21 +3,15 @@
 #include "utilities/ZenParseTreeError.h"
 
 #include "infra/ZenErrorCodeText.h"
+#include "operatordb/ZenExprOpDescr.h"
 #include "utilities/ZbTranslate.h"
 
 #include <algorithm>
 #include <iterator>
 
-// The expression catalogue may not be part of the build yet; without it a
-// function is shown without its name.
-#if __has_include("operatordb/ZenIntOperationDescr.h")
-#include "operatordb/ZenIntOperationDescr.h"
 static std::string FunctionName(const ZenIntOperationDescr *function) {
-  return function->name;
+  return function ? function->name : std::string();
 }
-#else
-static std::string FunctionName(const ZenIntOperationDescr *) { return ""; }
-#endif
 
 void ZenParseTreeErrorList::Clear() {
   while (!errors.empty()) {

@@ -3,6 +3,8 @@
 #include "utilities/ZenParseTreeError.h"
 
 #include "infra/ZenErrorCodeText.h"
+#include "operatordb/ZenExprFuncMngr.h"
+#include "operatordb/ZenExprOpDescr.h"
 
 #include <gtest/gtest.h>
 
@@ -117,3 +119,10 @@ TEST(ParseError, CodeClasses) {
 }
 
 } // namespace
+
+TEST(ParseError, TextNamesTheFunction) {
+  const ZenIntOperationDescr *sin = ZenExprFuncMngr::Instance()->FindFunction("sin");
+  ASSERT_NE(sin, nullptr);
+  ZenParseTreeError error(nullptr, -1, sin, kPos, 1, "wrong number of arguments");
+  EXPECT_EQ(error.GetText(true), "function <sin> - wrong number of arguments");
+}
