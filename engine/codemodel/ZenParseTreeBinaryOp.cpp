@@ -87,49 +87,6 @@ void ZenParseTreeBinaryOp::AppendToStoredValue(const ZenTuple &tuple) {
   value.TakeTuple(joined);
 }
 
-bool ZenParseTreeBinaryOp::CollectModifyingCalls(std::list<ZenParseTree *> &out) {
-  bool a = left && left->CollectModifyingCalls(out);
-  bool b = right && right->CollectModifyingCalls(out);
-  return a || b;
-}
-
-#define ZEN_SUM_OPERANDS(call)                                                 \
-  int sum = 0;                                                                 \
-  if (left)                                                                    \
-    sum += left->call;                                                         \
-  if (right)                                                                   \
-    sum += right->call;                                                        \
-  return sum
-
-int ZenParseTreeBinaryOp::CountVariableName(const char *name) const {
-  ZEN_SUM_OPERANDS(CountVariableName(name));
-}
-int ZenParseTreeBinaryOp::RebindVariable(ZenVariable *old, ZenVariable *repl) {
-  ZEN_SUM_OPERANDS(RebindVariable(old, repl));
-}
-int ZenParseTreeBinaryOp::CollectVarNodes(std::list<ZenParseTree *> &out,
-                                          ZenVariable *var) {
-  ZEN_SUM_OPERANDS(CollectVarNodes(out, var));
-}
-int ZenParseTreeBinaryOp::CollectModifiedVariables(std::list<ZenVariable *> &out) {
-  ZEN_SUM_OPERANDS(CollectModifiedVariables(out));
-}
-int ZenParseTreeBinaryOp::CollectReservedNames(std::set<std::string> &out) const {
-  ZEN_SUM_OPERANDS(CollectReservedNames(out));
-}
-#undef ZEN_SUM_OPERANDS
-
-bool ZenParseTreeBinaryOp::UsesVariable(ZenVariable *var) const {
-  return (left && left->UsesVariable(var)) || (right && right->UsesVariable(var));
-}
-
-int ZenParseTreeBinaryOp::FindVariablePosition(const std::string &name) const {
-  int p = left ? left->FindVariablePosition(name) : -1;
-  if (p >= 0)
-    return p;
-  return right ? right->FindVariablePosition(name) : -1;
-}
-
 int ZenParseTreeBinaryOp::RenameVariableInText(std::string &lineText,
                                                int &searchPos,
                                                const std::string &oldName,
@@ -232,8 +189,7 @@ bool ZenParseTreeBinaryOp::RequiresCurrentFormat() const {
     if (t.kind == ZenVarType::KindIconic)
       return true;
   }
-  return (left && left->RequiresCurrentFormat()) ||
-         (right && right->RequiresCurrentFormat());
+  return ZenParseTreeOp::RequiresCurrentFormat();
 }
 
 ZenTypeCheckResult ZenParseTreeBinaryOp::CheckType(bool asOutput,
@@ -401,63 +357,6 @@ void ZenParseTreeTernaryOp::ReleaseOperands() {
     operand = nullptr;
   }
   operation = nullptr;
-}
-
-bool ZenParseTreeTernaryOp::CollectModifyingCalls(std::list<ZenParseTree *> &out) {
-  bool any = false;
-  for (ZenParseTree *operand : operands)
-    if (operand && operand->CollectModifyingCalls(out))
-      any = true;
-  return any;
-}
-
-#define ZEN_SUM_OPERANDS(call)                                                 \
-  int sum = 0;                                                                 \
-  for (ZenParseTree *operand : operands)                                       \
-    if (operand)                                                               \
-      sum += operand->call;                                                    \
-  return sum
-
-int ZenParseTreeTernaryOp::CountVariableName(const char *name) const {
-  ZEN_SUM_OPERANDS(CountVariableName(name));
-}
-int ZenParseTreeTernaryOp::RebindVariable(ZenVariable *old, ZenVariable *repl) {
-  ZEN_SUM_OPERANDS(RebindVariable(old, repl));
-}
-int ZenParseTreeTernaryOp::CollectVarNodes(std::list<ZenParseTree *> &out,
-                                           ZenVariable *var) {
-  ZEN_SUM_OPERANDS(CollectVarNodes(out, var));
-}
-int ZenParseTreeTernaryOp::CollectModifiedVariables(std::list<ZenVariable *> &out) {
-  ZEN_SUM_OPERANDS(CollectModifiedVariables(out));
-}
-int ZenParseTreeTernaryOp::CollectReservedNames(std::set<std::string> &out) const {
-  ZEN_SUM_OPERANDS(CollectReservedNames(out));
-}
-#undef ZEN_SUM_OPERANDS
-
-bool ZenParseTreeTernaryOp::UsesVariable(ZenVariable *var) const {
-  for (ZenParseTree *operand : operands)
-    if (operand && operand->UsesVariable(var))
-      return true;
-  return false;
-}
-
-bool ZenParseTreeTernaryOp::RequiresCurrentFormat() const {
-  for (ZenParseTree *operand : operands)
-    if (operand && operand->RequiresCurrentFormat())
-      return true;
-  return false;
-}
-
-int ZenParseTreeTernaryOp::FindVariablePosition(const std::string &name) const {
-  for (ZenParseTree *operand : operands)
-    if (operand) {
-      int p = operand->FindVariablePosition(name);
-      if (p >= 0)
-        return p;
-    }
-  return -1;
 }
 
 int ZenParseTreeTernaryOp::RenameVariableInText(std::string &lineText,

@@ -28,24 +28,16 @@ public:
   ZenParseTree *Clone() const override;
   int GetOperandCount() const override { return 2; }
   ZenParseTree *GetOperand(int index) const override;
-  bool CollectModifyingCalls(std::list<ZenParseTree *> &out) override;
   void ReleaseOperands() override;
-  int CountVariableName(const char *name) const override;
   int RenameVariableInText(std::string &lineText, int &searchPos,
                            const std::string &oldName,
                            const std::string &newName, bool caseSensitive,
                            bool wholeName) override;
-  int RebindVariable(ZenVariable *old, ZenVariable *replacement) override;
-  int CollectVarNodes(std::list<ZenParseTree *> &out, ZenVariable *var) override;
-  int CollectModifiedVariables(std::list<ZenVariable *> &out) override;
-  bool UsesVariable(ZenVariable *var) const override;
   bool ResolveVariables(ZenProcedure *procedure, ZenProcLine *line,
                         ZenVarType type, bool flag, bool create) override;
   int DeduceVariableType(ZenVariable *var, ZenVarType offered,
                          ZenVarType &deduced, bool asOutput,
                          bool strict) override;
-  int FindVariablePosition(const std::string &name) const override;
-  int CollectReservedNames(std::set<std::string> &out) const override;
   ZenTypeCheckResult CheckType(bool asOutput, ZenVarType &type,
                                bool strict) override;
   std::string GetText(bool compact) const override;
@@ -91,30 +83,21 @@ public:
   ZenParseTree *Clone() const override;
   int GetOperandCount() const override { return 3; }
   ZenParseTree *GetOperand(int index) const override;
-  bool CollectModifyingCalls(std::list<ZenParseTree *> &out) override;
   void ReleaseOperands() override;
-  int CountVariableName(const char *name) const override;
   int RenameVariableInText(std::string &lineText, int &searchPos,
                            const std::string &oldName,
                            const std::string &newName, bool caseSensitive,
                            bool wholeName) override;
-  int RebindVariable(ZenVariable *old, ZenVariable *replacement) override;
-  int CollectVarNodes(std::list<ZenParseTree *> &out, ZenVariable *var) override;
-  int CollectModifiedVariables(std::list<ZenVariable *> &out) override;
-  bool UsesVariable(ZenVariable *var) const override;
   bool ResolveVariables(ZenProcedure *procedure, ZenProcLine *line,
                         ZenVarType type, bool flag, bool create) override;
   int DeduceVariableType(ZenVariable *var, ZenVarType offered,
                          ZenVarType &deduced, bool asOutput,
                          bool strict) override;
-  int FindVariablePosition(const std::string &name) const override;
-  int CollectReservedNames(std::set<std::string> &out) const override;
   ZenTypeCheckResult CheckType(bool asOutput, ZenVarType &type,
                                bool strict) override;
   std::string GetText(bool compact) const override;
   ZenParseTree *SubTreeAtColumn(int column, bool checkRange,
                                 int coordinate) override;
-  bool RequiresCurrentFormat() const override;
   int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                int *semTypeOut) override;
   void UpdateValueType() override;

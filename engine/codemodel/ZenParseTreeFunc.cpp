@@ -72,49 +72,6 @@ void ZenParseTreeFunc::ReleaseOperands() {
       body;                                                                    \
     }
 
-bool ZenParseTreeFunc::CollectModifyingCalls(std::list<ZenParseTree *> &out) {
-  bool any = false;
-  ZEN_FOR_ARGS(if (arg->CollectModifyingCalls(out)) any = true);
-  return any;
-}
-bool ZenParseTreeFunc::UsesVariable(ZenVariable *var) const {
-  ZEN_FOR_ARGS(if (arg->UsesVariable(var)) return true);
-  return false;
-}
-bool ZenParseTreeFunc::RequiresCurrentFormat() const {
-  ZEN_FOR_ARGS(if (arg->RequiresCurrentFormat()) return true);
-  return false;
-}
-int ZenParseTreeFunc::CountVariableName(const char *name) const {
-  int sum = 0;
-  ZEN_FOR_ARGS(sum += arg->CountVariableName(name));
-  return sum;
-}
-int ZenParseTreeFunc::RebindVariable(ZenVariable *old, ZenVariable *repl) {
-  int sum = 0;
-  ZEN_FOR_ARGS(sum += arg->RebindVariable(old, repl));
-  return sum;
-}
-int ZenParseTreeFunc::CollectVarNodes(std::list<ZenParseTree *> &out,
-                                      ZenVariable *var) {
-  int sum = 0;
-  ZEN_FOR_ARGS(sum += arg->CollectVarNodes(out, var));
-  return sum;
-}
-int ZenParseTreeFunc::CollectModifiedVariables(std::list<ZenVariable *> &out) {
-  int sum = 0;
-  ZEN_FOR_ARGS(sum += arg->CollectModifiedVariables(out));
-  return sum;
-}
-int ZenParseTreeFunc::CollectReservedNames(std::set<std::string> &out) const {
-  int sum = 0;
-  ZEN_FOR_ARGS(sum += arg->CollectReservedNames(out));
-  return sum;
-}
-int ZenParseTreeFunc::FindVariablePosition(const std::string &name) const {
-  ZEN_FOR_ARGS(int p = arg->FindVariablePosition(name); if (p >= 0) return p);
-  return -1;
-}
 int ZenParseTreeFunc::DeduceVariableType(ZenVariable *var, ZenVarType offered,
                                          ZenVarType &deduced, bool,
                                          bool strict) {

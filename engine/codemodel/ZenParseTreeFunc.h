@@ -23,34 +23,26 @@ public:
   ZenParseTree *Clone() const override;
   int GetOperandCount() const override { return argumentCount; }
   ZenParseTree *GetOperand(int index) const override;
+  int CountChildren() const override { return ArgumentsWritten(); }
   ZenParseTreeParamList *GetParamList() override { return params; }
   const ZenParseTreeParamList *GetParamListConst() const override {
     return params;
   }
-  bool CollectModifyingCalls(std::list<ZenParseTree *> &out) override;
   void ReleaseOperands() override;
-  int CountVariableName(const char *name) const override;
   int RenameVariableInText(std::string &lineText, int &searchPos,
                            const std::string &oldName,
                            const std::string &newName, bool caseSensitive,
                            bool wholeName) override;
-  int RebindVariable(ZenVariable *old, ZenVariable *replacement) override;
-  int CollectVarNodes(std::list<ZenParseTree *> &out, ZenVariable *var) override;
-  int CollectModifiedVariables(std::list<ZenVariable *> &out) override;
-  bool UsesVariable(ZenVariable *var) const override;
   bool ResolveVariables(ZenProcedure *procedure, ZenProcLine *line,
                         ZenVarType type, bool flag, bool create) override;
   int DeduceVariableType(ZenVariable *var, ZenVarType offered,
                          ZenVarType &deduced, bool asOutput,
                          bool strict) override;
-  int FindVariablePosition(const std::string &name) const override;
-  int CollectReservedNames(std::set<std::string> &out) const override;
   ZenTypeCheckResult CheckType(bool asOutput, ZenVarType &type,
                                bool strict) override;
   std::string GetText(bool compact) const override;
   ZenParseTree *SubTreeAtColumn(int column, bool checkRange,
                                 int coordinate) override;
-  bool RequiresCurrentFormat() const override;
   int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                int *semTypeOut) override;
   void UpdateValueType() override;

@@ -57,6 +57,66 @@ std::string ZenParseTreeOp::Spelling() const {
   return operation->displayText.empty() ? operation->name : operation->displayText;
 }
 
+template <class Visit> int ZenParseTreeOp::SumOverChildren(Visit visit) const {
+  int sum = 0;
+  for (int i = 0; i < CountChildren(); ++i)
+    if (ZenParseTree *child = GetOperand(i))
+      sum += visit(child);
+  return sum;
+}
+
+bool ZenParseTreeOp::CollectModifyingCalls(std::list<ZenParseTree *> &out) {
+  return SumOverChildren([&](ZenParseTree *c) {
+           return c->CollectModifyingCalls(out) ? 1 : 0;
+         }) > 0;
+}
+
+int ZenParseTreeOp::CountVariableName(const char *name) const {
+  return SumOverChildren([&](ZenParseTree *c) { return c->CountVariableName(name); });
+}
+
+int ZenParseTreeOp::RebindVariable(ZenVariable *old, ZenVariable *replacement) {
+  return SumOverChildren(
+      [&](ZenParseTree *c) { return c->RebindVariable(old, replacement); });
+}
+
+int ZenParseTreeOp::CollectVarNodes(std::list<ZenParseTree *> &out,
+                                    ZenVariable *var) {
+  return SumOverChildren([&](ZenParseTree *c) { return c->CollectVarNodes(out, var); });
+}
+
+int ZenParseTreeOp::CollectModifiedVariables(std::list<ZenVariable *> &out) {
+  return SumOverChildren([&](ZenParseTree *c) { return c->CollectModifiedVariables(out); });
+}
+
+int ZenParseTreeOp::CollectReservedNames(std::set<std::string> &out) const {
+  return SumOverChildren([&](ZenParseTree *c) { return c->CollectReservedNames(out); });
+}
+
+bool ZenParseTreeOp::UsesVariable(ZenVariable *var) const {
+  for (int i = 0; i < CountChildren(); ++i)
+    if (ZenParseTree *child = GetOperand(i); child && child->UsesVariable(var))
+      return true;
+  return false;
+}
+
+bool ZenParseTreeOp::RequiresCurrentFormat() const {
+  for (int i = 0; i < CountChildren(); ++i)
+    if (ZenParseTree *child = GetOperand(i); child && child->RequiresCurrentFormat())
+      return true;
+  return false;
+}
+
+int ZenParseTreeOp::FindVariablePosition(const std::string &name) const {
+  for (int i = 0; i < CountChildren(); ++i)
+    if (ZenParseTree *child = GetOperand(i)) {
+      int position = child->FindVariablePosition(name);
+      if (position >= 0)
+        return position;
+    }
+  return -1;
+}
+
 bool ZenParseTreeOp::CheckControlResult(bool asOutput, ZenVarType &type,
                                         ZenTypeCheckResult &error) {
   if (asOutput) {

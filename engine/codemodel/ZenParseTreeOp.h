@@ -42,11 +42,27 @@ public:
   /// Recomputes the value type from the operands' value types.
   virtual void UpdateValueType() = 0;
 
+  // Walks over the operands (the written arguments of a call).
+  bool CollectModifyingCalls(std::list<ZenParseTree *> &out) override;
+  int CountVariableName(const char *name) const override;
+  int RebindVariable(ZenVariable *old, ZenVariable *replacement) override;
+  int CollectVarNodes(std::list<ZenParseTree *> &out, ZenVariable *var) override;
+  int CollectModifiedVariables(std::list<ZenVariable *> &out) override;
+  bool UsesVariable(ZenVariable *var) const override;
+  int FindVariablePosition(const std::string &name) const override;
+  int CollectReservedNames(std::set<std::string> &out) const override;
+  bool RequiresCurrentFormat() const override;
+
   const ZenTextRange &GetNameRange() const { return nameRange; }
   std::vector<ZenTextRange> &GetTokenRanges() { return tokenRanges; }
   const std::vector<ZenTextRange> &GetTokenRanges() const { return tokenRanges; }
 
 protected:
+  /// The operand trees the walks above visit; a call visits the arguments
+  /// written, which may differ from the operation's arity.
+  virtual int CountChildren() const { return GetOperandCount(); }
+  /// Sum of `visit` over the present children.
+  template <class Visit> int SumOverChildren(Visit visit) const;
   /// Copies what every operation node shares into a new clone.
   void CopyOpFrom(const ZenParseTreeOp &other);
   /// Folds through `apply` (which answers the operation's code), storing

@@ -80,35 +80,6 @@ void ZenParseTreeUnaryOp::ReleaseOperands() {
   operation = nullptr;
 }
 
-bool ZenParseTreeUnaryOp::CollectModifyingCalls(std::list<ZenParseTree *> &out) {
-  return operand && operand->CollectModifyingCalls(out);
-}
-int ZenParseTreeUnaryOp::CountVariableName(const char *name) const {
-  return operand ? operand->CountVariableName(name) : 0;
-}
-int ZenParseTreeUnaryOp::RebindVariable(ZenVariable *old, ZenVariable *repl) {
-  return operand ? operand->RebindVariable(old, repl) : 0;
-}
-int ZenParseTreeUnaryOp::CollectVarNodes(std::list<ZenParseTree *> &out,
-                                         ZenVariable *var) {
-  return operand ? operand->CollectVarNodes(out, var) : 0;
-}
-int ZenParseTreeUnaryOp::CollectModifiedVariables(std::list<ZenVariable *> &out) {
-  return operand ? operand->CollectModifiedVariables(out) : 0;
-}
-bool ZenParseTreeUnaryOp::UsesVariable(ZenVariable *var) const {
-  return operand && operand->UsesVariable(var);
-}
-int ZenParseTreeUnaryOp::FindVariablePosition(const std::string &name) const {
-  return operand ? operand->FindVariablePosition(name) : -1;
-}
-int ZenParseTreeUnaryOp::CollectReservedNames(std::set<std::string> &out) const {
-  return operand ? operand->CollectReservedNames(out) : 0;
-}
-bool ZenParseTreeUnaryOp::RequiresCurrentFormat() const {
-  return operand && operand->RequiresCurrentFormat();
-}
-
 int ZenParseTreeUnaryOp::RenameVariableInText(std::string &lineText,
                                               int &searchPos,
                                               const std::string &oldName,
