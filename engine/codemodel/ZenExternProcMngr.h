@@ -18,6 +18,7 @@
 #include <string>
 
 class ZenProcedure;
+class ZenProcLineProcedure;
 
 class ZenExternProcMngr {
 public:
@@ -50,7 +51,36 @@ public:
   void NotifyProcedureChange(int kind, ZenProcedure *procedure);
   ZbPublisher &GetPublisher() { return m_publisher; }
 
+  // Procedure call lines (ZenExternProcMngrCalls.cpp) ---------------------
+  /// Kinds published for call lines.
+  enum CallLineChange : int {
+    CallLineBound = 1054,
+    CallLineUnbound = 1055,
+    CallLineRegistered = 1057,
+    CallLineUnregistered = 1058,
+  };
+  /// Enters a call line that found no procedure; publishes 1057.
+  void RegisterCallLine(ZenProcLineProcedure *line);
+  /// Removes every entry of the line; publishes 1058.
+  void UnregisterCallLine(ZenProcLineProcedure *line);
+  bool IsCallLineRegistered(const ZenProcLineProcedure *line) const;
+  size_t GetRegisteredCallLineCount() const;
+  /// Lets the registered lines that call `procedure`'s name bind again;
+  /// their calls learn of it when their index is at or after
+  /// `firstLineIndex` (never for -1).
+  void RebindCallLines(ZenProcedure *procedure, int firstLineIndex);
+  /// Publishes `kind` naming the line.
+  void AnnounceCallLineChange(int kind, ZenProcLineProcedure *line);
+  /// Replaces `out` by every procedure indexed under exactly `name`.
+  void FindProceduresByName(const std::string &name,
+                            std::list<ZenProcedure *> &out) const;
+  /// Moves the procedure's index entry to `newName`.
+  void RenameProcedure(ZenProcedure *procedure, const std::string &newName);
+
 private:
+  mutable std::recursive_mutex m_callLineLock;
+  std::list<ZenProcLineProcedure *> m_callLines;
+
   using Index = std::multimap<std::string, ZenProcedure *>;
   mutable std::recursive_mutex m_lock;
   Index m_sourceIndex;

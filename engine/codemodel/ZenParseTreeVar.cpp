@@ -119,7 +119,10 @@ int ZenParseTreeVar::RebindVariable(ZenVariable *old, ZenVariable *replacement) 
   if (variable != old)
     return 0;
   variable = replacement;
-  name = replacement ? replacement->GetName() : std::string();
+  // Unbinding keeps the name, so that the node can be bound again.
+  if (!replacement)
+    return 1;
+  name = replacement->GetName();
   int diff = static_cast<int>(name.size()) - static_cast<int>(text.size());
   text = name;
   ShiftEnds(diff);

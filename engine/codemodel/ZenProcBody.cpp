@@ -3,6 +3,7 @@
 #include "codemodel/ZenProcBody.h"
 
 #include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcLineProcedure.h"
 #include "codemodel/ZenProcedure.h"
 
 bool ZenProcedureNameOrder::operator()(const ZenProcedure *a,
@@ -70,8 +71,13 @@ void ZenProcBody::InsertLine(ZenProcLine *line, uint64_t position) {
     m_indicesValid = false;
 
   line->AttachToProcedure(m_owner);
-  if (line->IsProcedureCall() && !m_indicesValid)
-    ReindexLines(nullptr);
+  if (line->IsProcedureCall()) {
+    // The call looks its procedure up by its own line index.
+    if (!m_indicesValid)
+      ReindexLines(nullptr);
+    if (auto *call = dynamic_cast<ZenProcLineProcedure *>(line))
+      call->RebindProcedure(false);
+  }
   if (!line->IsValid())
     m_invalidLines.insert(line);
 }

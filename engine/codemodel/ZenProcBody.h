@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <list>
 #include <set>
+#include <string>
 
 class ZenProcedure;
 class ZenProcLine;
@@ -47,6 +48,16 @@ public:
   void InsertLine(ZenProcLine *line, uint64_t position = AtInsertPosition);
   /// Unlinks and detaches; the caller owns the line afterwards.
   bool RemoveLine(ZenProcLine *line);
+
+  // Creating and inserting lines (ZenProcBodyCreate.cpp). Each makes the
+  // line for the owner and the current line count and inserts it at the
+  // insert position; 20030 when no line results.
+  ZenProcLine *AddLineFromText(const std::string &text,
+                               bool allowUnresolvedInactive);
+  ZenProcLine *AddCommentLine(const std::string &text);
+  /// `counts` (four, may be null) are the parameter counts to make.
+  ZenProcLine *AddLineForOperator(const std::string &name,
+                                  const int64_t *counts);
   /// Unlinks and detaches every line, last first, without destroying them.
   void Clear();
 
@@ -78,6 +89,13 @@ public:
       bool localOnly) const;
 
   bool IsLinking() const { return m_linking; }
+
+  // Control flow (ZenProcLineControlLink.cpp) -----------------------------
+  /// Links the parts of every block statement and attaches every jump line
+  /// to its loop, from scratch; then renumbers and indents the lines. With
+  /// `markForLoops` a for loop whose body writes its Index variable is
+  /// switched to compatibility mode.
+  void LinkControlFlow(bool notify, bool markForLoops);
 
 private:
   void Unlink(ZenProcLine *line);

@@ -2,6 +2,7 @@
 
 #include "codemodel/ZenProcLine.h"
 
+#include "codemodel/ZenLineParseResult.h"
 #include "codemodel/ZenParseTree.h"
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcLineParam.h"
@@ -64,6 +65,8 @@ ZenProcLine::ZenProcLine(const ZenProcLine &other)
       m_prefixApplied(other.m_prefixApplied), m_comment(other.m_comment),
       m_executionCount(other.m_executionCount),
       m_parStart(other.m_parStart) {
+  CopyMarks(other);
+  CopyProfile(other);
   if (other.m_parseResult)
     m_parseResult = other.m_parseResult->Clone();
   int64_t counts[4];
@@ -87,6 +90,7 @@ ZenProcLine::ZenProcLine(const ZenProcLine &other)
 }
 
 ZenProcLine::~ZenProcLine() {
+  DeleteMarks();
   DeleteParseResult();
   delete m_threadParam;
   m_threadParam = nullptr;
@@ -98,32 +102,12 @@ void ZenProcLine::DeleteParseResult() {
   ZenParseTreeErrorList *errors = m_parseErrors;
   m_parseErrors = nullptr;
   delete errors;
-  ZenParseTree *result = m_parseResult;
+  ZenParseTreeOperator *result = m_parseResult;
   m_parseResult = nullptr;
   delete result;
 }
 
 // Parameter groups -------------------------------------------------------------
-
-void ZenProcLine::CreateParams(const int64_t counts[4]) {
-  for (int group = 0; group < 4; ++group) {
-    ClearGroup(group);
-    const std::vector<ZenParamDescr *> *descrs = GetParamDescrTable(group);
-    for (int64_t i = 0; i < counts[group]; ++i) {
-      ZenVarType type(group < 2 ? ZenVarType::KindIconic
-                                : ZenVarType::KindControl,
-                      0);
-      if (descrs && static_cast<size_t>(i) < descrs->size() && (*descrs)[i])
-        type = (*descrs)[i]->GetType();
-      ZenProcLineParam *param;
-      if (group == 0 || group == 2)
-        param = new ZenProcLineInputParam(this, i, type);
-      else
-        param = new ZenProcLineOutputParam(this, i, type);
-      m_groups[group].push_back(param);
-    }
-  }
-}
 
 void ZenProcLine::ClearGroup(int group) {
   std::vector<ZenProcLineParam *> params;

@@ -16,21 +16,37 @@
 #include "utilities/ZenParseTreeError.h"
 #include "utilities/ZenVarType.h"
 
+#include <zarvik/zctuple.hpp>
+
 #include <atomic>
+#include <cfloat>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
+struct ZenAssistantRecord;
+class ZenBookmark;
+class ZenBreakpoint;
+class ZenLineBreakpoint;
 class ZenOperatorDescr;
 class ZenParamDescr;
 class ZenParseTree;
+class ZenParseTreeOperator;
 class ZenProcCall;
 class ZenProcedure;
 class ZenProcLineParam;
+class ZenLocalValueContainerArray;
+class ZenLocalValueContainerZobjectArray;
+class ZenLocalValueContainerZtupleArray;
+class ZenEngineHandleBase;
+class ZenTuple;
+class ZenValueContainer;
 class ZenVariable;
+class ZenVariableInst;
 
 class ZenProcLine {
 public:
@@ -160,7 +176,8 @@ public:
   virtual bool AcceptsJump(int) const { return false; }
   virtual ZenProcedure *GetCalledProcedure() const { return nullptr; }
   virtual ZenProcedure *GetTargetProcedure() const { return nullptr; }
-  virtual void DetachFromBlock() {}
+  /// Unlinks the line from its block partners or its jump target.
+  virtual void DetachFromBlock(bool notify = true) { (void)notify; }
   /// The indentation level that the following line takes.
   virtual int GetIndent() const { return m_indent; }
   virtual void UpdateIndent(bool notify);
@@ -168,11 +185,16 @@ public:
   virtual int GetLoopStateCount() const { return 0; }
   virtual void EndLoopState(ZenProcCall *) {}
   virtual void PopLoopState() {}
-  virtual ZenProcLine *FindExecutableLine(ZenProcCall *call);
+  /// Where execution stops or goes on when control arrives here;
+  /// `jumpedTo` when a block statement transferred control.
+  virtual ZenProcLine *FindExecutableLine(ZenProcCall *call,
+                                         bool jumpedTo = false);
   virtual void AttachToProcedure(ZenProcedure *procedure);
   virtual bool DetachFromProcedure();
   virtual void CreateParams(const int64_t counts[4]);
-  virtual void CheckVariableKinds() {}
+  /// Checks each parameter's variables against its description; true when
+  /// one was found wrong.
+  virtual bool CheckVariableKinds();
 
   // Plain accessors -------------------------------------------------------
   ZenProcedure *GetProcedure() const { return m_procedure; }
@@ -221,8 +243,8 @@ public:
   static std::string JoinContinuedLines(std::string text, bool blankLineFeeds);
   /// The parse result; with `parseIfMissing` the text is parsed first when
   /// a line parser is installed.
-  ZenParseTree *GetParseResult(bool parseIfMissing);
-  void SetParseResult(ZenParseTree *result);
+  ZenParseTreeOperator *GetParseResult(bool parseIfMissing);
+  void SetParseResult(ZenParseTreeOperator *result);
   ZenParseTreeErrorList *GetParseErrors() const { return m_parseErrors; }
   /// The trailing comment of the last parse ("" when none).
   const std::string &GetEndOfLineComment() const { return m_comment; }
@@ -256,7 +278,218 @@ public:
   /// Publishes `kind` naming this line on the owner's line publisher.
   void Notify(int kind, int64_t value = 0);
 
+  // Execution: inputs, outputs, profiling, use count ----------------------
+  /// Base step: takes the operator stamps when timing is on; returns 0.
+  virtual int Execute(ZenProcCall *call);
+  /// The next line's executable line for the call; null after the last.
+  virtual ZenProcLine *NextLineToExecute(ZenProcCall *call);
+  /// Replaces the parameters of the four groups by fresh ones for `descr`.
+  virtual void SetParams(ZenOperatorDescr *descr);
+
+  int EvaluateIconicInputs(ZenProcCall *call,
+                           ZenLocalValueContainerZobjectArray &inputs);
+  int EvaluateIconicInputValues(ZenProcCall *call,
+                                ZenLocalValueContainerArray &inputs);
+  int EvaluateControlInputs(ZenProcCall *call,
+                            ZenLocalValueContainerZtupleArray &inputs,
+                            int *semanticTypes);
+  int EvaluateControlInputValues(ZenProcCall *call,
+                                 ZenLocalValueContainerArray &inputs,
+                                 int *semanticTypes);
+  int MarkModifiedInputs(ZenProcCall *call);
+  /// Stores produced objects; an all-ones key was not produced.
+  int StoreIconicOutputs(ZenProcCall *call, Zobject *keys, int status);
+  /// Stores produced tuples; `inputs` (may be null) lends handle values.
+  int StoreControlOutputs(ZenProcCall *call, Zctuple *tuples, int status,
+                          const ZenLocalValueContainerArray *inputs);
+  void ClearIconicOutputVars(uint64_t callIndex);
+  void ClearControlOutputVars(uint64_t callIndex);
+
+  /// Publishes `kind` and `value` through the owner's publisher.
+  void PublishChange(int kind, int64_t value);
+
+  /// Total and operator time of one execution (-1 without timing).
+  struct ProfileTimes {
+    double total;
+    double op;
+  };
+  /// Minimum, maximum, last value and sum of one time.
+  struct ProfileStats {
+    double min;
+    double max;
+    double last;
+    double sum;
+  };
+  void ResetProfile();
+  ProfileTimes AccumulateProfile(ZenProcCall *call);
+  void SetProfilingEnabled(bool on, bool notify);
+  bool IsProfilingEnabled() const { return m_profilingEnabled; }
+  void PublishProfilingChanged();
+  /// The figures a reader shows: provisional ones while pending.
+  const ProfileStats &GetTotalTime() const {
+    return m_profileProvisional ? m_provTotalTime : m_totalTime;
+  }
+  const ProfileStats &GetOperatorTime() const {
+    return m_profileProvisional ? m_provOperatorTime : m_operatorTime;
+  }
+  const ProfileStats &GetCommittedTotalTime() const { return m_totalTime; }
+  const ProfileStats &GetCommittedOperatorTime() const {
+    return m_operatorTime;
+  }
+  bool IsProfileProvisional() const { return m_profileProvisional; }
+  void IncrementExecutionCount() { ++m_executionCount; }
+
+  void AddUse();
+  /// Deletes the line when it was the last use and deletion is pending.
+  void ReleaseUse();
+  int32_t GetUseCount() const { return m_useCount.load(); }
+  bool IsDeletePending() const { return m_deletePending.load(); }
+  /// Deletes an unused line now, a line in use when its last use ends.
+  static void DeleteOrDefer(ZenProcLine *line);
+
+  ZenVariable *GetThreadVariable() const;
+  /// Stores the sub-thread's handle through the thread-identifier
+  /// expression for the call; the instance written, or null without one.
+  ZenVariableInst *GetThreadVariableInst(uint64_t callIndex,
+                                         ZenEngineHandleBase *handle);
+  void CollectVariables(std::set<ZenVariable *> &out,
+                        bool withThreadParam) const;
+
+  // Checks: parse errors and variable checks ------------------------------
+  /// The parse-error list; with `parse` a line without parse result is
+  /// parsed first. A comment line answers what it has.
+  ZenParseTreeErrorList *GetParseError(bool parse);
+  /// Takes the list (may be null), owned after; the old one is deleted.
+  void SetParseErrors(ZenParseTreeErrorList *errors);
+  /// Distributes the parsed text over the parameters and gathers their
+  /// errors. An inactive line being created throws instead of recording.
+  void ApplyParseResult(ZenProcedure *procedure, int32_t lineIndex,
+                        const std::string &text, ZenParseTreeOperator *result,
+                        ZenParseTreeErrorList *errors, bool assignTexts,
+                        bool inactive);
+  /// Copies the parameters' errors into the line's list, shifted to their
+  /// place in the line; each error once.
+  void CollectParamErrors(bool nameAndSignature, bool context,
+                          ZenParseTreeOperator *result = nullptr,
+                          ZenParseTreeErrorList *errors = nullptr);
+  void RemoveContextErrors();
+  /// Recomputes the variable errors (undefined type, wrong kind, never
+  /// initialised) after the procedure's variables were retyped.
+  void RevalidateVariables(bool notify);
+  void MarkVariableTypeError(ZenVariable *variable, bool parameterType,
+                             bool notify, bool keepCalls);
+  /// 0 for a valid name, else 21070, 21071, 21072 or 21083; the error is
+  /// appended to `errors` (may be null) at `column`, or thrown.
+  static int CheckVariableName(const std::string &name, bool throwIt,
+                               ZenParseTreeErrorList *errors, int column);
+  /// Whether `errors` holds an error of that code at its place shifted by
+  /// `offset` (bytes, characters).
+  static bool ContainsError(const ZenParseTreeErrorList &errors,
+                            const ZenParseTreeError &error,
+                            const int32_t offset[2]);
+  void SetDefaultParamTexts(bool namesForOthers);
+  /// Whether the older line-oriented file format cannot hold the line.
+  bool IsLegacyIncompatible();
+  void ResetExpressionCaches();
+  /// Parses the current text into a new parse result and error list and
+  /// applies it; null when the text does not parse.
+  ZenParseTreeOperator *ParseText();
+
+  // Breakpoint, bookmark, run-to marker and assistant record --------------
+  /// Creates or deletes the line's breakpoint; only executable lines take
+  /// one. The procedure's compiled form learns of the change.
+  void SetBreakpoint(bool on);
+  /// The breakpoint of a line that replaces another: null removes it,
+  /// otherwise it takes over `pattern`'s enabled state.
+  void SetBreakpointLike(const ZenBreakpoint *pattern);
+  ZenLineBreakpoint *GetBreakpoint() const { return m_breakpoint.load(); }
+  /// A breakpoint is attached and enabled.
+  bool IsBreakpointActive() const;
+  /// Called by the breakpoint when it attaches itself (publishes 1115).
+  void OnBreakpointCreated(ZenLineBreakpoint *breakpoint);
+  /// Called by the breakpoint when it ends (publishes 1115).
+  void OnBreakpointRemoved();
+  /// Creates or deletes the line's bookmark (1116); any line takes one.
+  void SetBookmark(bool on);
+  bool IsBookmarked() const { return m_bookmark != nullptr; }
+  ZenBookmark *GetBookmark() const { return m_bookmark; }
+  /// Called by the bookmark when it ends (publishes 1116).
+  void OnBookmarkRemoved();
+  /// The run-to marker value that stops any call at this line.
+  static ZenProcCall *RunToAnyCall();
+  /// Null, a call frame or RunToAnyCall(); set by the execution instance.
+  void SetRunToMarker(ZenProcCall *call) { m_runToMarker.store(call); }
+  ZenProcCall *GetRunToMarker() const { return m_runToMarker.load(); }
+  /// Execution stops before this line for `call`: an enabled breakpoint,
+  /// a run-to marker for this or any call, or the call's stop request.
+  bool IsStopPoint(const ZenProcCall *call) const;
+
+  /// Replaces the assistant record (copying `members`); an empty key only
+  /// removes it. Publishes 1110.
+  void SetAssistantRecord(const std::string &key, const std::string &groupText,
+                          const Zctuple &members, int64_t value);
+  /// As SetAssistantRecord with the members read from text; publishes 1114.
+  void SetAssistantRecordFromText(const std::string &key,
+                                  const std::string &groupText,
+                                  const std::string &membersText,
+                                  int64_t value);
+  /// Publishes 1114 when a record exists and its group text changes.
+  void SetAssistantGroupText(const std::string &text);
+  /// Publishes 1114.
+  void RemoveAssistantRecord();
+  /// Hands the record over; the caller owns it. Publishes nothing.
+  ZenAssistantRecord *TakeAssistantRecord();
+  /// Takes ownership of `record` (may be null). Publishes nothing.
+  void ReplaceAssistantRecord(ZenAssistantRecord *record);
+  const ZenAssistantRecord *GetAssistantRecord() const {
+    return m_assistantRecord;
+  }
+
+  // Creating lines (ZenProcLineFactory.cpp) --------------------------------
+  /// A new unattached line of the class for the operation that `name`
+  /// stands for at `position` of `procedure`; null for an unknown kind.
+  static ZenProcLine *CreateForOperator(const std::string &name,
+                                        ZenProcedure *procedure,
+                                        int32_t position);
+  static ZenProcLine *CreateForOperatorWithCounts(const std::string &name,
+                                                  const int64_t counts[4],
+                                                  ZenProcedure *procedure,
+                                                  int32_t position);
+  /// The parsed line; a comment line holding the text when the text cannot
+  /// become a line of its operation; null when not even that can be made.
+  static ZenProcLine *CreateFromText(const std::string &text,
+                                     ZenProcedure *procedure,
+                                     int32_t position,
+                                     bool allowUnresolvedInactive);
+  /// A call line bound to `procedure`; null on any failure.
+  static ZenProcLine *CreateProcedureCall(ZenProcedure *procedure);
+  static ZenProcLine *CreateCommentLine(const std::string &text);
+  /// One text per parameter, groups 0 to 3 in order; texts beyond `count`
+  /// and null texts are empty.
+  static ZenProcLine *CreateWithParamTextArray(const std::string &name,
+                                               const char *const *texts,
+                                               size_t count);
+  template <class... Texts>
+  static ZenProcLine *CreateWithParamTexts(const std::string &name,
+                                           Texts... texts) {
+    const char *array[] = {static_cast<const char *>(texts)..., nullptr};
+    return CreateWithParamTextArray(name, array, sizeof...(Texts));
+  }
+  /// Engine-wide switch: run called procedures compiled.
+  static void SetExecProcsJitCompiled(bool on);
+  static bool GetExecProcsJitCompiled();
+
 protected:
+  // Control statements (ZenProcLineControl*.cpp) -------------------------
+  /// The line's parse-error list, made when it has none.
+  ZenParseTreeErrorList &ProvideParseErrors();
+
+  /// The operation and description a procedure call line is bound to.
+  void SetBinding(const ZenOperationId &id, ZenOperatorDescr *descr) {
+    m_operationId = id;
+    m_operatorDescr = descr;
+  }
+
   /// `counts` may be null: the catalogue's counts are used.
   ZenProcLine(const ZenOperationId &id, const std::string &operatorName,
               const int64_t *counts);
@@ -287,7 +520,7 @@ private:
   bool m_textValid = false;
   bool m_indentKnown = false;
   bool m_prefixApplied = false;
-  ZenParseTree *m_parseResult = nullptr;
+  ZenParseTreeOperator *m_parseResult = nullptr;
   ZenParseTreeErrorList *m_parseErrors = nullptr;
   std::string m_comment;
   ZenProcLine *m_prev = nullptr;
@@ -297,6 +530,33 @@ private:
   std::recursive_mutex m_lock;
   bool m_parStart = false;
   ZenProcLineParam *m_threadParam = nullptr;
+
+  // Execution state (profiling statistics, deferred deletion) -------------
+  /// Copies the profiling statistics of `other` (copy construction).
+  void CopyProfile(const ZenProcLine &other);
+
+  ProfileStats m_totalTime{DBL_MAX, 0, 0, 0};
+  ProfileStats m_operatorTime{DBL_MAX, 0, 0, 0};
+  ProfileStats m_provTotalTime{DBL_MAX, 0, 0, 0};
+  ProfileStats m_provOperatorTime{DBL_MAX, 0, 0, 0};
+  bool m_profileProvisional = false;
+  bool m_profilingEnabled = true;
+  std::atomic<bool> m_deletePending{false};
+
+  // Breakpoint, bookmark, run-to marker and assistant record --------------
+  /// Registers breakpoint and bookmark with their managers, or withdraws.
+  void SetMarksAttached(bool attached);
+  /// Destruction: deletes assistant record, breakpoint and bookmark, each
+  /// unlinked first so that nothing is published.
+  void DeleteMarks();
+  /// Copy construction: only the assistant record goes with a copy.
+  void CopyMarks(const ZenProcLine &other);
+
+  // Interpreter threads read these before each line.
+  std::atomic<ZenLineBreakpoint *> m_breakpoint{nullptr};
+  std::atomic<ZenProcCall *> m_runToMarker{nullptr};
+  ZenBookmark *m_bookmark = nullptr;
+  ZenAssistantRecord *m_assistantRecord = nullptr;
 };
 
 #endif

@@ -143,7 +143,7 @@ bool ZenProcLine::IsOperatorCall() const {
   return IsExecutable() && !IsControlOp() && !IsOperation();
 }
 
-ZenProcLine *ZenProcLine::FindExecutableLine(ZenProcCall *call) {
+ZenProcLine *ZenProcLine::FindExecutableLine(ZenProcCall *call, bool) {
   if (m_active && (IsValid() || s_failOnInvalidLines.load()))
     return this;
   return m_next ? m_next->FindExecutableLine(call) : nullptr;

@@ -2,9 +2,39 @@
 
 #include "codemodel/ZenProcLineParam.h"
 
+#include "codemodel/ZenLineParseResult.h"
 #include "codemodel/ZenParseTree.h"
+#include "codemodel/ZenParseTreeConst.h"
+#include "codemodel/ZenParseTreeVectorMethod.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenVariable.h"
+#include "infra/ZenException.h"
+#include "operatordb/ZenExprOpDescr.h"
+#include "parser/ZenParser.h"
+#include "utilities/ZbTranslate.h"
+#include "utilities/ZenNumber.h"
+
+namespace {
+constexpr int CodeSyntaxError = 21104;
+constexpr int CodeModifyingMethod = 21144;
+
+bool IsLine(const ZenProcLine *line, const char *name) {
+  return line && line->GetOperatorName() == name;
+}
+
+/// dev_inspect_ctrl and dev_close_inspect_ctrl take any vector depth in
+/// their first parameter.
+bool TakesAnyDimension(const ZenProcLine *line) {
+  return IsLine(line, "dev_inspect_ctrl") ||
+         IsLine(line, "dev_close_inspect_ctrl");
+}
+std::string MethodName(const ZenParseTree *node) {
+  auto *call = dynamic_cast<const ZenParseTreeVectorMethod *>(node);
+  if (call && call->GetOperation())
+    return call->GetOperation()->name;
+  return node->GetNodeText();
+}
+} // namespace
 
 ZenProcLineParam::ZenProcLineParam(ZenProcLine *line, uint64_t index,
                                    const ZenVarType &expectedType,
@@ -41,16 +71,94 @@ std::string ZenProcLineParam::GetText(bool rendered) const {
   return m_text;
 }
 
-int ZenProcLineParam::SetText(const std::string &text, bool, bool) {
-  if (text == m_text && m_tree)
-    return -1;
-  bool unchanged = text == m_text;
-  m_text = text;
-  m_errors.Clear();
+// Text and tree ---------------------------------------------------------------
+
+int ZenProcLineParam::Parse(bool throwOnError) {
   ReleaseVariables();
   delete m_tree;
   m_tree = nullptr;
-  return unchanged ? -1 : 0;
+  m_errors.Clear();
+  ZenParseTree *tree = nullptr;
+  ZenParseExpressionText(m_text, tree, &m_errors);
+  m_tree = tree;
+  if (m_errors.errors.empty())
+    return 0;
+  if (throwOnError)
+    throw ZenException(__FILE__, __LINE__, CodeSyntaxError,
+                       m_errors.errors.front()->GetText(true));
+  return CodeSyntaxError;
+}
+
+int ZenProcLineParam::SetText(const std::string &text, bool autoRename,
+                              bool throwOnError) {
+  m_text = text;
+  if (int code = Parse(throwOnError)) {
+    SetLineFlag(ZenProcLine::ParamSyntaxError);
+    return code;
+  }
+  if (!m_tree)
+    return 0;
+
+  if (!IsLine(m_line, "executable_expression")) {
+    std::list<ZenParseTree *> calls;
+    m_tree->CollectModifyingCalls(calls);
+    if (!calls.empty()) {
+      ZenParseTree *call = calls.front();
+      AddError(CodeModifyingMethod, call,
+               FormatString(ZbTranslate("The modifying vector method '%s' is "
+                                        "not allowed within an operator "
+                                        "parameter")
+                                .c_str(),
+                            MethodName(call).c_str()));
+      if (throwOnError)
+        throw ZenException(__FILE__, __LINE__, CodeModifyingMethod, 0);
+      SetLineFlag(ZenProcLine::InvalidModifyingCall);
+      return CodeModifyingMethod;
+    }
+  }
+
+  ZenVarType type = m_expectedType;
+  ZenTypeCheckResult check = m_tree->CheckType(!m_isInput, type, false);
+  if (check.IsError()) {
+    AddError(check.code, check.node, std::string());
+    if (throwOnError)
+      throw ZenException(__FILE__, __LINE__, check.code, 0);
+    SetLineFlag(ZenProcLine::WrongParamType);
+    return check.code;
+  }
+
+  if (int code = CheckVariableNames(autoRename, throwOnError))
+    return code;
+  ResolveVariables();
+  return 0;
+}
+
+int ZenProcLineParam::SetTextParseOnly(const std::string &text,
+                                       bool throwOnError) {
+  m_text = text;
+  int code = Parse(throwOnError);
+  if (code == 0 && m_tree)
+    return 0;
+  SetLineFlag(ZenProcLine::ParamSyntaxError);
+  if (throwOnError) {
+    // A text that parses to nothing has no code of its own.
+    if (code == 0)
+      throw ZenException(__FILE__, __LINE__, CodeSyntaxError,
+                         ZbTranslate("empty expression"));
+    throw ZenException(__FILE__, __LINE__, code, 0);
+  }
+  return code;
+}
+
+bool ZenProcLineInputParam::SetLiteralText(const std::string &text) {
+  if (text == GetStoredText())
+    return false;
+  int32_t length = static_cast<int32_t>(text.size());
+  auto *node = new ZenParseTreeConst(text.c_str(),
+                                     ZenTextRange(0, 0, length, length),
+                                     ZenParseTree::TypeString);
+  SetStoredTextAndTree(text, node);
+  return true;
 }
 
 void ZenProcLineParam::SetTree(ZenParseTree *tree) {
@@ -61,20 +169,13 @@ void ZenProcLineParam::SetTree(ZenParseTree *tree) {
   m_tree = tree;
 }
 
-bool ZenProcLineParam::HasContextErrors() const {
-  for (const ZenParseTreeError *error : m_errors.errors)
-    if (error->IsVariableTypeError())
-      return true;
-  return false;
+void ZenProcLineParam::SetStoredTextAndTree(const std::string &text,
+                                            ZenParseTree *tree) {
+  m_text = text;
+  SetTree(tree);
 }
 
-void ZenProcLineParam::DropContextErrors() {
-  for (auto it = m_errors.errors.begin(); it != m_errors.errors.end();) {
-    ZenParseTreeError *error = *it++;
-    if (error->IsVariableTypeError())
-      delete error; // unregisters itself from the list
-  }
-}
+// Variables -------------------------------------------------------------------
 
 ZenVariable *ZenProcLineParam::GetVariable() const {
   return m_tree ? m_tree->GetVariable() : nullptr;
@@ -118,26 +219,100 @@ void ZenProcLineParam::ReleaseVariables() {
   }
 }
 
-int ZenProcLineParam::SetProcedure(ZenProcedure *procedure, bool) {
+int ZenProcLineParam::SetProcedure(ZenProcedure *procedure,
+                                   bool renameForKind) {
   ReleaseVariables();
   DropContextErrors();
   m_procedure = procedure;
+  if (!procedure)
+    return 0;
+  // A line with errors of its own keeps its variables unbound: binding
+  // would create variables from text that is not a valid expression.
+  if (m_line && (!m_line->HasNoFlag(ZenProcLine::LineErrorMask) ||
+                 m_line->IsComment()))
+    return 0;
+  if (renameForKind)
+    RenameForKind();
   ResolveVariables();
   return 0;
 }
 
 void ZenProcLineParam::ResolveVariables() {
-  if (m_tree && m_procedure)
-    m_tree->ResolveVariables(m_procedure, m_line, m_expectedType, !m_isInput,
-                             true);
+  if (!m_procedure || !m_tree)
+    return;
+  ZenVarType type = m_expectedType;
+  bool write = !m_isInput;
+  if (IsLine(m_line, "assign") && !m_isInput) {
+    ZenParseTreeOperator *result = m_line->GetParseResult(true);
+    if (!result)
+      return;
+    if (result->GetParamCount() > 0 && result->GetParam(0)) {
+      result->GetParam(0)->NarrowType(type, false, false);
+      if (type.kind == ZenVarType::KindUndefined)
+        type.dimension = ZenVarType::DimAny;
+    }
+  } else if (IsLine(m_line, "dev_error_var")) {
+    if (m_index == 0)
+      write = true;
+  } else if (TakesAnyDimension(m_line)) {
+    if (m_index == 0) {
+      type.dimension = ZenVarType::DimAny;
+      m_expectedType.dimension = ZenVarType::DimAny;
+    }
+  } else if (IsLine(m_line, "executable_expression")) {
+    write = true;
+  }
+  m_tree->ResolveVariables(m_procedure, m_line, type, write, true);
 }
 
 void ZenProcLineParam::DeduceVariableType(ZenVariable *variable,
                                           ZenVarType &type, int mode) {
-  if (!m_tree)
+  if (!m_procedure || !m_tree)
     return;
-  ZenVarType deduced = type;
-  m_tree->DeduceVariableType(variable, m_expectedType, deduced, !m_isInput,
-                             mode != 0);
-  type = deduced;
+  ZenVarType expected = m_expectedType;
+  bool write = !m_isInput;
+  if (IsLine(m_line, "dev_error_var") && m_index == 0)
+    write = true;
+  else if (TakesAnyDimension(m_line) && m_index == 0)
+    expected.dimension = ZenVarType::DimAny;
+  m_tree->DeduceVariableType(variable, expected, type, write, mode != 0);
+}
+
+// Errors ----------------------------------------------------------------------
+
+void ZenProcLineParam::AddError(int code, ZenParseTree *node,
+                                const std::string &message) {
+  ZenParseTree *at = node ? node : m_tree;
+  int32_t position[4] = {-1, -1, -1, -1};
+  if (at)
+    at->GetRange().ToArray(position);
+  new ZenParseTreeError(&m_errors, code, position, 2, message);
+}
+
+void ZenProcLineParam::SetLineFlag(uint32_t flag) {
+  if (m_line)
+    m_line->SetFlags(flag, true, false);
+}
+
+bool ZenProcLineParam::HasContextErrors() const {
+  for (const ZenParseTreeError *error : m_errors.errors)
+    if (error->IsVariableTypeError())
+      return true;
+  return false;
+}
+
+void ZenProcLineParam::DropContextErrors() {
+  for (auto it = m_errors.errors.begin(); it != m_errors.errors.end();) {
+    ZenParseTreeError *error = *it++;
+    if (error->IsVariableTypeError())
+      delete error; // unregisters itself from the list
+  }
+}
+
+void ZenProcLineParam::ClearContextErrors() {
+  for (auto it = m_errors.errors.begin(); it != m_errors.errors.end();) {
+    ZenParseTreeError *error = *it++;
+    if (error->IsVariableTypeError() && error->code != 21093)
+      delete error;
+  }
 }

@@ -12,12 +12,16 @@
 #include "utilities/ZenParseTreeError.h"
 #include "utilities/ZenVarType.h"
 
+#include <zarvik/zctuple.hpp>
+
 #include <cstdint>
 #include <list>
 #include <string>
 
 class ZenParseTree;
 class ZenProcedure;
+class ZenTuple;
+class ZenValueContainer;
 class ZenProcLine;
 class ZenVariable;
 
@@ -36,9 +40,17 @@ public:
   /// With `rendered` and a tree, the expression as the tree writes it.
   std::string GetText(bool rendered = false) const;
   const std::string &GetStoredText() const { return m_text; }
-  /// Stores the text and drops the tree derived from the old one; -1 when
-  /// the text is unchanged.
+  /// Stores and parses the text, checks it in its position, renames and
+  /// binds its variables; 0 or the error code (the error is also in the
+  /// list and flagged on the line, or thrown with `throwOnError`).
   int SetText(const std::string &text, bool autoRename, bool throwOnError);
+  /// Stores and parses only; a text that parses to nothing is an error.
+  int SetTextParseOnly(const std::string &text, bool throwOnError);
+  /// Parses the stored text into a new tree; 0 or 21104.
+  int Parse(bool throwOnError);
+  /// Checks the tree against the expected type, adjusted by `type` (may be
+  /// null), which receives the refined type; 0 or the error code.
+  int CheckType(bool throwOnError, bool checkVariables, ZenVarType *type);
   /// Hands over a tree parsed elsewhere (the line's parse); owned after.
   void SetTree(ZenParseTree *tree);
   ZenParseTree *GetTree() const { return m_tree; }
@@ -52,6 +64,15 @@ public:
   const ZenParseTreeErrorList &GetErrors() const { return m_errors; }
   bool HasContextErrors() const;
   void DropErrors() { m_errors.Clear(); }
+  /// Drops the context errors except 21093, which only a re-parse clears.
+  void ClearContextErrors();
+  /// Whether a context error covers exactly `name` (any one when empty).
+  bool IsNameInError(const std::string &name) const;
+  /// Records a line-level problem with `variable` (one of the flags
+  /// WrongParamType, WrongVariableKind, UndefinedVariableType,
+  /// UninitializedVariable) at each node bound to it.
+  void AddVariableError(ZenVariable *variable, uint32_t flag, bool conflicting);
+  void ReportKindError(ZenVariable *variable, bool parameterType);
 
   // Variables -------------------------------------------------------------
   /// The variable that the whole expression denotes; null without tree.
@@ -65,9 +86,33 @@ public:
   int SetProcedure(ZenProcedure *procedure, bool renameForKind);
   void ResolveVariables();
   void DeduceVariableType(ZenVariable *variable, ZenVarType &type, int mode);
+  /// Suffixes references whose name a variable of the other kind (iconic
+  /// or control) holds; true when one was renamed.
+  bool RenameForKind();
+  /// Reports or, with `autoRename`, renames variables named like reserved
+  /// words; 0 or 21083.
+  int CheckVariableNames(bool autoRename, bool throwOnError);
+
+  // Evaluation in the call with that index -------------------------------
+  /// The tree's status (0 success); `semanticTypeId` (may be null) gets
+  /// the value's semantic type, -1 when none.
+  int Evaluate(uint64_t callIndex, ZenValueContainer *out, int *semanticTypeId);
+  int64_t EvaluateInteger(uint64_t callIndex);
+  std::string EvaluateString(uint64_t callIndex);
+  /// Copies the one-handle value into `out`, holding its own references.
+  void EvaluateHandle(uint64_t callIndex, ZCTUPLE &out);
+
+protected:
+  /// Replaces text and tree without parsing.
+  void SetStoredTextAndTree(const std::string &text, ZenParseTree *tree);
 
 private:
   void DropContextErrors();
+  /// A new error in the list at `node` (the whole tree when null).
+  void AddError(int code, ZenParseTree *node, const std::string &message);
+  void SetLineFlag(uint32_t flag);
+  /// The one control value of the expression (21062/21064 otherwise).
+  void EvaluateSingle(uint64_t callIndex, ZenTuple &out);
 
   ZenProcedure *m_procedure;
   ZenProcLine *m_line;
@@ -84,6 +129,11 @@ public:
   ZenProcLineInputParam(ZenProcLine *line, uint64_t index,
                         const ZenVarType &expectedType)
       : ZenProcLineParam(line, index, expectedType, true) {}
+
+  /// Takes the text as a string constant without parsing; false when the
+  /// text is unchanged.
+  virtual bool SetLiteralText(const std::string &text);
+  virtual bool IsOutputSlot() const { return false; }
 };
 
 class ZenProcLineOutputParam : public ZenProcLineParam {
@@ -91,6 +141,8 @@ public:
   ZenProcLineOutputParam(ZenProcLine *line, uint64_t index,
                          const ZenVarType &expectedType)
       : ZenProcLineParam(line, index, expectedType, false) {}
+
+  virtual bool IsInputSlot() const { return false; }
 };
 
 #endif

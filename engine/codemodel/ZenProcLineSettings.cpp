@@ -151,6 +151,7 @@ void ZenProcLine::SetProcedure(ZenProcedure *procedure, bool force) {
   if (procedure == m_procedure && !force)
     return;
   m_procedure = procedure;
+  SetMarksAttached(procedure != nullptr);
   uint32_t flags = m_flags;
   for (auto &group : m_groups)
     for (ZenProcLineParam *param : group)
@@ -165,9 +166,9 @@ void ZenProcLine::SetProcedure(ZenProcedure *procedure, bool force) {
   }
 }
 
-void ZenProcLine::OnAttached() {}
+void ZenProcLine::OnAttached() { SetMarksAttached(m_procedure != nullptr); }
 
-void ZenProcLine::OnDetached() {}
+void ZenProcLine::OnDetached() { SetMarksAttached(false); }
 
 bool ZenProcLine::IsInBody() const {
   return m_procedure && (m_procedure->GetLine(0) == this || m_prev);

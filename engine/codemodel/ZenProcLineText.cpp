@@ -2,6 +2,7 @@
 
 #include "codemodel/ZenProcLine.h"
 
+#include "codemodel/ZenLineParseResult.h"
 #include "codemodel/ZenParseTree.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "infra/ZbList.h"
@@ -106,13 +107,13 @@ void ZenProcLine::DropParseResult() {
   m_textValid = false;
 }
 
-ZenParseTree *ZenProcLine::GetParseResult(bool) {
-  // Lines are parsed by the line factory, which hands its parse result in
-  // through SetParseResult; a dropped result is rebuilt from the text there.
-  return m_parseResult;
+ZenParseTreeOperator *ZenProcLine::GetParseResult(bool parseIfMissing) {
+  if (!parseIfMissing || m_parseResult || IsComment())
+    return m_parseResult;
+  return ParseText();
 }
 
-void ZenProcLine::SetParseResult(ZenParseTree *result) {
+void ZenProcLine::SetParseResult(ZenParseTreeOperator *result) {
   if (result == m_parseResult)
     return;
   delete m_parseResult;

@@ -2,6 +2,7 @@
 
 #include "codemodel/ZenProcLine.h"
 
+#include "codemodel/ZenLineParseResult.h"
 #include "codemodel/ZenParseTree.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenVariable.h"
@@ -87,7 +88,7 @@ void ZenProcLine::ForgetVariable(ZenVariable *variable) {
 }
 
 int ZenProcLine::FindVariablePosition(ZenVariable *variable) {
-  ZenParseTree *result = GetParseResult(true);
+  ZenParseTreeOperator *result = GetParseResult(true);
   if (!result || !variable || !UsesVariable(variable))
     return -1;
   return result->FindVariablePosition(variable->GetName());
@@ -122,17 +123,29 @@ void ZenProcLine::CollectOutputControlExprs(
 }
 
 void ZenProcLine::ReplaceVariables(const VarRenameTable &table) {
-  bool textChanged = false;
+  bool textChanged = false, needsResolving = false;
   auto rename = [&](ZenProcLineParam *param) {
     if (!param || !param->GetTree())
       return;
     std::string text = param->GetStoredText();
-    for (const auto *map : {&table.first, &table.second})
-      for (const auto &entry : *map) {
+    // A name that stands in a context error is no variable of the
+    // parameter's own yet: it is bound again instead of renamed.
+    bool resolve = false;
+    auto apply = [&](const std::map<std::string, std::string> &map) {
+      for (const auto &entry : map) {
+        if (param->IsNameInError(entry.first)) {
+          resolve = true;
+          continue;
+        }
         int searchPos = 0;
         param->GetTree()->RenameVariableInText(text, searchPos, entry.first,
                                                entry.second, true, true);
       }
+    };
+    apply(table.first);
+    if (!resolve)
+      apply(table.second);
+    needsResolving = needsResolving || resolve;
     if (text != param->GetStoredText() &&
         SetParamText(param, text, false, false, false))
       textChanged = true;
@@ -143,6 +156,11 @@ void ZenProcLine::ReplaceVariables(const VarRenameTable &table) {
   rename(m_threadParam);
   if (textChanged) {
     DropParseResult();
-    Notify(ContentChanged);
+    if (needsResolving)
+      ResolveParams();
+    if (m_procedure)
+      Notify(ContentChanged);
+  } else if (needsResolving) {
+    ResolveParams();
   }
 }

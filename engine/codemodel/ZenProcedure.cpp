@@ -4,6 +4,7 @@
 
 #include "codemodel/ZenExternProcDescr.h"
 #include "codemodel/ZenExternProcMngr.h"
+#include "codemodel/ZenPendingRefresh.h"
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcInterface.h"
 #include "codemodel/ZenProcLibrary.h"
@@ -106,10 +107,15 @@ ZenProcedure::ZenProcedure(const std::string &filePath,
 }
 
 ZenProcedure::~ZenProcedure() {
+  // A later flush of the pending-refresh set must not find it.
+  if (ZenPendingRefreshSet *pending = ZenPendingRefreshSet::Instance())
+    pending->Remove(this);
   ++m_deleteHold;
   MarkRemoved();
   m_partsCreated = false;
   WaitForDeliveries();
+  m_jitProc.reset();
+  m_docu.reset();
   m_body.reset();
   m_variables.clear();
   m_interface.reset();
@@ -142,6 +148,7 @@ void ZenProcedure::CreateParts() {
   }
   if (!m_body)
     m_body.reset(new ZenProcBody(this));
+  CreateJitProc();
   m_partsCreated = true;
   m_debugName = FormatDebugName(this, m_name);
 }
@@ -314,8 +321,6 @@ void ZenProcedure::SetActivated(bool activated) {
   m_activated = activated;
   Publish(ActivationChanged);
 }
-
-void ZenProcedure::GetModules(std::list<std::string> &out) { out.clear(); }
 
 // Publishing ------------------------------------------------------------------
 

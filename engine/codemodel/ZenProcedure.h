@@ -16,6 +16,7 @@
 #include "infra/ZbShared.h"
 #include "utilities/ZenVarType.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -25,6 +26,9 @@
 #include <vector>
 
 class ZenExecInst;
+class ZenJitProc;
+class ZenProcDocu;
+class ZenProcLineProcedure;
 class ZenExternProcDescr;
 class ZenParamDescr;
 class ZenProcBody;
@@ -33,9 +37,13 @@ class ZenProcCallPool;
 class ZenProcInterface;
 class ZenProcLibrary;
 class ZenProcLine;
+class ZenProcLineProcedure;
 class ZenProgram;
 class ZenVariable;
 class ZenVariableInst;
+// Tags of the variable-list changes (1101, 1103, 1104); never defined.
+class ZenCtrlVariable;
+class ZenIconicVariable;
 
 class ZenProcedure : public IModulesInfo {
 public:
@@ -149,8 +157,6 @@ public:
   void MarkModified();
   void ClearModified() { m_changeCounter = 0; }
   int32_t GetChangeCounter() const { return m_changeCounter; }
-  /// Editing hook after a line's activation changed; nothing yet to redo.
-  void RefreshAfterEdit() {}
 
   // Lookups ---------------------------------------------------------------
   /// The procedure made available by the import lines at or before
@@ -246,6 +252,123 @@ public:
   void NotifyLineChanged(ZenProcLine *line, bool direct);
   void NotifyLineRemoved(ZenProcLine *line, bool direct);
 
+  // Editing the body (ZenProcedureEdit.cpp) -------------------------------
+  /// Published on the procedure publisher when asked by InsertLine.
+  static constexpr int LineInserted = 1077;
+  /// Links `line` in at `position` (all bits set: the insert position) and
+  /// takes it over; nothing without line or body.
+  void InsertLine(ZenProcLine *line, uint64_t position, bool notify);
+  /// Lines made by the body at its insert position; null without body.
+  /// `flag` admits unresolved inactive calls.
+  ZenProcLine *AddLineFromText(const std::string &text, int flag);
+  ZenProcLine *AddCommentLine(const std::string &text);
+  /// `counts` (four, may be null) are the parameter counts to make.
+  ZenProcLine *AddLineForOperator(const std::string &name,
+                                  const int64_t *counts);
+  /// Active frames learn of a new executable line.
+  void AnnounceInsertedLine(ZenProcLine *line);
+
+  // Callers (ZenProcedureCallers.cpp) -------------------------------------
+  /// Published when the procedure got a new name.
+  static constexpr int NameChanged = 1081;
+  /// Renames with checks (ZenException 21033 when refused); with
+  /// `updateCallLines` the calling lines take the new name in their text.
+  void Rename(const std::string &newName, bool updateCallLines);
+  /// The lines bound to this procedure, in the order they bound.
+  void CollectCallLines(std::list<ZenProcLineProcedure *> &out) const;
+  /// The procedures owning the calling lines, each once.
+  void CollectCallers(std::list<ZenProcedure *> &out) const;
+  /// When ready, every calling line looks its procedure up again.
+  void RebindCallLines();
+  /// RebindCallLines on every procedure the manager knows by this name.
+  void RebindCallsByName();
+  /// After an interface, kind or ownership change: rebind, then refresh
+  /// the callers.
+  void UpdateCallers();
+  /// After a rename or arrival: also binds the lines waiting for this name.
+  void RefreshCallers(int firstLineIndex);
+  /// Kept by the call lines as they bind and unbind.
+  void AddCallLine(ZenProcLineProcedure *line);
+  void RemoveCallLine(ZenProcLineProcedure *line);
+
+  // Revalidation (ZenProcedureRevalidate.cpp) ---------------------------
+  /// Kinds published on the procedure publisher when variables change.
+  enum VariableListChange : int {
+    VariablesRemoved = 1101,
+    VariableTypesChanged = 1102,
+    IconicVariablesReordered = 1103,
+    ControlVariablesReordered = 1104,
+  };
+  /// After an edit: retypes the variables; reorders and drops them too
+  /// unless a call executes, which leaves that to the pending refresh.
+  void RefreshAfterEdit();
+  /// Derives every variable's type again and lets the lines re-check
+  /// their variable errors; `mode` goes to the type deduction.
+  void RevalidateVariables(bool skipRebinding, int mode);
+  /// Drops unused variables and sorts the rest: parameters in signature
+  /// order, then by first use. Answers the number dropped.
+  int UpdateVariableOrder(bool publishTypes);
+  /// Index of the first parameter of `group` bound to `variable`; -1 when
+  /// none and always in the main procedure.
+  int GetParamIndex(int group, const ZenVariable *variable) const;
+  /// Sort key of a variable first used at `column` of line `lineIndex`;
+  /// above every parameter's key, ordered by line, then column.
+  static int64_t VariableSortKey(int32_t lineIndex, int column);
+
+  // Pending refresh (ZenPendingRefresh.cpp) ------------------------------
+  /// Puts `procedure` into the process-wide pending-refresh set.
+  static void AddToPendingRefresh(ZenProcedure *procedure);
+  static bool IsPendingRefresh(const ZenProcedure *procedure);
+  /// Work a flush of the set does: deletes a disposed procedure, else
+  /// finishes deferred frame releases and reorders the variables.
+  void ApplyPendingRefresh();
+  /// Deletes the procedure, or, while a frame executes or waits for its
+  /// release, marks it removed and leaves the delete to the next flush.
+  void Dispose();
+  bool IsDisposed() const { return m_disposed; }
+
+  // Signature texts (ZenProcedureSignatureText.cpp) ----------------------
+  /// The interface's signature; "(...)" forms while only a descriptor
+  /// exists; 20019 without both.
+  std::string GetSignatureText(bool paramsOnly) const;
+  /// The signature of the call that `caller`'s current line makes, with
+  /// the values it passes; wrapped at 80 columns when `multiLine`.
+  std::string GetCallSignatureText(ZenProcCall *caller, bool multiLine) const;
+  /// Whether a line uses what the older procedure file format cannot hold.
+  bool UsesAdvancedLanguageElements() const;
+
+  // Suggestions (ZenParamSuggestions.cpp) --------------------------------
+  /// Fills `out` with values for `param` of a call at line `position`;
+  /// answers the chosen text.
+  std::string SuggestParamValues(int position, ZenProcLine *line,
+                                 ZenProcCall *call, ZenParamDescr *param,
+                                 std::list<std::string> &out, bool acceptAll,
+                                 bool choose) const;
+
+  // Protection (ZenProcedureProtection.cpp) ------------------------------
+  /// Protection requests answer 1 when refused, 0 otherwise.
+  static constexpr int ProtectionChanged = 1087;
+  /// Whether `password` hashed with the stored salt gives the stored
+  /// digest.
+  bool CheckPassword(const std::string &password) const;
+  /// Refused while the program or library is protected, or locked.
+  int SetPassword(const std::string &password, bool notify);
+  int RemovePassword(bool notify);
+  /// Refused only while locked; the program's operations use these.
+  int SetPasswordUnchecked(const std::string &password, bool notify);
+  int RemovePasswordUnchecked(bool notify);
+  /// Refused when not protected.
+  int Lock(bool notify);
+  /// Refused when locked and the password does not match.
+  int Unlock(const std::string &password, bool notify);
+  void SetProtectionState(int state, bool notify);
+  /// Copies digest and salt; the target's state stays.
+  void CopyPasswordData(ZenProcedure *target) const;
+  /// Stored password data, as the files keep it.
+  const uint8_t *GetPasswordDigest() const { return m_passwordDigest; }
+  const uint8_t *GetPasswordSalt() const { return m_passwordSalt; }
+  void SetPasswordData(const uint8_t digest[16], const uint8_t salt[8]);
+
   // Publishing ------------------------------------------------------------
   ZbPublisher &GetLifetimePublisher() { return m_lifetimePublisher; }
   ZbPublisher &GetProcPublisher() { return m_procPublisher; }
@@ -258,6 +381,38 @@ public:
   void PublishLine(ZenProcLine *line, int kind, int64_t value);
   /// Publishes a variable change (1100 ...) on the procedure publisher.
   void PublishVariable(ZenVariable *variable, int kind);
+
+  // Compiled form, documentation, modules and callers --------------------
+  /// Computes the vision-library modules that the body needs.
+  class ProcModulesInfo {
+  public:
+    explicit ProcModulesInfo(ZenProcedure *procedure) : m_procedure(procedure) {}
+    virtual ~ProcModulesInfo() = default;
+    /// Replaces `out`: the modules of the active, valid library operator
+    /// lines in order of first use, then the library's base module; empty
+    /// without such lines. Library failures throw (21012).
+    void GetModules(std::list<std::string> &out) const;
+
+  private:
+    ZenProcedure *m_procedure;
+  };
+  /// The compiled form; made with the parts.
+  ZenJitProc *GetJitProc() const { return m_jitProc.get(); }
+  /// The procedure's own wish to run compiled.
+  bool IsJitCompiled() const { return m_jitCompiled; }
+  void SetJitCompiled(bool on) { m_jitCompiled = on; }
+  ZenProcDocu *GetDocu() const { return m_docu.get(); }
+  /// Installs `docu` (may be null) and points the interface at it. The
+  /// previous object is returned when `keepPrevious` (the caller owns it),
+  /// else destroyed; installing the installed object changes nothing.
+  ZenProcDocu *SetDocu(ZenProcDocu *docu, bool keepPrevious);
+  /// Replaces `out` by the procedure call lines that watch this procedure.
+  void GetSubscribers(std::list<ZenProcLineProcedure *> &out) const;
+  /// Enabled variable breakpoints on the procedure's own variables; while
+  /// any exist the procedure does not run compiled.
+  int32_t GetActiveVarBreakpointCount() const { return m_activeVarBreakpoints; }
+  /// Kept by the variables as their breakpoints come, go and switch.
+  void AdjustActiveVarBreakpointCount(int delta) { m_activeVarBreakpoints += delta; }
 
 private:
   struct VariableDeleter {
@@ -293,10 +448,33 @@ private:
   bool m_deletePending = false;
   // Set while a pending delete must wait (destruction, MarkRemoved).
   int m_deleteHold = 0;
+  // Callers: the lines bound to this procedure.
+  mutable std::mutex m_callLineLock;
+  std::list<ZenProcLineProcedure *> m_callLines;
+  // Pending refresh and protection.
+  bool m_disposed = false;
+  uint8_t m_passwordDigest[16] = {};
+  uint8_t m_passwordSalt[8] = {};
   ZbPublisher m_procPublisher;
   ZbPublisher m_linePublisher;
   ZbPublisher m_callPublisher;
   mutable std::recursive_mutex m_lock;
+
+  // Compiled form, documentation, modules and callers --------------------
+  struct JitProcDeleter {
+    void operator()(ZenJitProc *compiled) const;
+  };
+  struct DocuDeleter {
+    void operator()(ZenProcDocu *docu) const;
+  };
+  /// Makes the compiled form unless it exists (with the parts).
+  void CreateJitProc();
+  std::unique_ptr<ZenJitProc, JitProcDeleter> m_jitProc;
+  bool m_jitCompiled = false;
+  std::unique_ptr<ZenProcDocu, DocuDeleter> m_docu;
+  ProcModulesInfo m_modulesInfo{this};
+  std::atomic<int32_t> m_activeVarBreakpoints{0};
+
   struct CallPoolDeleter {
     void operator()(ZenProcCallPool *pool) const;
   };

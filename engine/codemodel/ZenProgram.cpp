@@ -4,6 +4,7 @@
 
 #include "codemodel/ZenProcedure.h"
 #include "infra/ZbChangeContextString.h"
+#include "infra/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
@@ -15,6 +16,9 @@
 ZenProgram::ZenProgram() { CreateMainProcedure(); }
 
 ZenProgram::~ZenProgram() {
+  // The instances' threads end before anything they run goes.
+  ShutdownExecInsts();
+  m_taskExecutor.reset();
   // The main procedure goes first.
   std::vector<ZenProcedure *> procedures;
   procedures.swap(m_procedures);
@@ -96,6 +100,8 @@ ZenProcedure *ZenProgram::AddProcedure(const std::string &name) {
   auto *procedure = new ZenProcedure(ZenProcedure::KindLocal, this, name);
   procedure->AddRef();
   m_procedures.push_back(procedure);
+  // Call lines waiting for this name bind to it now.
+  procedure->RefreshCallers(-1);
   if (m_publisher.CanNotify())
     m_publisher.NotifyObject<ZenProcedure>(ProcedureAdded, procedure);
   return procedure;

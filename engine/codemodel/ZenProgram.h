@@ -15,9 +15,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+class ZbTaskExecutor;
+class ZenExecInst;
+class ZenExecInstMain;
 class ZenProcedure;
 
 class ZenProgram : public IModulesInfo {
@@ -85,7 +90,40 @@ public:
   bool IsProtected() const { return m_protectionState != 0; }
   bool IsProtectionLocked() const { return m_protectionState == 2; }
 
+  // Protection (ZenProgramProtection.cpp) ---------------------------------
+  // Requests answer -1 when the program refuses, otherwise the number of
+  // procedures that refused. Passwords are only handed on, never kept.
+  /// Counts a modification when switching between protected and not;
+  /// publishes 1087 when asked.
+  void SetProtectionState(int state, bool notify);
+  int Protect(const std::string &password, bool notify);
+  int RemoveProtection(bool notify);
+  /// 1 done or nothing to do, 0 wrong password; procedures stay protected.
+  int RemoveProtectionWithPassword(const std::string &password, bool notify);
+  int Lock(bool notify);
+  int Unlock(const std::string &password, bool notify);
+  bool UsesLegacyProtection() const;
+  void ClearLegacyProtection();
+
   ZbPublisher &GetPublisher() { return m_publisher; }
+
+  // Execution instances (ZenProgramExecInsts.cpp) -------------------------
+  /// The main instance at `index`; past the end a new one is created.
+  std::shared_ptr<ZenExecInstMain> GetExecInst(size_t index);
+  size_t GetExecInstCount() const;
+  /// The list co-owns the instance; std::bad_weak_ptr when no shared
+  /// reference owns it yet.
+  void RegisterExecInst(ZenExecInst *inst);
+  /// Does nothing for an instance that is already being destroyed.
+  void UnregisterExecInst(ZenExecInst *inst);
+  /// GUI thread: cleans every instance up (no new frame, no reset).
+  void CleanupExecInsts();
+  /// GUI thread: resets every instance to the program start.
+  void ResetExec();
+  /// Ends every instance's thread and drops the list's references.
+  void ShutdownExecInsts();
+  /// Runs the instances' loops: no worker at start, at most 65.
+  ZbTaskExecutor *GetTaskExecutor();
 
 private:
   void Publish(int kind);
@@ -103,6 +141,11 @@ private:
   int32_t m_changeCounter = 0;
   ZbPublisher m_publisher;
   int m_protectionState = 0;
+
+  // Execution instances -----------------------------------------------------
+  std::vector<std::shared_ptr<ZenExecInst>> m_execInsts;
+  mutable std::recursive_mutex m_execInstLock;
+  std::unique_ptr<ZbTaskExecutor> m_taskExecutor;
 };
 
 #endif

@@ -3,7 +3,9 @@
 #include "codemodel/ZenVariable.h"
 
 #include "codemodel/ZenGlobalVarMngr.h"
+#include "codemodel/ZenJitProc.h"
 #include "codemodel/ZenProcInterface.h"
+#include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenVariableInst.h"
 #include "execution/ZenProcCall.h"
@@ -55,6 +57,8 @@ ZenVariable::~ZenVariable() {
     reference = nullptr;
   if (ZenVarBreakpoint *bp = breakpoint) {
     breakpoint = nullptr;
+    if (reference == nullptr && bp->IsEnabled())
+      AdjustProcBreakpointCount(-1);
     delete bp;
   }
   if (ZenVarBreakpoint *bp = parkedBreakpoint) {
@@ -271,9 +275,9 @@ void ZenVariable::UnlinkFromGlobal(bool refreshProcedure) {
 //===----------------------------------------------------------------------===//
 
 void ZenVariable::AdjustProcBreakpointCount(int delta) const {
-  // Only plain locals count. The procedure keeps no count of its variable
-  // breakpoints yet; until it does there is nobody to tell.
-  (void)delta;
+  // Only plain locals count; the callers check.
+  if (procedure)
+    procedure->AdjustActiveVarBreakpointCount(delta);
 }
 
 void ZenVariable::SetBreakpoint(bool on) {
@@ -333,12 +337,26 @@ void ZenVariable::OnBreakpointEnabled(bool enabled) {
 }
 
 void ZenVariable::UpdateBreakpointMarks() {
-  // Compiled code does not watch variables: a compiled procedure has to
-  // drop its compiled state when a breakpoint appears, goes or switches.
-  // Procedures have no compiled form yet, so there is nothing to drop; the
-  // procedures concerned are those of the global's declarations.
-  if (reference == nullptr || IsUnresolvedRef())
+  // Compiled code does not watch variables: the compiled forms concerned
+  // learn whether the breakpoint now blocks them. For a global those are
+  // the forms of every procedure that declares it.
+  if (IsUnresolvedRef())
     return;
+  const ZenVariable *end = ChainEnd();
+  bool active = end->breakpoint && end->breakpoint->IsEnabled();
+  auto tell = [active](ZenProcedure *owner) {
+    if (owner)
+      if (ZenJitProc *compiled = owner->GetJitProc())
+        compiled->Invalidate(active);
+  };
+  if (!end->IsGlobalObject()) {
+    tell(end->procedure);
+    return;
+  }
+  std::set<ZenProcedure *> told;
+  for (const auto &entry : end->declLines)
+    if (told.insert(entry.first->GetProcedure()).second)
+      tell(entry.first->GetProcedure());
 }
 
 //===----------------------------------------------------------------------===//

@@ -9,6 +9,7 @@
 #include "codemodel/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
+#include "operatordb/ZenControlOpDescr.h"
 
 #include <zarvik/zoperators.h>
 
@@ -30,8 +31,12 @@ bool IsProtected(const ZenProcedure *proc) {
   return proc && proc->GetProtectionState() != 0;
 }
 
-bool IsStatement(const ZenProcLine *line, const char *name) {
-  return line && line->IsControlOp() && line->GetOperatorName() == name;
+bool IsStatement(const ZenProcLine *line, int statement) {
+  if (!line)
+    return false;
+  const ZenOperationId &id = line->GetOperationId();
+  return id.GetKind() == ZenOperationId::KindControlStatement &&
+         id.GetIndex() == statement;
 }
 
 ZenProcLine *FirstExecutable(ZenProcLine *from, bool allowInvalid) {
@@ -253,7 +258,7 @@ ZenProcLine *ZenProcCall::FindCatchLine() const {
   };
   if (i < n / 2) {
     for (ZenProcLine *line = current->GetPrev(); line; line = line->GetPrev()) {
-      if (!IsStatement(line, "try") || !usable(line))
+      if (!IsStatement(line, ZenControlStatement::Try) || !usable(line))
         continue;
       ZenProcLine *partner = line->NextBlockPart();
       if (partner && partner->GetLineIndex(true) > i)
@@ -262,7 +267,7 @@ ZenProcLine *ZenProcCall::FindCatchLine() const {
     return nullptr;
   }
   for (ZenProcLine *line = current->GetNext(); line; line = line->GetNext()) {
-    if (!IsStatement(line, "catch") || !usable(line))
+    if (!IsStatement(line, ZenControlStatement::Catch) || !usable(line))
       continue;
     ZenProcLine *partner = line->PrevBlockPart();
     if (partner && partner->GetLineIndex(true) < i)
@@ -311,7 +316,8 @@ void ZenProcCall::OnLineRemoved(ZenProcLine *line, bool direct) {
   // An else or catch part is not entered from above: go on to its end.
   for (;;) {
     ZenProcLine *current = GetCurrentLine();
-    if (!IsStatement(current, "else") && !IsStatement(current, "catch"))
+    if (!IsStatement(current, ZenControlStatement::Else) &&
+        !IsStatement(current, ZenControlStatement::Catch))
       break;
     SetCurrentLine(current->NextBlockPart(), true, true);
     if (GetCurrentLine() == current)

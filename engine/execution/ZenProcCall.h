@@ -28,6 +28,7 @@
 
 class ZenExecInst;
 class ZenExecInstSub;
+class ZenException;
 class ZenParseTree;
 class ZenProcedure;
 class ZenProcLine;
@@ -93,8 +94,8 @@ public:
 
   // Caller and callee -----------------------------------------------------
   ZenProcCall *GetCaller() const { return caller; }
-  bool HasCallee() const { return calleeMark; }
-  void SetCalleeMark(bool mark) { calleeMark = mark; }
+  bool HasCallee() const { return calleeMark.load(); }
+  void SetCalleeMark(bool mark) { calleeMark.store(mark); }
   /// The callee takes the caller's second inherited value.
   void InheritFrom(const ZenProcCall &callerFrame);
   int64_t GetInheritedValue(int which) const {
@@ -130,6 +131,10 @@ public:
     this->forwardsChanges = forwardsChanges;
   }
 
+  /// Set while a procedure call line of this frame waits for its callee
+  /// (the callee mark).
+  bool IsInSubCall() const { return HasCallee(); }
+  void SetInSubCall(bool on) { SetCalleeMark(on); }
   bool IsTimingOn() const { return timingOn; }
   void SetTimingOn(bool on) { timingOn = on; }
   bool IsCountingOn() const { return countingOn; }
@@ -145,10 +150,42 @@ public:
   const ZenTuple &GetErrorVariableIndex() const { return errorVariableIndex; }
   void SetErrorVariable(ZenParseTree *tree, const ZenTuple &index);
 
+  // Pending refresh (codemodel/ZenPendingRefresh.cpp) ---------------------
+  /// Puts the frame's release off while its instance executes on another
+  /// thread: detaches it, sets release pending and enters its procedure
+  /// into the pending-refresh set.
+  void MarkRefreshPending();
+
   bool IsReleasePending() const { return releasePending.load(); }
   void SetReleasePending(bool pending) { releasePending.store(pending); }
   bool IsBeingReleased() const { return beingReleased.load(); }
   void SetBeingReleased(bool releasing) { beingReleased.store(releasing); }
+
+  // Line execution and stepping (ZenProcCallStep.cpp) ----------------------
+  /// Results of one step.
+  enum StepResult : int {
+    StepContinue = 0,
+    StepReturned = 100,
+    StepSubThreadDone = 101,
+    StepStop = 102,
+    StepBlocked = 103,
+    StepInterrupted = 104,
+  };
+  /// Executes the line at the counter and moves the counter on.
+  int ExecuteStep();
+  /// The counter line's result; raised errors are thrown as ZenException.
+  int ExecuteCurrentLine();
+  /// The code of a swallowed error; rethrows a raised one.
+  int HandleLineException(ZenException &exception);
+  /// Writes the outputs back into the caller's call line; returns 100.
+  int WriteBackOutputs();
+  /// Executes `line` at once without moving the counter; 1 without
+  /// instance or line.
+  int ExecuteLineDirect(ZenProcLine *line);
+  /// Whether the run stops before `line` in this frame: an enabled
+  /// breakpoint, a run-to marker for this frame, or the stop-after-line
+  /// mark.
+  bool ShouldStopAt(ZenProcLine *line) const;
 
   // Sub-threads started by par_start lines --------------------------------
   void AddSubThread(ZenExecInstSub *sub, ZenProcLine *line);
@@ -169,12 +206,16 @@ private:
   void DropSubThreads(ZenProcLine *line, bool onlyThisLine);
   /// Moves the counter without the side effects of SetCurrentLine.
   void MoveCounter(ZenProcLine *line, bool direct);
+  /// The end-of-line work after ExecuteCurrentLine took the line in hand.
+  void FinishLineExecution(ZenProcLine *line);
+  /// Stores the one-integer tuple `code` in the error variable.
+  void StoreErrorCode(int64_t code);
 
   ZbPublisher lifetimePublisher;
   std::string debugId;
   ZenProcedure *procedure;
   uint64_t callIndex;
-  bool calleeMark = false;
+  std::atomic<bool> calleeMark{false};
   std::weak_ptr<ZenExecInst> execInst;
   std::atomic<bool> beingReleased{false};
   std::map<ZenExecInstSub *, ZenProcLine *> subThreads;

@@ -52,8 +52,7 @@ void ZenProcCallPool::ReleaseCall(ZenProcCall *call) {
   if (!call)
     return;
   if (call->IsExecInstBusyElsewhere()) {
-    call->DetachFromExecInst();
-    call->SetReleasePending(true);
+    call->MarkRefreshPending();
     return;
   }
   ReturnToPool(call);

@@ -1,39 +1,41 @@
 //===- ZenVarBreakpoint.h - A breakpoint on a variable ----------*- C++ -*-===//
 //
-// Attaches itself to its variable on construction and detaches on
-// destruction. While its variable stands for a global it is suspended
-// (parked by the variable). The breakpoint manager of the execution engine
-// completes this class.
+// Owned by its variable, which points back to it. Execution stops after a
+// line that changed the variable's value while the breakpoint is enabled.
+// While its variable stands for a global it is suspended (parked by the
+// variable) and out of the breakpoint manager.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_EXECUTION_ZENVARBREAKPOINT_H
 #define ZENGINE_EXECUTION_ZENVARBREAKPOINT_H
 
+#include "execution/ZenBreakpoint.h"
+
 #include <atomic>
 
-class ZenVariable;
-
-class ZenVarBreakpoint {
+class ZenVarBreakpoint : public ZenBreakpoint {
 public:
+  /// Attaches itself to `variable` and registers while the variable has a
+  /// procedure or a reference (a global object refers to itself).
   explicit ZenVarBreakpoint(ZenVariable *variable, bool enabled = true);
-  virtual ~ZenVarBreakpoint();
-  ZenVarBreakpoint(const ZenVarBreakpoint &) = delete;
-  ZenVarBreakpoint &operator=(const ZenVarBreakpoint &) = delete;
+  ~ZenVarBreakpoint() override;
 
-  ZenVariable *GetVariable() const { return variable; }
-  bool IsEnabled() const { return enabled.load(); }
+  ZenVariable *GetVariable() const override { return variable; }
   /// Switches the breakpoint; the variable publishes 1105.
-  void SetEnabled(bool on);
+  void SetEnabled(bool on) override;
+  /// Enabled and the variable's type is known.
+  bool IsActive() const override;
   bool IsSuspended() const { return suspended.load(); }
-  /// Leaves the watch while the variable stands for a global (1105).
-  void Suspend();
-  /// Rejoins the watch (1105).
-  void Resume();
+  /// Leaves the manager while the variable stands for a global (1105).
+  void Suspend() override;
+  /// Rejoins the manager (1105).
+  void Resume() override;
+  ZenProcedure *GetProcedure() const override;
+  std::string GetVariableName() const override;
 
 private:
   ZenVariable *variable;
-  std::atomic<bool> enabled;
   std::atomic<bool> suspended{false};
 };
 

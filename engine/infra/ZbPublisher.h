@@ -70,6 +70,13 @@ public:
   int32_t GetDeliveryCount() const { return m_deliveryCount.Get(); }
   /// Subscriptions, or only those of `subscriber` when given.
   std::size_t CountSubscriptions(const ZbSubscriber *subscriber = nullptr) const;
+  /// Calls `visit` with each subscription, in order, under the lock; the
+  /// visitor must neither subscribe nor unsubscribe.
+  template <class Visit> void ForEachSubscription(Visit &&visit) const {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    for (ZbSubscription *subscription : m_subscriptions)
+      visit(subscription);
+  }
 
   /// Cleared for good by the emergency save after an abnormal end.
   static std::atomic<bool> s_globalEnabled;

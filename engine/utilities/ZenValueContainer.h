@@ -18,11 +18,14 @@
 
 #include "execution/ZenEngineHandleRef.h"
 #include "infra/ZbList.h"
+#include "infra/ZbSimpleArray.h"
 #include "infra/ZbSmartPtr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenVarType.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -232,17 +235,78 @@ public:
   using ZenValueContainer::GetTuple;
 };
 
-/// Parameter values of one call: an array of local containers.
+/// Parameter values of one call: an array of local containers. It either
+/// borrows an element block or owns the one Resize creates.
 class ZenLocalValueContainerArray {
 public:
+  ZenLocalValueContainerArray() = default;
   ZenLocalValueContainerArray(ZenLocalValueContainer *elements, int64_t count)
       : elements(elements), count(count) {}
+  explicit ZenLocalValueContainerArray(int64_t n) { Resize(n); }
+  ZenLocalValueContainerArray(const ZenLocalValueContainerArray &) = delete;
+  ZenLocalValueContainerArray &
+  operator=(const ZenLocalValueContainerArray &) = delete;
+  virtual ~ZenLocalValueContainerArray() = default;
+
+  /// Discards all elements and creates `n` fresh empty containers.
+  virtual void Resize(int64_t n) {
+    owned.Reset(n);
+    elements = owned.Data();
+    count = owned.Count();
+  }
+  ZenLocalValueContainer &operator[](int64_t i) { return elements[i]; }
+  const ZenLocalValueContainer &operator[](int64_t i) const {
+    return elements[i];
+  }
 
   /// Appends every element that holds a plain handle value, in order.
   void CollectHandleContainers(ZenValueContainerList &inputs) const;
 
-  ZenLocalValueContainer *elements;
-  int64_t count;
+  ZenLocalValueContainer *elements = nullptr;
+  int64_t count = 0;
+
+private:
+  ZbSimpleArray<ZenLocalValueContainer> owned;
+};
+
+/// Iconic inputs of a library call: the containers plus the object key each
+/// one holds. Keys are not initialised by Resize.
+class ZenLocalValueContainerZobjectArray : public ZenLocalValueContainerArray {
+public:
+  ZenLocalValueContainerZobjectArray() = default;
+  explicit ZenLocalValueContainerZobjectArray(int64_t n) { Resize(n); }
+  void Resize(int64_t n) override {
+    ZenLocalValueContainerArray::Resize(n);
+    keys.reset(count > 0 ? new Zobject[count] : nullptr);
+  }
+  Zobject *Keys() { return keys.get(); }
+
+private:
+  std::unique_ptr<Zobject[]> keys;
+};
+
+/// Control inputs of a library call: the containers plus a shallow copy of
+/// each container's tuple record, valid while the container lives (the
+/// records own nothing). Records are not initialised by Resize.
+class ZenLocalValueContainerZtupleArray : public ZenLocalValueContainerArray {
+public:
+  ZenLocalValueContainerZtupleArray() = default;
+  explicit ZenLocalValueContainerZtupleArray(int64_t n) { Resize(n); }
+  void Resize(int64_t n) override {
+    ZenLocalValueContainerArray::Resize(n);
+    tuples.reset(count > 0 ? new Zctuple[count] : nullptr);
+  }
+  Zctuple *Tuples() { return tuples.get(); }
+  /// Points record `i` at container i's current tuple (a control value).
+  void ShareTuple(int64_t i) {
+    std::memcpy(static_cast<void *>(&tuples[i]), &elements[i].GetTuple(),
+                sizeof(Zctuple));
+    if (tuples[i].capacity == 0)
+      tuples[i].elem = &tuples[i]; // an inline value lives in the record
+  }
+
+private:
+  std::unique_ptr<Zctuple[]> tuples;
 };
 
 /// Holds a container's lock while code works on its value.

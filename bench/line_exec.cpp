@@ -1,0 +1,82 @@
+// Cost of running a library-operator line in a frame against calling the
+// operator straight through the library: threshold on a 16 x 16 image.
+#include "../tests/execution/exec_test_support.h"
+
+#include "codemodel/ZenProcBody.h"
+#include "codemodel/ZenProcLineZarvikOp.h"
+#include "codemodel/ZenProcedure.h"
+#include "codemodel/ZenProgram.h"
+#include "codemodel/ZenVariable.h"
+#include "codemodel/ZenVariableInst.h"
+#include "operatordb/ZenOperatorDB.h"
+#include "utilities/ZenTuple.h"
+
+#include <zarvik/zarvik.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSize = 16;
+
+/// A constant byte image with a bright square, made through the library.
+Zkey SmallImage() {
+  ZenTuple type("byte"), width(1, Zlong(kSize)), height(1, Zlong(kSize));
+  Zctuple in[3] = {type, width, height};
+  Zkey image = Z_NO_OBJECT;
+  T_call_zarvik_by_id(ZFindProcNumber("gen_image_const"), nullptr, &image, in,
+                      nullptr);
+  ZenTuple rows(4, Zlong(3)), cols(4, Zlong(3)), value(1, 200.0);
+  for (Zlong i = 0; i < 4; ++i) {
+    F_set_i(&rows, 3 + i, i);
+    F_set_i(&cols, 5, i);
+  }
+  Zctuple set[3] = {rows, cols, value};
+  T_call_zarvik_by_id(ZFindProcNumber("set_grayval"), &image, nullptr, set,
+                      nullptr);
+  return image;
+}
+
+void BM_DirectCall(benchmark::State &state) {
+  Zkey image = SmallImage();
+  int op = ZFindProcNumber("threshold");
+  ZenTuple lo(1, Zlong(128)), hi(1, Zlong(255));
+  Zctuple in[2] = {lo, hi};
+  for (auto _ : state) {
+    Zkey region = Z_NO_OBJECT;
+    if (T_call_zarvik_by_id(op, &image, &region, in, nullptr) != Z_MSG_TRUE)
+      state.SkipWithError("threshold failed");
+    clear_obj(region);
+  }
+  clear_obj(image);
+}
+BENCHMARK(BM_DirectCall);
+
+void BM_LineExecute(benchmark::State &state) {
+  ZenProgram program;
+  ZenProcedure *proc = program.GetMainProcedure();
+  auto *line = new ZenProcLineZarvikOp(
+      ZenOperatorDB::Instance()->FindOperation("threshold"), "threshold");
+  const char *texts[] = {"Image", "Region", "128", "255"};
+  int n = 0;
+  for (int group = 0; group < 4; ++group)
+    for (uint64_t i = 0; i < line->GetParamCount(group); ++i)
+      line->SetParamText(group, i, texts[n++], false, false, false);
+  proc->GetBody()->InsertLine(line);
+  auto inst = std::make_shared<exec_test::Inst>();
+  ZenProcCall *call = inst->Push(proc);
+  Zkey image = SmallImage();
+  proc->FindVariable("Image")->GetInstFor(call)->SetIconic(image, -1);
+  for (auto _ : state)
+    if (line->Execute(call) != 2)
+      state.SkipWithError("line failed");
+  inst->Pop();
+  clear_obj(image);
+}
+BENCHMARK(BM_LineExecute);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+//===- ZenJitProc.h - The compiled form of one procedure --------*- C++ -*-===//
+//
+// Every procedure owns one, made with its parts. It keeps whether compiled
+// code is up to date and a cached answer to whether the procedure may run
+// as compiled code. There is no compiler yet: the procedure is never
+// compiled, the can-run check answers no and a compiled call fails with
+// status 3, so callers take the interpreted path.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZENGINE_CODEMODEL_ZENJITPROC_H
+#define ZENGINE_CODEMODEL_ZENJITPROC_H
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+class ZenExecInst;
+class ZenLocalValueContainerArray;
+class ZenProcedure;
+
+class ZenJitProc {
+public:
+  /// Answers of the cached checks.
+  enum State : int32_t { StateUnknown = -1, StateNo = 0, StateYes = 1 };
+  /// Status of a compiled call whose code could not be made.
+  static constexpr int CompileFailed = 3;
+
+  explicit ZenJitProc(ZenProcedure *procedure);
+  virtual ~ZenJitProc();
+  ZenJitProc(const ZenJitProc &) = delete;
+  ZenJitProc &operator=(const ZenJitProc &) = delete;
+
+  ZenProcedure *GetProcedure() const { return m_procedure; }
+
+  /// `changed` marks the compiled code outdated and forgets both cached
+  /// answers; false marks it up to date (end of a compilation).
+  void MarkChanged(bool changed);
+  bool IsCompiled() const { return m_compiled; }
+  /// A breakpoint concerning the procedure changed; `active` tells whether
+  /// it now blocks compiled execution. The cached answers are forgotten
+  /// unless an active breakpoint meets an answer that already was no.
+  void Invalidate(bool active);
+
+  /// Whether the procedure may run as compiled code (cached).
+  bool IsCompilable();
+  /// IsCompilable, remembered as the answer last reported for `inst`
+  /// (may be null).
+  bool CheckAndReport(ZenExecInst *inst);
+  /// The entry of the compiled code, compiling on demand; null while no
+  /// code can be made.
+  void *GetCompiledEntry(bool forInterpreter);
+  /// Runs the compiled procedure with the call's value containers (in
+  /// parameter order); answers a library status: 2 success, 3 when no code
+  /// could be made.
+  int Call(void *context, ZenLocalValueContainerArray &iconicIn,
+           ZenLocalValueContainerArray &iconicOut,
+           ZenLocalValueContainerArray &controlIn,
+           ZenLocalValueContainerArray &controlOut);
+
+  int32_t GetEligibilityState() const { return m_eligibility; }
+  int32_t GetReportedState() const { return m_reported; }
+  bool IsVarBreakpointReason() const { return m_varBreakpointReason; }
+  const std::string &GetReasonText() const { return m_reasonText; }
+  int64_t GetReasonLine() const { return m_reasonLine; }
+  const std::string &GetJitName() const { return m_jitName; }
+
+private:
+  ZenProcedure *m_procedure;
+  std::string m_jitName;
+  bool m_compiled = false;
+  int32_t m_eligibility = StateUnknown;
+  bool m_varBreakpointReason = false;
+  std::string m_reasonText;
+  int64_t m_reasonLine = 0;
+  int32_t m_reported = StateUnknown;
+  std::recursive_mutex m_procLock;
+  bool m_reporting = false;
+};
+
+#endif

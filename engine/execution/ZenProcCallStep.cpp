@@ -1,0 +1,260 @@
+//===- ZenProcCallStep.cpp - Executing lines in a call frame -------------===//
+//
+// One step executes the line at the counter, moves the counter to the next
+// line to execute and tells whether the run stops before that line. Errors
+// are raised to the instance or, with give_error off, swallowed into the
+// error variable.
+//
+//===----------------------------------------------------------------------===//
+
+#include "execution/ZenProcCall.h"
+
+#include "codemodel/ZenParseTree.h"
+#include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcLineParam.h"
+#include "codemodel/ZenProcedure.h"
+#include "codemodel/ZenVariable.h"
+#include "codemodel/ZenVariableInst.h"
+#include "execution/ZenExecInst.h"
+#include "execution/ZenExecInstRunTo.h"
+#include "execution/ZenExecutionContext.h"
+#include "infra/ZbSmartPtr.h"
+#include "infra/ZenException.h"
+#include "operatordb/ZenParamDescr.h"
+
+#include <zarvik/zproc.h>
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+bool IsReturnLine(const ZenProcLine *line) {
+  const ZenOperationId &id = line->GetOperationId();
+  return id.GetKind() == ZenOperationId::KindInternalOperation &&
+         id.GetIndex() == 5;
+}
+
+/// Errors in conditions and loop headers, throw and uninstantiated
+/// variables are never swallowed.
+bool IsAlwaysRaised(const ZenProcLine *line, int code) {
+  return line->IsConditionOp() || line->IsForOp() || code == 21001 ||
+         code == 21060 || code == 21061;
+}
+
+} // namespace
+
+bool ZenProcCall::ShouldStopAt(ZenProcLine *line) const {
+  if (!line)
+    return GetStopAfterLine();
+  return ZenLineStop::HasActiveBreakpoint(line) ||
+         ZenRunToMarker::Names(line, this) || GetStopAfterLine();
+}
+
+int ZenProcCall::ExecuteStep() {
+  ZenProcLine *line = GetCurrentLine();
+  if (!line)
+    return WriteBackOutputs();
+  SetExecutingLine(line);
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (inst && !line->IsValid() && ZenProcLine::GetFailOnInvalidLines()) {
+    ZbSmartPtr<ZenExecutionContext> context(
+        new ZenExecutionContext(ZenExecutionContext::InvalidLine, this));
+    inst->PublishExecution(context.operator->());
+    if (IsFinished())
+      return StepInterrupted;
+    if (context->GetResult() == -1)
+      return StepStop;
+  }
+  if (!HasCallee())
+    ClearVariableChanges();
+  bool executable = line->CanExecute(false);
+  int result = executable ? ExecuteCurrentLine() : 0;
+  if (IsFinished())
+    return StepInterrupted;
+  if (result == StepBlocked || result == StepInterrupted)
+    return result;
+  if (HasCallee()) {
+    // The line pushed its callee: stop before the callee's first line?
+    ZenProcCall *callee = inst ? inst->GetInnermostCall() : nullptr;
+    if (!callee || callee == this)
+      return StepContinue;
+    ZenProcLine *first = callee->GetCurrentLine();
+    bool stop = callee->GetStopAfterLine() ||
+                (first && (callee->ShouldStopAt(first) ||
+                           first->StopsExecution(callee)));
+    return stop ? StepStop : StepContinue;
+  }
+  int returnCode = StepContinue;
+  try {
+    ZenProcLine *next = line->NextLineToExecute(this);
+    {
+      Guard guard(lock);
+      counter = next;
+    }
+    if (next)
+      returnCode = ShouldStopAt(next) || next->StopsExecution(this)
+                       ? StepStop
+                       : StepContinue;
+    else if (IsReturnLine(line))
+      returnCode = WriteBackOutputs();
+    else
+      // The body's end: a callee's next step finds no counter and returns.
+      returnCode = caller ? StepContinue : StepReturned;
+  } catch (ZenException &exception) {
+    result = HandleLineException(exception);
+  } catch (ZbException &exception) {
+    ZenException converted(exception);
+    result = HandleLineException(converted);
+  }
+  if (executable && GetErrorVariable())
+    StoreErrorCode(result == 0 ? 2 : result);
+  ZenProcLine *now = GetCurrentLine();
+  if (now && (ShouldStopAt(now) || now->StopsExecution(this)))
+    return StepStop;
+  if (GetStopAfterLine())
+    return StepStop;
+  return returnCode;
+}
+
+int ZenProcCall::ExecuteCurrentLine() {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (timingOn && !HasCallee())
+    timestamps[0] = ZElapsedSeconds();
+  peakAllocation = -1;
+  ZenProcLine *line = GetCurrentLine();
+  if (!inst)
+    return 1;
+  if (!line)
+    return StepInterrupted;
+  try {
+    // Keeps the line alive and closes its execution on every way out.
+    struct InHand {
+      ZenProcCall *call;
+      ZenProcLine *line;
+      InHand(ZenProcCall *call, ZenProcLine *line) : call(call), line(line) {
+        line->AddUse();
+      }
+      ~InHand() {
+        call->FinishLineExecution(line);
+        line->ReleaseUse();
+      }
+    } inHand(this, line);
+    if (IsFinished())
+      return StepInterrupted;
+    if (inst->GetStopMode() != ZenExecInst::StopNone || inst->IsTerminating())
+      return StepInterrupted;
+    int result = line->Execute(this);
+    if (result == StepInterrupted || IsFinished() || !GetCurrentLine())
+      return StepInterrupted;
+    if (result == 21) // exit
+      return StepInterrupted;
+    if (result == 0 || result == 2 || result == StepBlocked)
+      return result;
+    throw ZenException(__FILE__, __LINE__,
+                       line->GetLineKind() == 0 ? 21000 : 21002, result);
+  } catch (ZenException &exception) {
+    return HandleLineException(exception);
+  } catch (ZbException &exception) {
+    ZenException converted(exception);
+    return HandleLineException(converted);
+  }
+}
+
+void ZenProcCall::FinishLineExecution(ZenProcLine *line) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (inst) {
+    ZenProcCall *innermost = inst->GetInnermostCall();
+    if (!innermost || (innermost != this && innermost->GetCaller() != this))
+      inst->Notify(inst.get(), ZenExecInst::ChangeFrameLeft, false);
+  }
+  if (timingOn)
+    timestamps[3] = ZElapsedSeconds();
+  if (!HasCallee() && countingOn)
+    line->IncrementExecutionCount();
+  if (inst && inst->IsProfilerActive())
+    line->AccumulateProfile(this);
+}
+
+void ZenProcCall::StoreErrorCode(int64_t code) {
+  ZenParseTree *tree = GetErrorVariable();
+  if (!tree || !tree->GetVariableValue(callIndex, false))
+    return;
+  ZenTuple value(1, static_cast<Zlong>(code));
+  ZenTuple index;
+  {
+    Guard guard(lock);
+    index = errorVariableIndex;
+  }
+  if (index.Length() == 0)
+    tree->AssignTuple(callIndex, value, -1, true);
+  else
+    tree->AssignElementTuple(callIndex, index, value, true);
+}
+
+int ZenProcCall::HandleLineException(ZenException &exception) {
+  ZenProcLine *line = GetCurrentLine();
+  if (!line)
+    return exception.GetExtCode();
+  if (timingOn && timestamps[0] > timestamps[2]) {
+    // The operator was cut short.
+    double now = ZElapsedSeconds();
+    timestamps[2] = now;
+    if (timestamps[0] > timestamps[1])
+      timestamps[1] = now;
+  }
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst)
+    return 1;
+  if (IsAlwaysRaised(line, exception.GetCode()) || inst->GetGiveError()) {
+    StoreErrorCode(exception.GetExtCode());
+    if (exception.procedureName.empty() && procedure) {
+      exception.procedureName = procedure->GetName();
+      exception.SetInProtectedProcedure(procedure->GetProtectionState() != 0);
+      exception.callDepth = static_cast<int32_t>(inst->GetCallDepth());
+      exception.line = line->GetLineIndex(true) + 1;
+      if (exception.operationName.empty())
+        exception.operationName =
+            procedure->IsLocked() ? "--protected--" : line->GetOperatorName();
+    }
+    throw ZenException(exception);
+  }
+  line->ClearIconicOutputVars(callIndex);
+  line->ClearControlOutputVars(callIndex);
+  return exception.GetExtCode();
+}
+
+int ZenProcCall::WriteBackOutputs() {
+  if (!caller)
+    return StepReturned;
+  if (caller->IsTimingOn())
+    caller->SetTimestamp(2, ZElapsedSeconds());
+  ZenProcLine *callLine = caller->GetCurrentLine();
+  if (!callLine || !procedure)
+    return StepReturned;
+  for (int group : {1, 3}) {
+    uint64_t count = callLine->GetParamCount(group);
+    if (procedure->GetParamCount(group) < count)
+      count = procedure->GetParamCount(group);
+    for (uint64_t i = 0; i < count; ++i) {
+      ZenParamDescr *descr = procedure->GetParamDescr(group, i);
+      ZenVariable *variable = descr ? descr->GetParamVariable() : nullptr;
+      ZenVariableInst *inst = variable ? variable->GetInst(callIndex) : nullptr;
+      ZenProcLineParam *param = callLine->GetParam(group, i);
+      ZenParseTree *tree = param ? param->GetTree() : nullptr;
+      if (!inst || !tree || !inst->IsDefined())
+        continue; // the caller's variable keeps its value
+      int semType = descr->GetSemTypeId();
+      if (semType == 0)
+        semType = inst->GetSemTypeId(true);
+      tree->AssignValue(caller->GetCallIndex(), inst->GetValue(), semType, true);
+    }
+  }
+  return StepReturned;
+}
+
+int ZenProcCall::ExecuteLineDirect(ZenProcLine *line) {
+  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (!inst || !line)
+    return 1;
+  return inst->ExecuteSingleLine(this, line);
+}
