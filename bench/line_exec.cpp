@@ -67,6 +67,9 @@ void BM_LineExecute(benchmark::State &state) {
   proc->GetBody()->InsertLine(line);
   auto inst = std::make_shared<exec_test::Inst>();
   ZenProcCall *call = inst->Push(proc);
+  // The frame executes this line, as the interpreter loop would set it up.
+  call->SetCurrentLine(line, false, true);
+  call->SetExecutingLine(line);
   Zkey image = SmallImage();
   proc->FindVariable("Image")->GetInstFor(call)->SetIconic(image, -1);
   for (auto _ : state)

@@ -286,6 +286,8 @@ public:
   /// Replaces the parameters of the four groups by fresh ones for `descr`.
   virtual void SetParams(ZenOperatorDescr *descr);
 
+  /// Inputs are evaluated into arrays that live for one step; errors are
+  /// raised with the input's position as extended code. 1 without owner.
   int EvaluateIconicInputs(ZenProcCall *call,
                            ZenLocalValueContainerZobjectArray &inputs);
   int EvaluateIconicInputValues(ZenProcCall *call,
@@ -297,9 +299,12 @@ public:
                                  ZenLocalValueContainerArray &inputs,
                                  int *semanticTypes);
   int MarkModifiedInputs(ZenProcCall *call);
-  /// Stores produced objects; an all-ones key was not produced.
+  /// Stores the produced objects (an all-ones key was not produced); with
+  /// a failed `status` they are released instead. Every key taken, stored
+  /// or released, is marked not produced, so the caller frees only the rest.
   int StoreIconicOutputs(ZenProcCall *call, Zobject *keys, int status);
-  /// Stores produced tuples; `inputs` (may be null) lends handle values.
+  /// As StoreIconicOutputs for tuples (all-ones capacity: not produced);
+  /// `inputs` (may be null) lends its handle values to the outputs.
   int StoreControlOutputs(ZenProcCall *call, Zctuple *tuples, int status,
                           const ZenLocalValueContainerArray *inputs);
   void ClearIconicOutputVars(uint64_t callIndex);

@@ -49,6 +49,31 @@ std::string Trim(const std::string &text) {
   return text.substr(begin, end - begin);
 }
 
+/// Whether the bracket that opens `text` is the one that closes it, so the
+/// text already reads as an index list. Quoted strings do not count.
+bool IsBracketedList(const std::string &text) {
+  if (text.size() < 2 || text.front() != '[' || text.back() != ']')
+    return false;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quoted) {
+      if (c == '\\')
+        ++i;
+      else if (c == '\'')
+        quoted = false;
+    } else if (c == '\'') {
+      quoted = true;
+    } else if (c == '[') {
+      ++depth;
+    } else if (c == ']' && --depth == 0) {
+      return i + 1 == text.size();
+    }
+  }
+  return false;
+}
+
 [[noreturn]] void ThrowNoResultTree() {
   throw ZenException(__FILE__, __LINE__, 21072,
                      ZbTranslate("Invalid control output parameter: %d").c_str(),
@@ -67,7 +92,7 @@ void ZenProcLineAssignOp::BuildText(std::string &out, bool renderInputControls) 
 void ZenProcLineAssignAtOp::BuildText(std::string &out,
                                       bool renderInputControls) {
   std::string index = Trim(ParamText(*this, 2, 0, renderInputControls));
-  if (index.empty() || index.front() != '[' || index.back() != ']')
+  if (!IsBracketedList(index))
     index = "[" + index + "]";
   out = BuildLinePrefix(true) + ParamText(*this, 3, 0, false) + index +
         " := " + ParamText(*this, 2, 1, renderInputControls) +

@@ -275,6 +275,17 @@ void ZenProcLineBlockOp::SetActiveParts(bool active, int partMask, bool notify,
     procedure->GetBody()->LinkControlFlow(true, false);
 }
 
+// Condition lines ----------------------------------------------------------------
+
+ZenProcLine *ZenProcLineConditionOp::Clone() const {
+  return new ZenProcLineConditionOp(*this);
+}
+
+void ZenProcLineConditionOp::BuildText(std::string &out,
+                                       bool renderInputControls) {
+  ZenProcLine::BuildText(out, renderInputControls);
+}
+
 // Jump lines ---------------------------------------------------------------------
 
 ZenProcLineJumpOp::ZenProcLineJumpOp(const ZenOperationId &id,

@@ -161,7 +161,11 @@ ZenProcLine *ZenProcLine::CreateFromText(const std::string &text,
     bool active = result->IsActive();
     if (!active && !errors->errors.empty())
       Refuse();
+    // A text that names nothing (the parser keeps what it could read of a
+    // broken line) is no call of anything.
     const std::string &name = result->GetName();
+    if (name.empty())
+      Refuse();
     if (name == "export_def" && !HasExportMarker(text))
       Refuse();
     line.reset(CreateForOperator(name, procedure, position));

@@ -3,15 +3,21 @@
 #include "codemodel/ZenProcLineProcedure.h"
 
 #include "codemodel/ZenExternProcMngr.h"
+#include "codemodel/ZenJitProc.h"
 #include "codemodel/ZenLineParseResult.h"
+#include "codemodel/ZenParseTree.h"
 #include "codemodel/ZenProcInterface.h"
+#include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
+#include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
 #include "infra/ZbChangeContext.h"
 #include "infra/ZbException.h"
 #include "infra/ZbSubscriptionOC.h"
+#include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDB.h"
+#include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenValueContainer.h"
 
 #include <zarvik/zproc.h>
@@ -115,8 +121,9 @@ void ZenProcLineProcedure::Register() {
 }
 
 void ZenProcLineProcedure::MarkOwnerCompiledChanged() {
-  // The compiled form of a procedure is dropped when its calls change; no
-  // procedure keeps a compiled form yet.
+  if (ZenProcedure *owner = GetProcedure())
+    if (ZenJitProc *compiled = owner->GetJitProc())
+      compiled->MarkChanged(true);
 }
 
 // Binding --------------------------------------------------------------------
@@ -295,17 +302,78 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
   return 0;
 }
 
-bool ZenProcLineProcedure::RunsCompiled(ZenProcedure *, ZenExecInst &) const {
-  // No procedure has a compiled form yet: the interpreter runs every call.
-  if (!GetExecProcsJitCompiled())
+bool ZenProcLineProcedure::RunsCompiled(ZenProcedure *callee,
+                                        ZenExecInst &inst) const {
+  if (!callee->IsJitCompiled() && !GetExecProcsJitCompiled())
     return false;
-  return false;
+  ZenJitProc *compiled = callee->GetJitProc();
+  return compiled && compiled->CheckAndReport(&inst);
 }
 
 int ZenProcLineProcedure::ExecuteCompiled(ZenProcCall *call) {
-  if (!call || !call->GetExecInst())
+  std::shared_ptr<ZenExecInst> inst = call ? call->GetExecInst() : nullptr;
+  if (!inst)
     return 1;
-  return call->IsFinished() ? 104 : 1;
+  ZenProcedure *callee = BoundProcedure();
+  ZenLocalValueContainerArray iconicIn, controlIn;
+  if (int status = EvaluateIconicInputValues(call, iconicIn))
+    return status;
+  if (int status = EvaluateControlInputValues(call, controlIn, nullptr))
+    return status;
+  ZenLocalValueContainerArray iconicOut(static_cast<int64_t>(GetParamCount(1)));
+  ZenLocalValueContainerArray controlOut(
+      static_cast<int64_t>(GetParamCount(3)));
+  for (ZenLocalValueContainerArray *outputs : {&iconicOut, &controlOut})
+    for (int64_t i = 0; i < outputs->count; ++i)
+      (*outputs)[i].assigned = false;
+
+  bool timing = call->IsTimingOn();
+  if (timing)
+    call->SetTimestamp(1, ZElapsedSeconds());
+  int status = ZenJitProc::CompileFailed;
+  try {
+    // Compiled code runs without the program-edit mutex, like operators.
+    ZenExecInstEditMutex::RelockGuard relock;
+    if (ZenExecInstEditMutex *editMutex = ZenExecInstEditMutex::Instance())
+      relock = editMutex->TemporarilyUnlock();
+    if (ZenJitProc *compiled = callee ? callee->GetJitProc() : nullptr)
+      status = compiled->Call(inst.get(), iconicIn, iconicOut, controlIn,
+                              controlOut);
+  } catch (const ZbException &) {
+    if (timing)
+      call->SetTimestamp(2, ZElapsedSeconds());
+    throw;
+  }
+  if (timing)
+    call->SetTimestamp(2, ZElapsedSeconds());
+  Zproc_handle handle = ZTSProcHandle();
+  call->SetPeakAllocation(handle ? ZPHGet_PreviousMaxAlloc(handle) : 0);
+
+  if (status != 2)
+    return call->IsFinished() ? 104 : status;
+  if (call->IsFinished())
+    return 104;
+  StoreCompiledOutputs(call, 1, iconicOut);
+  StoreCompiledOutputs(call, 3, controlOut);
+  return status;
+}
+
+void ZenProcLineProcedure::StoreCompiledOutputs(
+    ZenProcCall *call, int group, const ZenLocalValueContainerArray &values) {
+  for (int64_t i = 0; i < values.count; ++i) {
+    if (!values[i].assigned)
+      continue;
+    ZenProcLineParam *param = GetParam(group, static_cast<uint64_t>(i));
+    ZenParseTree *tree = param ? param->GetTree() : nullptr;
+    if (!tree)
+      throw ZenException(__FILE__, __LINE__, 21072,
+                         group == 1 ? "Invalid iconic output parameter: %d"
+                                    : "Invalid control output parameter: %d",
+                         static_cast<int>(i + 1));
+    ZenParamDescr *descr = GetParamDescr(group, static_cast<uint64_t>(i));
+    tree->AssignValue(call->GetCallIndex(), values[i],
+                      descr ? descr->GetSemTypeId() : -1, true);
+  }
 }
 
 // Engine-wide switch ------------------------------------------------------------

@@ -68,6 +68,10 @@ private:
   void RedistributeText(const std::string &text);
   /// Whether the callee runs compiled on `inst` instead of in a frame.
   bool RunsCompiled(ZenProcedure *callee, ZenExecInst &inst) const;
+  /// Stores the outputs that compiled code assigned, through the
+  /// expressions of output group `group`.
+  void StoreCompiledOutputs(ZenProcCall *call, int group,
+                            const ZenLocalValueContainerArray &values);
 
   bool m_registered = false;
   ZbSubscriber m_subscriber;

@@ -6,7 +6,6 @@
 #include "codemodel/ZenProcedure.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
-#include "execution/ZenExecInstRunTo.h"
 #include "execution/ZenProcCall.h"
 #include "infra/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
@@ -139,7 +138,7 @@ void ZenExecInst::RecordStopMode(int mode) {
 void ZenExecInst::ClearRunToLine() {
   ZenProcLine *line = runToLine.exchange(nullptr);
   if (line)
-    ZenRunToMarker::Clear(line);
+    line->SetRunToMarker(nullptr);
 }
 
 bool ZenExecInst::IsNothingLeft() const {
@@ -288,11 +287,11 @@ void ZenExecInst::RunToLine(ZenProcedure *procedure, ZenProcCall *call,
   ZenProcLine *target = ExecutableFrom(line);
   ClearRunToLine();
   if (call) {
-    ZenRunToMarker::Set(target, call);
+    target->SetRunToMarker(call);
     int index = GetCallIndex(call);
     targetDepth.store(index < 0 ? ~uint64_t(0) : static_cast<uint64_t>(index));
   } else {
-    ZenRunToMarker::SetAnyCall(target);
+    target->SetRunToMarker(ZenProcLine::RunToAnyCall());
     targetDepth.store(0);
   }
   runToLine.store(target);
@@ -312,7 +311,7 @@ void ZenExecInst::StopAfterCall(ZenProcCall *call) {
 
 void ZenExecInst::StopAfterLine(ZenProcCall *call, ZenProcLine *line) {
   ClearRunToLine();
-  ZenRunToMarker::Set(line, call);
+  line->SetRunToMarker(call);
   runToLine.store(line);
   int index = GetCallIndex(call);
   targetDepth.store(index < 0 ? ~uint64_t(0) : static_cast<uint64_t>(index));

@@ -8,7 +8,6 @@
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
-#include "execution/ZenExecInstRunTo.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZenProcCallPool.h"
 #include "infra/ZenException.h"
@@ -209,9 +208,10 @@ int ZenExecInst::StepResultToStop(ZenProcCall *call) {
     return StopFrame;
   if (line->StopsExecution(call))
     return StopOperator;
-  if (ZenRunToMarker::Names(line, call))
+  ZenProcCall *marker = line->GetRunToMarker();
+  if (marker && (marker == ZenProcLine::RunToAnyCall() || marker == call))
     return StopTargetReached;
-  if (line->CanExecute(false) && ZenLineStop::HasActiveBreakpoint(line))
+  if (line->CanExecute(false) && line->IsBreakpointActive())
     return StopBreakpoint;
   return StopFrame;
 }

@@ -182,10 +182,6 @@ public:
   /// Executes `line` at once without moving the counter; 1 without
   /// instance or line.
   int ExecuteLineDirect(ZenProcLine *line);
-  /// Whether the run stops before `line` in this frame: an enabled
-  /// breakpoint, a run-to marker for this frame, or the stop-after-line
-  /// mark.
-  bool ShouldStopAt(ZenProcLine *line) const;
 
   // Sub-threads started by par_start lines --------------------------------
   void AddSubThread(ZenExecInstSub *sub, ZenProcLine *line);

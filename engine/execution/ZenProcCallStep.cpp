@@ -16,7 +16,6 @@
 #include "codemodel/ZenVariable.h"
 #include "codemodel/ZenVariableInst.h"
 #include "execution/ZenExecInst.h"
-#include "execution/ZenExecInstRunTo.h"
 #include "execution/ZenExecutionContext.h"
 #include "infra/ZbSmartPtr.h"
 #include "infra/ZenException.h"
@@ -42,13 +41,6 @@ bool IsAlwaysRaised(const ZenProcLine *line, int code) {
 }
 
 } // namespace
-
-bool ZenProcCall::ShouldStopAt(ZenProcLine *line) const {
-  if (!line)
-    return GetStopAfterLine();
-  return ZenLineStop::HasActiveBreakpoint(line) ||
-         ZenRunToMarker::Names(line, this) || GetStopAfterLine();
-}
 
 int ZenProcCall::ExecuteStep() {
   ZenProcLine *line = GetCurrentLine();
@@ -80,7 +72,7 @@ int ZenProcCall::ExecuteStep() {
       return StepContinue;
     ZenProcLine *first = callee->GetCurrentLine();
     bool stop = callee->GetStopAfterLine() ||
-                (first && (callee->ShouldStopAt(first) ||
+                (first && (first->IsStopPoint(callee) ||
                            first->StopsExecution(callee)));
     return stop ? StepStop : StepContinue;
   }
@@ -92,7 +84,7 @@ int ZenProcCall::ExecuteStep() {
       counter = next;
     }
     if (next)
-      returnCode = ShouldStopAt(next) || next->StopsExecution(this)
+      returnCode = next->IsStopPoint(this) || next->StopsExecution(this)
                        ? StepStop
                        : StepContinue;
     else if (IsReturnLine(line))
@@ -109,7 +101,7 @@ int ZenProcCall::ExecuteStep() {
   if (executable && GetErrorVariable())
     StoreErrorCode(result == 0 ? 2 : result);
   ZenProcLine *now = GetCurrentLine();
-  if (now && (ShouldStopAt(now) || now->StopsExecution(this)))
+  if (now && (now->IsStopPoint(this) || now->StopsExecution(this)))
     return StepStop;
   if (GetStopAfterLine())
     return StepStop;

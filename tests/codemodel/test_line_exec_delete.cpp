@@ -48,26 +48,37 @@ TEST(LineDeferredDelete, ReleaseWithoutPendingDeleteKeepsTheLine) {
 }
 
 TEST(LineDeferredDelete, RacingReleaseAndDeleteDeleteExactlyOnce) {
-  const int rounds = 2000;
+  // Two long-lived threads meet once per round on a fresh line: one ends
+  // its execution, the other deletes the line.
+  const int rounds = 3000;
   g_deleted = 0;
-  for (int i = 0; i < rounds; ++i) {
+  std::atomic<CountedLine *> current{nullptr};
+  std::atomic<int> generation{0};
+  std::atomic<int> done{0};
+  auto worker = [&](bool executor) {
+    for (int round = 1; round <= rounds; ++round) {
+      while (generation.load() != round)
+        std::this_thread::yield();
+      CountedLine *line = current.load();
+      if (executor)
+        line->ReleaseUse();
+      else
+        ZenProcLine::DeleteOrDefer(line);
+      done.fetch_add(1);
+    }
+  };
+  std::thread executor(worker, true);
+  std::thread editor(worker, false);
+  for (int round = 1; round <= rounds; ++round) {
     auto *line = new CountedLine;
     line->AddUse();
-    std::atomic<bool> go{false};
-    std::thread executor([&] {
-      while (!go.load()) {
-      }
-      line->ReleaseUse();
-    });
-    std::thread editor([&] {
-      while (!go.load()) {
-      }
-      ZenProcLine::DeleteOrDefer(line);
-    });
-    go = true;
-    executor.join();
-    editor.join();
+    current.store(line);
+    generation.store(round);
+    while (done.load() != round * 2)
+      std::this_thread::yield();
   }
+  executor.join();
+  editor.join();
   EXPECT_EQ(g_deleted.load(), rounds);
 }
 

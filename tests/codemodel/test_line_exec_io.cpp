@@ -4,7 +4,10 @@
 
 #include "../utilities/zobject_test_support.h"
 
+#include "codemodel/ZenProcLineParam.h"
 #include "infra/ZbException.h"
+
+#include <set>
 
 using namespace line_exec_test;
 
@@ -47,6 +50,7 @@ TEST_F(LineIoTest, OperatorErrorLeavesOutputsUnchanged) {
 
 TEST_F(LineIoTest, StoringSkipsUnproducedOutputs) {
   ZenProcLine *area = AddOp("area_center", {"Regions", "Area", "Row", "Column"});
+  ZenProcLine *conn = AddOp("connection", {"Region", "Parts"});
   Start();
   Var("Row")->SetValue(ZenTuple(1, Zlong(-3)));
   Zctuple tuples[3];
@@ -63,7 +67,6 @@ TEST_F(LineIoTest, StoringSkipsUnproducedOutputs) {
   EXPECT_TRUE(TupleOf("Row") == ZenTuple(1, Zlong(-3)));
   EXPECT_TRUE(TupleOf("Column") == ZenTuple(1, 2.5));
 
-  ZenProcLine *conn = AddOp("connection", {"Region", "Parts"});
   TestKey old(Rectangle(0, 0, 1, 1));
   Var("Parts")->SetIconic(old.k, -1);
   Zkey held = KeyOf("Parts");
@@ -110,6 +113,32 @@ TEST_F(LineIoTest, ClearingOutputsResetsTheirVariables) {
   Var("Area")->SetValue(ZenTuple(1, Zlong(9)));
   area->ClearControlOutputVars(call->GetCallIndex());
   EXPECT_EQ(TupleOf("Area").Length(), 0);
+}
+
+TEST_F(LineIoTest, VariablesOfAllGroupsAndTheThreadParameter) {
+  ZenProcLine *area = AddOp("area_center", {"Regions", "Area", "Row", "Area"});
+  std::set<ZenVariable *> found;
+  area->CollectVariables(found, true);
+  std::set<std::string> names;
+  for (ZenVariable *variable : found)
+    names.insert(variable->GetName());
+  EXPECT_EQ(names, (std::set<std::string>{"Regions", "Area", "Row"}));
+  EXPECT_EQ(area->GetThreadVariable(), nullptr);
+  EXPECT_EQ(area->GetThreadVariableInst(0, nullptr), nullptr);
+}
+
+TEST_F(LineIoTest, SetParamsFollowsTheDescription) {
+  ZenProcLine *area = AddOp("area_center", {"Regions", "Area", "Row", "Column"});
+  ZenOperatorDB *db = ZenOperatorDB::Instance();
+  area->SetParams(db->GetOperatorDescr(db->FindOperation("threshold")));
+  int64_t counts[4];
+  area->GetParamCounts(counts);
+  EXPECT_EQ(counts[0], 1);
+  EXPECT_EQ(counts[1], 1);
+  EXPECT_EQ(counts[2], 2);
+  EXPECT_EQ(counts[3], 0);
+  EXPECT_EQ(area->GetParamText(2, 0), "");
+  EXPECT_TRUE(area->GetParam(2, 1)->IsInput());
 }
 
 } // namespace

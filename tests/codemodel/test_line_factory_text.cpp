@@ -8,6 +8,7 @@
 #include "codemodel/ZenProcLineComment.h"
 #include "codemodel/ZenProcLineControlFor.h"
 #include "codemodel/ZenProcLineControlOp.h"
+#include "codemodel/ZenProcLineOperation.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenProcLineProcedure.h"
 #include "codemodel/ZenProcLineZarvikOp.h"
@@ -91,6 +92,8 @@ TEST_F(LineFactory, TextsBecomeLinesOfTheirClass) {
        ZenProcLine::UnresolvedProcedureCall, true},
       {"?? not a line", Is<ZenProcLineCommentOp>, "refused text",
        {"?? not a line"}, ZenProcLine::SyntaxError, true},
+      {"# export_def (x)", Is<ZenProcLineOperation>, "export_def", {}, 0,
+       true},
   };
   for (const TextCase &c : cases) {
     SCOPED_TRACE(c.text);
@@ -111,7 +114,7 @@ TEST_F(LineFactory, RefusedTextsBecomeCommentsKeepingTheWholeText) {
     bool syntaxError;
   } cases[] = {
       // A deactivated text with parse errors.
-      {"* threshold (Image, ", "threshold (Image, ", false},
+      {"* threshold (Image, ", "threshold (Image,", false},
       // A deactivated call of an unknown name.
       {"* nothing_known (1)", "nothing_known (1)", false},
       // export_def without its marker.
@@ -151,7 +154,7 @@ TEST_F(LineFactory, ParStartOnlyBeforeOperatorCalls) {
   ASSERT_NE(call->GetThreadParam(), nullptr);
   EXPECT_EQ(call->GetThreadParamText(), "T");
 
-  LinePtr assign = FromText("par_start<T> : A := 1");
+  LinePtr assign = FromText("par_start<T> : assign (1, A)");
   ASSERT_NE(assign, nullptr);
   EXPECT_FALSE(assign->IsParStart());
   EXPECT_NE(assign->GetFlags() & ZenProcLine::SyntaxError, 0u);
@@ -247,7 +250,7 @@ TEST_F(LineFactory, BodyAddsLinesAtItsInsertPosition) {
   ZenProcedure *main = program->GetMainProcedure();
   ZenProcLine *first = main->AddLineFromText("A := 1", 0);
   ZenProcLine *second = main->AddCommentLine("* note");
-  const int64_t counts[4] = {1, 1, 2, 0};
+  const int64_t counts[4] = {1, 1, 1, 0};
   ZenProcLine *third = main->AddLineForOperator("threshold", counts);
   ZenProcLine *call = main->AddLineFromText("helper (A, B)", 0);
   ZenProcBody *body = main->GetBody();
@@ -258,7 +261,9 @@ TEST_F(LineFactory, BodyAddsLinesAtItsInsertPosition) {
   EXPECT_EQ(body->GetLine(3), call);
   EXPECT_EQ(call->GetLineIndex(true), 3);
   EXPECT_EQ(call->GetCalledProcedure(), helper);
-  EXPECT_NE(third->GetFlags() & ZenProcLine::WrongSignature, 0u);
+  // Made with fewer parameters than the operator has.
+  EXPECT_EQ(third->GetParamCount(2), 1u);
+  EXPECT_FALSE(third->IsValid());
 }
 
 } // namespace

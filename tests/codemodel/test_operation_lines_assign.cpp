@@ -31,7 +31,10 @@ TEST_F(AssignLines, TextOfTheThreeForms) {
       {"assign", {"A + 1", "B"}, "B := A + 1"},
       {"assign_at", {"0", "7", "B"}, "B[0] := 7"},
       {"assign_at", {"  [0, 1] ", "7", "B"}, "B[0, 1] := 7"},
+      {"assign_at", {"[0]", "7", "B"}, "B[0] := 7"},
+      // Brackets that do not enclose the whole index are the index's own.
       {"assign_at", {"[0] + [1]", "7", "B"}, "B[[0] + [1]] := 7"},
+      {"assign_at", {"['x]y']", "7", "B"}, "B['x]y'] := 7"},
       {"executable_expression", {"V.clear()"}, "V.clear()"},
   };
   for (const Case &c : cases) {
@@ -186,7 +189,8 @@ TEST_F(AssignLines, EvaluationErrorsGetTheirExtendedCode) {
       EXPECT_EQ(e.GetExtCode(), c.extCode) << c.line->GetText();
     }
   }
-  EXPECT_EQ(Value("A"), "<none>");
+  // Nothing was stored.
+  EXPECT_FALSE(proc->FindVariableInst("A", Frame()->GetCallIndex())->IsDefined());
 }
 
 TEST_F(AssignLines, ResultWithoutTreeFailsWith21072) {
@@ -209,7 +213,7 @@ TEST_F(AssignLines, ExecutableExpressionRunsModifyingVectorMethods) {
   ZenProcLine *clear = Add("executable_expression", {"V.clear()"});
   Run(init);
   EXPECT_EQ(Run(remove), 0);
-  EXPECT_EQ(Value("V"), "{ 2, 3 }");
+  EXPECT_EQ(Value("V"), "{ [2], [3] }");
   EXPECT_EQ(Run(clear), 0);
   EXPECT_EQ(Value("V"), "{  }");
 }

@@ -163,6 +163,23 @@ TEST(CommentLine, RendersStarAndTextAtItsIndent) {
   EXPECT_EQ(star->GetText(), "* *x");
 }
 
+TEST(CommentLine, StarredTextsRenderWithOneStarAndBlank) {
+  struct Case {
+    const char *typed;
+    const char *comment;
+  } cases[] = {{"* note", "note"}, {"*note", "note"}, {"*  two", " two"},
+               {"*", ""}};
+  for (const Case &c : cases) {
+    std::unique_ptr<ZenProcLine> line(ZenProcLine::CreateCommentLine(c.typed));
+    ASSERT_NE(line, nullptr) << c.typed;
+    EXPECT_EQ(line->GetFlags(), 0u) << c.typed;
+    EXPECT_EQ(line->GetParamText(2, 0), c.comment) << c.typed;
+    EXPECT_EQ(line->GetText(), c.typed); // the text as typed is kept
+    line->DropParseResult();
+    EXPECT_EQ(line->GetText(), std::string("* ") + c.comment) << c.typed;
+  }
+}
+
 TEST(CommentLine, ValidityAndDisplayOfErrorComments) {
   struct Case {
     const char *text;

@@ -46,6 +46,10 @@ public:
       : ZenProcLine(other), control(other.control),
         onExecute(other.onExecute) {}
   ZenProcLine *Clone() const override { return new Line(*this); }
+  void AttachToProcedure(ZenProcedure *procedure) override {
+    ZenProcLine::AttachToProcedure(procedure);
+    SetFlags(0xFFFFFFFFu, false, false); // its text is no real statement
+  }
   int GetLineKind() const override { return control ? 5 : 0; }
   int GetDisplayClass() const override { return control ? 3 : 1; }
   bool IsControlOp() const override { return control; }
