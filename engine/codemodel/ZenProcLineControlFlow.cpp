@@ -37,21 +37,20 @@ void ZenProcLineControlOp::EvaluateInput(uint64_t index, ZenProcCall *call,
                                          ZenLocalValueContainer &out) {
   ZenProcLineParam *param =
       index < GetParamCount(2) ? GetParam(2, index) : nullptr;
-  ZenParseTree *tree = param ? param->GetTree() : nullptr;
-  if (!tree)
+  if (!param)
     throw ZbException(__FILE__, __LINE__, 20019, "no expression");
-  int status = tree->EvaluateLocked(call->GetCallIndex(), out, nullptr);
+  int status = param->Evaluate(call->GetCallIndex(), &out, nullptr);
   if (status != 0)
     throw ZenException(__FILE__, __LINE__, 21064, status,
                        "Wrong value of control parameter");
 }
 
 bool ZenProcLineBlockOp::IsStopPointFor(ZenProcCall *call) const {
-  return StopsExecution(call);
+  return call && IsStopPoint(call);
 }
 
 bool ZenProcLineBlockOp::IsLoopEndStop(ZenProcCall *call) const {
-  if (IsStopPointFor(call))
+  if (IsStopPointFor(call) || StopsExecution(call))
     return true;
   std::shared_ptr<ZenExecInst> inst = call ? call->GetExecInst() : nullptr;
   if (!inst || inst->GetStopMode() != ZenExecInst::StopNone)

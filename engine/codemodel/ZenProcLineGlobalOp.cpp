@@ -35,6 +35,14 @@ ZenProcLineGlobalOp::~ZenProcLineGlobalOp() {
 
 ZenProcLine *ZenProcLineGlobalOp::Clone() const { return new ZenProcLineGlobalOp(*this); }
 
+void ZenProcLineGlobalOp::BuildText(std::string &out, bool) {
+  std::string text = BuildLinePrefix(true) + "global ";
+  text += declaredType.kind == ZenVarType::KindIconic ? "object" : "tuple";
+  if (declaredType.dimension > 0)
+    text += " vector(" + std::to_string(declaredType.dimension) + ")";
+  out = text + " " + declaredName + BuildTrailingComment();
+}
+
 void ZenProcLineGlobalOp::SetRegistered(bool on) {
   ZenProcedure *procedure = GetProcedure();
   if (on) {

@@ -28,6 +28,15 @@ public:
   int GetDisplayClass() const override { return 3; }
   bool IsExecutable() const override { return false; }
   bool IsDeclaration() const override { return true; }
+  /// "global", the type word and the name: the form the line parser reads.
+  void BuildText(std::string &out, bool renderInputControls) override;
+  /// The declaration is fixed at construction; parameter texts are not
+  /// read back into it.
+  bool SetParamText(ZenProcLineParam *, const std::string &, bool, bool,
+                    bool) override {
+    return false;
+  }
+  using ZenProcLine::SetParamText;
 
   const std::string &GetDeclaredName() const { return declaredName; }
   const ZenVarType &GetDeclaredType() const { return declaredType; }

@@ -33,7 +33,7 @@ void WaitSeconds(double seconds) {
     return;
   ZenTuple input(1, seconds);
   Zkey noKey = 0;
-  Zctuple noOutput;
+  Zctuple noOutput{};
   T_call_zarvik_by_id(op, &noKey, &noKey, &input, &noOutput);
 }
 

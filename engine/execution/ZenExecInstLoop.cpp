@@ -160,6 +160,8 @@ void ZenExecInst::ExecuteStep() {
       result = current->ExecuteStep();
       Notify(this, ChangeCallReturned, false);
     }
+    // A call line may have pushed its callee: the stop concerns that frame.
+    current = GetInnermostCall();
     switch (result) {
     case ZenProcCall::StepSubThreadDone:
       RequestStop(StopEnd);

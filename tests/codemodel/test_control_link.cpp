@@ -267,7 +267,8 @@ TEST(ControlLink, DuplicateLabels) {
   auto *extra = b.Ctl<ZenProcLineCaseOp>("default");
   b.Ctl("endswitch");
   b.Link();
-  EXPECT_EQ(first->GetFlags(), kSucc);
+  // A repeated label makes its line invalid without erring its partners.
+  EXPECT_EQ(first->GetFlags(), 0u);
   EXPECT_EQ(second->GetFlags() & ZenProcLine::DuplicateLabel,
             uint32_t(ZenProcLine::DuplicateLabel));
   ASSERT_NE(second->GetParseErrors(), nullptr);
@@ -278,7 +279,7 @@ TEST(ControlLink, DuplicateLabels) {
   EXPECT_EQ(fallback->GetFlags() & ZenProcLine::DuplicateLabel, 0u);
   // Only endswitch may follow default: the second one stays unlinked.
   EXPECT_EQ(extra->GetFlags(), kBegin | kEnd);
-  EXPECT_EQ(other->GetText(), "    case 4:");
+  EXPECT_EQ(other->GetText(), "case 4:"); // aligned with switch
 
   b.GetBody().RemoveLine(first);
   delete first;
@@ -313,6 +314,35 @@ TEST(ControlLink, MarkingForLoopsWhoseBodyWritesTheIndex) {
     EXPECT_EQ(loop->GetText(), mark ? "for i := 1 to 5 by 1 __use_internal_index__"
                                     : "for i := 1 to 5 by 1");
   }
+}
+
+TEST(ControlLink, SingleLinesLinkIntoExistingStatements) {
+  Body b;
+  auto *loop = b.Ctl<ZenProcLineBlockOp>("while", {"1"});
+  auto *cond = b.Ctl<ZenProcLineBlockOp>("if", {"1"});
+  auto *end = b.Ctl<ZenProcLineBlockOp>("endif");
+  b.Ctl("endwhile");
+  b.Link();
+  // An else typed between if and endif.
+  ZenOperationId elseId = ZenOperatorDB::Instance()->FindOperation("else");
+  auto *other = dynamic_cast<ZenProcLineBlockOp *>(
+      ZenProcLineControlOp::Create(elseId, "else", nullptr));
+  b.GetBody().InsertLine(other, 2);
+  EXPECT_EQ(other->LinkBlockMid(false), 0);
+  EXPECT_EQ(cond->GetNextPart(), other);
+  EXPECT_EQ(other->GetNextPart(), end);
+  EXPECT_EQ(other->GetFlags(), 0u);
+  EXPECT_EQ(other->GetOwnIndent(), cond->GetOwnIndent());
+  // A break typed after it finds the loop around it.
+  ZenOperationId breakId = ZenOperatorDB::Instance()->FindOperation("break");
+  auto *jump = dynamic_cast<ZenProcLineJumpOp *>(
+      ZenProcLineControlOp::Create(breakId, "break", nullptr));
+  b.GetBody().InsertLine(jump, 3);
+  EXPECT_EQ(ZenProcLineControlOp::AttachToBlock(jump, nullptr, false), 0);
+  EXPECT_EQ(jump->GetAttachedBlock(), loop);
+  EXPECT_EQ(jump->GetFlags(), 0u);
+  jump->SetActive(false, false);
+  EXPECT_EQ(jump->GetAttachedBlock(), loop); // inactive jumps may attach
 }
 
 TEST(ControlLink, ActivatingPartsFollowsTheMask) {

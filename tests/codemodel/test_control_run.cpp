@@ -128,7 +128,9 @@ TEST(ControlRun, ConditionErrors) {
 }
 
 TEST(ControlRun, SingleSteppingShowsTheLoopEndEachPass) {
-  for (int mode : {8, 1}) {
+  // Run mode 8 runs continuously, 1 single-steps; -1 runs continuously
+  // with a run-to marker on the loop end.
+  for (int mode : {8, 1, -1}) {
     Body b;
     b.Set("n", "0");
     b.Ctl("while", {"n < 3"});
@@ -136,14 +138,17 @@ TEST(ControlRun, SingleSteppingShowsTheLoopEndEachPass) {
     auto *end = b.Ctl("endwhile");
     b.Link();
     Runner run(b.proc);
-    run.inst->runMode = mode;
+    run.inst->runMode = mode < 0 ? 8 : mode;
+    if (mode < 0)
+      end->SetRunToMarker(ZenProcLine::RunToAnyCall());
     run.Start();
     int atEnd = 0;
     while (run.pc) {
       atEnd += run.pc == end ? 1 : 0;
       run.Step();
     }
-    EXPECT_EQ(atEnd, mode == 1 ? 3 : 0) << mode;
+    EXPECT_EQ(atEnd, mode == 8 ? 0 : 3) << mode;
+    end->SetRunToMarker(nullptr);
     EXPECT_EQ(run.Value("n"), "[3]");
   }
 }
@@ -162,7 +167,7 @@ TEST(ControlRun, ForLoops) {
       {"1", "2.5", "1", "[1] [2]", "[3]"},
       {"3", "0.5", "-1", "[3] [2] [1]", "[0]"},
       {"-5", "-2.5", "1", "[-5] [-4] [-3]", "[-2]"},
-      {"0.5", "1.5", "0.5", "[0.5] [1.0] [1.5]", "[2.0]"},
+      {"0.5", "1.5", "0.5", "[0.5] [1] [1.5]", "[2]"},
       {"1", "0", "1", "", "[1]"},
       {"1", "2", "0", "", "[1]"},
   };
@@ -343,14 +348,26 @@ TEST(ControlRun, SwitchValueAndLabelErrors) {
   const Case cases[] = {{"2.0", "2", 21228, 1201},
                         {"[]", "2", 21228, 1401},
                         {"2", "n", 21229, 1301}};
+  // The line parser takes constant labels only; a label given by a
+  // variable is put in as an expression tree.
   for (const Case &c : cases) {
     SCOPED_TRACE(c.value);
     Body b;
     b.Set("n", "2");
     b.Ctl("switch", {c.value});
-    b.Ctl("case", {c.label});
+    auto *label = b.Ctl("case", {"2"});
     b.Ctl("endswitch");
     b.Link();
+    if (std::string(c.label) != "2") {
+      ZenParseTree *tree = nullptr;
+      ZenParseTreeErrorList errors(true);
+      ZenParseExpressionText(c.label, tree, &errors);
+      ZenProcLineParam *param = label->GetParam(2, 0);
+      param->SetTree(tree);
+      param->ResolveVariables();
+      int64_t value = 0;
+      EXPECT_FALSE(dynamic_cast<ZenProcLineCaseOp *>(label)->GetLabelValue(value, false));
+    }
     Runner run(b.proc);
     auto codes = Codes([&] { run.Run(); });
     EXPECT_EQ(codes.first, c.code);

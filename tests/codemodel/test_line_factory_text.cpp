@@ -92,8 +92,8 @@ TEST_F(LineFactory, TextsBecomeLinesOfTheirClass) {
        ZenProcLine::UnresolvedProcedureCall, true},
       {"?? not a line", Is<ZenProcLineCommentOp>, "refused text",
        {"?? not a line"}, ZenProcLine::SyntaxError, true},
-      {"# export_def (x)", Is<ZenProcLineOperation>, "export_def", {}, 0,
-       true},
+      {"# export_def (x)", Is<ZenProcLineOperation>, "export_def",
+       {"#", "export_def (x)"}, 0, true},
   };
   for (const TextCase &c : cases) {
     SCOPED_TRACE(c.text);

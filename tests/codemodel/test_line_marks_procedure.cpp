@@ -4,10 +4,12 @@
 
 #include "proc_test_support.h"
 
+#include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenJitProc.h"
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcDocu.h"
 #include "codemodel/ZenProcInterface.h"
+#include "codemodel/ZenProcLineProcedure.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
 #include "infra/ZbException.h"
@@ -158,12 +160,23 @@ TEST_F(ModulesList, LibraryFailureThrowsAndLeavesTheListEmpty) {
 }
 
 TEST(ProcedureSubscribers, OnlyCallLinesCount) {
-  ZenProgram program;
-  ZenProcedure *proc = program.GetMainProcedure();
-  KindRecorder window(proc->GetProcPublisher());
-  std::list<ZenProcLineProcedure *> callers{nullptr};
-  proc->GetSubscribers(callers);
-  EXPECT_TRUE(callers.empty());
+  delete ZenExternProcMngr::DetachInstance();
+  ZenExternProcMngr::CreateInstance();
+  {
+    ZenProgram program;
+    ZenProcedure *helper = program.AddProcedure("helper");
+    KindRecorder window(helper->GetProcPublisher());
+    std::list<ZenProcLineProcedure *> callers{nullptr};
+    helper->GetSubscribers(callers);
+    EXPECT_TRUE(callers.empty());
+
+    auto *call = new ZenProcLineProcedure(ZenOperationId(), "helper", nullptr);
+    program.GetMainProcedure()->GetBody()->InsertLine(call);
+    ASSERT_EQ(call->GetCalledProcedure(), helper);
+    helper->GetSubscribers(callers);
+    EXPECT_EQ(callers, std::list<ZenProcLineProcedure *>{call});
+  }
+  delete ZenExternProcMngr::DetachInstance();
 }
 
 } // namespace

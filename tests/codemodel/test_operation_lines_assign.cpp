@@ -3,6 +3,7 @@
 #include "operation_line_test_support.h"
 
 #include "codemodel/ZenProcLineAssign.h"
+#include "codemodel/ZenVariable.h"
 #include "infra/ZenException.h"
 
 #include <cmath>
@@ -240,6 +241,22 @@ TEST_F(AssignLines, DeducesTypesFromBothSides) {
   control->SetActive(false, false);
   control->DeduceVariableType(proc->FindVariable("A"), type, 0);
   EXPECT_EQ(type, ZenVarType(ZenVarType::KindUndefined, ZenVarType::DimAny));
+}
+
+TEST_F(AssignLines, VariableKindsMustAgreeAcrossTheAssignment) {
+  // Img is iconic through its use by a library operator.
+  ZenProcLine *threshold = ZenProcLine::CreateFromText(
+      "threshold (Img, Region, 1, 2)", proc, -1, false);
+  ASSERT_NE(threshold, nullptr);
+  proc->GetBody()->InsertLine(threshold);
+  ZenProcLine *fits = Add("assign", {"5", "Num"});
+  ZenProcLine *clash = Add("assign", {"Img", "Num"});
+  proc->RevalidateVariables(false, 0);
+  EXPECT_EQ(proc->FindVariable("Img")->GetTypeDescr().kind, ZenVarType::KindIconic);
+  EXPECT_FALSE(fits->CheckVariableKinds());
+  EXPECT_EQ(fits->GetFlags() & ZenProcLine::WrongVariableKind, 0u);
+  EXPECT_TRUE(clash->CheckVariableKinds());
+  EXPECT_NE(clash->GetFlags() & ZenProcLine::WrongVariableKind, 0u);
 }
 
 } // namespace

@@ -105,7 +105,8 @@ TEST(ProcLineFlags, SetFlagsPublishesOnlyChanges) {
   ZenProgram program;
   ZenProcedure *proc = program.GetMainProcedure();
   KindRecorder recorder(proc->GetLinePublisher());
-  TestLine *line = MakeLine("threshold");
+  // A valid line: an attached line is parsed, empty arguments are errors.
+  TestLine *line = Threshold().release();
   proc->GetBody()->InsertLine(line);
   recorder.kinds.clear();
 

@@ -81,7 +81,7 @@ public:
 class ExecInstTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    // Kept to the end of the process: other tests may hold it too.
+    ownMutex = ZenExecInstEditMutex::Instance() == nullptr;
     ZenExecInstEditMutex::CreateInstance();
     program = std::make_unique<ZenProgram>();
     mainProc = program->GetMainProcedure();
@@ -89,7 +89,9 @@ protected:
   void TearDown() override {
     log.reset();
     inst.reset();
-    program.reset();
+    program.reset(); // no loop runs any more
+    if (ownMutex)
+      delete ZenExecInstEditMutex::Instance();
   }
 
   Line *Add(ZenProcedure *proc, const std::string &name, bool control = false) {
@@ -148,6 +150,7 @@ protected:
     return {call->GetProcedure()->GetName(), call->GetCurrentLineIndex()};
   }
 
+  bool ownMutex = false;
   std::unique_ptr<ZenProgram> program;
   ZenProcedure *mainProc = nullptr;
   std::shared_ptr<ZenExecInstMain> inst;

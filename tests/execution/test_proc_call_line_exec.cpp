@@ -116,10 +116,10 @@ TEST_F(CallLineExec, StepsThroughTheCalleeAndBack) {
   ZenProcCall *callee = inst->GetInnermostCall();
   ASSERT_EQ(callee->GetProcedure(), helper);
   EXPECT_EQ(frame->GetCurrentLine(), call);
-  while (callee->ExecuteStep() == 0 && callee->GetCurrentLine())
-    ;
-  if (inst->GetInnermostCall() == callee)
-    EXPECT_EQ(callee->ExecuteStep(), 100);
+  EXPECT_EQ(Value(helper, "In", callee), 9);
+  // Its one line, then its end: the outputs go back to the caller.
+  EXPECT_EQ(callee->ExecuteStep(), 0);
+  EXPECT_EQ(callee->ExecuteStep(), 100);
   inst->PopCall(false);
   EXPECT_EQ(Value(main, "Y", frame), 10);
   EXPECT_EQ(frame->ExecuteStep(), 0);
