@@ -347,8 +347,10 @@ public:
   void AddUse();
   /// Deletes the line when it was the last use and deletion is pending.
   void ReleaseUse();
-  int32_t GetUseCount() const { return m_useCount.load(); }
-  bool IsDeletePending() const { return m_deletePending.load(); }
+  int32_t GetUseCount() const { return m_useCount.load() & ~DeletePendingBit; }
+  bool IsDeletePending() const {
+    return (m_useCount.load() & DeletePendingBit) != 0;
+  }
   /// Deletes an unused line now, a line in use when its last use ends.
   static void DeleteOrDefer(ZenProcLine *line);
 
@@ -546,7 +548,10 @@ private:
   ProfileStats m_provOperatorTime{DBL_MAX, 0, 0, 0};
   bool m_profileProvisional = false;
   bool m_profilingEnabled = true;
-  std::atomic<bool> m_deletePending{false};
+  /// The delete-pending flag shares the word of the use count, so that the
+  /// last release and a deletion request each decide in one atomic step and
+  /// neither touches the line after the other may have deleted it.
+  static constexpr int32_t DeletePendingBit = 0x40000000;
 
   // Breakpoint, bookmark, run-to marker and assistant record --------------
   /// Registers breakpoint and bookmark with their managers, or withdraws.

@@ -344,22 +344,19 @@ void ZenProcLine::PublishChange(int kind, int64_t value) {
 void ZenProcLine::AddUse() { m_useCount.fetch_add(1); }
 
 void ZenProcLine::ReleaseUse() {
-  if (m_useCount.fetch_sub(1) != 1)
-    return;
-  // Only the path that takes the pending flag deletes.
-  if (m_deletePending.exchange(false))
+  int32_t before = m_useCount.fetch_sub(1);
+  // The last use of a line whose deletion was requested deletes it.
+  if (before == (DeletePendingBit | 1))
     delete this;
 }
 
 void ZenProcLine::DeleteOrDefer(ZenProcLine *line) {
   if (!line)
     return;
-  // Holding a use of our own keeps the line alive while the flag is set;
-  // dropping it deletes the line unless another thread still executes it,
-  // in which case that thread's last ReleaseUse takes the flag and deletes.
-  line->AddUse();
-  line->m_deletePending.store(true);
-  line->ReleaseUse();
+  int32_t before = line->m_useCount.fetch_or(DeletePendingBit);
+  // Unused and not requested before: nobody else will delete it.
+  if (before == 0)
+    delete line;
 }
 
 // Thread identifier and variables -------------------------------------------

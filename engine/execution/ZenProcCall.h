@@ -29,6 +29,7 @@
 class ZenExecInst;
 class ZenExecInstSub;
 class ZenException;
+class ZenExecutionContext;
 class ZenParseTree;
 class ZenProcedure;
 class ZenProcLine;
@@ -202,8 +203,11 @@ private:
   void DropSubThreads(ZenProcLine *line, bool onlyThisLine);
   /// Moves the counter without the side effects of SetCurrentLine.
   void MoveCounter(ZenProcLine *line, bool direct);
-  /// The end-of-line work after ExecuteCurrentLine took the line in hand.
-  void FinishLineExecution(ZenProcLine *line);
+  /// The end-of-line work after ExecuteCurrentLine took the line in hand;
+  /// a context handed to the user interface is published again as 1006.
+  void FinishLineExecution(ZenProcLine *line, ZenExecutionContext *context);
+  /// Operators of the window classes 1 and 4 to 7 go to the user interface.
+  static bool NeedsUserInterface(const ZenProcLine *line);
   /// Stores the one-integer tuple `code` in the error variable.
   void StoreErrorCode(int64_t code);
 

@@ -19,6 +19,7 @@
 #include "execution/ZenExecutionContext.h"
 #include "infra/ZbSmartPtr.h"
 #include "infra/ZenException.h"
+#include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <zarvik/zproc.h>
@@ -123,19 +124,43 @@ int ZenProcCall::ExecuteCurrentLine() {
     struct InHand {
       ZenProcCall *call;
       ZenProcLine *line;
+      ZbSmartPtr<ZenExecutionContext> held;
+      ZenExecutionContext *context = nullptr;
       InHand(ZenProcCall *call, ZenProcLine *line) : call(call), line(line) {
         line->AddUse();
       }
       ~InHand() {
-        call->FinishLineExecution(line);
+        try {
+          call->FinishLineExecution(line, context);
+        } catch (...) {
+          // The line's own outcome is what the step reports.
+        }
         line->ReleaseUse();
       }
     } inHand(this, line);
+    if (NeedsUserInterface(line)) {
+      inHand.context = new ZenExecutionContext(ZenExecutionContext::BeforeLine, this);
+      inHand.held = inHand.context;
+      inst->PublishExecution(inHand.context);
+    }
+    ZenExecutionContext *context = inHand.context;
     if (IsFinished())
       return StepInterrupted;
-    if (inst->GetStopMode() != ZenExecInst::StopNone || inst->IsTerminating())
+    bool handled =
+        context && context->GetResult() != ZenExecutionContext::NotHandled;
+    if (!handled &&
+        (inst->GetStopMode() != ZenExecInst::StopNone || inst->IsTerminating()))
       return StepInterrupted;
-    int result = line->Execute(this);
+    if (context)
+      context->RethrowException();
+    int result;
+    if (handled) {
+      result = static_cast<int>(context->GetResult());
+    } else {
+      result = line->Execute(this);
+      if (context)
+        context->SetResult(result == 2 ? 0 : result);
+    }
     if (result == StepInterrupted || IsFinished() || !GetCurrentLine())
       return StepInterrupted;
     if (result == 21) // exit
@@ -152,8 +177,20 @@ int ZenProcCall::ExecuteCurrentLine() {
   }
 }
 
-void ZenProcCall::FinishLineExecution(ZenProcLine *line) {
+bool ZenProcCall::NeedsUserInterface(const ZenProcLine *line) {
+  // Interactive and window operators run on the user interface's thread.
+  const ZenOperatorDescr *descr = line->GetOperatorDescr();
+  int windowClass = descr ? descr->GetWindowClass() : 0;
+  return windowClass == 1 || (windowClass >= 4 && windowClass <= 7);
+}
+
+void ZenProcCall::FinishLineExecution(ZenProcLine *line,
+                                      ZenExecutionContext *context) {
   std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  if (inst && context) {
+    context->SetKind(ZenExecutionContext::AfterLine);
+    inst->PublishExecution(context);
+  }
   if (inst) {
     ZenProcCall *innermost = inst->GetInnermostCall();
     if (!innermost || (innermost != this && innermost->GetCaller() != this))

@@ -26,7 +26,7 @@ namespace oplines_test {
 
 /// An instance that never runs a loop: lines are executed directly on the
 /// test thread. Records what lines tell it.
-class FakeInst : public ZenExecInst {
+template <class Base> class FakeInstOf : public Base {
 public:
   ZenProgram *GetProgram() const override { return nullptr; }
   std::string GetDisplayName() const override { return "fake"; }
@@ -67,7 +67,7 @@ public:
       onNotify();
   }
   /// Lines run one at a time, as a single step would run them.
-  int GetRunMode() const override { return RunSingleLine; }
+  int GetRunMode() const override { return ZenExecInst::RunSingleLine; }
 
   struct Notice {
     ZenExecInst *object;
@@ -81,6 +81,8 @@ public:
   std::vector<Notice> notified;
   std::function<void()> onNotify;
 };
+
+using FakeInst = FakeInstOf<ZenExecInst>;
 
 inline ZenOperationId InternalId(int index) {
   return ZenOperationId(ZenOperationId::KindInternalOperation, index);

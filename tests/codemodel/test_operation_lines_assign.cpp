@@ -249,7 +249,8 @@ TEST_F(AssignLines, VariableKindsMustAgreeAcrossTheAssignment) {
       "threshold (Img, Region, 1, 2)", proc, -1, false);
   ASSERT_NE(threshold, nullptr);
   proc->GetBody()->InsertLine(threshold);
-  ZenProcLine *fits = Add("assign", {"5", "Num"});
+  ZenProcLine *fits = Add("assign", {"5", "Count"});
+  Add("assign", {"Count + 1", "Num"});
   ZenProcLine *clash = Add("assign", {"Img", "Num"});
   proc->RevalidateVariables(false, 0);
   EXPECT_EQ(proc->FindVariable("Img")->GetTypeDescr().kind, ZenVarType::KindIconic);

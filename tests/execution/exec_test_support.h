@@ -42,6 +42,11 @@ public:
         control(control) {
     SetFlags(0xFFFFFFFFu, false, false); // valid
   }
+  /// A line of the operation `id`.
+  Line(const ZenOperationId &id, const std::string &name)
+      : ZenProcLine(id, name, NoCounts()), control(false) {
+    SetFlags(0xFFFFFFFFu, false, false);
+  }
   Line(const Line &other)
       : ZenProcLine(other), control(other.control),
         onExecute(other.onExecute) {}
