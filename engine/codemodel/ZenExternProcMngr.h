@@ -12,13 +12,32 @@
 
 #include "infra/ZbPublisher.h"
 
+#include <atomic>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 class ZenProcedure;
+class ZenProcLine;
 class ZenProcLineProcedure;
+
+/// A file or directory an import line made callable, shared by all lines
+/// importing the same path (ZenExternProcMngrImports.cpp).
+struct ZenProcSourceData {
+  std::string path;
+  int kind = 0;
+  int state = 0;
+  int useCount = 0;
+  ZenProcedure *procedure = nullptr; ///< the importing procedure (last user)
+  ZenProcLine *line = nullptr;       ///< the importing line (last user)
+
+  /// The procedure of that name stored in this file, or directly in this
+  /// directory, among the procedures the manager knows; null when none.
+  ZenProcedure *FindProcedure(const std::string &name, bool includeInactive,
+                              bool includePrivate) const;
+};
 
 class ZenExternProcMngr {
 public:
@@ -77,7 +96,22 @@ public:
   /// Moves the procedure's index entry to `newName`.
   void RenameProcedure(ZenProcedure *procedure, const std::string &newName);
 
+  // Import sources (ZenExternProcMngrImports.cpp) -------------------------
+  /// The state word; import changes clear it around their work.
+  void ClearStateFlag() { m_stateFlag = 0; }
+  unsigned GetStateFlag() const { return m_stateFlag; }
+  /// The shared record of `path`, created on first request; each call
+  /// counts one use, ended by ReleaseLibrary.
+  ZenProcSourceData *GetSourceData(const std::string &path, int kind,
+                                   ZenProcedure *procedure, ZenProcLine *line);
+  /// Ends one use of `source`; the last one deletes the record.
+  void ReleaseLibrary(ZenProcSourceData *source, int options, int mode);
+  size_t GetSourceDataCount() const;
+
 private:
+  std::map<std::string, std::unique_ptr<ZenProcSourceData>> m_sources;
+  std::atomic<unsigned> m_stateFlag{0};
+
   mutable std::recursive_mutex m_callLineLock;
   std::list<ZenProcLineProcedure *> m_callLines;
 

@@ -305,8 +305,10 @@ ZenProcLineJumpOp::ZenProcLineJumpOp(const ZenProcLineJumpOp &other)
 }
 
 ZenProcLineJumpOp::~ZenProcLineJumpOp() {
+  // While a procedure's body is being destroyed the block may be gone
+  // already: look at it only while the body stands.
   ZenProcedure *procedure = GetProcedure();
-  if (m_block && m_block->m_jumps && (!procedure || procedure->GetBody()))
+  if ((!procedure || procedure->GetBody()) && m_block && m_block->m_jumps)
     m_block->DetachJump(this, true);
 }
 

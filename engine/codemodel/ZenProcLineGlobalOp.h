@@ -1,67 +1,95 @@
 //===- ZenProcLineGlobalOp.h - The `global` declaration line ----*- C++ -*-===//
 //
 // Declares a variable of its procedure global: all declarations of one name
-// share one global variable object. The line registers its declaration with
-// the global variable manager while it is attached, active and free of
-// errors. The program-line parser completes this class (text, parameters).
+// share one global variable object. The declaration text ("def" optional,
+// "object" or "tuple", optional "vector(n)", the name, optional "//"
+// comment) is input control 0. While in effect the line binds the
+// procedure's variable of that name and, unless it has errors or the name
+// is a parameter's, registers with the global variable manager.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_CODEMODEL_ZENPROCLINEGLOBALOP_H
 #define ZENGINE_CODEMODEL_ZENPROCLINEGLOBALOP_H
 
-#include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcLineDeclareOp.h"
 #include "codemodel/ZenVariable.h"
 #include "infra/ZbAutoRefPtr.h"
 #include "utilities/ZenVarType.h"
 
 #include <string>
 
-class ZenProcLineGlobalOp : public ZenProcLine {
+class ZenProcLineGlobalOp : public ZenProcLineDeclareOp {
 public:
-  ZenProcLineGlobalOp(const std::string &declaredName, const ZenVarType &declaredType);
-  /// A registered line unregisters itself.
+  /// Error codes of SetConflictError.
+  enum ConflictCode : int {
+    TypeConflict = 21090,
+    NameIsParameter = 21093,
+  };
+
+  ZenProcLineGlobalOp(const ZenOperationId &id, const std::string &operatorName,
+                      const int64_t *counts);
+  /// A line declaring `declaredName` of `declaredType` without reading a
+  /// text; for the engine's own declarations.
+  ZenProcLineGlobalOp(const std::string &declaredName,
+                      const ZenVarType &declaredType);
+  /// A declaration in effect is withdrawn.
   ~ZenProcLineGlobalOp() override;
 
   ZenProcLine *Clone() const override;
-  int GetLineKind() const override { return 8; }
-  int GetDisplayClass() const override { return 3; }
-  bool IsExecutable() const override { return false; }
-  bool IsDeclaration() const override { return true; }
-  /// "global", the type word and the name: the form the line parser reads.
-  void BuildText(std::string &out, bool renderInputControls) override;
-  /// The declaration is fixed at construction; parameter texts are not
-  /// read back into it.
-  bool SetParamText(ZenProcLineParam *, const std::string &, bool, bool,
-                    bool) override {
-    return false;
-  }
+  bool UsesVarAsIconic(ZenVariable *variable) const override;
+  bool UsesVarAsControl(ZenVariable *variable) const override;
+  bool UsesVariable(ZenVariable *variable) const override;
+  void ForgetVariable(ZenVariable *variable) override;
+  int FindVariablePosition(ZenVariable *variable) override;
+  /// Reads the declaration; errors are recorded, never thrown.
+  bool SetParamText(ZenProcLineParam *param, const std::string &text,
+                    bool autoRename, bool throwOnError,
+                    bool keepParseResult) override;
   using ZenProcLine::SetParamText;
+  /// A rename touching the name renews the declaration; the text stays.
+  void ReplaceVariables(const VarRenameTable &table) override;
+  void BuildText(std::string &out, bool renderInputControls) override;
+  void BuildVariableMask(std::string &out) override;
+  bool InheritSettings(ZenProcLine *other) override;
+  void SetDeclared(bool on) override;
 
-  const std::string &GetDeclaredName() const { return declaredName; }
-  const ZenVarType &GetDeclaredType() const { return declaredType; }
-  /// The variable the line made in its procedure; null when none.
-  ZenVariable *GetLocalVariable() const { return localVariable.Get(); }
+  /// Replaces the line's conflict error (21090, 21093; 0 clears it) and
+  /// the invalid-declaration flag.
+  void SetConflictError(int code);
+  void SetGlobalError(int code) { SetConflictError(code); }
+  int GetGlobalError() const { return conflictError; }
+
+  /// As SetDeclared, but also for a line bound to a procedure outside its
+  /// body.
+  void SetRegistered(bool on) { Declare(on, false); }
   bool IsRegistered() const { return registered; }
 
-  /// on: takes the local variable from the procedure and, unless the line
-  /// has errors or names a parameter, registers the declaration. off: drops
-  /// the use, unregisters and forgets the local variable.
-  void SetRegistered(bool on);
-  /// Replaces the line's global error (21090, 21093; 0 clears it) and the
-  /// declaration-error flag.
-  void SetGlobalError(int code);
-  int GetGlobalError() const { return globalError; }
+  const std::string &GetDeclaredName() const { return name; }
+  ZenVarType GetDeclaredType() const { return ZenVarType(kind, dimension); }
+  const std::string &GetTypeText() const { return typeText; }
+  const int32_t *GetNameRange() const { return nameRange; }
+  bool IsDef() const { return def; }
+  /// The bound variable; null when none.
+  ZenVariable *GetLocalVariable() const { return variable.Get(); }
 
 private:
   ZenProcLineGlobalOp(const ZenProcLineGlobalOp &other);
 
-  std::string declaredName;
-  ZenVarType declaredType;
+  void Declare(bool on, bool needBody);
+  /// Reads the declaration words into the fields; false at an error.
+  void ReadDeclaration(ZenProcLineParam *param, const std::string &text);
+
+  std::string typeText;
+  std::string name;
+  int32_t nameRange[4] = {-1, -1, -1, -1};
+  int32_t kind = 0;
+  int32_t dimension = -1;
+  bool def = false;
   // Clears itself when the procedure deletes its variables before its lines.
-  ZbAutoRefPtr<ZenVariable> localVariable;
+  ZbAutoRefPtr<ZenVariable> variable;
   bool registered = false;
-  int globalError = 0;
+  int conflictError = 0;
 };
 
 #endif

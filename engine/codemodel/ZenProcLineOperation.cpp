@@ -4,6 +4,12 @@
 
 #include "codemodel/ZenProcLineAssign.h"
 #include "codemodel/ZenProcLineComment.h"
+#include "codemodel/ZenProcLineDevQuery.h"
+#include "codemodel/ZenProcLineDevSetting.h"
+#include "codemodel/ZenProcLineException.h"
+#include "codemodel/ZenProcLineExportDefOp.h"
+#include "codemodel/ZenProcLineGlobalOp.h"
+#include "codemodel/ZenProcLineImportOp.h"
 #include "codemodel/ZenProcLineParJoinOp.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenProcLineReturnOp.h"
@@ -61,19 +67,28 @@ ZenProcLine *ZenProcLineOperation::Create(const ZenOperationId &id,
     return new ZenProcLineParJoinOp(id, operatorName, counts);
   case ExecutableExpression:
     return new ZenProcLineExecutableExpressionOp(id, operatorName, counts);
-  // Lines whose classes are not available yet run as plain operations.
-  case Insert:
   case Throw:
-  case ExportDef:
-  case Global:
-  case Import:
+    return new ZenProcLineThrowOp(id, operatorName, counts);
   case DevSetSystem:
+    return new ZenProcLineDevSetSystemOp(id, operatorName, counts);
   case DevGetSystem:
+    return new ZenProcLineDevGetSystemOp(id, operatorName, counts);
   case DevGetExceptionData:
-  case DevSetCheck:
+    return new ZenProcLineDevGetExcDataOp(id, operatorName, counts);
   case DevErrorVar:
+    return new ZenProcLineDevErrorVarOp(id, operatorName, counts);
   case DevUpdatePc:
   case DevUpdateTime:
+    return new ZenProcLineDevUpdateOp(id, operatorName, counts);
+  case ExportDef:
+    return new ZenProcLineExportDefOp(id, operatorName, counts);
+  case Global:
+    return new ZenProcLineGlobalOp(id, operatorName, counts);
+  case Import:
+    return new ZenProcLineImportOp(id, operatorName, counts);
+  // Lines whose classes are not available yet run as plain operations.
+  case Insert:
+  case DevSetCheck:
   case DevClearObj:
   case ConvertTupleToVector1d:
   case ConvertVectorToTuple:
@@ -165,7 +180,7 @@ void ZenProcLineOperation::ReadControlInput(uint64_t callIndex, uint64_t index,
 ZenProcLine *ZenProcLineNoExecOp::FindExecutableLine(ZenProcCall *call, bool) {
   // Iterative so that long runs of comments cost no stack.
   ZenProcLine *line = GetNext();
-  while (line && !line->IsExecutable() && dynamic_cast<ZenProcLineNoExecOp *>(line))
+  while (line && dynamic_cast<ZenProcLineNoExecOp *>(line))
     line = line->GetNext();
   return line ? line->FindExecutableLine(call, false) : nullptr;
 }

@@ -87,8 +87,15 @@ void ZenProgram::ShutdownExecInsts() {
     Guard guard(m_execInstLock);
     insts = m_execInsts;
   }
-  for (const std::shared_ptr<ZenExecInst> &inst : insts)
+  for (const std::shared_ptr<ZenExecInst> &inst : insts) {
     inst->Terminate();
+    // An instance held elsewhere must not reach back into this program,
+    // nor keep frames of its procedures.
+    inst->DropPendingException();
+    inst->ClearCallStack();
+    if (auto *main = dynamic_cast<ZenExecInstMain *>(inst.get()))
+      main->DetachFromProgram();
+  }
   {
     Guard guard(m_execInstLock);
     insts.insert(insts.end(), m_execInsts.begin(), m_execInsts.end());

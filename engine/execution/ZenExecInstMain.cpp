@@ -78,8 +78,8 @@ ZenExecInstMain::ZenExecInstMain(ZenProgram *program, ZbTaskExecutor *executor)
 ZenExecInstMain::~ZenExecInstMain() {
   RequestStop(StopSilently);
   Terminate();
-  if (program)
-    program->UnregisterExecInst(this);
+  if (ZenProgram *owner = program.load())
+    owner->UnregisterExecInst(this);
   RemoveAllSubThreads();
   // Frames end while the settings they ask for still exist.
   ClearCallStack();
@@ -113,8 +113,8 @@ void ZenExecInstMain::Reset() {
   ClearCallStack();
   if (ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance())
     globals->ResetAll();
-  if (program)
-    SetStartProcedure(program->GetMainProcedure());
+  if (ZenProgram *owner = program.load())
+    SetStartProcedure(owner->GetMainProcedure());
   PushFirstCall(GetStartProcedure());
   Notify(this, ChangeReset, true);
 }

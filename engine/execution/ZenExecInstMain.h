@@ -49,7 +49,9 @@ public:
   static void SetMaxSubThreads(int count);
   static int GetMaxSubThreads();
 
-  ZenProgram *GetProgram() const override { return program; }
+  ZenProgram *GetProgram() const override { return program.load(); }
+  /// The program ends before the instance: forget it.
+  void DetachFromProgram() { program.store(nullptr); }
   /// The thread id in decimal followed by " (main)".
   std::string GetDisplayName() const override;
   bool IsMainInst() const override { return true; }
@@ -143,7 +145,7 @@ private:
   ZenExecInstSub *FindSubThread(int64_t threadId) const;
   void StopOrStart(ZenExecInst *inst, int runMode);
 
-  ZenProgram *program;
+  std::atomic<ZenProgram *> program;
   std::atomic<bool> updateCallStack{false};
   std::atomic<bool> updatePc{true};
   std::atomic<bool> updateTime{true};

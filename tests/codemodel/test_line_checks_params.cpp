@@ -300,6 +300,25 @@ TEST_F(InProcedure, SetTextBindsVariablesAndCollectsEachOnce) {
   EXPECT_EQ(variables.back()->GetName(), "B");
 }
 
+TEST(ParamResolve, InspectionOperatorTakesAnyDimensionForGood) {
+  ZenProgram program;
+  ZenProcedure *main = program.GetMainProcedure();
+  auto *line = new TestLine(
+      ZenOperatorDB::Instance()->FindOperation("threshold"),
+      "dev_inspect_ctrl", nullptr);
+  line->SetParamText(0, 0, "Image", false, false, false);
+  main->GetBody()->InsertLine(line);
+  ZenProcLineParam *first = line->GetParam(0, 0);
+  ZenProcLineParam *other = line->GetParam(1, 0);
+  EXPECT_EQ(first->GetExpectedType().dimension, ZenVarType::DimAny);
+  EXPECT_EQ(other->GetExpectedType().dimension, 0);
+  // Deduction takes any dimension too, without changing the parameter.
+  ZenVarType type(ZenVarType::KindUndefined, ZenVarType::DimAny);
+  other->SetText("Out", false, false);
+  other->DeduceVariableType(main->FindVariable("Out"), type, 0);
+  EXPECT_EQ(other->GetExpectedType().dimension, 0);
+}
+
 TEST(ParamCopy, KeepsSyntaxErrorsDropsContextErrorsAndUnbinds) {
   ZenProgram program;
   ZenProcedure *main = program.GetMainProcedure();

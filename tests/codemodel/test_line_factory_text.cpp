@@ -92,8 +92,6 @@ TEST_F(LineFactory, TextsBecomeLinesOfTheirClass) {
        ZenProcLine::UnresolvedProcedureCall, true},
       {"?? not a line", Is<ZenProcLineCommentOp>, "refused text",
        {"?? not a line"}, ZenProcLine::SyntaxError, true},
-      {"# export_def (x)", Is<ZenProcLineOperation>, "export_def",
-       {"#", "export_def (x)"}, 0, true},
   };
   for (const TextCase &c : cases) {
     SCOPED_TRACE(c.text);
@@ -129,6 +127,14 @@ TEST_F(LineFactory, RefusedTextsBecomeCommentsKeepingTheWholeText) {
     EXPECT_EQ(line->GetStoredText(), c.text);
     EXPECT_EQ((line->GetFlags() & ZenProcLine::SyntaxError) != 0,
               c.syntaxError);
+  }
+  // With its marker the text is an export_def line, active or not.
+  for (const char *text : {"# export_def (x)", "*# export_def (x)",
+                           "* # export_def (x)"}) {
+    LinePtr line = FromText(text);
+    ASSERT_NE(line, nullptr) << text;
+    EXPECT_TRUE(Is<ZenProcLineOperation>(line.get())) << text;
+    EXPECT_EQ(line->GetOperatorName(), "export_def") << text;
   }
   // Admitted on request: the unknown call stays a call, inactive.
   LinePtr admitted = FromText("* nothing_known (1)", true);

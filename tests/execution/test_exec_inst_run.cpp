@@ -269,6 +269,20 @@ TEST_F(ExecInstTest, TerminateEndsTheThread) {
   EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(ExecInstTest, AnInstanceHeldBeyondItsProgramLetsGoOfIt) {
+  Add("a");
+  Start();
+  std::shared_ptr<ZenExecInstMain> kept = inst;
+  log.reset();
+  inst.reset();
+  program.reset();
+  EXPECT_EQ(kept->GetProgram(), nullptr);
+  EXPECT_EQ(kept->GetCallDepth(), 0u);
+  EXPECT_FALSE(kept->IsLoopRunning());
+  kept->StartRun(ZenExecInst::RunContinuous, true); // nothing left
+  EXPECT_EQ(kept->GetExecutionState(), ZenExecInst::StateFinished);
+}
+
 TEST_F(ExecInstTest, DestroyingTheProgramEndsARunningLoop) {
   Line *spin = Add("spin");
   std::atomic<bool> entered{false};
