@@ -13,6 +13,9 @@ public:
   /// True while the debug client's state is above 1 (connected).
   static bool IsDebugClientConnected();
   static void SetDebugClientState(int state);
+  /// Set while the engine shuts down: callers are not brought up to date.
+  static bool IsShuttingDown();
+  static void SetShuttingDown(bool on);
 };
 
 #endif

@@ -29,6 +29,9 @@ public:
   /// Stores the path; the procedure name becomes its base name.
   void SetFilePath(const std::string &path);
   const std::string &GetProcName() const { return m_procName; }
+  /// Takes `newName` as procedure name and file name (directory and
+  /// extension kept); ZenException 21033 for a name that is no identifier.
+  void Rename(const std::string &newName);
   int64_t GetFileTime() const { return m_fileTime; }
   void SetFileTime(int64_t time) { m_fileTime = time; }
   int GetLoadState() const { return m_loadState; }

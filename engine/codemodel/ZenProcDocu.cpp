@@ -180,3 +180,10 @@ std::string ZenProcDocu::WriteHtmlReference(const std::string &,
   // Reference pages come with the documentation output.
   return std::string();
 }
+
+ZenProcDocu *ZenProcDocu::Clone() const {
+  xmlDocPtr copy = m_document ? xmlCopyDoc(m_document, 1) : nullptr;
+  if (m_document && !copy)
+    return nullptr;
+  return new ZenProcDocu(copy);
+}

@@ -26,6 +26,8 @@ public:
   ZenProcDocu(const ZenProcDocu &) = delete;
   ZenProcDocu &operator=(const ZenProcDocu &) = delete;
 
+  /// A deep copy of the document, without owning operation.
+  ZenProcDocu *Clone() const;
   ZenOperatorDescr *GetOwningOperation() const { return m_owner; }
   void SetOwningOperation(ZenOperatorDescr *owner) { m_owner = owner; }
 

@@ -41,6 +41,12 @@ public:
   ZenParamDescr *SetParam(int group, int64_t position,
                           ZenParamDescr *param) override;
   bool GetOwnChapters(std::list<std::string> &out) const override;
+  /// The variables of the replaced parameters lose their binding first.
+  void SetParams(const std::vector<ZenParamDescr *> params[4]) override;
+  /// The parameters leave unbound from their variables.
+  void TakeParams(std::vector<ZenParamDescr *> params[4]) override;
+  /// Unbinds the variable of `param` (may be null) before it goes.
+  static void UnbindParam(ZenParamDescr *param);
 
   ZenProcedure *GetProcedure() const { return m_procedure; }
   void SetShortDescription(const std::string &text) { m_short = text; }

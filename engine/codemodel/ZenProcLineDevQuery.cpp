@@ -76,8 +76,8 @@ int ZenProcLineDevGetSystemOp::Execute(ZenProcCall *call) {
     ZenTuple queries;
     ReadControlInput(call->GetCallIndex(), 0, queries);
     const Zlong count = queries.Length();
-    ZenTuple result;
-    result.Resize(count);
+    // The library's default elements; an element no query answers stays.
+    ZenTuple result(count, ZTupleType::Mixed);
     StampOperatorStart(call);
     // A found variable type answers three values in the place of one.
     Zlong shift = 0;

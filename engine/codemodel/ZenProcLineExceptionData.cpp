@@ -61,8 +61,7 @@ int ZenProcLineDevGetExcDataOp::QueryItems(const ZenTuple &exception,
   const Zlong length = exception.Length();
   const Zlong count = names.Length();
   const bool user = IsUserException(exception);
-  ZenTuple result;
-  result.Resize(count);
+  ZenTuple result(count, ZTupleType::Mixed);
 
   Zlong position[SlotCount];
   std::fill(position, position + SlotCount, Zlong(-1));

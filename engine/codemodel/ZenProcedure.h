@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -267,6 +268,18 @@ public:
                                   const int64_t *counts);
   /// Active frames learn of a new executable line.
   void AnnounceInsertedLine(ZenProcLine *line);
+  /// Published by RemoveLine before and after the unlink.
+  static constexpr int LineRemoving = 1078;
+  static constexpr int LineRemoved = 1079;
+  /// Unlinks `line`; the caller owns it afterwards. Frames standing on it
+  /// move on first. Nothing without line or body.
+  void RemoveLine(ZenProcLine *line);
+  /// Whether `line` is one of the body's for lines.
+  bool IsForLine(ZenProcLine *line) const;
+  size_t GetForLineCount() const;
+  /// Aborts the running calls of this procedure in `program`'s instances
+  /// (every instance when null).
+  void AbortProcCalls(ZenProgram *program);
 
   // Callers (ZenProcedureCallers.cpp) -------------------------------------
   /// Published when the procedure got a new name.
@@ -369,6 +382,55 @@ public:
   const uint8_t *GetPasswordSalt() const { return m_passwordSalt; }
   void SetPasswordData(const uint8_t digest[16], const uint8_t salt[8]);
 
+  // Interface parameters and documentation (ZenProcedureInterfaceParams.cpp)
+  /// Published on the procedure publisher (and the manager's).
+  static constexpr int InterfaceSwapped = 1082;
+  static constexpr int DocuInstalled = 1084;
+  static constexpr int WarningChanged = 1094;
+  /// Makes a description with the group's default type and places it at
+  /// (group, index), binding the parameter's variable.
+  ZenParamDescr *SetParamDescr(int group, uint64_t index,
+                               const std::string &name,
+                               const std::string &defaultType,
+                               const std::string &semType);
+  ZenParamDescr *SetParamDescr(int group, uint64_t index,
+                               const std::string &name, const ZenVarType &type,
+                               const std::string &defaultType,
+                               const std::string &semType);
+  /// Copies the installed documentation's facts (chapters, short
+  /// description, warning, per-parameter types, defaults and values) into
+  /// the interface; without documentation resets them to the defaults.
+  void ApplyDocuToInterface();
+  /// Name lookups compare byte for byte; a name not found changes nothing.
+  void RemoveParam(int group, const std::string &name);
+  void RenameParam(int group, const std::string &oldName,
+                   const std::string &newName);
+  /// Answers `index`.
+  int64_t MoveParam(int group, int64_t index, const std::string &name);
+  /// Exchanges signature and documentation with the given ones (undo);
+  /// appends the owner of every calling line to `callers`. Twice with the
+  /// same arguments restores the first state.
+  void SwapInterface(std::vector<ZenParamDescr *> params[4], ZenProcDocu *&docu,
+                     std::list<ZenProcedure *> &callers);
+
+  // Copies (ZenProcedureCopy.cpp) ----------------------------------------
+  /// The extension of procedure files made by copies; ".zphp" at start.
+  static std::string GetDefaultProcFileExt();
+  static void SetDefaultProcFileExt(const std::string &ext);
+  /// A copy without owner, or (given a directory, or for an external
+  /// procedure without `program`) an external procedure with a file path;
+  /// null when this procedure may not or cannot be copied. A new name that
+  /// is no identifier raises 21033.
+  ZenProcedure *
+  CreateCopy(const std::string &newName, const std::string &directory,
+             const std::string &extension, const std::string &filePath,
+             ZenProgram *program, bool interfaceOnly,
+             const std::map<ZenProcedure *, std::string> *nameMap) const;
+  /// Fills `target` with protection, flags, signature, documentation and
+  /// (unless `interfaceOnly`) the lines.
+  void CopyInto(ZenProcedure *target, bool interfaceOnly,
+                const std::map<ZenProcedure *, std::string> *nameMap) const;
+
   // Publishing ------------------------------------------------------------
   ZbPublisher &GetLifetimePublisher() { return m_lifetimePublisher; }
   ZbPublisher &GetProcPublisher() { return m_procPublisher; }
@@ -451,6 +513,8 @@ private:
   // Callers: the lines bound to this procedure.
   mutable std::mutex m_callLineLock;
   std::list<ZenProcLineProcedure *> m_callLines;
+  // Editing: the body's for lines, ordered by address.
+  std::set<ZenProcLine *> m_forLines;
   // Pending refresh and protection.
   bool m_disposed = false;
   uint8_t m_passwordDigest[16] = {};

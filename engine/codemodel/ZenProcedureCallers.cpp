@@ -2,18 +2,16 @@
 //
 // Procedure call lines bind by name. When a procedure's name, kind or
 // signature changes, the lines that call it look their procedure up again
-// and the procedures holding those lines refresh their variables.
+// and the procedures holding those lines refresh their variables. Renaming
+// itself is in ZenProcedureRename.cpp.
 //
 //===----------------------------------------------------------------------===//
 
 #include "codemodel/ZenProcedure.h"
 
+#include "codemodel/ZenEngine.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLineProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "infra/ZenException.h"
-#include "operatordb/ZenOperatorDB.h"
-#include "utilities/ZenIdentifier.h"
 
 #include <algorithm>
 
@@ -22,11 +20,6 @@ namespace {
 ZenExternProcMngr *Manager() {
   ZenExternProcMngr::CreateInstance();
   return ZenExternProcMngr::Instance();
-}
-
-[[noreturn]] void RefuseRename() {
-  throw ZenException(__FILE__, __LINE__, 21033,
-                     std::string("Renaming of procedure failed"));
 }
 
 void RefreshCaller(ZenProcedure *caller) {
@@ -84,6 +77,8 @@ void ZenProcedure::RebindCallsByName() {
 }
 
 void ZenProcedure::UpdateCallers() {
+  if (ZenEngine::IsShuttingDown())
+    return;
   std::list<ZenProcedure *> callers;
   CollectCallers(callers);
   RebindCallLines();
@@ -98,40 +93,4 @@ void ZenProcedure::RefreshCallers(int firstLineIndex) {
   CollectCallers(callers);
   for (ZenProcedure *caller : callers)
     RefreshCaller(caller);
-}
-
-void ZenProcedure::Rename(const std::string &newName, bool updateCallLines) {
-  if (newName == GetName())
-    return;
-  if (newName == "main" || m_kind == KindMain)
-    RefuseRename();
-  // The name becomes part of a file path for external procedures: only
-  // identifiers are taken.
-  if (CheckIdentifier(newName) != 0)
-    RefuseRename();
-  if (m_kind == KindLocal && m_program &&
-      m_program->FindProcedure(newName.c_str(), true, false, true))
-    RefuseRename();
-  if (ZenOperatorDB::Instance()->FindOperation(newName).IsValid())
-    RefuseRename();
-
-  if (m_kind != KindLocal)
-    Manager()->RenameProcedure(this, newName);
-  SetName(newName);
-
-  std::list<ZenProcLineProcedure *> lines;
-  CollectCallLines(lines);
-  for (ZenProcLineProcedure *line : lines) {
-    if (updateCallLines) {
-      line->SetOperatorName(newName);
-      if (ZenProcedure *owner = line->GetProcedure())
-        owner->MarkModified();
-      if (m_kind != KindLocal)
-        line->RebindProcedure(false);
-    } else {
-      line->RebindProcedure(false);
-    }
-  }
-  RefreshCallers(-1);
-  Publish(NameChanged);
 }

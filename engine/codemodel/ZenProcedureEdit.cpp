@@ -1,8 +1,8 @@
-//===- ZenProcedureEdit.cpp - Lines entering a procedure's body -----------===//
+//===- ZenProcedureEdit.cpp - Lines entering and leaving a body -----------===//
 //
-// Single lines enter a body only through these operations, which hold the
-// program-edit mutex against running calls and move the program counters
-// of the procedure's active frames when a line appears before them.
+// Single lines enter or leave a body only through these operations, which
+// hold the program-edit mutex against running calls and keep the program
+// counters of the procedure's active frames valid.
 //
 //===----------------------------------------------------------------------===//
 
@@ -10,7 +10,11 @@
 
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcLine.h"
+#include "codemodel/ZenProcLineImportOp.h"
+#include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
+#include "execution/ZenProcCall.h"
+#include "execution/ZenProcCallPool.h"
 
 namespace {
 
@@ -23,7 +27,11 @@ ZenExecInstEditMutex::LockGuard LockEdits() {
 } // namespace
 
 void ZenProcedure::AnnounceInsertedLine(ZenProcLine *line) {
-  if (line && line->CanExecute(false) && line->GetLineIndex(true) >= 0)
+  if (!line)
+    return;
+  if (line->IsForOp())
+    m_forLines.insert(line);
+  if (line->CanExecute(false) && line->GetLineIndex(true) >= 0)
     NotifyLineChanged(line, true);
 }
 
@@ -32,6 +40,11 @@ void ZenProcedure::InsertLine(ZenProcLine *line, uint64_t position,
   if (!line || !m_body)
     return;
   ZenExecInstEditMutex::LockGuard lock = LockEdits();
+  // Imports register again once the line belongs to this procedure.
+  bool reactivate =
+      line->IsActive() && dynamic_cast<ZenProcLineImportOp *>(line);
+  if (reactivate)
+    line->SetActive(false, false);
   // The line's own attach-time changes are not published.
   m_linePublisher.SetEnabled(false);
   try {
@@ -41,10 +54,35 @@ void ZenProcedure::InsertLine(ZenProcLine *line, uint64_t position,
     throw;
   }
   m_linePublisher.SetEnabled(true);
+  if (line->IsForOp())
+    m_forLines.insert(line);
   if (notify && m_procPublisher.CanNotify())
     m_procPublisher.NotifyObject<ZenProcLine>(LineInserted, line);
+  if (reactivate)
+    line->SetActive(true, false);
   AnnounceInsertedLine(line);
 }
+
+void ZenProcedure::RemoveLine(ZenProcLine *line) {
+  if (!line || !m_body)
+    return;
+  ZenExecInstEditMutex::LockGuard lock = LockEdits();
+  line->GetLineIndex(true);
+  // Frames standing on the line move on while it is still linked.
+  NotifyLineRemoved(line, true);
+  if (m_procPublisher.CanNotify())
+    m_procPublisher.NotifyObject<ZenProcLine>(LineRemoving, line);
+  m_body->RemoveLine(line);
+  m_forLines.erase(line);
+  if (m_procPublisher.CanNotify())
+    m_procPublisher.NotifyObject<ZenProcLine>(LineRemoved, line);
+}
+
+bool ZenProcedure::IsForLine(ZenProcLine *line) const {
+  return m_forLines.count(line) != 0;
+}
+
+size_t ZenProcedure::GetForLineCount() const { return m_forLines.size(); }
 
 ZenProcLine *ZenProcedure::AddLineFromText(const std::string &text,
                                            int flag) {
@@ -71,4 +109,15 @@ ZenProcLine *ZenProcedure::AddLineForOperator(const std::string &name,
   ZenProcLine *line = m_body->AddLineForOperator(name, counts);
   AnnounceInsertedLine(line);
   return line;
+}
+
+void ZenProcedure::AbortProcCalls(ZenProgram *program) {
+  std::lock_guard<std::recursive_mutex> lock(m_lock);
+  if (!m_callPool)
+    return;
+  m_callPool->ForEachCall([program](ZenProcCall *call) {
+    std::shared_ptr<ZenExecInst> inst = call->GetExecInst();
+    if (inst && (!program || inst->GetProgram() == program))
+      inst->RequestStop(ZenExecInst::StopAbort);
+  });
 }

@@ -31,6 +31,7 @@ ZenProcDocu *ZenProcedure::SetDocu(ZenProcDocu *docu, bool keepPrevious) {
   m_docu.reset(docu);
   if (ZenProcInterface *interface = GetInterface())
     interface->SetDocu(docu);
+  ApplyDocuToInterface();
   return previous;
 }
 

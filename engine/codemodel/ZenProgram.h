@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@ class ZbTaskExecutor;
 class ZenExecInst;
 class ZenExecInstMain;
 class ZenProcedure;
+class ZenProcLine;
 
 class ZenProgram : public IModulesInfo {
 public:
@@ -106,6 +108,35 @@ public:
   void ClearLegacyProtection();
 
   ZbPublisher &GetPublisher() { return m_publisher; }
+
+  // Procedure list (ZenProgramProcedures.cpp) -----------------------------
+  /// Appends `procedure` (null is ignored) and takes a counted reference.
+  /// With `copySuffix` a clashing name becomes name + suffix + n.
+  void AddProcedure(ZenProcedure *procedure, const char *copySuffix,
+                    int firstLineIndex);
+  /// Sets `name` to a free copy name of `procedure`; answers a procedure
+  /// already in the program with the same signature and body, else null.
+  ZenProcedure *MakeUniqueCopyName(const ZenProcedure *procedure,
+                                   std::string &name) const;
+  /// Takes `procedure` out of the list; the caller owns it afterwards.
+  /// Null when it is not in the program.
+  ZenProcedure *RemoveProcedure(ZenProcedure *procedure);
+  ZenProcedure *RemoveProcedureByName(const char *name);
+  /// The procedures the main procedure calls, directly or not; flags 1
+  /// local or same library, 2 the others, 255 all.
+  void CollectUsedProcedures(std::list<ZenProcedure *> &out, int flags) const;
+  /// Flags 1 local, 2 external and library procedures; answers the count.
+  size_t CollectUnusedProcedures(std::list<ZenProcedure *> &out,
+                                 int flags) const;
+  /// Removes and deletes the unused local procedures; answers the count.
+  size_t DeleteUnusedProcedures();
+  /// Answers the number of invalid lines and unresolved calls listed.
+  size_t CollectInvalidLines(std::list<ZenProcLine *> &invalid,
+                             std::list<ZenProcLine *> &unresolved,
+                             bool includeInactive) const;
+  /// True when the older file format cannot hold the program; the reasons
+  /// go to `reasons` (or, with `raise`, into one ZenException).
+  bool CheckLegacySave(std::vector<int32_t> &reasons, bool raise) const;
 
   // Execution instances (ZenProgramExecInsts.cpp) -------------------------
   /// The main instance at `index`; past the end a new one is created.

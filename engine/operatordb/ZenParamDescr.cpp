@@ -48,6 +48,11 @@ ZenParamDescr::ZenParamDescr(int group, const std::string &name,
     : m_group(group), m_name(name), m_type(type), m_defaultType(defaultType),
       m_semType(semType), m_semTypeId(SemTypeIdFor(group, semType)) {}
 
+void ZenParamDescr::SetSemType(const std::string &semType) {
+  m_semType = semType;
+  m_semTypeId = SemTypeIdFor(m_group, semType);
+}
+
 ZenParamDescr::ZenParamDescr(int group, const char *name,
                              const ZenVarType &type, const char *defaultType,
                              const char *semType)

@@ -102,6 +102,9 @@ public:
   const ZenVarType &GetType() const { return m_type; }
   void SetType(const ZenVarType &type) { m_type = type; }
   const std::string &GetDefaultType() const { return m_defaultType; }
+  void SetDefaultType(const std::string &type) { m_defaultType = type; }
+  /// Also takes the id from the registry of the group's family.
+  void SetSemType(const std::string &semType);
   const std::string &GetSemType() const { return m_semType; }
   int GetSemTypeId() const { return m_semTypeId; }
   ZenTuple &GetDefaultValue() { return m_defaultValue; }

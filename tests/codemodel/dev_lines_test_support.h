@@ -105,20 +105,27 @@ protected:
       delete ZenExecInstEditMutex::Instance();
   }
 
-  /// Appends a line made from `text`, which must be valid.
+  /// Appends a line made from `text`.
   ZenProcLine *Line(ZenProcedure *proc, const std::string &text) {
     ZenProcLine *line = proc->AddLineFromText(text, 0);
     EXPECT_NE(line, nullptr) << text;
-    if (line) {
-      EXPECT_EQ(line->GetFlags(), 0u) << text << ": " << line->GetErrorText();
-    }
     return line;
   }
   ZenProcLine *Line(const std::string &text) { return Line(mainProc, text); }
 
-  /// The main instance, made once the lines are in place.
-  ZenExecInstMain &Inst() {
+  /// The main instance, made once the lines are in place: blocks are
+  /// linked and variables typed; with `allValid` every line must be valid.
+  ZenExecInstMain &Inst(bool allValid = true) {
     if (!inst) {
+      for (size_t i = 0; i < program->GetProcedureCount(); ++i) {
+        ZenProcedure *proc = program->GetProcedureAt(i);
+        proc->GetBody()->LinkControlFlow(false, false);
+        proc->RevalidateVariables(false, 0);
+        for (ZenProcLine *line = proc->GetLine(0); line && allValid;
+             line = line->GetNext())
+          EXPECT_EQ(line->GetFlags(), 0u)
+              << line->GetText() << ": " << line->GetErrorText();
+      }
       inst = program->GetExecInst(0);
       log = std::make_unique<InstLog>(*inst);
     }

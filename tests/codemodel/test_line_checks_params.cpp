@@ -300,23 +300,36 @@ TEST_F(InProcedure, SetTextBindsVariablesAndCollectsEachOnce) {
   EXPECT_EQ(variables.back()->GetName(), "B");
 }
 
-TEST(ParamResolve, InspectionOperatorTakesAnyDimensionForGood) {
-  ZenProgram program;
-  ZenProcedure *main = program.GetMainProcedure();
+TestLine *AddInspection(ZenProcedure *main, const char *second) {
   auto *line = new TestLine(
       ZenOperatorDB::Instance()->FindOperation("threshold"),
       "dev_inspect_ctrl", nullptr);
-  line->SetParamText(0, 0, "Image", false, false, false);
+  const char *texts[] = {"Image", "Out", "Value", second};
+  int n = 0;
+  for (int group = 0; group < 4; ++group)
+    for (uint64_t i = 0; i < line->GetParamCount(group); ++i)
+      line->SetParamText(group, i, texts[n++], false, false, false);
   main->GetBody()->InsertLine(line);
-  ZenProcLineParam *first = line->GetParam(0, 0);
-  ZenProcLineParam *other = line->GetParam(1, 0);
-  EXPECT_EQ(first->GetExpectedType().dimension, ZenVarType::DimAny);
-  EXPECT_EQ(other->GetExpectedType().dimension, 0);
-  // Deduction takes any dimension too, without changing the parameter.
+  return line;
+}
+
+TEST(ParamResolve, InspectionOperatorTakesAnyDimensionForGood) {
+  ZenProgram program;
+  ZenProcedure *main = program.GetMainProcedure();
+  TestLine *line = AddInspection(main, "1");
+  ASSERT_EQ(line->GetFlags(), kNone);
+  EXPECT_EQ(line->GetParam(2, 0)->GetExpectedType().dimension,
+            ZenVarType::DimAny);
+  EXPECT_EQ(line->GetParam(2, 1)->GetExpectedType().dimension, 0);
+
+  // An invalid line stays unbound; deducing leaves the parameter as it is.
+  TestLine *invalid = AddInspection(main, "[1,");
+  ASSERT_NE(invalid->GetFlags(), kNone);
+  ZenProcLineParam *first = invalid->GetParam(2, 0);
+  EXPECT_FALSE(first->UsesVariable(nullptr));
   ZenVarType type(ZenVarType::KindUndefined, ZenVarType::DimAny);
-  other->SetText("Out", false, false);
-  other->DeduceVariableType(main->FindVariable("Out"), type, 0);
-  EXPECT_EQ(other->GetExpectedType().dimension, 0);
+  first->DeduceVariableType(main->FindVariable("Value"), type, 0);
+  EXPECT_EQ(first->GetExpectedType().dimension, 0);
 }
 
 TEST(ParamCopy, KeepsSyntaxErrorsDropsContextErrorsAndUnbinds) {

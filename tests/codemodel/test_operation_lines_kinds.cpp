@@ -45,8 +45,9 @@ TEST(OperationLineFactory, ChoosesTheClassByInternalIndex) {
   for (const Case &c : cases) {
     std::unique_ptr<ZenProcLine> line = Make(c.index, c.name);
     ASSERT_NE(line, nullptr) << c.name;
-    if (c.type)
+    if (c.type) {
       EXPECT_EQ(typeid(*line), *c.type) << c.name;
+    }
     EXPECT_EQ(line->GetLineKind(), c.lineKind) << c.name;
     EXPECT_EQ(line->GetDisplayClass(), c.displayClass) << c.name;
     EXPECT_TRUE(line->IsOperation()) << c.name;
