@@ -69,8 +69,16 @@ ZenProcLineGlobalOp::ZenProcLineGlobalOp(const std::string &declaredName,
       typeText(declaredType.kind == ZenVarType::KindIconic ? "object" : "tuple"),
       name(declaredName), kind(declaredType.kind),
       dimension(declaredType.dimension) {
-  if (dimension > 0)
+  std::string text = typeText;
+  if (dimension > 0) {
     typeText += " dim " + std::to_string(dimension);
+    text += " vector(" + std::to_string(dimension) + ")";
+  }
+  // The text the line renders and a parser would read back.
+  if (GetParamCount(2) > 0)
+    StoreParamText(GetParam(2, 0), text + " " + name, false);
+  const int32_t start = static_cast<int32_t>(text.size() + 1);
+  nameRange[0] = nameRange[1] = start;
 }
 
 ZenProcLineGlobalOp::ZenProcLineGlobalOp(const ZenProcLineGlobalOp &other)

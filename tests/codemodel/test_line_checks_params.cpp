@@ -300,30 +300,36 @@ TEST_F(InProcedure, SetTextBindsVariablesAndCollectsEachOnce) {
   EXPECT_EQ(variables.back()->GetName(), "B");
 }
 
-TestLine *AddInspection(ZenProcedure *main, const char *second) {
-  auto *line = new TestLine(
+/// A line answering to the inspection operator's name with threshold's
+/// parameters; bound to `main` parameter by parameter (its text names no
+/// known operator, so it is not put into the body).
+std::unique_ptr<TestLine> Inspection(ZenProcedure *main, const char *second) {
+  std::unique_ptr<TestLine> line(new TestLine(
       ZenOperatorDB::Instance()->FindOperation("threshold"),
-      "dev_inspect_ctrl", nullptr);
+      "dev_inspect_ctrl", nullptr));
   const char *texts[] = {"Image", "Out", "Value", second};
   int n = 0;
   for (int group = 0; group < 4; ++group)
     for (uint64_t i = 0; i < line->GetParamCount(group); ++i)
       line->SetParamText(group, i, texts[n++], false, false, false);
-  main->GetBody()->InsertLine(line);
+  for (int group = 0; group < 4; ++group)
+    for (uint64_t i = 0; i < line->GetParamCount(group); ++i)
+      line->GetParam(group, i)->SetProcedure(main, false);
   return line;
 }
 
 TEST(ParamResolve, InspectionOperatorTakesAnyDimensionForGood) {
   ZenProgram program;
   ZenProcedure *main = program.GetMainProcedure();
-  TestLine *line = AddInspection(main, "1");
+  auto line = Inspection(main, "1");
   ASSERT_EQ(line->GetFlags(), kNone);
+  ASSERT_TRUE(line->GetParam(2, 0)->UsesVariable(nullptr));
   EXPECT_EQ(line->GetParam(2, 0)->GetExpectedType().dimension,
             ZenVarType::DimAny);
   EXPECT_EQ(line->GetParam(2, 1)->GetExpectedType().dimension, 0);
 
   // An invalid line stays unbound; deducing leaves the parameter as it is.
-  TestLine *invalid = AddInspection(main, "[1,");
+  auto invalid = Inspection(main, "[1,");
   ASSERT_NE(invalid->GetFlags(), kNone);
   ZenProcLineParam *first = invalid->GetParam(2, 0);
   EXPECT_FALSE(first->UsesVariable(nullptr));
