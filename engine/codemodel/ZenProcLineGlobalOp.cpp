@@ -187,7 +187,7 @@ bool ZenProcLineGlobalOp::SetParamText(ZenProcLineParam *param,
                                        bool keepParseResult) {
   // The old declaration goes first, so that its variable does not keep a
   // registration the new text no longer makes.
-  if (declared)
+  if (declared && param && param->GetStoredText() != text)
     SetDeclared(false);
   if (!StoreParamText(param, text, keepParseResult))
     return false;
@@ -326,7 +326,9 @@ void ZenProcLineGlobalOp::SetConflictError(int code) {
   // The flag marks the conflict even when the line has no parse result to
   // place the error in.
   SetFlags(InvalidGlobalDefinition, true, true);
-  ZenParseTreeOperator *result = GetParseResult(true);
+  // No parsing here: the manager calls in while walking the global's
+  // declarations, which parsing would change under it.
+  ZenParseTreeOperator *result = GetParseResult(false);
   if (!result)
     return;
   ZenParseTree *expression = result->GetParam(0);

@@ -3,6 +3,8 @@
 #include "codemodel/ZenProcLineOperation.h"
 
 #include "codemodel/ZenProcLineAssign.h"
+#include "codemodel/ZenProcLineCheckMode.h"
+#include "codemodel/ZenProcLineConvert.h"
 #include "codemodel/ZenProcLineComment.h"
 #include "codemodel/ZenProcLineDevQuery.h"
 #include "codemodel/ZenProcLineDevSetting.h"
@@ -10,6 +12,7 @@
 #include "codemodel/ZenProcLineExportDefOp.h"
 #include "codemodel/ZenProcLineGlobalOp.h"
 #include "codemodel/ZenProcLineImportOp.h"
+#include "codemodel/ZenProcLineInsert.h"
 #include "codemodel/ZenProcLineParJoinOp.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "codemodel/ZenProcLineReturnOp.h"
@@ -86,12 +89,16 @@ ZenProcLine *ZenProcLineOperation::Create(const ZenOperationId &id,
     return new ZenProcLineGlobalOp(id, operatorName, counts);
   case Import:
     return new ZenProcLineImportOp(id, operatorName, counts);
-  // Lines whose classes are not available yet run as plain operations.
   case Insert:
+    return new ZenProcLineInsertOp(id, operatorName, counts);
   case DevSetCheck:
+    return new ZenProcLineDevSetCheckOp(id, operatorName, counts);
   case DevClearObj:
+    return new ZenProcLineDevClearObjOp(id, operatorName, counts);
   case ConvertTupleToVector1d:
+    return new ZenProcLineTupleToVectorOp(id, operatorName, counts);
   case ConvertVectorToTuple:
+    return new ZenProcLineVectorToTupleOp(id, operatorName, counts);
   default:
     return new ZenProcLineOperation(id, operatorName, counts);
   }

@@ -85,7 +85,11 @@ ZenExecInstEditMutex::~ZenExecInstEditMutex() {
 }
 
 int64_t ZenExecInstEditMutex::CurrentThreadId() {
-  return static_cast<int64_t>(::syscall(SYS_gettid));
+  // Asked on every step of every interpreter loop: one system call per
+  // thread is enough.
+  static thread_local const int64_t id =
+      static_cast<int64_t>(::syscall(SYS_gettid));
+  return id;
 }
 
 void ZenExecInstEditMutex::RegisterThread() {

@@ -2,6 +2,7 @@
 
 #include "execution/ZenExecInst.h"
 
+#include "codemodel/ZenPendingRefresh.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
@@ -30,8 +31,14 @@ ZenExecInstEditMutex::RelockGuard UnlockEdits() {
 }
 
 /// Frames whose release waited for the instance's thread go back to their
-/// procedures' pools.
+/// procedures' pools, and edits put off while procedures ran take effect.
 void ProcessPendingFrameReleases(ZenProgram *program) {
+  try {
+    ZenFlushPendingRefresh(ZenPendingRefreshSet::Instance());
+  } catch (const std::exception &) {
+    // The procedures not reached stay in the set for the next run's end;
+    // the loop must go on either way.
+  }
   if (!program)
     return;
   ZenExecInstEditMutex::LockGuard guard = LockEdits();

@@ -208,7 +208,7 @@ TEST(GlobalLine, TakesAndWithdrawsEffect) {
   delete line;
 }
 
-TEST(GlobalLine, DestroyedLineWithdrawsAndParameterNameIsNotRegistered) {
+TEST(GlobalLine, DestroyedLineWithdraws) {
   {
     Proc proc("p");
     proc->GetBody()->InsertLine(MakeGlobal("tuple Shared"), 0);

@@ -216,6 +216,18 @@ TEST_F(GetSystemLine, EnvironmentAndJitQueries) {
   EXPECT_EQ(Value("Empty"), "[]");
 }
 
+TEST_F(GetSystemLine, AnswersAreTypedValues) {
+  // A string answer is a string tuple that dev_set_system takes back.
+  JitSwitchGuard keep;
+  ZenProcLine *get = Add("dev_get_system", {"'jit_enabled'", "Jit"});
+  ZenProcLine *set = Add("dev_set_system", {"'jit_enabled'", "Jit"});
+  ZenProcLine::SetExecProcsJitCompiled(true);
+  ASSERT_EQ(Run(get), 0);
+  ZenProcLine::SetExecProcsJitCompiled(false);
+  EXPECT_EQ(Run(set), 0);
+  EXPECT_TRUE(ZenProcLine::GetExecProcsJitCompiled());
+}
+
 TEST_F(GetSystemLine, QueryErrorsLeaveTheOutputAlone) {
   struct Case {
     const char *queries;
@@ -342,6 +354,7 @@ protected:
     RunningProgram::SetUp();
     helper = program->AddProcedure("helper");
     ZenProcInterface *face = helper->GetInterface();
+    face->SetParam(0, 0, new ZenParamDescr(0, "Img", ZenVarType(4, 0), "", ""));
     face->SetParam(2, 0, new ZenParamDescr(2, "In", ZenVarType(1, 0), "", ""));
     face->SetParam(3, 0, new ZenParamDescr(3, "Stack", ZenVarType(1, 0), "", ""));
     face->SetParam(3, 1, new ZenParamDescr(3, "Args", ZenVarType(1, 0), "", ""));
@@ -354,16 +367,17 @@ TEST_F(GetSystemRun, CallStackAndCallerArguments) {
   Line(helper, "dev_get_system (['inctrl_argument_0', 'inctrl_argument_5', "
                "'iniconic_argument_0', 'engine_environment'], Args)");
   Line("A := 1");
-  Line("helper (A  +  1, HStack, HArgs)");
+  Line("gen_empty_obj (Image)");
+  Line("helper (Image, A  +  1, HStack, HArgs)");
   Line("dev_get_system ('call_stack', MainStack)");
   Line("dev_get_system ('inctrl_argument_0', MainArg)");
   Run();
   EXPECT_TRUE(log->uncaught.empty());
   const std::string name = "'" + mainProc->GetName() + "'";
-  EXPECT_EQ(Value("HStack"), "[" + name + ", 2, 'helper', 1]");
-  // The argument's text as stored, spaces and all.
-  EXPECT_EQ(Value("HArgs"), "['A  +  1', '', '', 'Zephrel']");
-  EXPECT_EQ(Value("MainStack"), "[" + name + ", 3]");
+  EXPECT_EQ(Value("HStack"), "[" + name + ", 3, 'helper', 1]");
+  // The arguments' texts as stored, spaces and all.
+  EXPECT_EQ(Value("HArgs"), "['A  +  1', '', 'Image', 'Zephrel']");
+  EXPECT_EQ(Value("MainStack"), "[" + name + ", 4]");
   EXPECT_EQ(Value("MainArg"), "''");
 }
 

@@ -230,6 +230,7 @@ TEST_F(ExcDataLine, ErrorsOfTheLine) {
   ZenProcLine *badException =
       Add("dev_get_exception_data", {"Undefined", "'error_code'", "Out"});
   ZenProcLine *noOutput = Add("dev_get_exception_data", {"[1]", "'error_code'"});
+  SetValue("Out", ZenTuple(1, Zlong(77)));
   for (size_t i = 0; i < lines.size(); ++i) {
     const Case &c = cases[i];
     std::string message;
@@ -242,7 +243,7 @@ TEST_F(ExcDataLine, ErrorsOfTheLine) {
       EXPECT_EQ(message, c.message) << c.name;
     }
   }
-  EXPECT_EQ(Value("Out"), "<none>");
+  EXPECT_EQ(Value("Out"), "77"); // a failing line stores nothing
   // A failing Exception input is labelled as input 1.
   EXPECT_EQ(Codes([&] { Run(badException); }).second, 1301);
   // Without an output expression.
@@ -271,6 +272,7 @@ TEST_F(ErrorVarLine, ModeSwitchesTheFramesErrorVariable) {
   std::vector<ZenProcLine *> lines;
   for (const Case &c : cases)
     lines.push_back(Add("dev_error_var", {"Err", c.mode}));
+  proc->RevalidateVariables(false, 0);
   for (size_t i = 0; i < lines.size(); ++i) {
     const Case &c = cases[i];
     ZenProcLine *line = lines[i];
@@ -299,7 +301,13 @@ TEST_F(ErrorVarLine, TheVariableMustBeAControlVariable) {
                           Add("dev_error_var", {"Err + 1", "1"})};
   ZenProcLine *off = Add("dev_error_var", {"Err + 1", "0"});
   ASSERT_NE(empty, nullptr);
+  proc->RevalidateVariables(false, 0);
   ASSERT_EQ(Run(empty) % 2, 0); // 0 or 2: success
+  ASSERT_EQ(proc->FindVariableInst("Obj", Frame()->GetCallIndex())
+                ->GetValue()
+                .GetTypeDescr()
+                .kind,
+            ZenVarType::KindIconic);
   struct Case {
     const char *errorVar;
     const char *message;

@@ -166,8 +166,9 @@ TEST_F(ProcCopy, LockedProcedureCopiesOnlyIntoProtectedFileFormat) {
         "x", "/tmp/zeph_copy_dir/", c.extension, "", nullptr, false, nullptr));
     EXPECT_EQ(copy != nullptr, c.copied)
         << c.source->GetName() << c.extension;
-    if (copy)
+    if (copy) {
       EXPECT_EQ(copy->GetProtectionState(), 2);
+    }
   }
 }
 

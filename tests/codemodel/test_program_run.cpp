@@ -34,12 +34,17 @@ protected:
 
   /// Appends one line per text; every line must come out valid.
   void Write(ZenProcedure *proc, const std::vector<std::string> &texts) {
+    std::vector<ZenProcLine *> lines;
     for (const std::string &text : texts) {
-      ZenProcLine *line = proc->AddLineFromText(text, 0);
-      ASSERT_NE(line, nullptr) << text;
-      EXPECT_TRUE(line->IsValid())
-          << "'" << text << "': " << line->GetErrorText();
+      lines.push_back(proc->AddLineFromText(text, 0));
+      ASSERT_NE(lines.back(), nullptr) << text;
     }
+    // As a file reader does: block statements are linked once all their
+    // parts are in.
+    proc->GetBody()->LinkControlFlow(false, true);
+    for (ZenProcLine *line : lines)
+      EXPECT_TRUE(line->IsValid())
+          << "'" << line->GetText() << "': " << line->GetErrorText();
   }
   void Write(const std::vector<std::string> &texts) { Write(mainProc, texts); }
 
@@ -75,13 +80,13 @@ protected:
   Zlong Long(const std::string &name) {
     ZenTuple value = Value(name);
     EXPECT_EQ(value.Length(), 1) << name;
-    return value.Length() == 1 ? value[0].TupleElementGetLong() : -1;
+    return value.Length() == 1 ? value[0].GetL() : -1;
   }
   std::vector<Zlong> Longs(const std::string &name) {
     ZenTuple value = Value(name);
     std::vector<Zlong> out;
     for (Zlong i = 0; i < value.Length(); ++i)
-      out.push_back(value[i].TupleElementGetLong());
+      out.push_back(value[i].GetL());
     return out;
   }
 };
@@ -125,14 +130,14 @@ TEST_F(ProgramRun, SwitchFallsThroughUntilBreak) {
 }
 
 TEST_F(ProgramRun, TryCatchesAnOperatorErrorAndGoesOn) {
-  Write({"Y := 0", "try", "X := 1 / 0", "Y := 1", "catch (Exception)",
+  Write({"Y := 0", "Zero := 0", "try", "X := 1 / Zero", "Y := 1", "catch (Exception)",
          "Y := 2", "endtry", "Z := Y + 10"});
   RunToEnd();
   EXPECT_EQ(Long("Y"), 2);
   EXPECT_EQ(Long("Z"), 12);
   ZenTuple exception = Value("Exception");
   ASSERT_GE(exception.Length(), 1);
-  EXPECT_NE(exception[0].TupleElementGetLong(), 0);
+  EXPECT_NE(exception[0].GetL(), 0);
 }
 
 TEST_F(ProgramRun, AssignmentsAndIndexedAssignments) {
@@ -177,7 +182,9 @@ TEST_F(ProgramRun, VisionOperatorsGiveWhatTheLibraryGives) {
          "area_center (Parts, Area, Row, Column)", "N := |Area|"});
   RunToEnd();
 
-  ZenTuple file("ramp_disk");
+  ZenTuple file;
+  file.Resize(1);
+  file[0].TupleElementSetString("ramp_disk");
   OpResult image = RunOp("read_image", {}, {&file});
   ASSERT_EQ(image.err, Z_MSG_TRUE);
   ZenTuple lo = Ints({128}), hi = Ints({255});
@@ -196,12 +203,14 @@ TEST_F(ProgramRun, VisionOperatorsGiveWhatTheLibraryGives) {
 }
 
 TEST_F(ProgramRun, AnUncaughtErrorStopsWithAnExceptionReport) {
-  Write({"A := 1", "B := A / 0", "C := 3"});
+  Write({"A := 1", "Zero := 0", "B := A / Zero", "C := 3"});
   Start();
   RunAndWait(8);
-  EXPECT_NE(inst->GetStopMode(), 9);
+  EXPECT_EQ(inst->GetStopMode(), 7); // "Exception"
+  ASSERT_EQ(log->exceptions.size(), 1u);
+  EXPECT_EQ(log->exceptions[0].GetCode(), 1302);
   EXPECT_EQ(Long("A"), 1);
-  EXPECT_EQ(mainProc->FindVariableInst("C", 0)->GetValue().IsDefined(), false);
+  EXPECT_EQ(mainProc->FindVariableInst("C", 0)->IsDefined(), false);
 }
 
 } // namespace
