@@ -67,6 +67,8 @@ protected:
     Start();
     RunAndWait(8);
     EXPECT_EQ(inst->GetStopMode(), 9) << "the run did not reach the end";
+    for (const ZenException &error : log->exceptions)
+      ADD_FAILURE() << error.GetCode() << ": " << error.GetText();
   }
 
   ZenTuple Value(const std::string &name) {
@@ -141,14 +143,13 @@ TEST_F(ProgramRun, TryCatchesAnOperatorErrorAndGoesOn) {
 }
 
 TEST_F(ProgramRun, AssignmentsAndIndexedAssignments) {
-  Write({"T := [1, 2, 3]", "T[1] := 20", "T[5] := 6", "U := T",
+  Write({"T := [1, 2, 3]", "T[1] := 20", "T[3] := 6", "U := T",
          "U[0] := -1", "L := |T|", "E := sum(T)"});
   RunToEnd();
-  EXPECT_EQ(Long("L"), 6);
-  EXPECT_EQ(Longs("U")[0], -1);
-  EXPECT_EQ(Longs("T")[0], 1); // U was a copy
-  EXPECT_EQ(Longs("T")[1], 20);
-  EXPECT_EQ(Longs("T")[5], 6);
+  EXPECT_EQ(Long("L"), 4);
+  EXPECT_EQ(Long("E"), 1 + 20 + 3 + 6);
+  EXPECT_EQ(Longs("U"), (std::vector<Zlong>{-1, 20, 3, 6}));
+  EXPECT_EQ(Longs("T"), (std::vector<Zlong>{1, 20, 3, 6})); // U was a copy
 }
 
 TEST_F(ProgramRun, ProcedureCallsPassValuesBothWays) {
@@ -208,7 +209,9 @@ TEST_F(ProgramRun, AnUncaughtErrorStopsWithAnExceptionReport) {
   RunAndWait(8);
   EXPECT_EQ(inst->GetStopMode(), 7); // "Exception"
   ASSERT_EQ(log->exceptions.size(), 1u);
-  EXPECT_EQ(log->exceptions[0].GetCode(), 1302);
+  // The failing expression is the line's first control input.
+  EXPECT_EQ(log->exceptions[0].GetCode(), 22000);
+  EXPECT_EQ(log->exceptions[0].GetExtCode(), 1301);
   EXPECT_EQ(Long("A"), 1);
   EXPECT_EQ(mainProc->FindVariableInst("C", 0)->IsDefined(), false);
 }
