@@ -96,6 +96,11 @@ TEST(TupleAccess, ReplaceElementsAtIndices) {
   F_init_d(idx.get(), 1.0);
   EXPECT_EQ(ZReplaceElements(nullptr, t.get(), idx.get(), val.get()), Z_MSG_TRUE);
   EXPECT_EQ(Dump(t.get()), "i0 s'x'");
+  // The largest index would need a length past the largest integer: the
+  // write fails and the tuple stays as it was.
+  F_init_i(idx.get(), INT64_MAX);
+  EXPECT_EQ(ZReplaceElements(nullptr, t.get(), idx.get(), val.get()), Z_ERR_NO_MEMORY);
+  EXPECT_EQ(Dump(t.get()), "i0 s'x'");
 }
 
 TEST(TupleAccess, CopyKeepsTypeOfEmptyAndMixedSources) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 char g_empty_string[1] = {'\0'};
@@ -251,6 +252,8 @@ void Clear(Zproc_handle ph, Zctuple* t) {
 Zerror SetAt(Zproc_handle ph, Zctuple* t, Zlong index, const Zcpar& value) {
   const Zlong len = Length(t);
   if (index < 0) return Z_ERR_INDEX_RANGE;
+  // Writing there would need a length of index + 1, which no tuple can have.
+  if (index == std::numeric_limits<Zlong>::max()) return Z_ERR_NO_MEMORY;
   if (SetInPlace(t, index, value)) return Z_MSG_TRUE;
   // A string into a string array with room: no reshaping needed.
   if (value.type == Z_TYPE_STRING && t->type == Z_TYPE_STRING && index <= len && index < t->capacity) {
