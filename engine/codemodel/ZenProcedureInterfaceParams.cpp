@@ -212,6 +212,8 @@ void ZenProcedure::SwapInterface(std::vector<ZenParamDescr *> params[4],
   ZenProcInterface *interface = GetInterface();
   if (!interface)
     throw ZbException(__FILE__, __LINE__, 20019, "proc interface");
+  // Running calls were set up for the old signature.
+  AbortProcCalls(nullptr);
   std::vector<ZenParamDescr *> previous[Zen::ParGroupCount];
   interface->TakeParams(previous);
   interface->SetParams(params);
