@@ -11,6 +11,7 @@
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenDataObject.h"
 #include "utilities/ZenValueContainer.h"
+#include "utilities/ZenString.h"
 
 #include <mutex>
 
@@ -33,20 +34,6 @@ ZenParseTree *TreeOf(const ZenProcLine &line, int group, uint64_t index) {
     return nullptr;
   ZenProcLineParam *param = line.GetParam(group, index);
   return param ? param->GetTree() : nullptr;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
-std::string Trim(const std::string &text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && IsSpace(text[begin]))
-    ++begin;
-  while (end > begin && IsSpace(text[end - 1]))
-    --end;
-  return text.substr(begin, end - begin);
 }
 
 /// Whether the bracket that opens `text` is the one that closes it, so the
@@ -91,7 +78,7 @@ void ZenProcLineAssignOp::BuildText(std::string &out, bool renderInputControls) 
 
 void ZenProcLineAssignAtOp::BuildText(std::string &out,
                                       bool renderInputControls) {
-  std::string index = Trim(ParamText(*this, 2, 0, renderInputControls));
+  std::string index = TrimString(ParamText(*this, 2, 0, renderInputControls));
   if (!IsBracketedList(index))
     index = "[" + index + "]";
   out = BuildLinePrefix(true) + ParamText(*this, 3, 0, false) + index +

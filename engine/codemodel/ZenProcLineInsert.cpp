@@ -13,6 +13,7 @@
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenTupleIndexedWrite.h"
+#include "utilities/ZenString.h"
 
 #include <zarvik/zerror.h>
 
@@ -38,20 +39,6 @@ std::string ParamText(const ZenProcLine &line, int group, uint64_t index,
   return param ? param->GetText(rendered) : std::string();
 }
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
-std::string Trim(const std::string &text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && IsSpace(text[begin]))
-    ++begin;
-  while (end > begin && IsSpace(text[end - 1]))
-    --end;
-  return text.substr(begin, end - begin);
-}
-
 } // namespace
 
 bool ZenProcLineInsertOp::IsAssignAtForm() {
@@ -74,7 +61,7 @@ void ZenProcLineInsertOp::BuildText(std::string &out, bool renderInputControls) 
     return;
   }
   std::string index =
-      Trim(ParamText(*this, 2, IndexParam, renderInputControls));
+      TrimString(ParamText(*this, 2, IndexParam, renderInputControls));
   if (index.empty() || index.front() != '[' || index.back() != ']')
     index = "[" + index + "]";
   out = BuildLinePrefix(true) + ParamText(*this, 2, TupleParam, false) + index +

@@ -6,6 +6,7 @@
 #include "codemodel/ZenParseTree.h"
 #include "codemodel/ZenProcLineParam.h"
 #include "infra/ZbList.h"
+#include "utilities/ZenString.h"
 
 namespace {
 bool IsSpace(char c) {
@@ -13,14 +14,6 @@ bool IsSpace(char c) {
          c == '\r';
 }
 
-std::string Trim(const std::string &text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && IsSpace(text[begin]))
-    ++begin;
-  while (end > begin && IsSpace(text[end - 1]))
-    --end;
-  return text.substr(begin, end - begin);
-}
 } // namespace
 
 std::string ZenProcLine::BuildLinePrefix(bool withIndent) const {
@@ -139,7 +132,7 @@ void ZenProcLine::GetTextIfValid(std::string &out) {
   if (IsValid())
     out = GetText();
   else
-    out = Trim(JoinContinuedLines(m_text, true));
+    out = TrimString(JoinContinuedLines(m_text, true));
 }
 
 void ZenProcLine::BuildVariableMask(std::string &out) {
