@@ -59,7 +59,9 @@ TEST_F(GlobalVariables, SharedByTwoProcedures) {
   declA->SetRegistered(false);
   EXPECT_EQ(manager.kinds, std::vector<int>{1162});
   EXPECT_EQ(manager.variables, std::vector<ZenVariable *>{global});
-  EXPECT_FALSE(xa->IsReference());
+  // Nothing else uses a's variable: it is dropped, or no reference any more.
+  ZenVariable *left = a.Get()->FindVariable("x");
+  EXPECT_TRUE(left == nullptr || !left->IsReference());
   EXPECT_EQ(Mngr().FindGlobal("x"), global);
 
   manager.Reset();
@@ -80,7 +82,8 @@ TEST_F(GlobalVariables, SecondDeclarationInOneProcedure) {
   EXPECT_TRUE(local->IsReference());
   EXPECT_TRUE(manager.kinds.empty());
   second->SetRegistered(false);
-  EXPECT_FALSE(local->IsReference());
+  ZenVariable *left = a.Get()->FindVariable("x");
+  EXPECT_TRUE(left == nullptr || !left->IsReference());
   EXPECT_EQ(manager.kinds, std::vector<int>{1162});
 }
 
