@@ -295,6 +295,10 @@ public:
   void RebindCallLines();
   /// RebindCallLines on every procedure the manager knows by this name.
   void RebindCallsByName();
+  /// Every import line resolves its source again (after the file path
+  /// changed), then every call line of the body looks its procedure up
+  /// again (ZenProcedureImports.cpp).
+  void ResolveImports();
   /// After an interface, kind or ownership change: rebind, then refresh
   /// the callers.
   void UpdateCallers();

@@ -110,6 +110,8 @@ public:
   ZbPublisher &GetPublisher() { return m_publisher; }
 
   // Procedure list (ZenProgramProcedures.cpp) -----------------------------
+  /// ResolveImports of every procedure, in list order.
+  void ResolveImports();
   /// Appends `procedure` (null is ignored) and takes a counted reference.
   /// With `copySuffix` a clashing name becomes name + suffix + n.
   void AddProcedure(ZenProcedure *procedure, const char *copySuffix,

@@ -351,6 +351,22 @@ TEST(ImportLine, HoldsASourceWhileInEffect) {
   EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore);
 }
 
+TEST(ImportLine, ProgramResolvesAgainAfterItsFileMoved) {
+  ZenExternProcMngr::CreateInstance();
+  ZenProgram program;
+  program.SetFileName("/work/demo/prog.zeph", false);
+  ZenProcedure *main = program.GetMainProcedure();
+  ZenProcLineImportOp *line = MakeImport("lib");
+  main->GetBody()->InsertLine(line, 0);
+  ASSERT_EQ(line->GetResolvedPath(), "/work/demo/lib");
+
+  program.SetFileName("/srv/other/prog.zeph", false);
+  program.ResolveImports();
+  EXPECT_EQ(line->GetResolvedPath(), "/srv/other/lib");
+  ASSERT_NE(line->GetSource(), nullptr);
+  EXPECT_EQ(line->GetSource()->path, "/srv/other/lib");
+}
+
 TEST(ImportLine, RelativePathWithoutProgramFileIsFlagged) {
   ZenProgram program;
   ZenProcedure *main = program.GetMainProcedure();
