@@ -95,6 +95,31 @@ void ZenProcLine::SetParams(ZenOperatorDescr *descr) {
 
 // Inputs -------------------------------------------------------------------
 
+namespace {
+/// Evaluates iconic input `i` of `params` into `out`; shared by both forms
+/// of iconic-input evaluation. With `checkAssigned` a variable never
+/// assigned in this call fails by its position before evaluation.
+void EvaluateIconicInput(const std::vector<ZenProcLineParam *> &params,
+                         uint64_t callIndex, uint64_t i,
+                         ZenLocalValueContainer &out, bool checkAssigned) {
+  ZenParseTree *tree = params[i] ? params[i]->GetTree() : nullptr;
+  if (!tree)
+    throw ZenException(__FILE__, __LINE__, 21072,
+                       "Invalid iconic input parameter: %d",
+                       static_cast<int>(i + 1));
+  ZenVariable *variable = params[i]->GetVariable();
+  if (checkAssigned && variable && !IsAssigned(variable, callIndex))
+    ThrowNotInstantiated(variable, i);
+  ZenLocalValueContainer value;
+  tree->Evaluate(callIndex, value, nullptr);
+  int check =
+      ZenValueContainer::CheckKind(kIconicInput, value.GetTypeDescr().kind);
+  if (check != 2)
+    ThrowZarvikError(__FILE__, __LINE__, ZEN_ZARVIK_OPERATOR_ERROR, check);
+  out = value;
+}
+} // namespace
+
 int ZenProcLine::EvaluateIconicInputs(
     ZenProcCall *call, ZenLocalValueContainerZobjectArray &inputs) {
   if (!m_procedure)
@@ -104,21 +129,7 @@ int ZenProcLine::EvaluateIconicInputs(
   uint64_t callIndex = call->GetCallIndex();
   for (uint64_t i = 0; i < params.size(); ++i) {
     try {
-      ZenParseTree *tree = params[i] ? params[i]->GetTree() : nullptr;
-      if (!tree)
-        throw ZenException(__FILE__, __LINE__, 21072,
-                           "Invalid iconic input parameter: %d",
-                           static_cast<int>(i + 1));
-      ZenVariable *variable = params[i]->GetVariable();
-      if (variable && !IsAssigned(variable, callIndex))
-        ThrowNotInstantiated(variable, i);
-      ZenLocalValueContainer value;
-      tree->Evaluate(callIndex, value, nullptr);
-      int kind = value.GetTypeDescr().kind;
-      int check = ZenValueContainer::CheckKind(kIconicInput, kind);
-      if (check != 2)
-        ThrowZarvikError(__FILE__, __LINE__, ZEN_ZARVIK_OPERATOR_ERROR, check);
-      inputs[i] = value;
+      EvaluateIconicInput(params, callIndex, i, inputs[i], true);
       inputs.Keys()[i] = inputs[i].GetIconic().GetKey();
     } catch (ZbException &e) {
       MarkInputPosition(e, 1501, i);
@@ -139,18 +150,7 @@ int ZenProcLine::EvaluateIconicInputValues(ZenProcCall *call,
   uint64_t callIndex = call->GetCallIndex();
   for (uint64_t i = 0; i < params.size(); ++i) {
     try {
-      ZenParseTree *tree = params[i] ? params[i]->GetTree() : nullptr;
-      if (!tree)
-        throw ZenException(__FILE__, __LINE__, 21072,
-                           "Invalid iconic input parameter: %d",
-                           static_cast<int>(i + 1));
-      ZenLocalValueContainer value;
-      tree->Evaluate(callIndex, value, nullptr);
-      int check =
-          ZenValueContainer::CheckKind(kIconicInput, value.GetTypeDescr().kind);
-      if (check != 2)
-        ThrowZarvikError(__FILE__, __LINE__, ZEN_ZARVIK_OPERATOR_ERROR, check);
-      inputs[i] = value;
+      EvaluateIconicInput(params, callIndex, i, inputs[i], false);
     } catch (ZbException &e) {
       MarkInputPosition(e, 1501, i);
       throw;

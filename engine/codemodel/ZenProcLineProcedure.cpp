@@ -250,9 +250,8 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
   if (!inst)
     return 1;
   // Run again after the callee's frame has ended: the call is complete.
-  if (call->HasCallee() || call->IsInSubCall()) {
+  if (call->HasCallee()) {
     call->SetCalleeMark(false);
-    call->SetInSubCall(false);
     return 0;
   }
   ZenProcedure *callee = BoundProcedure();
@@ -277,18 +276,15 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
   if (call->IsTimingOn())
     call->SetTimestamp(1, ZElapsedSeconds());
   call->SetCalleeMark(true);
-  call->SetInSubCall(true);
   ZenProcCall *frame = nullptr;
   try {
     frame = inst->PushCall(callee);
   } catch (...) {
     call->SetCalleeMark(false);
-    call->SetInSubCall(false);
     throw;
   }
   if (!frame) {
     call->SetCalleeMark(false);
-    call->SetInSubCall(false);
     return 1;
   }
   if (ZenProcInterface *interface = callee->GetInterface()) {

@@ -31,21 +31,14 @@ ZenExecInstEditMutex::RelockGuard UnlockEdits() {
 }
 
 /// Frames whose release waited for the instance's thread go back to their
-/// procedures' pools, and edits put off while procedures ran take effect.
-void ProcessPendingFrameReleases(ZenProgram *program) {
+/// procedures' pools, and edits put off while procedures ran take effect:
+/// every such frame entered its procedure into the pending-refresh set.
+void ProcessPendingFrameReleases() {
   try {
     ZenFlushPendingRefresh(ZenPendingRefreshSet::Instance());
   } catch (const std::exception &) {
     // The procedures not reached stay in the set for the next run's end;
     // the loop must go on either way.
-  }
-  if (!program)
-    return;
-  ZenExecInstEditMutex::LockGuard guard = LockEdits();
-  for (size_t i = 0; i < program->GetProcedureCount(); ++i) {
-    ZenProcedure *proc = program->GetProcedureAt(i);
-    if (proc && proc->GetBody() && proc->GetCallPool().HasPendingReleases())
-      proc->GetCallPool().ProcessPendingReleases();
   }
 }
 
@@ -278,7 +271,7 @@ void ZenExecInst::OnRunFinished() {
   guard = ZenExecInstEditMutex::LockGuard();
   Notify(this, ChangeRunEnded, false);
   if (main && main->GetRunningCount() == 1)
-    ProcessPendingFrameReleases(GetProgram());
+    ProcessPendingFrameReleases();
 }
 
 void ZenExecInst::HandleException(const ZenException &exception) {
