@@ -16,7 +16,7 @@
 #include <string>
 
 class ZbException;
-class ZenProcSourceData;
+struct ZenProcSourceData;
 
 class ZenExternProcDescr {
 public:

@@ -1,15 +1,19 @@
-//===- ZenExternProcMngrCalls.cpp - Call lines waiting for a procedure ----===//
+//===- ZenExternProcMngrCalls.cpp - Call lines and the change relay -------===//
 //
-// Call lines that found no procedure wait in the manager's list; when a
+// Call lines that found no procedure wait in the manager's registry; when a
 // procedure of their name becomes available the manager lets them bind.
+// The manager also repeats the changes of external procedures, libraries
+// and call lines on its own publisher.
 //
 //===----------------------------------------------------------------------===//
 
 #include "codemodel/ZenExternProcMngr.h"
 
+#include "codemodel/ZenExternProcDescr.h"
+#include "codemodel/ZenProcLibrary.h"
 #include "codemodel/ZenProcLineProcedure.h"
 #include "codemodel/ZenProcedure.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/ZbChangeContextString.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,9 +54,14 @@ void ZenExternProcMngr::RebindCallLines(ZenProcedure *procedure,
                                         int firstLineIndex) {
   if (!procedure)
     return;
+  // The second file of a case conflict is not accessible.
+  if (ZenExternProcDescr *descr = procedure->GetExternProcDescr())
+    if (descr->GetPathClashMark() != 0 && descr->GetPathClashMark() != -1)
+      return;
   const std::string &name = procedure->GetName();
-  // Rebinding takes a line out of the list, so the walk works on a copy;
-  // a line that left the list meanwhile is skipped.
+  // Lines register and unregister from other threads, and rebinding takes
+  // a line out of the registry: the walk works on a copy taken under the
+  // lock, and skips a line that left meanwhile.
   std::vector<ZenProcLineProcedure *> waiting;
   {
     std::lock_guard<std::recursive_mutex> lock(m_callLineLock);
@@ -66,40 +75,46 @@ void ZenExternProcMngr::RebindCallLines(ZenProcedure *procedure,
   for (ZenProcLineProcedure *line : waiting) {
     if (!IsCallLineRegistered(line))
       continue;
-    bool inform = firstLineIndex >= 0 &&
-                  line->GetLineIndex(true) >= firstLineIndex;
+    const bool inform = firstLineIndex >= 0 &&
+                        line->GetLineIndex(true) >= firstLineIndex;
     line->RebindProcedure(inform);
   }
 }
 
+void ZenExternProcMngr::AddChangeCount(ZenProcedure *procedure, int n) {
+  m_changeCount.fetch_add(n);
+  NotifyProcedureChange(ProcedureCountChanged, procedure);
+}
+
+void ZenExternProcMngr::SubtractChangeCount(ZenProcedure *procedure, int n) {
+  m_changeCount.fetch_sub(n);
+  NotifyProcedureChange(ProcedureCountChanged, procedure);
+}
+
+void ZenExternProcMngr::NotifyProcedureChange(int kind,
+                                              ZenProcedure *procedure) {
+  // The stand-ins of code export are nobody's business.
+  if (procedure && procedure->IsExportProxy())
+    return;
+  m_publisher.NotifyObject<ZenProcedure>(kind, procedure);
+}
+
+void ZenExternProcMngr::AnnounceLibraryChange(int kind,
+                                              ZenProcLibrary *library) {
+  m_publisher.NotifyObject<ZenProcLibrary>(kind, library);
+}
+
 void ZenExternProcMngr::AnnounceCallLineChange(int kind,
                                                ZenProcLineProcedure *line) {
+  if (!m_publisher.CanNotify())
+    return;
+  if (line && line->GetTargetProcedure() &&
+      line->GetTargetProcedure()->IsExportProxy())
+    return;
   m_publisher.NotifyObject<ZenProcLineProcedure>(kind, line);
 }
 
-void ZenExternProcMngr::FindProceduresByName(
-    const std::string &name, std::list<ZenProcedure *> &out) const {
-  std::lock_guard<std::recursive_mutex> lock(m_lock);
-  out.clear();
-  for (const Index *index : {&m_sourceIndex, &m_openedIndex}) {
-    auto range = index->equal_range(name);
-    for (auto it = range.first; it != range.second; ++it)
-      out.push_back(it->second);
-  }
-}
-
-void ZenExternProcMngr::RenameProcedure(ZenProcedure *procedure,
-                                        const std::string &newName) {
-  if (!procedure)
-    return;
-  std::lock_guard<std::recursive_mutex> lock(m_lock);
-  for (Index *index : {&m_sourceIndex, &m_openedIndex}) {
-    auto range = index->equal_range(procedure->GetName());
-    for (auto it = range.first; it != range.second; ++it)
-      if (it->second == procedure) {
-        index->erase(it);
-        index->emplace(newName, procedure);
-        return;
-      }
-  }
+void ZenExternProcMngr::AnnounceTextChange(int kind, std::string text) {
+  if (m_publisher.CanNotify())
+    m_publisher.Notify(new ZbChangeContextString(text, kind));
 }

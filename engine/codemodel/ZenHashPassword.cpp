@@ -2,6 +2,8 @@
 
 #include "codemodel/ZenHashPassword.h"
 
+#include "infra/ZbException.h"
+
 #include <sys/random.h>
 
 #include <cerrno>
@@ -105,6 +107,7 @@ void ZenMd5(const void *data, size_t size, uint8_t digest[16]) {
 }
 
 bool ZenGenerateSalt(uint8_t salt[8]) {
+  // The kernel's source only: a guessable salt would weaken every digest.
   uint8_t fresh[8];
   size_t filled = 0;
   while (filled < sizeof fresh) {
@@ -112,12 +115,26 @@ bool ZenGenerateSalt(uint8_t salt[8]) {
     if (got < 0) {
       if (errno == EINTR)
         continue;
-      return false;
+      int error = errno;
+      ZenWipeMemory(fresh, sizeof fresh);
+      throw ZbException(__FILE__, __LINE__, 20011,
+                        "no random bytes for a password salt (%s)",
+                        std::strerror(error));
     }
     filled += static_cast<size_t>(got);
   }
   std::memcpy(salt, fresh, sizeof fresh);
+  ZenWipeMemory(fresh, sizeof fresh);
   return true;
+}
+
+bool ZenDigestEquals(const uint8_t a[16], const uint8_t b[16]) {
+  // Every byte is looked at, so the time says nothing about where they
+  // differ.
+  volatile uint8_t difference = 0;
+  for (int i = 0; i < 16; ++i)
+    difference = difference | (a[i] ^ b[i]);
+  return difference == 0;
 }
 
 void ZenHashPassword(const char *password, const uint8_t salt[8],
@@ -130,12 +147,14 @@ void ZenHashPassword(const char *password, const uint8_t salt[8],
   uint8_t current[16];
   ZenMd5(message.data(), message.size(), current);
   ZenWipeMemory(message.data(), message.size());
+  uint8_t next[16];
   for (int round = 0; round < 1000; ++round) {
-    uint8_t next[16];
     ZenMd5(current, sizeof current, next);
     std::memcpy(current, next, sizeof current);
   }
   std::memcpy(digest, current, sizeof current);
+  ZenWipeMemory(current, sizeof current);
+  ZenWipeMemory(next, sizeof next);
 }
 
 std::string ZenHashPasswordString(const std::string &saltText,
@@ -144,5 +163,7 @@ std::string ZenHashPasswordString(const std::string &saltText,
   std::memcpy(salt, saltText.data(), saltText.size() < 8 ? saltText.size() : 8);
   uint8_t digest[16];
   ZenHashPassword(password, salt, digest);
-  return std::string(reinterpret_cast<const char *>(digest), sizeof digest);
+  std::string result(reinterpret_cast<const char *>(digest), sizeof digest);
+  ZenWipeMemory(digest, sizeof digest);
+  return result;
 }

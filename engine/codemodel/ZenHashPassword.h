@@ -17,9 +17,13 @@
 /// MD5 (RFC 1321) of `size` bytes.
 void ZenMd5(const void *data, size_t size, uint8_t digest[16]);
 
-/// Fills `salt` from the kernel's random source; false, with `salt`
-/// unchanged, when that fails.
+/// Fills `salt` from the kernel's random source and returns true. There is
+/// no weaker fallback: when the source fails it raises ZbException 20011
+/// and `salt` stays unchanged.
 bool ZenGenerateSalt(uint8_t salt[8]);
+
+/// Whether two digests are equal, in time independent of their content.
+bool ZenDigestEquals(const uint8_t a[16], const uint8_t b[16]);
 
 /// The digest of `password` (UTF-8, zero-terminated; null counts as empty)
 /// with `salt`.

@@ -29,6 +29,9 @@ public:
   /// A deep copy of the document, without owning operation.
   ZenProcDocu *Clone() const;
   ZenOperatorDescr *GetOwningOperation() const { return m_owner; }
+  /// The documentation's XML, as the program files store it; null when
+  /// there is none.
+  xmlDocPtr GetXmlDocument() const { return m_document; }
   void SetOwningOperation(ZenOperatorDescr *owner) { m_owner = owner; }
 
   /// The text of an operation-level slot ("short", ...); a list slot gives

@@ -191,7 +191,7 @@ bool ZenProcLineImportOp::ResolveImport() {
   ReleaseSource();
   if (IsActive()) {
     if (!resolvedPath.empty())
-      source = Manager()->GetSourceData(resolvedPath, ImportSourceKind,
+      source = Manager()->GetSourceData(resolvedPath, ImportSourceKind, false,
                                         procedure, this);
     declared = true;
   } else {
@@ -225,17 +225,15 @@ ZenProcedure *ZenProcLineImportOp::FindProcedure(const std::string &name,
 }
 
 int ZenProcLineImportOp::GetSourceState() const {
-  return source ? source->state : -1;
+  return source ? source->kind : -1;
 }
 
 void ZenProcLineImportOp::DetachSource(ZenProcSourceData *record) {
   if (!record || record != source)
     return;
   source = nullptr;
-  if (record->line == this) {
-    record->line = nullptr;
-    record->procedure = nullptr;
-  }
+  if (record->ownerLine == this)
+    record->ownerLine = nullptr;
   declared = false;
 }
 
@@ -245,7 +243,7 @@ void ZenProcLineImportOp::ReleaseSource() {
     return;
   DetachSource(held);
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
-    manager->ReleaseLibrary(held, 1, 0);
+    manager->ReleaseSourceData(held, true, false);
 }
 
 void ZenProcLineImportOp::ReresolveCalls() {

@@ -40,7 +40,7 @@ public:
   bool ResolveImport();
   ZenProcedure *FindProcedure(const std::string &name, bool includeInactive,
                               bool includePrivate) const;
-  /// The source record's state, -1 without source.
+  /// The source record's kind, -1 without source.
   int GetSourceState() const;
   /// Forgets `source` when it is the line's.
   void DetachSource(ZenProcSourceData *source);

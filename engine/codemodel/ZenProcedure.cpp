@@ -139,16 +139,28 @@ void ZenProcedure::WaitForDeliveries() {
 }
 
 void ZenProcedure::CreateParts() {
+  // Two threads making the same procedure usable create the parts once.
   std::lock_guard<std::recursive_mutex> lock(m_lock);
-  if (!m_interface) {
-    m_interface.reset(new (std::nothrow) ZenProcInterface(this));
-    if (!m_interface)
+  if (m_partsCreated)
+    return;
+  m_interface.reset(new (std::nothrow) ZenProcInterface(this));
+  if (!m_interface)
+    throw ZbException(__FILE__, __LINE__, 20030,
+                      "creation of proc interface failed");
+  if (m_externDescr)
+    m_interface->SetName(m_externDescr->GetProcName());
+  if (!m_body) {
+    m_body.reset(new (std::nothrow) ZenProcBody(this));
+    if (!m_body)
       throw ZbException(__FILE__, __LINE__, 20030,
-                        "creation of proc interface failed");
+                        "creation of proc body failed");
   }
-  if (!m_body)
-    m_body.reset(new ZenProcBody(this));
-  CreateJitProc();
+  try {
+    CreateJitProc();
+  } catch (const std::bad_alloc &) {
+    throw ZbException(__FILE__, __LINE__, 20030, "creation of JIT proc failed");
+  }
+  // The call frames are made by the pool on first use.
   m_partsCreated = true;
   m_debugName = FormatDebugName(this, m_name);
 }
@@ -162,12 +174,6 @@ uint64_t ZenProcedure::GetLineCount() const {
   return m_body ? m_body->GetLineCount() : 0;
 }
 
-bool ZenProcedure::LoadBodyOnDemand() {
-  if (m_kind == KindRemoved)
-    return false;
-  return !m_loadError;
-}
-
 bool ZenProcedure::IsReady() const {
   if (m_kind == KindExternal)
     return m_externDescr && m_externDescr->GetLoadState() == Loaded;
@@ -178,7 +184,11 @@ void ZenProcedure::SetName(const std::string &name) {
   m_name = name;
   if (m_interface)
     m_interface->SetName(name);
-  m_debugName = FormatDebugName(this, name);
+  RenewDebugName();
+}
+
+void ZenProcedure::RenewDebugName() {
+  m_debugName = FormatDebugName(this, m_name);
 }
 
 void ZenProcedure::SetKind(int kind) {
@@ -187,12 +197,6 @@ void ZenProcedure::SetKind(int kind) {
   m_kind = kind;
   if (kind != KindUndefined)
     Publish(KindChanged);
-}
-
-void ZenProcedure::MarkModified() {
-  ++m_changeCounter;
-  if (m_program && (m_kind == KindMain || m_kind == KindLocal))
-    m_program->MarkModified(1);
 }
 
 // Names and kinds -------------------------------------------------------------
@@ -345,8 +349,10 @@ bool ZenProcedure::FinishPendingDelete() {
 }
 
 void ZenProcedure::Publish(int kind) {
+  // The exporters' stand-ins stay out of the user interface's view.
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
-    manager->NotifyProcedureChange(kind, this);
+    if (!m_exportProxy)
+      manager->NotifyProcedureChange(kind, this);
   if (m_procPublisher.CanNotify()) {
     {
       CountedDelivery counted(m_procPublisher);
@@ -372,33 +378,4 @@ void ZenProcedure::PublishVariable(ZenVariable *variable, int kind) {
   m_procPublisher.NotifyObject<ZenVariable>(kind, variable);
 }
 
-// Lookups ---------------------------------------------------------------------
-
-ZenProcedure *ZenProcedure::FindImportedProcedure(const std::string &, int,
-                                                  bool, bool) const {
-  return nullptr;
-}
-
-void ZenProcedure::CollectImportedProcedures(std::list<ZenProcedure *> &, int,
-                                             bool, bool) const {}
-
-ZenProcedure *ZenProcedure::FindInOwnSources(const std::string &, bool,
-                                             bool) const {
-  return nullptr;
-}
-
-void ZenProcedure::CollectOwnSourceProcedures(std::list<ZenProcedure *> &out,
-                                              bool, bool) const {
-  out.clear();
-}
-
-ZenProcedure *ZenProcedure::FindProcedure(const std::string &name,
-                                          bool includeInactive,
-                                          bool includePrivate) const {
-  if (m_library)
-    return m_library->FindProcedure(name, includeInactive, includePrivate);
-  if (m_program)
-    return m_program->FindProcedure(name.c_str(), includeInactive, false,
-                                    includePrivate);
-  return nullptr;
-}
+// The lookups of a call's procedure are in ZenProcedureLookup.cpp.

@@ -39,7 +39,10 @@ class ZenProcInterface;
 class ZenProcLibrary;
 class ZenProcLine;
 class ZenProcLineProcedure;
+struct ZenProcSourceData;
+struct ZenProcedureNameOrder;
 class ZenProgram;
+class ZenValueContainer;
 class ZenVariable;
 class ZenVariableInst;
 // Tags of the variable-list changes (1101, 1103, 1104); never defined.
@@ -63,7 +66,13 @@ public:
     LinesDetached = 1075,
     ShortDescriptionChanged = 1083,
     ChaptersChanged = 1085,
+    ModificationChanged = 1086,
     ActivationChanged = 1088,
+    /// The access word or the open state changed.
+    AccessChanged = 1088,
+    /// A file holding a procedure of the obsolete protection format was
+    /// modified for the first time (a text change carrying the file path).
+    LegacyProtectionModified = 1093,
     VariableAdded = 1100,
   };
   /// Load states of procedure files and libraries.
@@ -126,7 +135,16 @@ public:
   void SetActive(bool active) { SetActivated(active); }
   /// Private procedures are hidden from lookups that do not ask for them.
   bool IsPrivate() const { return m_accessMode == 1; }
-  void SetPrivate(bool value) { m_accessMode = value ? 1 : 0; }
+  void SetPrivate(bool value) { SetAccess(value ? 1 : 0); }
+  /// The access word: 0 public, 1 local to its file (or directory).
+  int GetState() const { return m_accessMode; }
+  /// Local procedures lose their callers from elsewhere, public ones gain
+  /// the lines waiting for their name; publishes 1088 on a change.
+  void SetAccess(int access);
+  /// Whether the user has the procedure's file (or library) open; only
+  /// library and procedure-file procedures have one (1088 on a change).
+  void SetOpen(bool open);
+  bool IsOpen() const;
   int GetProtectionState() const { return m_protectionState; }
   bool IsLocked() const { return m_protectionState == 2; }
   bool HasLegacyProtection() const { return m_legacyProtection; }
@@ -138,10 +156,36 @@ public:
   void MarkRemoved();
 
   // Owners ----------------------------------------------------------------
+  // A procedure has one owner at a time; moving it leaves the former owner
+  // (its calls aborted) and sets the kind (ZenProcedureOwner.cpp).
   ZenProgram *GetProgram() const { return m_program; }
-  void SetProgram(ZenProgram *program) { m_program = program; }
+  /// Main (named "main") or local procedure of `program`; 20019 when the
+  /// procedure has no name to tell.
+  void SetProgram(ZenProgram *program);
+  void DetachFromProgram();
   ZenProcLibrary *GetLibrary() const { return m_library; }
+  /// Member of `library`: kind 2, listed by the library, lines revalidated.
+  void SetLibrary(ZenProcLibrary *library);
+  void DetachFromLibrary();
+  /// Re-attaches the lines; a library nothing needs lets its siblings
+  /// rebind their calls of this procedure.
+  void UpdateLibraryMembership();
   ZenExternProcDescr *GetExternProcDescr() const { return m_externDescr.get(); }
+  /// Takes `descr` over (null: none) and becomes kind 3 (or -2).
+  void SetExternDescr(ZenExternProcDescr *descr);
+  /// Hands the descriptor to the caller; kind -2 without publishing.
+  ZenExternProcDescr *TakeExternDescr();
+  /// The places through which a procedure file was found (kind 3 only).
+  void AddSourceRecord(ZenProcSourceData *record);
+  void RemoveSourceRecord(ZenProcSourceData *record);
+  /// The library's records for kind 2, the descriptor's for kind 3.
+  size_t GetSourceRecordCount() const;
+  ZenProcSourceData *GetSourceRecordAt(size_t index) const;
+  /// Known through import lines only.
+  bool IsOnlyImported() const;
+  /// Time stamp of the owner's file; 0 for the main procedure and the
+  /// unowned.
+  int64_t GetFileTime() const;
 
   // Parts -----------------------------------------------------------------
   /// Creates interface, body and variable list unless they exist.
@@ -149,14 +193,31 @@ public:
   ZenProcInterface *GetInterface() const;
   ZenProcBody *GetBody() const { return m_body.get(); }
   uint64_t GetLineCount() const;
-  /// True when the procedure's file or library failed to load.
-  bool HasLoadError() const { return m_loadError; }
+  // Bodies on demand (ZenProcedureLoad.cpp) -------------------------------
+  /// True when the procedure's library or file failed to load (or it was
+  /// told so).
+  bool HasLoadError() const;
   void SetLoadError(bool failed) { m_loadError = failed; }
-  /// Makes sure the body is loaded; whether it is usable.
-  bool LoadBodyOnDemand();
-  /// Modifications count; the program learns of them (main and local).
+  /// Makes sure the body is there: false for a disposed procedure or a
+  /// file with a load error (retried with `force`); `notLoaded` tells
+  /// whether the body is still missing.
+  bool LoadBodyOnDemand(bool force = false, bool *notLoaded = nullptr);
+  /// Reads the library's or file's body; 1 for other kinds, else the
+  /// load's status (0 success).
+  int LoadBody();
+  /// Empties the body of a procedure-file procedure and reads it again.
+  int ReloadBody();
+
+  // Modification counting (ZenProcedureModified.cpp) ----------------------
+  // The count is the net number of edits since the last save; it may go
+  // below 0 after undoing saved edits. Each crossing of 0 publishes 1086,
+  // and the owner of the file (program, library or manager) counts along.
   void MarkModified();
-  void ClearModified() { m_changeCounter = 0; }
+  void UnmarkModified();
+  /// After saving; the owner's count drops by the old count.
+  void ClearModified();
+  /// The undo stack restores a remembered count.
+  void SetModificationCount(int32_t count);
   int32_t GetChangeCounter() const { return m_changeCounter; }
 
   // Lookups ---------------------------------------------------------------
@@ -182,6 +243,38 @@ public:
   virtual ZenProcedure *FindProcedure(const std::string &name,
                                       bool includeInactive,
                                       bool includePrivate) const;
+
+  // --- paths: lookup, imports and dependencies ---
+  // ZenProcedureLookup.cpp, ZenProcedureImports.cpp and
+  // ZenProcedureDependencies.cpp.
+  /// Whether this procedure may call `other`: a public one always, a local
+  /// one only from the same file (procedure files: the same directory).
+  virtual bool MayCall(const ZenProcedure *other) const;
+  /// Appends the procedures called directly or indirectly, breadth first,
+  /// each visited once (bodies loaded on demand; the start never listed).
+  /// `flags` bit 1 lists local procedures and those of the start's own
+  /// library, bit 2 those of other libraries and procedure files. With
+  /// `onlyActiveCallers` the calls of deactivated procedures are not
+  /// followed. Answers the length of `out`.
+  size_t CollectUsedProcedures(std::list<ZenProcedure *> &out, int flags,
+                               bool onlyActiveCallers);
+  /// Whether something still needs this procedure (use a fresh `visited`
+  /// list and depth 0); false when it is listed in `visited` already.
+  /// `visited` is shared with ZenProcLibrary::AddToDependencyList.
+  bool AddToDependencyList(std::list<const void *> &visited, int depth) const;
+  /// The call lines from `line` to the end of the body look their
+  /// procedures up again; nothing for null.
+  void RebindCallLinesFrom(ZenProcLine *line);
+  /// A sibling joined this procedure's library: the unresolved calls of its
+  /// name look it up again.
+  void RebindSiblingCalls(ZenProcedure *other);
+  /// The procedures called directly or indirectly; nothing without body.
+  void CollectCalledProcedures(
+      std::set<ZenProcedure *, ZenProcedureNameOrder> &out,
+      bool localOnly) const;
+  void CollectCalledProcedureSet(std::set<ZenProcedure *> &out,
+                                 bool localOnly) const;
+  // --- end paths ---
 
   // Signature queries -----------------------------------------------------
   void SetParamCounts(const uint64_t counts[4]);
@@ -354,6 +447,18 @@ public:
   /// Whether a line uses what the older procedure file format cannot hold.
   bool UsesAdvancedLanguageElements() const;
 
+  // Legacy file format (ZenProcedureLegacySave.cpp) ----------------------
+  /// True when the procedure cannot be written in the line-oriented form;
+  /// adds the reasons (21034, 21035, 21036) to `reasons` once each. With
+  /// `throwOnReason` a reason raises a ZenException listing them all;
+  /// `protectionIsReason` refuses any protected procedure.
+  bool CheckLegacySave(std::vector<int32_t> &reasons, bool throwOnReason,
+                       bool protectionIsReason) const;
+  /// Some variable has a vector type (a reference's own target's type).
+  bool UsesVectorVariables() const;
+  /// The stand-in the code exporters work on (ZenProcedureExportProxy.h).
+  bool IsExportProxy() const { return m_exportProxy; }
+
   // Suggestions (ZenParamSuggestions.cpp) --------------------------------
   /// Fills `out` with values for `param` of a call at line `position`;
   /// answers the chosen text.
@@ -480,7 +585,81 @@ public:
   /// Kept by the variables as their breakpoints come, go and switch.
   void AdjustActiveVarBreakpointCount(int delta) { m_activeVarBreakpoints += delta; }
 
+  // --- engine: call frames, run-time statistics, body access ---
+  // Call frames (ZenProcedureCalls.cpp).
+  /// Whether a frame belongs to an execution instance that exists and has
+  /// not finished.
+  bool IsCallActive();
+  /// Each interface parameter with a variable (groups in order) gets value
+  /// i in its instance of call `callIndex`; the semantic-type id is -1, or
+  /// `semTypeIds[i]` when given.
+  void SetParameterValues(const std::vector<ZenValueContainer> &values,
+                          uint64_t callIndex);
+  void SetParameterValuesTyped(const std::vector<ZenValueContainer> &values,
+                               const std::vector<int32_t> &semTypeIds,
+                               uint64_t callIndex);
+  /// A frame went back to the pool: its values and loop states go, so the
+  /// next call of that index starts clean.
+  void OnCallFrameFreed(ZenProcCall *call);
+
+  // Run-time statistics (ZenProcedureRunStats.cpp), for the profiler.
+  struct RunTimeStatistics {
+    bool measuring;
+    int32_t runCount;
+    double startTime;
+    double lastMark;
+    double minDuration; ///< the largest finite double while none
+    double maxDuration;
+    double lastDuration;
+    double totalTime;
+  };
+  /// Starts a measured run unless one is started already.
+  void BeginRunTimeMeasurement();
+  /// Accumulates up to now and closes the duration; measuring stays set.
+  /// Answers the total time.
+  double EndRunTimeMeasurement();
+  /// The run has ended for good: the next begin starts a new measured run.
+  void MarkRunTimeMeasurementStopped();
+  void ResetRunTimeStatistics();
+  RunTimeStatistics GetRunTimeStatistics() const;
+
+  // Body access (ZenProcedureBodyAccess.cpp); without body these do nothing
+  // or answer 0.
+  /// Removes and deletes every line.
+  void ClearBody();
+  /// 1-based position of the insert-position line; 0 when none.
+  uint64_t GetInsertPosition() const;
+  /// Below 1: none; below the line count: line `position`; else the last.
+  void SetInsertPosition(int64_t position);
+  void LinkControlFlow(bool notify, bool markForLoops);
+  /// True while the body relinks its control flow.
+  bool IsRelinking() const;
+  void UpdateInvalidLines(ZenProcLine *line);
+  uint64_t CollectInvalidLines(std::list<ZenProcLine *> &invalid,
+                               std::list<ZenProcLine *> &unresolved,
+                               bool includeInactive) const;
+  /// Equal line counts and lines equal up to blanks and continuations.
+  bool IsBodyEqual(const ZenProcedure *other) const;
+  // --- end engine ---
+
+protected:
+  /// Set by the export proxy; the manager relays none of its changes.
+  bool m_exportProxy = false;
+
 private:
+  /// Owner changes: leaves the program, library or file (ZenProcedureOwner.cpp).
+  void LeaveOwner(bool clearProgram);
+  void AttachBodyLines();
+  /// The diagnostic id "[address:name]" follows the name.
+  void RenewDebugName();
+  /// The owner's count follows by `delta` (ZenProcedureModified.cpp).
+  void PassChangeCount(int32_t delta);
+  void AnnounceLegacyProtectionModified();
+  /// Load steps (ZenProcedureLoad.cpp).
+  bool IsBodyMissing() const;
+  bool IsBodyPresent() const;
+  int LoadExternalBody();
+
   struct VariableDeleter {
     void operator()(ZenVariable *variable) const;
   };
@@ -542,6 +721,12 @@ private:
   std::unique_ptr<ZenProcDocu, DocuDeleter> m_docu;
   ProcModulesInfo m_modulesInfo{this};
   std::atomic<int32_t> m_activeVarBreakpoints{0};
+
+  // --- engine: run-time statistics ---
+  mutable std::mutex m_runStatsLock;
+  RunTimeStatistics m_runStats{false, 0, 0.0, 0.0, 1.7976931348623157e308,
+                               0.0, 0.0, 0.0};
+  // --- end engine ---
 
   struct CallPoolDeleter {
     void operator()(ZenProcCallPool *pool) const;

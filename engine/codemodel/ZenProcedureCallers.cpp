@@ -9,9 +9,9 @@
 
 #include "codemodel/ZenProcedure.h"
 
-#include "codemodel/ZenEngine.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLineProcedure.h"
+#include "execution/ZenEngine.h"
 
 #include <algorithm>
 

@@ -110,14 +110,3 @@ ZenProcLine *ZenProcedure::AddLineForOperator(const std::string &name,
   AnnounceInsertedLine(line);
   return line;
 }
-
-void ZenProcedure::AbortProcCalls(ZenProgram *program) {
-  std::lock_guard<std::recursive_mutex> lock(m_lock);
-  if (!m_callPool)
-    return;
-  m_callPool->ForEachCall([program](ZenProcCall *call) {
-    std::shared_ptr<ZenExecInst> inst = call->GetExecInst();
-    if (inst && (!program || inst->GetProgram() == program))
-      inst->RequestStop(ZenExecInst::StopAbort);
-  });
-}

@@ -10,32 +10,37 @@
 #include "codemodel/ZenProcedure.h"
 
 #include "codemodel/ZenHashPassword.h"
+#include "codemodel/ZenProcLibrary.h"
 #include "codemodel/ZenProgram.h"
 
 #include <cstring>
 
-namespace {
-bool DigestEquals(const uint8_t a[16], const uint8_t b[16]) {
-  return std::memcmp(a, b, 16) == 0;
-}
-} // namespace
-
 bool ZenProcedure::CheckPassword(const std::string &password) const {
   uint8_t digest[16];
   ZenHashPassword(password.c_str(), m_passwordSalt, digest);
-  bool equal = DigestEquals(digest, m_passwordDigest);
+  bool equal = ZenDigestEquals(digest, m_passwordDigest);
   ZenWipeMemory(digest, sizeof digest);
   return equal;
 }
 
+namespace {
+// A protected program or library protects all its procedures at once; a
+// single procedure may not change its own password then.
+bool OwnerIsProtected(const ZenProgram *program,
+                      const ZenProcLibrary *library) {
+  return (program && program->GetProtectionState() != 0) ||
+         (library && library->GetProtectionState() != 0);
+}
+} // namespace
+
 int ZenProcedure::SetPassword(const std::string &password, bool notify) {
-  if (m_program && m_program->GetProtectionState() != 0)
+  if (OwnerIsProtected(m_program, m_library))
     return 1;
   return SetPasswordUnchecked(password, notify);
 }
 
 int ZenProcedure::RemovePassword(bool notify) {
-  if (m_program && m_program->GetProtectionState() != 0)
+  if (OwnerIsProtected(m_program, m_library))
     return 1;
   return RemovePasswordUnchecked(notify);
 }
@@ -47,11 +52,11 @@ int ZenProcedure::SetPasswordUnchecked(const std::string &password,
   // The same password again keeps its salt and counts no change.
   if (!CheckPassword(password)) {
     uint8_t salt[8];
-    std::memcpy(salt, m_passwordSalt, sizeof salt);
-    ZenGenerateSalt(salt);
+    ZenGenerateSalt(salt); // raises before anything changed
     uint8_t digest[16];
     ZenHashPassword(password.c_str(), salt, digest);
     SetPasswordData(digest, salt);
+    ZenWipeMemory(digest, sizeof digest);
     MarkModified();
   }
   m_protectionState = 1;

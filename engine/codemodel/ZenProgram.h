@@ -139,6 +139,11 @@ public:
   /// True when the older file format cannot hold the program; the reasons
   /// go to `reasons` (or, with `raise`, into one ZenException).
   bool CheckLegacySave(std::vector<int32_t> &reasons, bool raise) const;
+  // --- engine: run-time statistics ---
+  /// Resets the statistics of the main procedure and of every procedure
+  /// it uses; 21030 without main procedure.
+  void ResetRuntimeStatistics();
+  // --- end engine ---
 
   // Execution instances (ZenProgramExecInsts.cpp) -------------------------
   /// The main instance at `index`; past the end a new one is created.

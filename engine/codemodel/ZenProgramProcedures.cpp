@@ -174,6 +174,15 @@ void ZenProgram::CollectUsedProcedures(std::list<ZenProcedure *> &out,
   }
 }
 
+void ZenProgram::ResetRuntimeStatistics() {
+  ZenProcedure *main = GetMainProcedure();
+  std::list<ZenProcedure *> procedures;
+  CollectUsedProcedures(procedures, 255);
+  procedures.push_back(main);
+  for (ZenProcedure *procedure : procedures)
+    procedure->ResetRunTimeStatistics();
+}
+
 size_t ZenProgram::CollectUnusedProcedures(std::list<ZenProcedure *> &out,
                                            int flags) const {
   out.clear();
@@ -258,17 +267,9 @@ bool ZenProgram::CheckLegacySave(std::vector<int32_t> &reasons,
     AddReason(reasons, 21034);
     return true;
   }
-  for (ZenProcedure *procedure : m_procedures) {
-    if (!procedure)
-      continue;
-    if (procedure->GetProtectionState() != 0)
-      AddReason(reasons, 21034);
-    if (procedure->UsesAdvancedLanguageElements())
-      AddReason(reasons, 21035);
-    if (procedure->UsesLocalIconicVariables(true) ||
-        procedure->UsesLocalControlVariables(true))
-      AddReason(reasons, 21036);
-  }
+  for (ZenProcedure *procedure : m_procedures)
+    if (procedure)
+      procedure->CheckLegacySave(reasons, false, true);
   if (reasons.empty())
     return false;
   if (!raise)

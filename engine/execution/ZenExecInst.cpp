@@ -230,6 +230,8 @@ void ZenExecInst::StartRun(int mode, bool fromUser) {
     }
     if (!wasExecuting) {
       runStartTime.store(ZElapsedSeconds());
+      if (IsProfilerActive() && startProcedure)
+        startProcedure->BeginRunTimeMeasurement();
       executionState.store(StateRunning);
       main->IncrementInRun();
     }

@@ -153,6 +153,10 @@ void ZenExecInst::ExecuteStep() {
       if (!current->GetCaller()) {
         bool reached = IsStepTargetReached();
         RequestStop(reached ? StopTargetReached : StopEnd);
+        // The program's run is over: the next run is measured anew.
+        ZenProcedure *procedure = current->GetProcedure();
+        if (IsProfilerActive() && procedure && procedure->IsMain())
+          procedure->MarkRunTimeMeasurementStopped();
         return;
       }
       PopCall(false);
@@ -243,6 +247,8 @@ void ZenExecInst::OnRunFinished() {
     }
     {
       Guard lock(instLock);
+      if (IsProfilerActive() && startProcedure)
+        startProcedure->EndRunTimeMeasurement();
       if (IsProfilerActive())
         for (ZenProcCall *call : callStack)
           if (call->HasCallee()) {

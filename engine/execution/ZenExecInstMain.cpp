@@ -3,6 +3,7 @@
 #include "execution/ZenExecInstMain.h"
 
 #include "codemodel/ZenGlobalVarMngr.h"
+#include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
 #include "execution/ZenDeadLockContext.h"
 #include "execution/ZenExceptionContext.h"
@@ -115,6 +116,8 @@ void ZenExecInstMain::Reset() {
     globals->ResetAll();
   if (ZenProgram *owner = program.load())
     SetStartProcedure(owner->GetMainProcedure());
+  if (IsProfilerActive() && GetStartProcedure())
+    GetStartProcedure()->MarkRunTimeMeasurementStopped();
   PushFirstCall(GetStartProcedure());
   Notify(this, ChangeReset, true);
 }

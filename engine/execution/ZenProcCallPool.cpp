@@ -5,6 +5,9 @@
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcedure.h"
+#include "infra/ZbException.h"
+
+#include <new>
 
 namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
@@ -20,29 +23,55 @@ ZenProcCallPool::~ZenProcCallPool() {
     frames.pop_back();
 }
 
+bool ZenProcCallPool::IsFreeLocked(uint64_t callId) const {
+  uint64_t word = callId / 64;
+  return word < freeBits.size() && (freeBits[word] >> (callId % 64) & 1u);
+}
+
+void ZenProcCallPool::SetFree(uint64_t callId, bool free) {
+  if (IsFreeLocked(callId) == free)
+    return;
+  uint64_t word = callId / 64;
+  if (word >= freeBits.size())
+    freeBits.resize(word + 1, 0);
+  freeBits[word] ^= uint64_t(1) << (callId % 64);
+  free ? ++freeCount : --freeCount;
+}
+
+uint64_t ZenProcCallPool::LowestFree() const {
+  if (freeCount)
+    for (size_t word = 0; word < freeBits.size(); ++word)
+      if (freeBits[word])
+        return word * 64 + static_cast<uint64_t>(__builtin_ctzll(freeBits[word]));
+  return frames.size();
+}
+
 ZenProcCall *ZenProcCallPool::AcquireCall(ZenExecInst *inst) {
   Guard guard(lock);
-  if (freeIds.empty())
+  uint64_t id = LowestFree();
+  if (id >= frames.size())
     return CreateCall(inst);
-  uint64_t id = *freeIds.begin();
   ZenProcCall *call = FrameOf(frames[id]);
   // Binding may throw (an instance without shared owner): the frame stays
   // free then.
   call->BindToExecInst(inst);
-  freeIds.erase(freeIds.begin());
+  SetFree(id, false);
   return call;
 }
 
 ZenProcCall *ZenProcCallPool::CreateCall(ZenExecInst *inst) {
   Guard guard(lock);
   uint64_t id = frames.size();
-  ZbSmartPtr<ZenProcCall> frame(new ZenProcCall(procedure, id));
+  ZenProcCall *created = new (std::nothrow) ZenProcCall(procedure, id);
+  if (!created)
+    throw ZbException(__FILE__, __LINE__, 20030, "creation of proc call failed");
+  ZbSmartPtr<ZenProcCall> frame(created);
   ZenProcCall *call = FrameOf(frame);
   if (inst)
     call->BindToExecInst(inst);
   frames.push_back(frame);
   if (!inst)
-    freeIds.insert(id);
+    SetFree(id, true);
   if (procedure)
     procedure->OnCallFrameCountChanged(frames.size());
   return call;
@@ -64,9 +93,11 @@ void ZenProcCallPool::ReturnToPool(ZenProcCall *call) {
   if (id >= frames.size() || FrameOf(frames[id]) != call)
     return;
   call->SetBeingReleased(true);
+  SetFree(id, true);
   call->DetachFromExecInst();
   call->SetReleasePending(false);
-  freeIds.insert(id);
+  if (procedure)
+    procedure->OnCallFrameFreed(call);
   call->SetBeingReleased(false);
   if (id >= KeptFrames && id + 1 == frames.size())
     TrimIdleTail();
@@ -78,9 +109,9 @@ void ZenProcCallPool::TrimIdleTail() {
     uint64_t last = frames.size() - 1;
     ZenProcCall *call = FrameOf(frames[last]);
     if (call->IsBound() || call->IsBeingReleased() || call->IsReleasePending() ||
-        !freeIds.count(last))
+        !IsFreeLocked(last))
       break;
-    freeIds.erase(last);
+    SetFree(last, false);
     frames.pop_back();
     trimmed = true;
     if (procedure)
@@ -118,7 +149,7 @@ uint64_t ZenProcCallPool::GetSize() const {
 
 uint64_t ZenProcCallPool::GetFreeCount() const {
   Guard guard(lock);
-  return freeIds.size();
+  return freeCount;
 }
 
 ZenProcCall *ZenProcCallPool::GetCall(uint64_t callId) const {
@@ -128,7 +159,7 @@ ZenProcCall *ZenProcCallPool::GetCall(uint64_t callId) const {
 
 bool ZenProcCallPool::IsFree(uint64_t callId) const {
   Guard guard(lock);
-  return freeIds.count(callId) != 0;
+  return IsFreeLocked(callId);
 }
 
 void ZenProcCallPool::ForEachCall(

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <set>
 #include <vector>
 
 class ZenExecInst;
@@ -60,10 +59,17 @@ public:
 private:
   void ReturnToPool(ZenProcCall *call);
   void TrimIdleTail();
+  // The free ids as a bit set: a call and its return touch no heap once
+  // the pool has grown to its depth.
+  bool IsFreeLocked(uint64_t callId) const;
+  void SetFree(uint64_t callId, bool free);
+  /// The lowest free id; the pool's size when none is free.
+  uint64_t LowestFree() const;
 
   ZenProcedure *procedure;
   std::vector<ZbSmartPtr<ZenProcCall>> frames;
-  std::set<uint64_t> freeIds;
+  std::vector<uint64_t> freeBits;
+  uint64_t freeCount = 0;
   std::recursive_mutex &lock;
 };
 

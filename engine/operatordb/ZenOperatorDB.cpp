@@ -263,8 +263,10 @@ ZenProcedure *ZenOperatorDB::FindVisibleProcedure(const std::string &name,
     found = caller->FindProcedure(name, false, true);
   if (!found)
     found = caller->FindInOwnSources(name, false, true);
+  // Last the search paths, the command line's before the user's before the
+  // standard ones.
   if (!found)
-    found = ExternProcMngr()->FindProcedure(name, false, false);
+    found = ExternProcMngr()->ResolveProcedureName(name, false, false);
   if (found)
     found->CreateParts();
   return found;

@@ -2,12 +2,12 @@
 
 #include "operatordb/ZenOperatorDB.h"
 
-#include "codemodel/ZenEngine.h"
 #include "codemodel/ZenExternProcDescr.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLibrary.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
+#include "execution/ZenEngine.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenZarvik.h"
 

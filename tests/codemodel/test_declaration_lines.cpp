@@ -317,14 +317,17 @@ TEST(ImportLine, HoldsASourceWhileInEffect) {
   EXPECT_TRUE(line->IsDeclared());
   EXPECT_EQ(line->GetResolvedPath(), "/work/demo/lib");
   ASSERT_NE(line->GetSource(), nullptr);
-  EXPECT_EQ(line->GetSource()->path, "/work/demo/lib");
-  EXPECT_EQ(line->GetSourceState(), 0);
+  EXPECT_EQ(line->GetSource()->path, "/work/demo/lib/");
+  EXPECT_EQ(line->GetSourceState(), ZenProcSourceData::KindImport);
   EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore + 1);
 
-  // A second line of the same path shares the record.
+  // Each import line holds a record of its own, also for the same path.
   ZenProcLineImportOp *twin = MakeImport("./lib");
   main->GetBody()->InsertLine(twin, 1);
-  EXPECT_EQ(twin->GetSource(), line->GetSource());
+  ASSERT_NE(twin->GetSource(), nullptr);
+  EXPECT_NE(twin->GetSource(), line->GetSource());
+  EXPECT_EQ(twin->GetSource()->path, line->GetSource()->path);
+  EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore + 2);
 
   line->SetActive(false, false);
   EXPECT_FALSE(line->IsDeclared());
@@ -334,13 +337,16 @@ TEST(ImportLine, HoldsASourceWhileInEffect) {
   EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore + 1);
 
   line->SetActive(true, false);
-  EXPECT_EQ(line->GetSource(), twin->GetSource());
+  ASSERT_NE(line->GetSource(), nullptr);
+  EXPECT_NE(line->GetSource(), twin->GetSource());
+  EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore + 2);
   line->SetParamText(2, 0, "%ZEPH_SURELY_UNDEFINED_VAR%", false, false, false);
   // Changing the text of an attached line goes through InheritSettings.
   std::unique_ptr<ZenProcLineImportOp> replacement(MakeImport("/opt/other"));
   line->InheritSettings(replacement.get());
   EXPECT_EQ(line->GetResolvedPath(), "/opt/other");
-  EXPECT_NE(line->GetSource(), twin->GetSource());
+  ASSERT_NE(line->GetSource(), nullptr);
+  EXPECT_EQ(line->GetSource()->path, "/opt/other/");
   EXPECT_EQ(manager->GetSourceDataCount(), sourcesBefore + 2);
 
   ASSERT_TRUE(main->GetBody()->RemoveLine(line));
@@ -364,7 +370,7 @@ TEST(ImportLine, ProgramResolvesAgainAfterItsFileMoved) {
   program.ResolveImports();
   EXPECT_EQ(line->GetResolvedPath(), "/srv/other/lib");
   ASSERT_NE(line->GetSource(), nullptr);
-  EXPECT_EQ(line->GetSource()->path, "/srv/other/lib");
+  EXPECT_EQ(line->GetSource()->path, "/srv/other/lib/");
 }
 
 TEST(ImportLine, RelativePathWithoutProgramFileIsFlagged) {

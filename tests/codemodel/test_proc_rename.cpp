@@ -80,12 +80,12 @@ TEST_F(ProcRename, CallingLinesInEveryCallerTakeTheNewName) {
 TEST_F(ProcRename, RunningCallsAreAbortedBeforeTheNameChanges) {
   ZenProcedure *helper = program->AddProcedure("helper");
   auto inst = std::make_shared<exec_test::Inst>();
-  inst->executionState = 3;
-  inst->Push(helper);
+  ZenProcCall *call = inst->PushFirstCall(helper);
   helper->Rename("renamed", false);
-  ASSERT_FALSE(inst->stopRequests.empty());
-  EXPECT_EQ(inst->stopRequests.front(), ZenExecInst::StopAbort);
-  inst->Pop();
+  // The call was taken off the instance's stack and its frame freed.
+  EXPECT_EQ(inst->GetCallDepth(), 0u);
+  EXPECT_FALSE(call->IsBound());
+  EXPECT_FALSE(helper->IsCallActive());
 }
 
 TEST(ExternProcDescrRename, FileNameFollowsAndStaysInItsDirectory) {

@@ -1,11 +1,11 @@
 // Names for completion, procedure lists and the search by semantic type.
 #include "operatordb_test_support.h"
 
-#include "codemodel/ZenEngine.h"
 #include "codemodel/ZenExternProcDescr.h"
 #include "codemodel/ZenProcLibrary.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
+#include "execution/ZenEngine.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "utilities/ZenZarvik.h"
 
