@@ -105,10 +105,16 @@ ZenProcSourceData *ZenExternProcMngr::GetSourceData(
   list.push_back(record);
 
   PublishMark(SourceAdding);
-  if (record->active) {
-    ScanSource(record);
-    if (record->IsDirectory() && record->recursive)
-      ScanSubdirectories(record, true);
+  try {
+    if (record->active) {
+      ScanSource(record);
+      if (record->IsDirectory() && record->recursive)
+        ScanSubdirectories(record, true);
+    }
+  } catch (...) {
+    // Subscribers count the marks as nested brackets: close this one.
+    PublishMark(SourceAdded);
+    throw;
   }
   PublishMark(SourceAdded);
   return record;
@@ -121,11 +127,17 @@ void ZenExternProcMngr::ReleaseSourceData(ZenProcSourceData *record,
   std::unique_lock<std::recursive_mutex> lock(m_sourcesLock, std::defer_lock);
   if (takeLock)
     lock.lock();
-  if (static_cast<unsigned>(record->kind) >= ZenProcSourceData::KindCount)
-    return;
-  std::list<ZenProcSourceData *> &list = m_sourceLists[record->kind];
-  auto found = std::find(list.begin(), list.end(), record);
-  if (found == list.end())
+  // Found by identity before it is looked at: it may be gone already.
+  std::list<ZenProcSourceData *> *list = nullptr;
+  std::list<ZenProcSourceData *>::iterator found;
+  for (auto &candidate : m_sourceLists) {
+    found = std::find(candidate.begin(), candidate.end(), record);
+    if (found != candidate.end()) {
+      list = &candidate;
+      break;
+    }
+  }
+  if (!list)
     return;
   if (!force && --record->useCount > 0)
     return;
@@ -135,7 +147,7 @@ void ZenExternProcMngr::ReleaseSourceData(ZenProcSourceData *record,
   // following rescan.
   DropSourceProcedures(record, !force);
   DropSubSources(record, !force);
-  list.erase(found);
+  list->erase(found);
   delete record;
   PublishMark(SourceRemoved);
 }

@@ -356,7 +356,8 @@ public:
   /// read or nothing had to be done, else the error code, which stays as
   /// the descriptor's load error. Counts the attempt and the success on the
   /// descriptor's records and publishes 1071 after every read. Holds the
-  /// sources lock throughout, which serialises the reads.
+  /// sources lock throughout (which serialises the reads), then the
+  /// procedure's body lock.
   int LoadProcedure(ZenProcedure *procedure);
   /// Reloads the procedure files (".zpo", ".zphp", ".zph") and libraries
   /// (".zppl", ".zpp", ".kvtool", ".kvt"; extensions as written) of the

@@ -5,7 +5,8 @@
 // sources lock throughout: it guards the descriptors' record lists and the
 // records' lifetime, whose counters the read raises, and it serialises the
 // reads, so a second caller waits and then finds the body loaded. The scans
-// take the same lock before they load anything, so no other order arises.
+// take the same lock before they load anything, so no other order arises;
+// the procedure's body lock comes second.
 //
 //===----------------------------------------------------------------------===//
 
@@ -22,6 +23,19 @@
 
 namespace {
 
+class BodyLock {
+public:
+  explicit BodyLock(const ZenProcedure *procedure) : m_procedure(procedure) {
+    m_procedure->LockBody();
+  }
+  ~BodyLock() { m_procedure->UnlockBody(); }
+  BodyLock(const BodyLock &) = delete;
+  BodyLock &operator=(const BodyLock &) = delete;
+
+private:
+  const ZenProcedure *m_procedure;
+};
+
 bool IsOneOf(const std::string &text,
              std::initializer_list<const char *> options) {
   for (const char *option : options)
@@ -36,6 +50,7 @@ int ZenExternProcMngr::LoadProcedure(ZenProcedure *procedure) {
   if (!procedure)
     return 0;
   std::lock_guard<std::recursive_mutex> sources(m_sourcesLock);
+  BodyLock body(procedure);
   ZenExternProcDescr *descr = procedure->GetExternProcDescr();
   if (!descr || procedure->IsReady())
     return 0;

@@ -312,3 +312,8 @@ void ZenExternProcMngr::ReleaseAll() {
       delete procedure;
   m_releasedAll = true;
 }
+
+void ZenProcedure::SetLoadError(const ZbException &error) {
+  if (ZenExternProcDescr *descr = GetExternProcDescr())
+    descr->SetLoadError(error.Clone());
+}

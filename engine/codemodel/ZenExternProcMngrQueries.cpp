@@ -34,10 +34,10 @@ std::string LowerCase(std::string text) {
 }
 
 /// Whether the procedure's file (or library) is reached through a record
-/// that is not an import.
+/// that is not an import. One registered in the search-path index without
+/// any record (ZenExternProcMngr::AddProcedure) counts as reached.
 bool HasSearchPathRecord(const ZenProcedure *procedure) {
-  return procedure->GetSourceRecordCount() != 0 &&
-         !procedure->IsOnlyImported();
+  return !procedure->IsOnlyImported();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "codemodel/ZenLegacyFormDocu.h"
 
 #include "codemodel/ZenProcDocu.h"
+#include "codemodel/ZenProcDocuXml.h"
+#include "codemodel/ZenProtectedContent.h"
+#include "infra/ZbBinDataBuffer.h"
 #include "codemodel/ZenProcedure.h"
 #include "codemodel/ZenProgram.h"
 
@@ -18,36 +21,17 @@ struct DocFree {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
-bool HasElementChild(xmlNodePtr node) {
-  for (xmlNodePtr child = node ? node->children : nullptr; child;
-       child = child->next)
-    if (child->type == XML_ELEMENT_NODE)
-      return true;
-  return false;
-}
-
-/// Files may come from anywhere: no network, no entities, no noise.
-DocPtr Parse(const std::string &text) {
-  if (text.size() < 20)
-    return nullptr;
-  return DocPtr(xmlReadMemory(text.data(), static_cast<int>(text.size()),
-                              nullptr, nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                  XML_PARSE_NOWARNING));
-}
-
-/// A documentation whose XML part is a copy of `element`.
-void Install(ZenProcedure *procedure, xmlNodePtr element) {
-  xmlDocPtr document = xmlNewDoc(BAD_CAST "1.0");
-  if (!document)
-    return;
-  xmlNodePtr copy = xmlDocCopyNode(element, document, 1);
-  if (!copy) {
-    xmlFreeDoc(document);
-    return;
-  }
-  xmlDocSetRootElement(document, copy);
-  procedure->SetDocu(new ZenProcDocu(document), false);
+/// The element as text.
+std::string Dump(xmlDocPtr document, xmlNodePtr element) {
+  xmlBufferPtr buffer = xmlBufferCreate();
+  if (!buffer)
+    return std::string();
+  std::string text;
+  if (xmlNodeDump(buffer, document, element, 0, 0) >= 0)
+    text.assign(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
+                static_cast<size_t>(xmlBufferLength(buffer)));
+  xmlBufferFree(buffer);
+  return text;
 }
 
 } // namespace
@@ -58,11 +42,11 @@ bool ZenLegacyHasDocu(const ZenProcedure *procedure) {
 
 std::string ZenLegacyDocuText(const ZenProcedure *procedure) {
   ZenProcDocu *docu = procedure ? procedure->GetDocu() : nullptr;
-  xmlDocPtr source = docu ? docu->GetXmlDocument() : nullptr;
-  xmlNodePtr root = source ? xmlDocGetRootElement(source) : nullptr;
-  if (!HasElementChild(root))
+  if (!docu || docu->IsEmpty())
     return std::string();
-  DocPtr document(xmlNewDoc(BAD_CAST "1.0"));
+  xmlDocPtr source = docu->GetXmlDocument();
+  xmlNodePtr root = source ? xmlDocGetRootElement(source) : nullptr;
+  DocPtr document(root ? xmlNewDoc(BAD_CAST "1.0") : nullptr);
   xmlNodePtr copy =
       document ? xmlDocCopyNode(root, document.get(), 1) : nullptr;
   if (!copy)
@@ -70,25 +54,30 @@ std::string ZenLegacyDocuText(const ZenProcedure *procedure) {
   xmlDocSetRootElement(document.get(), copy);
   xmlNodeSetName(copy, BAD_CAST "proc_docu");
   xmlSetProp(copy, BAD_CAST "id", BAD_CAST procedure->GetName().c_str());
-  xmlBufferPtr buffer = xmlBufferCreate();
-  if (!buffer)
-    return std::string();
-  std::string text;
-  if (xmlNodeDump(buffer, document.get(), copy, 0, 0) >= 0)
-    text.assign(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
-                static_cast<size_t>(xmlBufferLength(buffer)));
-  xmlBufferFree(buffer);
+  std::string text = Dump(document.get(), copy);
   return text.empty() ? text : text + "\n";
 }
 
 void ZenLegacyReadProgramDocus(
-    const std::string &text, ZenProgram *program,
+    FILE *file, ZenProgram *program,
     const std::map<std::string, std::string> &renamed) {
-  DocPtr document = Parse(text);
-  xmlNodePtr root = document ? xmlDocGetRootElement(document.get()) : nullptr;
-  if (!root || !program)
+  if (!program)
     return;
-  for (xmlNodePtr child = root->children; child; child = child->next) {
+  if (renamed.empty()) {
+    ReadProcDocusFromFile(file, program);
+    return;
+  }
+  ZbBinDataBuffer rest;
+  if (ReadFileRest(file, rest) != 0 || rest.length < 20)
+    return;
+  DocPtr document(xmlReadMemory(reinterpret_cast<const char *>(rest.data),
+                                static_cast<int>(rest.length), nullptr,
+                                nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR |
+                                    XML_PARSE_NOWARNING));
+  xmlNodePtr root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+  for (xmlNodePtr child = root ? root->children : nullptr; child;
+       child = child->next) {
     if (child->type != XML_ELEMENT_NODE ||
         xmlStrcmp(child->name, BAD_CAST "proc_docu") != 0)
       continue;
@@ -100,14 +89,6 @@ void ZenLegacyReadProgramDocus(
       name = found->second;
     if (ZenProcedure *procedure =
             program->FindProcedure(name.c_str(), true, false, true))
-      Install(procedure, child);
+      ReadProcDocuFromString(Dump(document.get(), child), procedure);
   }
-}
-
-void ZenLegacyReadProcedureDocu(const std::string &text,
-                                ZenProcedure *procedure) {
-  DocPtr document = Parse(text);
-  xmlNodePtr root = document ? xmlDocGetRootElement(document.get()) : nullptr;
-  if (root && procedure)
-    Install(procedure, root);
 }

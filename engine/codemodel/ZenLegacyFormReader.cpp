@@ -129,7 +129,7 @@ int ZenLegacyFormReader::ReadProgram(ZenProgram *program, int mode,
                                      int64_t insertIndex) {
   if (!program)
     throw ZbException(__FILE__, __LINE__, 20016,
-                      "insert without a program in ProgLoader");
+                      "no program to read the file into");
   while (ReadLine() == 0) {
   }
   long count = 0;
@@ -153,8 +153,6 @@ int ZenLegacyFormReader::ReadProgram(ZenProgram *program, int mode,
                                       m_fileName.c_str()));
   }
   long procCount = version >= 4 ? count : 1;
-  if (procCount < 1)
-    Fail(21020, "Error while loading procedure interfaces");
   if (mode == 3 && procCount == 1)
     return 0;
   if (mode == 0 || mode == 1) {

@@ -61,7 +61,6 @@ public:
   void ReadLineParams(ZenProcLine *line, int64_t count, int group);
 
 private:
-  struct Record;
   [[noreturn]] void Fail(int code, const char *detail,
                          const std::string &procName = std::string()) const;
   /// Code-set rule: once a text is not UTF-8, every later text is local.

@@ -11,6 +11,7 @@
 
 #include "codemodel/ZenAssistantRecord.h"
 #include "codemodel/ZenLegacyFormDocu.h"
+#include "codemodel/ZenProcDocuXml.h"
 #include "codemodel/ZenProcBody.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcLineControlFor.h"
@@ -305,12 +306,8 @@ void ZenLegacyFormReader::ReadProtectedBody(ZenProcedure *procedure) {
 
 void ZenLegacyFormReader::ReadDocuTrailer(ZenProgram *program,
                                           ZenProcedure *single) {
-  ZbBinDataBuffer rest;
-  if (ReadFileRest(m_file, rest) != 0 || !rest.data)
-    return;
-  std::string text(reinterpret_cast<const char *>(rest.data), rest.length);
   if (program)
-    ZenLegacyReadProgramDocus(text, program, m_renamedProcs);
+    ZenLegacyReadProgramDocus(m_file, program, m_renamedProcs);
   else
-    ZenLegacyReadProcedureDocu(text, single);
+    ReadProcDocuFromFile(m_file, single);
 }

@@ -137,8 +137,10 @@ void ZenLegacyFormWriter::WriteProcedureFile(ZenProcedure *procedure) {
 }
 
 void ZenLegacyFormWriter::WriteInterface(ZenProcedure *procedure) {
-  int64_t counts[4] = {0, 0, 0, 0};
-  procedure->GetParamCounts(counts);
+  // The interface as it stands; writing never loads anything.
+  int64_t counts[4];
+  for (int group = 0; group < 4; ++group)
+    counts[group] = static_cast<int64_t>(procedure->GetParamCount(group));
   std::string out = FormatString(
       "%s %ld %ld %ld %ld\n", procedure->GetName().c_str(),
       static_cast<long>(counts[0]), static_cast<long>(counts[1]),

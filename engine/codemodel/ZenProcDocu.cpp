@@ -2,176 +2,209 @@
 
 #include "codemodel/ZenProcDocu.h"
 
+#include "codemodel/ZenProcDocuFormal.h"
+#include "codemodel/ZenProcDocuXml.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenString.h"
-#include "utilities/ZenXmlChars.h"
 
-#include <cstring>
-#include <set>
+#include <new>
+
+std::string ZenProcDocu::DefaultLanguage = "en_US";
+
+ZenProcDocu::ZenProcDocu(ZenOperatorDescr *interface)
+    : m_interface(interface), m_language(DefaultLanguage),
+      m_fallbackLanguage(DefaultLanguage) {}
+
+ZenProcDocu::ZenProcDocu(xmlDocPtr document)
+    : m_language(DefaultLanguage), m_fallbackLanguage(DefaultLanguage) {
+  if (document)
+    m_xmlParts[ZenProcDocuXml::KindDocu].reset(
+        new ZenProcDocuXml(document, ZenProcDocuXml::KindDocu));
+}
+
+ZenProcDocu::ZenProcDocu(const ZenProcDocu &other)
+    : m_interface(other.m_interface), m_language(other.m_language),
+      m_fallbackLanguage(other.m_fallbackLanguage),
+      m_fallbackEnabled(other.m_fallbackEnabled) {
+  if (other.m_formal) {
+    m_formal.reset(new ZenProcDocuFormal(this, *other.m_formal));
+  } else if (xmlDocPtr source = other.GetXmlPart(ZenProcDocuXml::KindDocu)) {
+    xmlDocPtr copy = xmlCopyDoc(source, 1);
+    if (!copy)
+      throw ZbException(__FILE__, __LINE__, 20030,
+                        "allocation of xml documentation failed");
+    m_xmlParts[ZenProcDocuXml::KindDocu].reset(
+        new ZenProcDocuXml(copy, ZenProcDocuXml::KindDocu));
+  }
+}
+
+ZenProcDocu::~ZenProcDocu() = default;
+
+//===----------------------------------------------------------------------===//
+// Model
+//===----------------------------------------------------------------------===//
+
+ZenProcDocuFormal &ZenProcDocu::GetFormal() const {
+  if (m_formal)
+    return *m_formal;
+  std::unique_ptr<ZenProcDocuFormal> formal(
+      new (std::nothrow) ZenProcDocuFormal(const_cast<ZenProcDocu *>(this)));
+  if (!formal)
+    throw ZbException(__FILE__, __LINE__, 20030,
+                      "allocation of formal documentation failed");
+  ZenProcDocuSlot::RegisterAll();
+  formal->SeedFromInterface();
+  if (xmlDocPtr document = GetXmlPart(ZenProcDocuXml::KindDocu))
+    if (xmlNodePtr root = xmlDocGetRootElement(document))
+      formal->ReadXml(root);
+  m_formal = std::move(formal);
+  m_xmlParts[ZenProcDocuXml::KindDocu].reset();
+  return *m_formal;
+}
+
+void ZenProcDocu::CreateFormal() {
+  m_formal.reset();
+  GetFormal();
+}
+
+xmlDocPtr ZenProcDocu::GetXmlPart(int kind) const {
+  if (kind < 0 || kind > 1 || !m_xmlParts[kind])
+    return nullptr;
+  return m_xmlParts[kind]->GetDocument();
+}
+
+xmlDocPtr ZenProcDocu::GetXmlDocument() const {
+  if (xmlDocPtr document = GetXmlPart(ZenProcDocuXml::KindDocu))
+    return document;
+  return BuildXmlPart(ZenProcDocuXml::KindDocu, 0);
+}
+
+bool ZenProcDocu::IsEmpty() const {
+  if (!m_formal && !GetXmlPart(ZenProcDocuXml::KindDocu))
+    return true;
+  return GetFormal().IsEmpty();
+}
+
+void ZenProcDocu::DropDerived() {
+  m_xmlParts[0].reset();
+  m_xmlParts[1].reset();
+}
+
+//===----------------------------------------------------------------------===//
+// Procedure-level slots
+//===----------------------------------------------------------------------===//
+
+std::string ZenProcDocu::GetFormalData(const std::string &slot) const {
+  return GetFormal().GetText(slot);
+}
 
 namespace {
 
-bool IsElement(xmlNodePtr node, const char *name) {
-  return node && node->type == XML_ELEMENT_NODE &&
-         (!name || std::strcmp(reinterpret_cast<const char *>(node->name),
-                               name) == 0);
+void ReadList(const ZenProcDocuFormalBase &table, const std::string &name,
+              std::list<std::string> &out) {
+  const ZenProcDocuSlot *slot = table.GetSlot(name);
+  const ZenProcDocuElement *element =
+      table.FindElement(*slot, table.LanguageKey(*slot), name);
+  if (!element) {
+    out.clear();
+    return;
+  }
+  element->GetData(out);
 }
 
-std::string Attribute(xmlNodePtr element, const char *name) {
-  ZenXmlChars value(xmlGetProp(element, reinterpret_cast<const xmlChar *>(name)));
-  return value.CStr() ? value.CStr() : "";
+template <typename Value>
+bool WriteValue(ZenProcDocuFormalBase &table, const std::string &name,
+                const Value &value) {
+  const ZenProcDocuSlot *slot = table.GetSlot(name);
+  return table.SetData(*slot, table.LanguageKey(*slot), name, value);
 }
 
-const char *FirstText(xmlNodePtr element) {
-  for (xmlNodePtr child = element->children; child; child = child->next)
-    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
-      return reinterpret_cast<const char *>(child->content);
-  return nullptr;
+template <>
+bool WriteValue(ZenProcDocuFormalBase &table, const std::string &name,
+                const std::string &text) {
+  const ZenProcDocuSlot *slot = table.GetSlot(name);
+  return table.SetText(*slot, table.LanguageKey(*slot), name, text);
+}
+
+ZenProcDocuFormalBase &ParamTable(const ZenProcDocuFormal &formal,
+                                  const char *operation,
+                                  const std::string &param) {
+  ZenProcDocuFormalBase *table = formal.GetParamFormal(param);
+  if (!table)
+    throw ZbException(__FILE__, __LINE__, 20044,
+                      "in %s: parameter for docu not defined: %s", operation,
+                      param.c_str());
+  return *table;
 }
 
 } // namespace
 
-bool ZenProcDocu::IsListSlot(const std::string &slot) {
-  static const std::set<std::string> lists = {
-      "alternatives", "chapters",  "example",   "file_ext",
-      "keywords",     "module",    "predecessor", "references",
-      "see_also",     "successor", "type_list", "value_list",
-      "values"};
-  return lists.count(slot) != 0;
-}
-
-ZenProcDocu::ZenProcDocu(xmlDocPtr document) : m_document(document) {}
-
-ZenProcDocu::~ZenProcDocu() {
-  if (m_document)
-    xmlFreeDoc(m_document);
-}
-
-void ZenProcDocu::ReadSlot(xmlNodePtr element, SlotTable &table) {
-  std::string name = reinterpret_cast<const char *>(element->name);
-  Slot slot;
-  slot.isList = IsListSlot(name);
-  if (slot.isList) {
-    for (xmlNodePtr child = element->children; child; child = child->next) {
-      if (child->type == XML_TEXT_NODE) {
-        for (const std::string &piece :
-             SplitString(reinterpret_cast<const char *>(child->content), ',',
-                         ZenSplitTrim))
-          slot.values.push_back(piece);
-      } else if (IsElement(child, "item")) {
-        const char *text = FirstText(child);
-        if (text && *text)
-          slot.values.push_back(text);
-      }
-    }
-    if (slot.values.empty()) {
-      table.erase(name);
-      return;
-    }
-  } else {
-    const char *text = FirstText(element);
-    if (!text)
-      return;
-    if (!*text) {
-      table.erase(name);
-      return;
-    }
-    slot.text = text;
-  }
-  table[name] = std::move(slot);
-}
-
-void ZenProcDocu::EnsureFormal() const {
-  std::call_once(m_readOnce, [this] {
-    xmlNodePtr root = m_document ? xmlDocGetRootElement(m_document) : nullptr;
-    if (!IsElement(root, "docu") && !IsElement(root, "proc_docu"))
-      return;
-    for (xmlNodePtr child = root->children; child; child = child->next) {
-      if (!IsElement(child, nullptr))
-        continue;
-      if (!IsElement(child, "parameters")) {
-        ReadSlot(child, m_slots);
-        continue;
-      }
-      for (xmlNodePtr param = child->children; param; param = param->next) {
-        if (!IsElement(param, "parameter"))
-          continue;
-        SlotTable &table = m_params[Attribute(param, "id")];
-        std::string semType = Attribute(param, "semtype");
-        if (!semType.empty())
-          table["sem_type"].text = semType;
-        std::string defaultValue = Attribute(param, "default");
-        if (!defaultValue.empty())
-          table["default_value"].text = defaultValue;
-        for (xmlNodePtr slot = param->children; slot; slot = slot->next)
-          if (IsElement(slot, nullptr))
-            ReadSlot(slot, table);
-      }
-    }
-  });
-}
-
-void ZenProcDocu::GetFormalData(std::string &out,
-                                const std::string &slot) const {
-  EnsureFormal();
-  auto it = m_slots.find(slot);
-  if (it == m_slots.end())
-    out.clear();
-  else if (it->second.isList)
-    out = JoinStrings(it->second.values, ", ");
-  else
-    out = it->second.text;
-}
-
 void ZenProcDocu::GetData(const std::string &slot,
                           std::list<std::string> &out) const {
-  EnsureFormal();
-  out.clear();
-  auto it = m_slots.find(slot);
-  if (it == m_slots.end())
-    return;
-  if (!it->second.isList)
-    throw ZbException(__FILE__, __LINE__, 20015,
-                      "GetData: accessing a text docu element like a list: %s",
-                      slot.c_str());
-  out = it->second.values;
+  ReadList(GetFormal(), slot, out);
 }
 
-void ZenProcDocu::GetParamText(std::string &out, const std::string &param,
-                               const std::string &slot) const {
-  EnsureFormal();
-  auto table = m_params.find(param);
-  if (table == m_params.end())
-    throw ZbException(__FILE__, __LINE__, 20044,
-                      "in %s: parameter for docu not defined: %s",
-                      "GetParamText", param.c_str());
-  auto it = table->second.find(slot);
-  if (it == table->second.end())
-    out.clear();
-  else if (it->second.isList)
-    out = JoinStrings(it->second.values, ", ");
-  else
-    out = it->second.text;
+void ZenProcDocu::SetData(const std::string &slot, const std::string &text) {
+  if (WriteValue(GetFormal(), slot, text))
+    DropDerived();
+}
+
+void ZenProcDocu::SetData(const std::string &slot,
+                          const std::list<std::string> &values) {
+  if (WriteValue(GetFormal(), slot, values))
+    DropDerived();
+}
+
+//===----------------------------------------------------------------------===//
+// Parameter slots
+//===----------------------------------------------------------------------===//
+
+std::string ZenProcDocu::GetParamText(const std::string &param,
+                                      const std::string &slot) const {
+  return ParamTable(GetFormal(), "GetParamText", param).GetText(slot);
 }
 
 void ZenProcDocu::GetParamData(const std::string &param,
                                const std::string &slot,
                                std::list<std::string> &out) const {
-  EnsureFormal();
-  out.clear();
-  auto table = m_params.find(param);
-  if (table == m_params.end())
+  ReadList(ParamTable(GetFormal(), "GetParamData", param), slot, out);
+}
+
+void ZenProcDocu::SetParamData(const std::string &param,
+                               const std::string &slot,
+                               const std::string &text) {
+  if (WriteValue(ParamTable(GetFormal(), "SetParamData", param), slot, text))
+    DropDerived();
+}
+
+void ZenProcDocu::SetParamData(const std::string &param,
+                               const std::string &slot,
+                               const std::list<std::string> &values) {
+  if (WriteValue(ParamTable(GetFormal(), "SetParamData", param), slot, values))
+    DropDerived();
+}
+
+void ZenProcDocu::AddParam(const std::string &param) {
+  GetFormal().AddParam(param);
+  DropDerived();
+}
+
+void ZenProcDocu::RemoveParam(const std::string &param) {
+  if (!GetFormal().RemoveParam(param))
     throw ZbException(__FILE__, __LINE__, 20044,
-                      "in %s: parameter for docu not defined: %s",
-                      "GetParamData", param.c_str());
-  auto it = table->second.find(slot);
-  if (it == table->second.end())
-    return;
-  if (!it->second.isList)
-    throw ZbException(__FILE__, __LINE__, 20015,
-                      "GetData: accessing a text docu element like a list: %s",
-                      slot.c_str());
-  out = it->second.values;
+                      "RemoveParam: parameter in docu not defined: %s",
+                      param.c_str());
+  DropDerived();
+}
+
+void ZenProcDocu::RenameParam(const std::string &oldName,
+                              const std::string &newName) {
+  GetFormal().RenameParam(oldName, newName);
+  DropDerived();
+}
+
+bool ZenProcDocu::IsListSlot(const std::string &slot) {
+  const ZenProcDocuSlot *found = ZenProcDocuSlot::Find(slot);
+  return found && found->isList;
 }
 
 std::string ZenProcDocu::WriteHtmlReference(const std::string &,
@@ -179,11 +212,4 @@ std::string ZenProcDocu::WriteHtmlReference(const std::string &,
                                             unsigned) const {
   // Reference pages come with the documentation output.
   return std::string();
-}
-
-ZenProcDocu *ZenProcDocu::Clone() const {
-  xmlDocPtr copy = m_document ? xmlCopyDoc(m_document, 1) : nullptr;
-  if (m_document && !copy)
-    return nullptr;
-  return new ZenProcDocu(copy);
 }

@@ -56,6 +56,10 @@ void ZenProcLibrary::DetachProcedure(ZenProcedure *procedure) {
   if (ZenExternProcMngr *manager = m_manager)
     manager->UnindexProcedure(procedure);
   procedure->DetachFromLibrary();
+  // The lines calling it look their procedure up again; a library being
+  // destroyed leaves that to the procedure's own end.
+  if (!m_ending)
+    procedure->UpdateCallers();
   m_contentPublisher.NotifyObject<ZenProcedure>(ProcedureRemoved, procedure);
 }
 

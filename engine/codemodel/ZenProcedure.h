@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class ZbException;
 class ZenExecInst;
 class ZenJitProc;
 class ZenProcDocu;
@@ -640,7 +641,26 @@ public:
                                bool includeInactive) const;
   /// Equal line counts and lines equal up to blanks and continuations.
   bool IsBodyEqual(const ZenProcedure *other) const;
+  /// The body lock, held while a procedure file's body is read.
+  void LockBody() const;
+  void UnlockBody() const;
+
+  // Variable suggestions (ZenProcedureVarSuggestions.cpp).
+  /// Replaces both lists with the variables of `filter`'s type that the
+  /// lines above `lineIndex` produce, then the procedure's own output
+  /// parameters; each name once, with its semantic-type text. Filter kind
+  /// 0 and dimension -1 take any, dimension -97 any vector.
+  void CollectVariableSuggestions(int64_t lineIndex,
+                                  std::list<std::string> &names,
+                                  std::list<std::string> &types,
+                                  const ZenVarType &filter) const;
   // --- end engine ---
+
+  // --- mngr: load errors of procedure files ---
+  /// Replaces the descriptor's stored load error by a copy of `error`;
+  /// nothing without descriptor (ZenExternProcMngrOpen.cpp).
+  void SetLoadError(const ZbException &error);
+  // --- end mngr ---
 
 protected:
   /// Set by the export proxy; the manager relays none of its changes.

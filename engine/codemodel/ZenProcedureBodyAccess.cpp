@@ -95,3 +95,7 @@ bool ZenProcedure::IsBodyEqual(const ZenProcedure *other) const {
       return false;
   return !mine && !theirs;
 }
+
+void ZenProcedure::LockBody() const { m_loadLock.lock(); }
+
+void ZenProcedure::UnlockBody() const { m_loadLock.unlock(); }

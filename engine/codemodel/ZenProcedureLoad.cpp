@@ -54,9 +54,7 @@ bool ZenProcedure::IsBodyPresent() const {
 int ZenProcedure::LoadExternalBody() {
   if (!m_externDescr)
     throw ZbException(__FILE__, __LINE__, 20019, "no extern proc descr");
-  // The manager's reader is not wired in yet: nothing is read.
-  (void)Manager;
-  return 0;
+  return Manager()->LoadProcedure(this);
 }
 
 int ZenProcedure::LoadBody() {

@@ -24,9 +24,11 @@
 
 namespace {
 
-void ForgetInManager(ZenProcedure *procedure) {
+// The procedure leaves the records and indices of its file; a replaced
+// descriptor must take no record with it that still lists the procedure.
+void DropFromManager(ZenProcedure *procedure) {
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
-    manager->ForgetProcedure(procedure);
+    manager->DropProcedure(procedure);
 }
 
 } // namespace
@@ -122,8 +124,7 @@ void ZenProcedure::SetExternDescr(ZenExternProcDescr *descr) {
     return;
   if (m_externDescr) {
     AbortProcCalls(nullptr);
-    if (!descr)
-      ForgetInManager(this);
+    DropFromManager(this);
     m_externDescr.reset();
   }
   m_externDescr.reset(descr);
@@ -142,7 +143,7 @@ void ZenProcedure::SetExternDescr(ZenExternProcDescr *descr) {
 
 ZenExternProcDescr *ZenProcedure::TakeExternDescr() {
   AbortProcCalls(nullptr);
-  ForgetInManager(this);
+  DropFromManager(this);
   m_kind = KindUndefined;
   return m_externDescr.release();
 }

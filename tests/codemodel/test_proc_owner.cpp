@@ -127,6 +127,24 @@ TEST(ProcOwner, DescriptorHandedAwayAndBack) {
   delete external;
 }
 
+TEST(ProcOwner, NewDescriptorLeavesTheOldFilesRecords) {
+  ScopedManager manager;
+  ZenProcSourceData record("/tmp/zeph-proc-owner/", 2, false);
+  auto *external =
+      new ZenProcedure("/tmp/zeph-proc-owner/edges.zphp", "", true);
+  manager->AddProcedureToSource(&record, external);
+  ASSERT_EQ(external->GetSourceRecordCount(), 1u);
+  external->SetExternDescr(
+      new ZenExternProcDescr("/tmp/zeph-proc-saved/edges.zphp", "edges"));
+  EXPECT_TRUE(record.procedures.empty());
+  EXPECT_EQ(external->GetSourceRecordCount(), 0u);
+  std::list<ZenProcedure *> found;
+  manager->FindProceduresByName("edges", found);
+  EXPECT_TRUE(found.empty());
+  EXPECT_EQ(external->GetKind(), ZenProcedure::KindExternal);
+  delete external;
+}
+
 TEST(ProcOwner, NewDescriptorRenamesOnlyToAnIdentifier) {
   ZenProcedure external("/tmp/zeph-proc-owner/edges.zphp", "", true);
   external.SetExternDescr(

@@ -5,6 +5,7 @@
 
 #include "codemodel/ZenProcLibrary.h"
 #include "infra/ZbAutoRefPtr.h"
+#include "infra/ZbException.h"
 
 #include <algorithm>
 #include <memory>
@@ -280,6 +281,35 @@ TEST_F(OpenFiles, RenamingRekeysTheIndexEntry) {
   Mngr()->FindProceduresByName("fresh", named);
   EXPECT_TRUE(named.empty());
   delete procedure;
+}
+
+TEST_F(OpenFiles, StandardPathIsRegisteredSwitchedOff) {
+  const char *previous = std::getenv("ZARVIK_SOURCE_DIR");
+  const std::string saved = previous ? previous : "";
+  setenv("ZARVIK_SOURCE_DIR", (root + "std").c_str(), 1);
+  Mngr()->AddStandardProcedurePath();
+  if (previous)
+    setenv("ZARVIK_SOURCE_DIR", saved.c_str(), 1);
+  else
+    unsetenv("ZARVIK_SOURCE_DIR");
+  const std::list<ZenProcSourceData *> standard = Mngr()->GetSourceList(1);
+  ASSERT_EQ(standard.size(), 1u);
+  // The mark stays in the path for the settings code to read.
+  EXPECT_EQ(standard.front()->path, "- " + root + "std/procedures/");
+  EXPECT_TRUE(standard.front()->recursive);
+}
+
+TEST_F(OpenFiles, LoadErrorIsKeptAsACopy) {
+  std::list<ZenProcedure *> out;
+  Mngr()->OpenProcedureFile(root + "p.zphp", &out);
+  ZenProcedure *procedure = out.front();
+  {
+    ZbException error(__FILE__, __LINE__, 21020, std::string("broken"));
+    procedure->SetLoadError(error);
+  }
+  const ZbException *stored = procedure->GetExternProcDescr()->GetLoadError();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->GetCode(), 21020);
 }
 
 } // namespace

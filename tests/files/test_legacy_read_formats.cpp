@@ -229,6 +229,13 @@ TEST_F(LegacyReadFormats, InsertModesKeepTheProgram) {
   EXPECT_EQ(program->GetMainProcedure()->GetLineCount(), 11u);
 }
 
+TEST_F(LegacyReadFormats, InvalidLineStoredAsCommentWithoutTextIsEmpty) {
+  ZenProgram *program =
+      Read("empty.dev", "1 3\n0\ncomment 0 0 1 0 0 6 0 0\n\nlost text\n");
+  ASSERT_EQ(program->GetMainProcedure()->GetLineCount(), 1u);
+  EXPECT_TRUE(program->GetMainProcedure()->GetLine(0)->IsComment());
+}
+
 /// Switches the vision library to the local code set for one test.
 class LocalEncoding {
 public:

@@ -165,19 +165,20 @@ TEST_F(LegacySavers, FailedWritesKeepOldFileAndModification) {
 TEST_F(LegacySavers, ProtectedProcedureFileIsEncipheredAndReadLocked) {
   std::string path = dir.File("secret.zpo");
   ZenProcedure procedure(path, "secret", true);
+  procedure.SetDocu(MakeDocu("<proc_docu><short lang=\"en_US\">Doubles"
+                             "</short></proc_docu>"),
+                    false);
   procedure.SetParamDescr(2, 0, "In", "integer", "integer");
   procedure.SetParamDescr(3, 0, "Out", "integer", "integer");
   AddLines(&procedure, {"Out := In * 2", "Tmp := [0,0]", "Tmp[1] := Out",
                         "* protected note"});
-  procedure.SetDocu(MakeDocu("<proc_docu><short lang=\"en_US\">Doubles"
-                             "</short></proc_docu>"),
-                    false);
   ASSERT_EQ(procedure.SetPassword("pw", false), 0);
   ZenExternProcSaver saver(&procedure, true, false);
   ASSERT_EQ(saver.Write(), 0);
 
   std::string text = ReadText(path);
   EXPECT_EQ(text.substr(0, 4), "2 8\n");
+  EXPECT_NE(text.find("\nsecret 0 0 1 1\n"), std::string::npos);
   EXPECT_EQ(text.find("Out := In"), std::string::npos);
   EXPECT_NE(text.find("<proc_docu id=\"secret\">"), std::string::npos);
 
@@ -225,7 +226,7 @@ TEST_F(LegacySavers, ProgramDocumentationTravelsInTheTrailer) {
   std::string shortText;
   copy->GetProcedureAt(1)->GetDocu()->GetFormalData(shortText, "short");
   EXPECT_EQ(shortText, "Helps");
-  EXPECT_EQ(copy->GetProcedureAt(2)->GetDocu(), nullptr);
+  EXPECT_EQ(text.find("id=\"other\""), std::string::npos);
 }
 
 TEST_F(LegacySavers, LocalCodeSetForTextsButNotForInterfaceParameters) {

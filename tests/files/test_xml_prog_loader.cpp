@@ -235,6 +235,8 @@ TEST_F(ProgLoader, FailedReadLeavesTheProgramAsItWas) {
     EXPECT_EQ(LineTexts(program->GetMainProcedure()),
               (std::vector<std::string>{"T1 := 1", "T2 := 2"}));
     EXPECT_EQ(program->GetFileNameOrName(false), dir.File("mine.zeph"));
+    EXPECT_EQ(program->GetMainProcedure()->GetDocu(), nullptr);
+    EXPECT_FALSE(program->IsLoading());
   }
 }
 

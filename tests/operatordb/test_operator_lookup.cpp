@@ -2,6 +2,7 @@
 // operator database.
 #include "operatordb_test_support.h"
 
+#include "codemodel/ZenExternProcDescr.h"
 #include "codemodel/ZenProcInterface.h"
 #include "codemodel/ZenProcLibrary.h"
 #include "codemodel/ZenProcedure.h"
@@ -318,7 +319,9 @@ TEST(OperatorLookup, ProceduresVisibleFromALine) {
   ZenProcedure *main = program.GetMainProcedure();
   ZenProcedure *local = program.AddProcedure("local_proc");
   ZenProcedure *shadow = program.AddProcedure("assign");
-  auto *external = new ZenProcedure("/procs/shared.zpr", "shared", false);
+  // Search-path procedures are offered only with a usable body.
+  auto *external = new ZenProcedure("/procs/shared.zpr", "shared", true);
+  external->GetExternProcDescr()->SetLoadState(ZenProcedure::Loaded);
   auto *inactive = new ZenProcedure("/procs/off.zpr", "off", false);
   inactive->SetActive(false);
   manager->AddProcedure(external, true);

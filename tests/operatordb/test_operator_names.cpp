@@ -28,6 +28,14 @@ Names Tagged(const Names &names, const Procs &procs) {
   return out;
 }
 
+/// A procedure-file procedure whose body counts as read: no file lies
+/// behind these paths, and reading one would fail.
+ZenProcedure *ReadExternal(const std::string &path) {
+  auto *procedure = new ZenProcedure(path, "", false);
+  procedure->GetExternProcDescr()->SetLoadState(ZenProcedure::Loaded);
+  return procedure;
+}
+
 Names ProcNames(const Procs &procs) {
   Names out;
   for (ZenProcedure *p : procs)
@@ -94,7 +102,7 @@ TEST(OperatorNames, ProceduresJoinTheNamesOfAProgram) {
   ZenProgram program;
   program.AddProcedure("while");
   program.AddProcedure("my_helper");
-  manager->AddProcedure(new ZenProcedure("/p/my_ext.zpr", "", false), true);
+  manager->AddProcedure(ReadExternal("/p/my_ext.zpr"), true);
 
   Names names;
   Procs procs;
@@ -115,9 +123,9 @@ TEST(OperatorNames, ProceduresVisibleFromALine) {
   program.AddProcedure("while");
   program.AddProcedure("zz_local");
   program.AddProcedure("zz_off")->SetActive(false);
-  auto *source = new ZenProcedure("/p/zz_ext.zpr", "", false);
-  auto *opened = new ZenProcedure("/p/zz_opened.zpr", "", false);
-  auto *sameName = new ZenProcedure("/p/zz_local.zpr", "", false);
+  auto *source = ReadExternal("/p/zz_ext.zpr");
+  auto *opened = ReadExternal("/p/zz_opened.zpr");
+  auto *sameName = ReadExternal("/p/zz_local.zpr");
   manager->AddProcedure(source, true);
   manager->AddProcedure(opened, false);
   manager->AddProcedure(sameName, true);
@@ -156,12 +164,12 @@ TEST(OperatorNames, ProcedureLists) {
   program.AddProcedure("zeta");
   program.AddProcedure("alpha");
   program.AddProcedure("mid");
-  auto *ext = new ZenProcedure("/p/ext.zpr", "", false);
-  auto *broken = new ZenProcedure("/p/broken.zpr", "", false);
+  auto *ext = ReadExternal("/p/ext.zpr");
+  auto *broken = ReadExternal("/p/broken.zpr");
   broken->SetLoadError(true);
-  auto *clash = new ZenProcedure("/p/Ext.zpr", "", false);
+  auto *clash = ReadExternal("/p/Ext.zpr");
   clash->GetExternProcDescr()->SetPathClashMark(1);
-  auto *first = new ZenProcedure("/p/first.zpr", "", false);
+  auto *first = ReadExternal("/p/first.zpr");
   first->GetExternProcDescr()->SetPathClashMark(-1);
   manager->AddProcedure(ext, true);
   manager->AddProcedure(broken, true);
