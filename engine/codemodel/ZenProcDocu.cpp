@@ -3,6 +3,7 @@
 #include "codemodel/ZenProcDocu.h"
 
 #include "codemodel/ZenProcDocuFormal.h"
+#include "codemodel/ZenProcDocuHtml.h"
 #include "codemodel/ZenProcDocuXml.h"
 #include "infra/ZbException.h"
 
@@ -207,9 +208,9 @@ bool ZenProcDocu::IsListSlot(const std::string &slot) {
   return found && found->isList;
 }
 
-std::string ZenProcDocu::WriteHtmlReference(const std::string &,
-                                            const std::string &,
-                                            unsigned) const {
-  // Reference pages come with the documentation output.
-  return std::string();
+std::string ZenProcDocu::WriteHtmlReference(const std::string &directory,
+                                            const std::string &name,
+                                            unsigned flags) const {
+  // `name` is the page's language code, `flags` the reference check.
+  return WriteProcDocuHtmlPage(*this, directory, name, static_cast<int>(flags));
 }

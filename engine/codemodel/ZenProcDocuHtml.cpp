@@ -22,6 +22,7 @@
 #include <libxslt/xsltutils.h>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -404,42 +405,50 @@ std::string WriteProcDocuHtmlPage(const ZenProcDocu &docu,
   const std::string path = directory + separator + name + ".html";
 
   // The page is written in the requested language; the documentation's
-  // own settings are back when this returns.
-  ZenProcDocu &mutableDocu = const_cast<ZenProcDocu &>(docu);
-  const std::string oldLanguage = docu.GetLanguage();
-  const bool oldFallback = docu.IsFallbackEnabled();
-  if (!language.empty())
-    mutableDocu.SetLanguage(language);
-  mutableDocu.SetFallbackEnabled(true);
-
-  if (FILE *file = std::fopen(path.c_str(), "w+")) {
-    xmlDocPtr kept = docu.GetXmlPart(1);
-    xmlDocPtr document = kept ? kept : BuildOperatorReferenceXml(docu,
-                                                                 checkReferences);
-    if (xsltStylesheetPtr sheet = LoadEmbeddedStylesheet("operator_html.xsl")) {
-      xsltTransformContextPtr context = xsltNewTransformContext(sheet, document);
-      // The page stylesheet reads and writes nothing beside its result.
-      xsltSecurityPrefsPtr prefs = RestrictTransformOutput(context, nullptr);
-      xmlDocPtr result =
-          prefs && document
-              ? xsltApplyStylesheetUser(sheet, document, nullptr, nullptr,
-                                        nullptr, context)
-              : nullptr;
-      if (result) {
-        xsltSaveResultToFile(file, result, sheet);
-        xmlFreeDoc(result);
-      }
-      if (context)
-        xsltFreeTransformContext(context);
-      if (prefs)
-        xsltFreeSecurityPrefs(prefs);
-      xsltFreeStylesheet(sheet);
+  // own settings are back when this returns, also after an exception.
+  struct LanguageScope {
+    ZenProcDocu &docu;
+    const std::string language;
+    const bool fallback;
+    ~LanguageScope() {
+      docu.SetFallbackEnabled(fallback);
+      docu.SetLanguage(language);
     }
-    if (!kept && document)
-      xmlFreeDoc(document);
-    std::fclose(file);
+  } scope{const_cast<ZenProcDocu &>(docu), docu.GetLanguage(),
+          docu.IsFallbackEnabled()};
+  if (!language.empty())
+    scope.docu.SetLanguage(language);
+  scope.docu.SetFallbackEnabled(true);
+
+  std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(path.c_str(), "w+"),
+                                              &std::fclose);
+  if (!file)
+    return path;
+  xmlDocPtr kept = docu.GetXmlPart(1);
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> built(
+      kept ? nullptr : BuildOperatorReferenceXml(docu, checkReferences),
+      &xmlFreeDoc);
+  xmlDocPtr document = kept ? kept : built.get();
+  xsltStylesheetPtr sheet = LoadEmbeddedStylesheet("operator_html.xsl");
+  if (!sheet || !document) {
+    if (sheet)
+      xsltFreeStylesheet(sheet);
+    return path;
   }
-  mutableDocu.SetFallbackEnabled(oldFallback);
-  mutableDocu.SetLanguage(oldLanguage);
+  xsltTransformContextPtr context = xsltNewTransformContext(sheet, document);
+  // The page stylesheet reads and writes nothing beside its result.
+  xsltSecurityPrefsPtr prefs = RestrictTransformOutput(context, nullptr);
+  xmlDocPtr result = prefs ? xsltApplyStylesheetUser(sheet, document, nullptr,
+                                                     nullptr, nullptr, context)
+                           : nullptr;
+  if (result) {
+    xsltSaveResultToFile(file.get(), result, sheet);
+    xmlFreeDoc(result);
+  }
+  if (context)
+    xsltFreeTransformContext(context);
+  if (prefs)
+    xsltFreeSecurityPrefs(prefs);
+  xsltFreeStylesheet(sheet);
   return path;
 }

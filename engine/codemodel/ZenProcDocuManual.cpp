@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -246,32 +247,34 @@ int WriteProcedureIndex(FILE *file, const std::string &outputDir,
                         const std::list<ZenProcedure *> &procedures) {
   if (!file)
     return -1;
-  xmlDocPtr document = BuildProcedureTocXml(outputDir, procedures);
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> document(
+      BuildProcedureTocXml(outputDir, procedures), &xmlFreeDoc);
   xsltStylesheetPtr sheet = LoadEmbeddedStylesheet("toc_html.xsl");
-  int written = -1;
-  if (document && sheet) {
-    xsltTransformContextPtr context = xsltNewTransformContext(sheet, document);
-    // The pages beside the contents page may go into the output directory,
-    // nowhere else.
-    xsltSecurityPrefsPtr prefs = RestrictTransformOutput(context, &outputDir);
-    if (prefs) {
-      xsltSetCtxtParseOptions(context, kTransformParseOptions);
-      xmlDocPtr result = xsltApplyStylesheetUser(sheet, document, nullptr,
-                                                 nullptr, nullptr, context);
-      if (result) {
-        written = xsltSaveResultToFile(file, result, sheet);
-        xmlFreeDoc(result);
-      }
-    }
-    if (context)
-      xsltFreeTransformContext(context);
-    if (prefs)
-      xsltFreeSecurityPrefs(prefs);
+  if (!sheet || !document) {
+    if (sheet)
+      xsltFreeStylesheet(sheet);
+    return -1;
   }
-  if (sheet)
-    xsltFreeStylesheet(sheet);
-  if (document)
-    xmlFreeDoc(document);
+  int written = -1;
+  xsltTransformContextPtr context =
+      xsltNewTransformContext(sheet, document.get());
+  // The pages beside the contents page may go into the output directory,
+  // nowhere else.
+  if (xsltSecurityPrefsPtr prefs = RestrictTransformOutput(context, &outputDir)) {
+    xsltSetCtxtParseOptions(context, kTransformParseOptions);
+    xmlDocPtr result = xsltApplyStylesheetUser(sheet, document.get(), nullptr,
+                                               nullptr, nullptr, context);
+    xsltFreeTransformContext(context);
+    context = nullptr;
+    if (result) {
+      written = xsltSaveResultToFile(file, result, sheet);
+      xmlFreeDoc(result);
+    }
+    xsltFreeSecurityPrefs(prefs);
+  }
+  if (context)
+    xsltFreeTransformContext(context);
+  xsltFreeStylesheet(sheet);
   return written;
 }
 

@@ -4,7 +4,6 @@
 
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLineParam.h"
-#include "codemodel/ZenProcLineProcedure.h"
 #include "codemodel/ZenProcedure.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
@@ -248,9 +247,6 @@ void ZenProcLineImportOp::ReleaseSource() {
 
 void ZenProcLineImportOp::ReresolveCalls() {
   // The call lines after this one may now find, or lose, their procedure.
-  if (!GetProcedure())
-    return;
-  for (ZenProcLine *line = GetNext(); line; line = line->GetNext())
-    if (auto *call = dynamic_cast<ZenProcLineProcedure *>(line))
-      call->RebindProcedure(true);
+  if (ZenProcedure *procedure = GetProcedure())
+    procedure->RebindCallLinesFrom(GetNext());
 }

@@ -172,9 +172,11 @@ public:
   /// rebind their calls of this procedure.
   void UpdateLibraryMembership();
   ZenExternProcDescr *GetExternProcDescr() const { return m_externDescr.get(); }
-  /// Takes `descr` over (null: none) and becomes kind 3 (or -2).
+  /// Takes `descr` over (null: none) and becomes kind 3 (or -2); the old
+  /// file's records and the manager's indices let go of the procedure.
   void SetExternDescr(ZenExternProcDescr *descr);
-  /// Hands the descriptor to the caller; kind -2 without publishing.
+  /// Hands the descriptor to the caller, leaving records and indices as
+  /// above; kind -2 without publishing.
   ZenExternProcDescr *TakeExternDescr();
   /// The places through which a procedure file was found (kind 3 only).
   void AddSourceRecord(ZenProcSourceData *record);

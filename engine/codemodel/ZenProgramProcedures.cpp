@@ -155,23 +155,7 @@ ZenProcedure *ZenProgram::RemoveProcedureByName(const char *name) {
 void ZenProgram::CollectUsedProcedures(std::list<ZenProcedure *> &out,
                                        int flags) const {
   out.clear();
-  ZenProcedure *main = GetMainProcedure();
-  // Breadth first from the main procedure, each procedure once.
-  std::vector<ZenProcedure *> work{main};
-  for (size_t i = 0; i < work.size(); ++i) {
-    if (!BodyAvailable(work[i]))
-      continue;
-    for (ZenProcLine *line = work[i]->GetBody()->GetFirstLine(); line;
-         line = line->GetNext()) {
-      ZenProcedure *called = line->GetCalledProcedure();
-      if (!called || std::find(work.begin(), work.end(), called) != work.end())
-        continue;
-      work.push_back(called);
-      bool local = called->IsLocal(true);
-      if ((local && (flags & 1)) || (!local && (flags & 2)))
-        out.push_back(called);
-    }
-  }
+  GetMainProcedure()->CollectUsedProcedures(out, flags, false);
 }
 
 void ZenProgram::ResetRuntimeStatistics() {

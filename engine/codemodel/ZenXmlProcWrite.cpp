@@ -149,6 +149,9 @@ xmlNodePtr WriteProcDocuToXmlNode(xmlNodePtr procElement,
     xmlAddChild(procElement, docu);
   } else {
     docu = AddElement(procElement, "docu");
+    // Written as the signature's own documentation, so that the same
+    // element comes back after reading the file.
+    ZenProcDocu(procedure->GetInterface()).WriteXmlInto(docu, 0, 0);
   }
   SetAttribute(docu, "id", procedure->GetName());
 

@@ -19,6 +19,8 @@
 #include <zarvik/zstop.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -224,7 +226,7 @@ void ZenExecInstMain::Notify(ZenExecInst *object, int code, bool force) {
 
 // Sub-threads -------------------------------------------------------------------------
 
-ZenExecInstSub *ZenExecInstMain::CreateSubThread(ZenProcCall *, ZenProcLine *) {
+ZenExecInstSub *ZenExecInstMain::CreateSubThread(ZenProcCall *call, ZenProcLine *line) {
   int count = static_cast<int>(GetSubThreadCount());
   int max = maxSubThreads.load();
   if (count >= max)
@@ -235,9 +237,31 @@ ZenExecInstSub *ZenExecInstMain::CreateSubThread(ZenProcCall *, ZenProcLine *) {
                     "Preferences Dialog / General Options / General Options")
             .c_str(),
         count, max);
-  // No par_start instance can be built here yet.
-  throw ZenException(__FILE__, __LINE__, 21051,
-                     ZbTranslate("Starting a new thread with par_start failed."));
+  // par_start: the new thread waits at its start gate until it is listed,
+  // has its handle and was announced.
+  std::shared_ptr<ZenExecInstSubThread> sub;
+  try {
+    sub = ZenExecInstSubThread::Create(this, call, GetTaskExecutor(), line);
+  } catch (const ZenException &) {
+    sub.reset(); // the instance has taken itself out of every list
+  }
+  if (!sub || sub->GetThreadId() == -1) {
+    if (sub)
+      sub->AbortStart();
+    sub->AbortStart();
+    throw ZenException(__FILE__, __LINE__, 21051,
+                       ZbTranslate("Starting a new thread with par_start failed."));
+  }
+  if (!call || !call->IsFinished())
+    sub->CreateThreadHandle();
+  if (call && call->IsFinished()) {
+    sub->AbortStart();
+    return nullptr;
+  }
+  Notify(sub.get(), ChangeSubThreadAdded, false);
+  sub->Continue(true);
+  // From here on the thread's own reference keeps the instance.
+  return sub.get();
 }
 
 void ZenExecInstMain::AddSubThread(ZenExecInstSub *sub) {
@@ -269,15 +293,33 @@ void ZenExecInstMain::RemoveAllSubThreads() {
       return;
   }
   for (;;) {
+    std::shared_ptr<ZenExecInst> held;
     ZenExecInstSub *sub;
     {
       WriteLock lock(threadListLock);
       if (subThreads.empty())
         break;
       sub = subThreads.back();
-      subThreads.pop_back();
+      // A thread ending on its own thread takes itself out of the list;
+      // until it has, it may still call this instance.
+      held = sub->weak_from_this().lock();
+      if (held)
+        subThreads.pop_back();
     }
+    if (!held) {
+      std::this_thread::yield();
+      continue;
+    }
+    // Forgotten first, so that its thread no longer reaches this instance.
+    sub->DetachFromMain();
+    sub->DetachFromOwnerCall();
     sub->Kill();
+    // Its loop may still be inside a call to this instance (a run's end):
+    // give it time to leave, bounded so that a blocked operator cannot hang.
+    for (int waited = 0; waited < 2000 && held->IsLoopRunning() &&
+                         !held->IsOnOwnThread();
+         ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   Notify(this, ChangeSubThreadsCleared, false);
 }

@@ -196,6 +196,11 @@ public:
   void HandOverSubThreads();
   void DropSubThreadsFrom(ZenProcLine *line);
   void DropSubThreadsOfLine(ZenProcLine *line);
+  /// True when the counter line went to a new sub-thread; false when this
+  /// thread executes it itself (ZenProcCallParStart.cpp).
+  bool StartParallelLine();
+  /// True when this is a sub-thread's frame that has completed its line.
+  bool IsSubThreadDone() const;
 
 private:
   std::shared_ptr<ZenExecInst> LockInst() const { return execInst.lock(); }

@@ -79,12 +79,17 @@ int ZenProcCall::ExecuteStep() {
   }
   int returnCode = StepContinue;
   try {
-    ZenProcLine *next = line->NextLineToExecute(this);
+    // A sub-thread that completed its par_start line is done.
+    bool subThreadDone = line->IsParStart() && IsSubThreadDone();
+    ZenProcLine *next =
+        subThreadDone ? nullptr : line->NextLineToExecute(this);
     {
       Guard guard(lock);
       counter = next;
     }
-    if (next)
+    if (subThreadDone)
+      returnCode = StepSubThreadDone;
+    else if (next)
       returnCode = next->IsStopPoint(this) || next->StopsExecution(this)
                        ? StepStop
                        : StepContinue;
@@ -120,6 +125,9 @@ int ZenProcCall::ExecuteCurrentLine() {
   if (!line)
     return StepInterrupted;
   try {
+    // par_start: the line went to a new sub-thread, this frame moves on.
+    if (line->IsParStart() && StartParallelLine())
+      return IsFinished() ? StepInterrupted : StepContinue;
     // Keeps the line alive and closes its execution on every way out.
     struct InHand {
       ZenProcCall *call;

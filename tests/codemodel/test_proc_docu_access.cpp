@@ -168,6 +168,7 @@ TEST_F(ProcDocuAccess, EmptinessComparesWithInterfaceDefaults) {
   ZenProcDocu::DefaultLanguage = "en_US";
 
   ZenProcDocu keyed(interface);
+  keyed.CreateFormal();
   EXPECT_FALSE(keyed.IsEmpty())
       << "the same short under a language key is content";
   keyed.SetData("short", "");

@@ -164,7 +164,8 @@ TEST_F(InterfaceParams, SwapInterfaceRoundTripUpdatesCallers) {
   params[2] = {new ZenParamDescr(2, "A", ZenVarType(1, 0), "", ""),
                new ZenParamDescr(2, "B", ZenVarType(1, 0), "", "")};
   ZenParamDescr *newB = params[2][1];
-  ZenProcDocu *docu = MakeDocu("<docu><short>two</short></docu>");
+  ZenProcDocu *docu =
+      MakeDocu("<docu><short lang=\"en_US\">two</short></docu>");
   ZenProcDocu *second = docu;
   KindRecorder recorder(helper->GetProcPublisher());
   std::list<ZenProcedure *> callers;

@@ -55,6 +55,21 @@ TEST(ProcBodyLoad, FailedProcedureFileIsReportedAndNotRetriedUnlessForced) {
   EXPECT_FALSE(external.HasLoadError());
 }
 
+TEST(ProcBodyLoad, UnreadableFileFailsOnceAndIsRetriedOnlyWhenForced) {
+  ScopedManager manager;
+  ZenProcedure external("/tmp/zeph-proc-load-none/missing.zphp", "", true);
+  proc_test::KindRecorder reads(external.GetProcPublisher());
+  EXPECT_FALSE(external.LoadBodyOnDemand());
+  EXPECT_TRUE(external.HasLoadError());
+  EXPECT_EQ(reads.kinds, std::vector<int>{1071});
+  EXPECT_FALSE(external.LoadBodyOnDemand());
+  EXPECT_EQ(reads.kinds.size(), 1u);
+  bool notLoaded = false;
+  EXPECT_FALSE(external.LoadBodyOnDemand(true, &notLoaded));
+  EXPECT_TRUE(notLoaded);
+  EXPECT_EQ(reads.kinds.size(), 2u);
+}
+
 TEST(ProcBodyLoad, ProcedureFileBeingReadCountsAsPresent) {
   ScopedManager manager;
   ZenProcedure external("/tmp/zeph-proc-load/reading.zphp", "", true);

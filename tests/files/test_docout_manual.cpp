@@ -37,7 +37,9 @@ TEST_F(DocoutManual, TableOfContentsGroupsByLibraryAndChapter) {
   Add(program, "alpha", "Filters / Smoothing / Deep", "Tools");
   Add(program, "Beta", "Filters", "Tools");
   Add(program, "loose", "");
-  Add(program, "alpha", "Filters / Smoothing", "Tools");
+  // Other programs hold more procedures of the same name.
+  Add(NewProgram(), "alpha", "Filters / Smoothing", "Tools", "first");
+  Add(NewProgram(), "alpha", "Filters / Smoothing", "Tools", "second");
 
   xmlDocPtr document = BuildProcedureTocXml("/out/dir", procedures);
   ASSERT_NE(document, nullptr);
@@ -56,8 +58,8 @@ TEST_F(DocoutManual, TableOfContentsGroupsByLibraryAndChapter) {
   EXPECT_EQ(XPathText(document, "/toc/chapter[2]/chapter[@id='filters']/operator/@id"), "Beta");
   // Equal names keep their order; the third chapter level is folded in.
   EXPECT_EQ(XPathCount(document, smoothing + "/operator"), 4);
-  EXPECT_EQ(XPathText(document, smoothing + "/operator[1]/@id"), "alpha");
-  EXPECT_EQ(XPathText(document, smoothing + "/operator[2]/@id"), "alpha");
+  EXPECT_EQ(XPathText(document, smoothing + "/operator[1]/summary"), "first");
+  EXPECT_EQ(XPathText(document, smoothing + "/operator[2]/summary"), "second");
   EXPECT_EQ(XPathText(document, smoothing + "/operator[3]/@id"), "zeta");
   EXPECT_EQ(XPathText(document, smoothing + "/operator[4]/@id"), "alpha");
   EXPECT_EQ(XPathCount(document, smoothing + "/chapter"), 0);

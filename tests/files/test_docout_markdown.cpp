@@ -39,7 +39,7 @@ TEST(DocoutMarkdown, WholeWordSearchIsLiteral) {
       {"Row_x", "Row", -1},
       // Names that would be broken regular expressions match as text.
       {"use a+b here", "a+b", 4},
-      {"x (y", "(y", 2},
+      {"f(y) g", "(y", 1},
       {"z [ w", "[", -1},
       {"anything", "", -1},
   };
@@ -94,6 +94,25 @@ TEST(DocoutMarkdown, ReferenceLinksGetTheirTexts) {
         << c.markdown << "\n" << Render(c.markdown);
   EXPECT_TRUE(Contains(RenderDocuMarkdown("[x](toc:Noise)", "", "de_DE", {}, 0),
                        ">Rauschen</a>"));
+}
+
+TEST(DocoutMarkdown, UnknownReferencesAreReportedOnRequest) {
+  for (int check : {0, 1}) {
+    testing::internal::CaptureStderr();
+    std::string html = RenderDocuMarkdown("[a](toc:Foo) [b](proc:nowhere_proc)",
+                                          "", "en_US", {}, check, "my_proc");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Contains(html, ">unknown chapter</a>")) << html;
+    EXPECT_TRUE(Contains(html, ">nowhere_proc</a>")) << html;
+    EXPECT_EQ(Contains(warnings,
+                       "Warning: Unknown chapter <Foo> in documentation of my_proc\n"),
+              check == 1)
+        << warnings;
+    EXPECT_EQ(Contains(warnings, "Warning: Unknown procedure reference <nowhere_proc> "
+                                 "in documentation of my_proc\n"),
+              check == 1)
+        << warnings;
+  }
 }
 
 TEST(DocoutMarkdown, OnlyRelativeImagePathsArePrefixed) {

@@ -80,6 +80,39 @@ TEST_F(DocoutPrint, ProgramTextsAreEscaped) {
   EXPECT_TRUE(Contains(html, "</body>\n</html>\n"));
 }
 
+TEST_F(DocoutPrint, LockedProceduresShowANoticeInsteadOfCode) {
+  ZenProgram *program = MakeProgram();
+  ZenProcedure *scale = program->FindProcedure("scale_it", true, false, true);
+  ASSERT_NE(scale, nullptr);
+  scale->SetProtectionState(2, false);
+  ZenProgramHtmlWriter writer("Courier", 10, false);
+  std::string html = writer.WriteProcedure(scale, false, false, false);
+  EXPECT_TRUE(Contains(html, "This procedure is protected and not editable</b>")) << html;
+  EXPECT_TRUE(Contains(html, "<p><b><i>This procedure is protected and not editable.\n"
+                             "It will not be printed unless it is unlocked by the "
+                             "appropriate password.</i></b></p><br>\n"))
+      << html;
+  EXPECT_FALSE(Contains(html, "Result := Factor")) << html;
+
+  scale->SetProtectionState(1, false);
+  html = writer.WriteProcedure(scale, false, false, false);
+  EXPECT_TRUE(Contains(html, "This procedure is protected but editable</b>")) << html;
+  EXPECT_TRUE(Contains(html, "Result := Factor * 2<br>\n")) << html;
+  // Only the interface: other sections lose their code, not the first.
+  html = writer.WriteProgram(program, true, false, false, true);
+  EXPECT_TRUE(Contains(html, "S := 'a &amp; b")) << html;
+  EXPECT_FALSE(Contains(html, "Result := Factor")) << html;
+}
+
+TEST_F(DocoutPrint, TitlesAreEscaped) {
+  ZenProgram *program = MakeProgram();
+  program->SetFileName("/x/a<b>&c.zeph", false);
+  ZenProgramHtmlWriter writer("Courier", 10, false);
+  const std::string html = writer.WriteProgram(program, false, false, false, true);
+  EXPECT_TRUE(Contains(html, "<title>a&lt;b&gt;&amp;c.zeph</title>")) << html;
+  EXPECT_TRUE(Contains(html, "<h1>a&lt;b&gt;&amp;c.zeph</h1><br>\n")) << html;
+}
+
 TEST_F(DocoutPrint, FragmentsLinkCalls) {
   ZenProgram *program = MakeProgram();
   ZenProgramHtmlWriter writer("Courier", 10, true);

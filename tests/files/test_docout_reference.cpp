@@ -86,21 +86,39 @@ TEST_F(DocoutReference, OperatorXmlOfAProcedure) {
   const std::string t = "/operator/parameters/parameter[@id='Threshold']";
   EXPECT_EQ(XPathText(document, t + "/@mode"), "input_control");
   EXPECT_EQ(XPathText(document, t + "/@semtype"), "multichannel-image");
-  EXPECT_EQ(XPathText(document, t + "/subtype/@name"), "real");
+  ZenProcInterface *interface = procedure->GetInterface();
+  EXPECT_EQ(XPathText(document, t + "/subtype/@name"),
+            interface->GetParam(2, 0)->GetDefaultType());
   EXPECT_EQ(XPathText(document, t + "/value_range/min"), "0");
   EXPECT_EQ(XPathText(document, t + "/value_range/max"), "255");
   EXPECT_EQ(XPathText(document, t + "/summary"), "Lower bound a & b");
   EXPECT_EQ(XPathCount(document, t + "/value_suggestions/value"), 2);
   EXPECT_EQ(XPathText(document, "//parameters/parameter[@id='Count']/@semtype"),
-            "integer(-array)");
+            interface->GetParam(3, 0)->GetSemType() + "(-array)");
   EXPECT_EQ(XPathText(document, "//parameters/parameter[@id='Values']/@semtype"),
-            "number-vector");
-  EXPECT_EQ(XPathText(document, "//parameters/parameter[@id='Values']/subtype/@name"),
-            "any");
+            interface->GetParam(2, 1)->GetSemType() + "-vector");
   EXPECT_EQ(XPathText(document, "//parameters/parameter[@id='Image']/type/@name"),
             "object");
   // Every parameter carries the procedure's path.
   EXPECT_EQ(XPathText(document, t + "/path"), procedure->GetQualifiedName());
+  xmlFreeDoc(document);
+}
+
+TEST_F(DocoutReference, SubtypeFallsBackToAny) {
+  ZenProgram *program = NewProgram();
+  ZenProcedure *procedure = MakeProcedure(program);
+  procedure->GetInterface()->GetParam(2, 1)->SetDefaultType("");
+  procedure->GetDocu()->SetParamData("Threshold", "default_type", "real");
+  procedure->GetDocu()->SetParamData("Count", "type_list",
+                                     std::list<std::string>{"integer", "real"});
+  xmlDocPtr document = BuildOperatorReferenceXml(*procedure->GetDocu(), 0);
+  const std::string p = "/operator/parameters/parameter";
+  EXPECT_EQ(XPathText(document, p + "[@id='Values']/subtype/@name"), "any");
+  EXPECT_EQ(XPathText(document, p + "[@id='Values']/subtype/@default"), "true");
+  EXPECT_EQ(XPathText(document, p + "[@id='Threshold']/subtype/@name"), "real");
+  // A type list replaces the default subtype by one item per type.
+  EXPECT_EQ(XPathCount(document, p + "[@id='Count']/subtype"), 2);
+  EXPECT_EQ(XPathCount(document, p + "[@id='Count']/subtype[@default]"), 0);
   xmlFreeDoc(document);
 }
 
@@ -123,8 +141,12 @@ TEST_F(DocoutReference, HtmlPageThroughTheStylesheet) {
 
   const std::string path = WriteProcDocuHtmlPage(*docu, dir.path, "de_DE", 0);
   EXPECT_EQ(path, dir.path + "/my_proc.html");
+  EXPECT_TRUE(Contains(ReadText(path), "Globale Prozedur"));
   EXPECT_EQ(WriteProcDocuHtmlPage(*docu, dir.path + "/", "", 0), path);
   EXPECT_EQ(docu->GetLanguage(), "en_US");
+  // The documentation's own entry point writes the same page.
+  std::remove(path.c_str());
+  EXPECT_EQ(docu->WriteHtmlReference(dir.path, "", 0), path);
 
   const std::string html = ReadText(path);
   EXPECT_TRUE(Contains(html, "<h1 id=\"my_proc\">my_proc</h1>")) << html;
@@ -146,8 +168,8 @@ TEST_F(DocoutReference, PageNamesStayInsideTheDirectory) {
   EXPECT_EQ(path.find(".."), std::string::npos) << path;
 
   ZenProcDocu bare;
-  EXPECT_EQ(WriteProcDocuHtmlPage(bare, "", "", 0), "_tmp_proc_.html");
-  std::remove("_tmp_proc_.html");
+  EXPECT_EQ(WriteProcDocuHtmlPage(bare, dir.path, "", 0),
+            dir.path + "/_tmp_proc_.html");
 }
 
 TEST_F(DocoutReference, ProcessWideParserStateIsLeftAlone) {
