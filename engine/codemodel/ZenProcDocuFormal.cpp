@@ -2,6 +2,8 @@
 
 #include "codemodel/ZenProcDocuFormal.h"
 
+#include "codemodel/ZenProcDocuHtml.h"
+
 #include "codemodel/ZenProcDocu.h"
 #include "codemodel/ZenProcInterface.h"
 #include "infra/ZbException.h"
@@ -230,8 +232,9 @@ void ZenProcDocuFormalBase::WriteXml(xmlNodePtr element) const {
   }
 }
 
-void ZenProcDocuFormalBase::WriteReference(xmlNodePtr, bool) const {
-  // The operator reference is built with the reference output.
+void ZenProcDocuFormalBase::WriteReference(xmlNodePtr element,
+                                           bool checkReferences) const {
+  WriteSlotTableReference(*this, element, checkReferences);
 }
 
 //===----------------------------------------------------------------------===//
@@ -313,8 +316,10 @@ void ZenProcDocuFormal::WriteXml(xmlNodePtr root) const {
   }
 }
 
-void ZenProcDocuFormal::WriteReference(xmlNodePtr, bool) const {
-  // The operator reference is built with the reference output.
+void ZenProcDocuFormal::WriteReference(xmlNodePtr root,
+                                       bool checkReferences) const {
+  if (ZenProcDocu *docu = GetOwner())
+    WriteOperatorReference(*docu, root, checkReferences);
 }
 
 void ZenProcDocuFormal::SeedFromInterface() {

@@ -5,6 +5,7 @@
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenGlobalVarMngr.h"
 #include "codemodel/ZenJitCompiler.h"
+#include "codemodel/ZenProcDocuSlot.h"
 #include "codemodel/ZenProgram.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
@@ -133,6 +134,7 @@ ZenEngine::~ZenEngine() {
   ReleaseSemTypes();
   ZenExprFuncMngr::DeleteInstance();
   delete ZenZarvik::DetachInstance();
+  ZenProcDocuSlot::ClearRegistry();
   delete ZenExecInstEditMutex::Instance();
   ZenJitCompiler::DeleteInstance();
   m_debugClient.reset();
