@@ -18,22 +18,12 @@ namespace {
 // content is never looked at.
 const char *const kLibraryFiller = "wrdlbrmft";
 
-xmlNodePtr AddChild(xmlNodePtr parent, const char *name,
-                    const std::string *text = nullptr) {
-  xmlNodePtr element = xmlNewTextChild(parent, nullptr, BAD_CAST name,
-                                       text ? BAD_CAST text->c_str() : nullptr);
-  if (!element)
-    throw ZbException(__FILE__, __LINE__, 20030,
-                      "creation of XML element failed");
-  return element;
-}
-
 void AddTexts(xmlNodePtr docu, const char *name,
               const std::map<std::string, std::string> &texts) {
   for (const auto &entry : texts) {
     if (entry.second.empty())
       continue;
-    xmlNodePtr element = AddChild(docu, name, &entry.second);
+    xmlNodePtr element = ZenXmlAddElement(docu, name, &entry.second);
     if (!entry.first.empty())
       xmlSetProp(element, BAD_CAST "lang", BAD_CAST entry.first.c_str());
   }
@@ -73,18 +63,18 @@ int ZenProcLibSaver::WriteLibraryXml() {
     options.checksum = &checksum;
   }
 
-  xmlNodePtr element = AddChild(root, "library");
+  xmlNodePtr element = ZenXmlAddElement(root, "library");
   if (library->GetProtectionState() != 0) {
     xmlSetProp(element, BAD_CAST "prot", BAD_CAST "1");
-    xmlNodePtr body = AddChild(element, "body");
+    xmlNodePtr body = ZenXmlAddElement(element, "body");
     std::string filler = kLibraryFiller;
-    AddChild(body, "c", &filler);
+    ZenXmlAddElement(body, "c", &filler);
     EncipherXmlElement(body, library->GetPasswordDigest(),
                        library->GetPasswordSalt());
   }
   if (HasText(library->GetShortDescriptions()) ||
       HasText(library->GetAbstracts())) {
-    xmlNodePtr docu = AddChild(element, "docu");
+    xmlNodePtr docu = ZenXmlAddElement(element, "docu");
     AddTexts(docu, "short", library->GetShortDescriptions());
     AddTexts(docu, "abstract", library->GetAbstracts());
   }

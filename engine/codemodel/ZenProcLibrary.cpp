@@ -284,18 +284,22 @@ int ZenProcLibrary::SetPassword(const std::string &password, bool notify) {
   return sum;
 }
 
+void ZenProcLibrary::DropProtection(bool notify) {
+  if (m_protectionState == 0)
+    return;
+  std::memset(m_passwordDigest, 0, sizeof m_passwordDigest);
+  std::memset(m_passwordSalt, 0, sizeof m_passwordSalt);
+  AddChangeCount(1);
+  m_protectionState = 0;
+  AddChangeCount(1);
+  if (notify)
+    m_contentPublisher.NotifyObject<ZenProcLibrary>(ProtectionChanged, this);
+}
+
 int ZenProcLibrary::ClearPassword(bool notify) {
   if (m_protectionState == 2)
     return -1;
-  if (m_protectionState != 0) {
-    std::memset(m_passwordDigest, 0, sizeof m_passwordDigest);
-    std::memset(m_passwordSalt, 0, sizeof m_passwordSalt);
-    AddChangeCount(1);
-    m_protectionState = 0;
-    AddChangeCount(1);
-    if (notify)
-      m_contentPublisher.NotifyObject<ZenProcLibrary>(ProtectionChanged, this);
-  }
+  DropProtection(notify);
   int sum = 0;
   for (ZenProcedure *procedure : m_procedures)
     if (procedure)
@@ -306,15 +310,7 @@ int ZenProcLibrary::ClearPassword(bool notify) {
 bool ZenProcLibrary::RemovePassword(const std::string &password, bool notify) {
   if (m_protectionState == 2 && !CheckPassword(password))
     return false;
-  if (m_protectionState != 0) {
-    std::memset(m_passwordDigest, 0, sizeof m_passwordDigest);
-    std::memset(m_passwordSalt, 0, sizeof m_passwordSalt);
-    AddChangeCount(1);
-    m_protectionState = 0;
-    AddChangeCount(1);
-    if (notify)
-      m_contentPublisher.NotifyObject<ZenProcLibrary>(ProtectionChanged, this);
-  }
+  DropProtection(notify);
   return true;
 }
 

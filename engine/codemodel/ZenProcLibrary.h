@@ -180,6 +180,8 @@ private:
   void DetachProcedure(ZenProcedure *procedure);
   void CountChange(int32_t delta);
   void PublishModifiedChange(bool asObject);
+  /// Clears digest, salt and state; counts two modifications.
+  void DropProtection(bool notify);
 
   std::list<ZenProcSourceData *> m_sources;
   int32_t m_importSources = 0;

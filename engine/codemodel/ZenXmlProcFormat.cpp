@@ -2,6 +2,7 @@
 
 #include "codemodel/ZenXmlProcFormat.h"
 
+#include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenIdentifier.h"
@@ -35,6 +36,16 @@ std::string ZenXmlAttribute(xmlNodePtr element, const char *name) {
 
 bool ZenXmlHasAttribute(xmlNodePtr element, const char *name) {
   return xmlHasProp(element, BAD_CAST name) != nullptr;
+}
+
+xmlNodePtr ZenXmlAddElement(xmlNodePtr parent, const char *name,
+                            const std::string *text) {
+  xmlNodePtr element = xmlNewTextChild(parent, nullptr, BAD_CAST name,
+                                       text ? BAD_CAST text->c_str() : nullptr);
+  if (!element)
+    throw ZbException(__FILE__, __LINE__, 20030,
+                      "creation of XML element failed");
+  return element;
 }
 
 std::string ZenXmlFirstText(xmlNodePtr element, bool *found) {

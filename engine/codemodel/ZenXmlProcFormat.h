@@ -37,6 +37,10 @@ bool ZenXmlHasAttribute(xmlNodePtr element, const char *name);
 std::string ZenXmlFirstText(xmlNodePtr element, bool *found = nullptr);
 /// The "file_version" of the document's root; "" when absent.
 std::string ZenXmlRootFileVersion(xmlNodePtr node);
+/// Appends an element with `text` (escaped, so "&" stays a character);
+/// 20030 when libxml2 cannot make it.
+xmlNodePtr ZenXmlAddElement(xmlNodePtr parent, const char *name,
+                            const std::string *text = nullptr);
 
 // Reading -------------------------------------------------------------------
 

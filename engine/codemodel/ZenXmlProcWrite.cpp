@@ -32,17 +32,6 @@ const char *BaseTypeName(int kind) {
   }
 }
 
-xmlNodePtr AddElement(xmlNodePtr parent, const char *name,
-                      const std::string *text = nullptr) {
-  // xmlNewTextChild escapes the text; "&" stays a character.
-  xmlNodePtr element = xmlNewTextChild(parent, nullptr, BAD_CAST name,
-                                       text ? BAD_CAST text->c_str() : nullptr);
-  if (!element)
-    throw ZbException(__FILE__, __LINE__, 20030,
-                      "creation of XML element failed");
-  return element;
-}
-
 void SetAttribute(xmlNodePtr element, const char *name,
                   const std::string &value) {
   xmlSetProp(element, BAD_CAST name, BAD_CAST value.c_str());
@@ -89,7 +78,7 @@ void WriteProcInterfaceToXmlNode(xmlNodePtr procElement,
                                  ZenProcedure *procedure,
                                  ZenNameChecksum *checksum) {
   static const char *const groupNames[4] = {"io", "oo", "ic", "oc"};
-  xmlNodePtr interface = AddElement(procElement, "interface");
+  xmlNodePtr interface = ZenXmlAddElement(procElement, "interface");
   ZenProcInterface *descr = procedure->GetInterface();
   if (!descr)
     return;
@@ -97,12 +86,12 @@ void WriteProcInterfaceToXmlNode(xmlNodePtr procElement,
     const std::vector<ZenParamDescr *> &params = descr->GetParams(group);
     if (params.empty())
       continue;
-    xmlNodePtr groupElement = AddElement(interface, groupNames[group]);
+    xmlNodePtr groupElement = ZenXmlAddElement(interface, groupNames[group]);
     Fold(checksum, groupNames[group]);
     for (ZenParamDescr *param : params) {
       if (!param)
         continue;
-      xmlNodePtr par = AddElement(groupElement, "par");
+      xmlNodePtr par = ZenXmlAddElement(groupElement, "par");
       SetAttribute(par, "name", param->GetName());
       SetAttribute(par, "base_type", BaseTypeName(param->GetType().kind));
       SetAttribute(par, "dimension", std::to_string(param->GetType().dimension));
@@ -114,13 +103,13 @@ void WriteProcInterfaceToXmlNode(xmlNodePtr procElement,
 xmlNodePtr WriteProcBodyToXmlNode(xmlNodePtr procElement,
                                   ZenProcedure *procedure,
                                   const ZenXmlWriteOptions &options) {
-  xmlNodePtr body = AddElement(procElement, "body");
+  xmlNodePtr body = ZenXmlAddElement(procElement, "body");
   ZenProcBody *lines = procedure->GetBody();
   for (ZenProcLine *line = lines ? lines->GetFirstLine() : nullptr; line;
        line = line->GetNext()) {
     bool internalIndex = false;
     std::string text = LineText(line, options.renderLineText, internalIndex);
-    xmlNodePtr element = AddElement(body, line->IsComment() ? "c" : "l", &text);
+    xmlNodePtr element = ZenXmlAddElement(body, line->IsComment() ? "c" : "l", &text);
     if (internalIndex)
       SetAttribute(element, "int_idx", "1");
     if (const ZenAssistantRecord *record = line->GetAssistantRecord())
@@ -148,7 +137,7 @@ xmlNodePtr WriteProcDocuToXmlNode(xmlNodePtr procElement,
     xmlNodeSetName(docu, BAD_CAST "docu");
     xmlAddChild(procElement, docu);
   } else {
-    docu = AddElement(procElement, "docu");
+    docu = ZenXmlAddElement(procElement, "docu");
     // Written as the signature's own documentation, so that the same
     // element comes back after reading the file.
     ZenProcDocu(procedure->GetInterface()).WriteXmlInto(docu, 0, 0);
@@ -158,17 +147,17 @@ xmlNodePtr WriteProcDocuToXmlNode(xmlNodePtr procElement,
   // What the signature knows and the documentation lacks is added, as the
   // documentation would be seeded from the signature.
   if (!shortText.empty() && !ZenXmlFirstChild(docu, "short")) {
-    xmlNodePtr element = AddElement(docu, "short", &shortText);
+    xmlNodePtr element = ZenXmlAddElement(docu, "short", &shortText);
     SetAttribute(element, "lang", "en_US");
   }
   if (!chapters.empty() && !ZenXmlFirstChild(docu, "chapters")) {
-    xmlNodePtr element = AddElement(docu, "chapters");
+    xmlNodePtr element = ZenXmlAddElement(docu, "chapters");
     SetAttribute(element, "lang", "en_US");
     for (const std::string &chapter : chapters)
-      AddElement(element, "item", &chapter);
+      ZenXmlAddElement(element, "item", &chapter);
   }
   if (!ZenXmlFirstChild(docu, "parameters"))
-    AddElement(docu, "parameters");
+    ZenXmlAddElement(docu, "parameters");
   return docu;
 }
 
@@ -180,7 +169,7 @@ xmlNodePtr WriteProcToXmlNode(xmlNodePtr parent, ZenProcedure *procedure,
     options.checksum->shift = 0;
     options.checksum->Add(procedure->GetName());
   }
-  xmlNodePtr element = AddElement(parent, "procedure");
+  xmlNodePtr element = ZenXmlAddElement(parent, "procedure");
   SetAttribute(element, "name", procedure->GetName());
   if (procedure->IsPrivate())
     SetAttribute(element, "access", "local");
