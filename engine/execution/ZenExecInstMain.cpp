@@ -11,6 +11,7 @@
 #include "execution/ZenExecutionContext.h"
 #include "execution/ZenProcCall.h"
 #include "infra/ZbObjChangeContext.h"
+#include "infra/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
@@ -238,17 +239,22 @@ ZenExecInstSub *ZenExecInstMain::CreateSubThread(ZenProcCall *call, ZenProcLine 
             .c_str(),
         count, max);
   // par_start: the new thread waits at its start gate until it is listed,
-  // has its handle and was announced.
+  // has its handle and was announced. With every worker of the executor
+  // busy its loop would only be queued, and the start would wait for it
+  // without end: refuse it instead.
+  ZbTaskExecutor *executor = GetTaskExecutor();
+  const bool workerFree =
+      !executor || executor->GetActiveTasks() < executor->GetMaxWorkers();
   std::shared_ptr<ZenExecInstSubThread> sub;
   try {
-    sub = ZenExecInstSubThread::Create(this, call, GetTaskExecutor(), line);
+    if (workerFree)
+      sub = ZenExecInstSubThread::Create(this, call, executor, line);
   } catch (const ZenException &) {
     sub.reset(); // the instance has taken itself out of every list
   }
   if (!sub || sub->GetThreadId() == -1) {
     if (sub)
       sub->AbortStart();
-    sub->AbortStart();
     throw ZenException(__FILE__, __LINE__, 21051,
                        ZbTranslate("Starting a new thread with par_start failed."));
   }

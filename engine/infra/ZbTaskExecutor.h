@@ -53,6 +53,7 @@ public:
 
   /// Workers whose thread was started.
   int CountWorkers() const;
+  int GetMaxWorkers() const { return m_maxWorkers; }
   /// Tasks running at this moment; queued ones are not counted.
   int32_t GetActiveTasks() const { return m_activeTasks.load(); }
 

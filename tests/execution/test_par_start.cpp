@@ -8,6 +8,7 @@
 #include "codemodel/ZenProcInterface.h"
 #include "codemodel/ZenVariableInst.h"
 #include "execution/ZenExecInstSub.h"
+#include "infra/ZbTaskExecutor.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenVarType.h"
@@ -208,6 +209,27 @@ TEST_F(ParStart, DestroyingTheProgramWhileThreadsRunDoesNotHang) {
   ASSERT_TRUE(Eventually([&] { return inst->GetSubThreadCount() == 2; }));
   inst->StopAll(ZenExecInst::StopUser);
   // TearDown drops the main instance and the program right away.
+}
+
+// A program whose executor has a worker for the main loop and one more: a
+// second running sub-thread would only be queued, and its start would wait
+// for ever; it is refused instead.
+class ParStartSmallPool : public ParStart {
+protected:
+  ZbTaskExecutor executor{2, 0};
+};
+
+TEST_F(ParStartSmallPool, AStartWithEveryWorkerBusyIsRefusedWith21051) {
+  AddCounter();
+  Write({"par_start<T1> : count_to (100000, R1)",
+         "par_start<T2> : count_to (3, R2)", "par_join ([T1, T2])"});
+  inst = ZenExecInstMain::Create(program.get(), &executor);
+  log = std::make_unique<exec_test::ChangeLog>(*inst);
+  RunAndWait(8);
+  EXPECT_EQ(inst->GetStopMode(), 7); // "Exception"
+  ASSERT_FALSE(log->exceptions.empty());
+  EXPECT_EQ(log->exceptions[0].GetCode(), 21051);
+  inst->Reset();
 }
 
 } // namespace
