@@ -1,6 +1,7 @@
 #ifndef ZEPH_TESTS_EXTERNPROC_LIBRARY_TEST_SUPPORT_H
 #define ZEPH_TESTS_EXTERNPROC_LIBRARY_TEST_SUPPORT_H
 
+#include "../temp_dir_support.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcedure.h"
@@ -23,27 +24,8 @@
 
 namespace library_test {
 
-/// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-public:
-  TempDir() {
-    char pattern[] = "/tmp/zeph_library_XXXXXX";
-    const char *made = mkdtemp(pattern);
-    path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const std::string &name) const { return path + "/" + name; }
-
-  std::string path;
-};
-
-inline void WriteText(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
+using file_test::TempDir;
+using file_test::WriteText;
 
 /// Moves the file's modification time `seconds` on; its new time.
 inline int64_t AgeFile(const std::string &path, int seconds) {

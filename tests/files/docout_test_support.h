@@ -1,6 +1,7 @@
 #ifndef ZEPH_TESTS_FILES_DOCOUT_TEST_SUPPORT_H
 #define ZEPH_TESTS_FILES_DOCOUT_TEST_SUPPORT_H
 
+#include "../temp_dir_support.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcDocu.h"
 #include "codemodel/ZenProcInterface.h"
@@ -21,29 +22,8 @@
 
 namespace docout_test {
 
-/// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-public:
-  TempDir() {
-    char pattern[] = "/tmp/zeph_docout_XXXXXX";
-    const char *made = mkdtemp(pattern);
-    path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const std::string &name) const { return path + "/" + name; }
-
-  std::string path;
-};
-
-inline std::string ReadText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using file_test::TempDir;
+using file_test::ReadText;
 
 inline bool Contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;

@@ -1,6 +1,7 @@
 #ifndef ZEPH_TESTS_FILES_PROC_READER_TEST_SUPPORT_H
 #define ZEPH_TESTS_FILES_PROC_READER_TEST_SUPPORT_H
 
+#include "../temp_dir_support.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcLine.h"
 #include "codemodel/ZenProcedure.h"
@@ -17,27 +18,8 @@
 
 namespace proc_reader_test {
 
-/// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-public:
-  TempDir() {
-    char pattern[] = "/tmp/zeph_proc_reader_XXXXXX";
-    const char *made = mkdtemp(pattern);
-    path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const std::string &name) const { return path + "/" + name; }
-
-  std::string path;
-};
-
-inline void WriteText(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
+using file_test::TempDir;
+using file_test::WriteText;
 
 /// One `procedure` element of the XML form: two control parameters and the
 /// given line texts ("#..." becomes a comment line).

@@ -3,6 +3,7 @@
 // documentation trailers, the local code set and the name checksum.
 
 #include "legacy_test_support.h"
+#include "write_failure_support.h"
 
 #include "codemodel/ZenLegacyFormChecksum.h"
 #include "codemodel/ZenLoaderBase.h"
@@ -23,45 +24,8 @@ namespace {
 
 using namespace legacy_test;
 
-/// Writes beyond `limit` bytes fail (EFBIG) while it lives.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t limit) {
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit small = m_old;
-    small.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_handler);
-  }
-
-private:
-  rlimit m_old;
-  void (*m_handler)(int);
-};
-
-/// `directory` cannot be written while it lives (as root by taking another
-/// user's identity meanwhile).
-class NoWriteAccess {
-public:
-  explicit NoWriteAccess(const std::string &directory) : m_directory(directory) {
-    chmod(directory.c_str(), 0555);
-    if (geteuid() == 0)
-      m_switched = seteuid(65534) == 0;
-  }
-  ~NoWriteAccess() {
-    if (m_switched)
-      (void)seteuid(0);
-    chmod(m_directory.c_str(), 0755);
-  }
-
-private:
-  std::string m_directory;
-  bool m_switched = false;
-};
+using file_test::FileSizeLimit;
+using file_test::NoWriteAccess;
 
 /// The exception `run` raises; code 0 and a failure when none.
 template <class Run> ZenException Raised(Run run) {

@@ -3,6 +3,7 @@
 // modification count.
 
 #include "xml_test_support.h"
+#include "write_failure_support.h"
 
 #include "codemodel/ZenExternProcDescr.h"
 
@@ -26,45 +27,8 @@ std::vector<std::string> DirEntries(const std::string &path) {
   return names;
 }
 
-/// Writes beyond `limit` bytes fail (EFBIG) while it lives.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t limit) {
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit small = m_old;
-    small.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_handler);
-  }
-
-private:
-  rlimit m_old;
-  void (*m_handler)(int);
-};
-
-/// Without the right to write into `directory` while it lives; as root the
-/// process takes another user's identity meanwhile.
-class NoWriteAccess {
-public:
-  explicit NoWriteAccess(const std::string &directory) : m_directory(directory) {
-    chmod(directory.c_str(), 0555);
-    if (geteuid() == 0)
-      m_switched = seteuid(65534) == 0;
-  }
-  ~NoWriteAccess() {
-    if (m_switched)
-      (void)seteuid(0);
-    chmod(m_directory.c_str(), 0755);
-  }
-
-private:
-  std::string m_directory;
-  bool m_switched = false;
-};
+using file_test::FileSizeLimit;
+using file_test::NoWriteAccess;
 
 class XmlSavers : public XmlTest {
 protected:

@@ -1,6 +1,7 @@
 #ifndef ZEPH_TESTS_FILES_XML_TEST_SUPPORT_H
 #define ZEPH_TESTS_FILES_XML_TEST_SUPPORT_H
 
+#include "../temp_dir_support.h"
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenLoaderBase.h"
 #include "codemodel/ZenProcLine.h"
@@ -20,36 +21,9 @@
 
 namespace xml_test {
 
-/// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-public:
-  TempDir() {
-    char pattern[] = "/tmp/zeph_xml_XXXXXX";
-    const char *made = mkdtemp(pattern);
-    path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                 ignored);
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const std::string &name) const { return path + "/" + name; }
-
-  std::string path;
-};
-
-inline void WriteText(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-inline std::string ReadText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using file_test::TempDir;
+using file_test::WriteText;
+using file_test::ReadText;
 
 /// The texts of a procedure's lines in order.
 inline std::vector<std::string> LineTexts(ZenProcedure *procedure) {
