@@ -2,7 +2,7 @@
 // the calls run on sub-thread instances of the main instance, take their
 // inputs from the starting frame and hand their outputs back to it.
 
-#include "exec_inst_fixture.h"
+#include "program_text_fixture.h"
 
 #include "codemodel/ZenExternProcMngr.h"
 #include "codemodel/ZenProcInterface.h"
@@ -23,45 +23,17 @@
 
 namespace {
 
-class ParStart : public exec_test::ExecInstTest {
+class ParStart : public exec_test::ProgramTextTest {
 protected:
   void SetUp() override {
-    ExecInstTest::SetUp();
-    delete ZenExternProcMngr::DetachInstance();
-    ZenExternProcMngr::CreateInstance();
+    ProgramTextTest::SetUp();
     savedMax = ZenExecInstMain::GetMaxSubThreads();
   }
   void TearDown() override {
-    ExecInstTest::TearDown();
-    delete ZenExternProcMngr::DetachInstance();
+    ProgramTextTest::TearDown();
     ZenExecInstMain::SetMaxSubThreads(savedMax);
   }
 
-  void Write(ZenProcedure *proc, const std::vector<std::string> &texts) {
-    std::vector<ZenProcLine *> lines;
-    for (const std::string &text : texts) {
-      lines.push_back(proc->AddLineFromText(text, 0));
-      ASSERT_NE(lines.back(), nullptr) << text;
-    }
-    proc->GetBody()->LinkControlFlow(false, true);
-    for (ZenProcLine *line : lines)
-      EXPECT_TRUE(line->IsValid())
-          << "'" << line->GetText() << "': " << line->GetErrorText();
-  }
-  void Write(const std::vector<std::string> &texts) { Write(mainProc, texts); }
-
-  ZenProcedure *AddProcedure(const std::string &name,
-                             const std::vector<std::string> &ins,
-                             const std::vector<std::string> &outs) {
-    ZenProcedure *proc = program->AddProcedure(name);
-    for (size_t i = 0; i < ins.size(); ++i)
-      proc->GetInterface()->SetParam(
-          2, i, new ZenParamDescr(2, ins[i], ZenVarType(1, 0), "", ""));
-    for (size_t i = 0; i < outs.size(); ++i)
-      proc->GetInterface()->SetParam(
-          3, i, new ZenParamDescr(3, outs[i], ZenVarType(1, 0), "", ""));
-    return proc;
-  }
   /// A procedure that counts to N, one line per step, then answers N.
   ZenProcedure *AddCounter() {
     ZenProcedure *proc = AddProcedure("count_to", {"N"}, {"Out"});
