@@ -1,11 +1,11 @@
 // The interpreter on a tight loop: a program summing 1..N with a `for` loop,
 // run to the end on the main execution instance, against the same sum in a
 // plain C++ loop. The figure of interest is time per loop pass.
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "infra/ZbObjChangeContext.h"

@@ -2,12 +2,12 @@
 // operator straight through the library: threshold on a 16 x 16 image.
 #include "../tests/execution/exec_test_support.h"
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLineZarvikOp.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLineZarvikOp.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "utilities/ZenTuple.h"
 

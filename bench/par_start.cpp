@@ -3,12 +3,12 @@
 // Each call counts to N one interpreted line at a time; the argument is N.
 // The wall time shows what the sub-threads cost (creation, input copy,
 // output copy, join polling) and what running them in parallel gains.
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "infra/ZbObjChangeContext.h"

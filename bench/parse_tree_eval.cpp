@@ -6,11 +6,11 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "codemodel/ZenParseTreeConst.h"
-#include "codemodel/ZenParseTreeFactory.h"
-#include "codemodel/ZenParseTreeVar.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeFactory.h"
+#include "codemodel/exprtree/ZenParseTreeVar.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "operatordb/ZenExprFuncMngr.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "codemodel/ZenLineParseResult.h"
-#include "codemodel/ZenParseTree.h"
+#include "codemodel/exprtree/ZenLineParseResult.h"
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "parser/ZenParser.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // Appending lines at the insert position, as the file readers do, and then
 // reading every line's index must stay linear in the number of lines.
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 
 #include <benchmark/benchmark.h>
 

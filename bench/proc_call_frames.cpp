@@ -8,9 +8,9 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenProcCall.h"
 

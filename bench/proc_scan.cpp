@@ -3,7 +3,7 @@
 // first scan of a new search path and rescan of an installed one. No body
 // is read; the cost is listing directories and making procedure objects.
 
-#include "codemodel/ZenExternProcMngr.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Loading and saving a program file in the XML form must stay linear in
 // the number of lines; a 10 000-line program takes well under a second.
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenLoaderBase.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/files/ZenLoaderBase.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,3 +18,16 @@ function(zeph_add_test_folder name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
+
+# zeph_add_test_subfolders()
+# Adds every child folder of the current one that has a CMakeLists.txt, so a
+# test tree can mirror the source tree's sub-folders.
+function(zeph_add_test_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}"
+       AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -2,8 +2,8 @@
 
 #include "execution/ZenBookmark.h"
 
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "infra/ZbException.h"
 

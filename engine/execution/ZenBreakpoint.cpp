@@ -2,7 +2,7 @@
 
 #include "execution/ZenBreakpoint.h"
 
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "infra/ZbException.h"
 

@@ -2,11 +2,11 @@
 
 #include "execution/ZenEngine.h"
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenGlobalVarMngr.h"
-#include "codemodel/ZenJitCompiler.h"
-#include "codemodel/ZenProcDocuSlot.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/docu/ZenProcDocuSlot.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenDebugClient.h"

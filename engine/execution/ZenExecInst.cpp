@@ -2,8 +2,8 @@
 
 #include "execution/ZenExecInst.h"
 
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"

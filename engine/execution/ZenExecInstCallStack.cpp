@@ -9,8 +9,8 @@
 
 #include "execution/ZenExecInst.h"
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"

@@ -2,10 +2,10 @@
 
 #include "execution/ZenExecInst.h"
 
-#include "codemodel/ZenPendingRefresh.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/procedures/ZenPendingRefresh.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"

@@ -8,10 +8,10 @@
 
 #include "execution/ZenExecInstSub.h"
 
-#include "codemodel/ZenParseTree.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "infra/ZbTaskExecutor.h"

@@ -2,9 +2,9 @@
 
 #include "execution/ZenLineBreakpoint.h"
 
-#include "codemodel/ZenJitProc.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenExecInstEditMutex.h"
 

@@ -2,11 +2,11 @@
 
 #include "execution/ZenProcCall.h"
 
-#include "codemodel/ZenParseTree.h"
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenVariable.h"
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "operatordb/ZenControlOpDescr.h"

@@ -2,9 +2,9 @@
 
 #include "execution/ZenProcCallPool.h"
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 
 #include <new>

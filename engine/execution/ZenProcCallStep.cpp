@@ -9,12 +9,12 @@
 
 #include "execution/ZenProcCall.h"
 
-#include "codemodel/ZenParseTree.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcLineParam.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecutionContext.h"
 #include "infra/ZbSmartPtr.h"

@@ -12,7 +12,7 @@
 #ifndef ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 #define ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 
-#include "codemodel/ZenTextRange.h"
+#include "codemodel/exprtree/ZenTextRange.h"
 #include "utilities/ZenVarType.h"
 
 #include <zarvik/ztypes.h>

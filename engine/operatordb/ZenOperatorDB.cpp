@@ -2,10 +2,10 @@
 
 #include "operatordb/ZenOperatorDB.h"
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenControlOpDescr.h"
 #include "operatordb/ZenInternalOps.h"

@@ -2,11 +2,11 @@
 
 #include "operatordb/ZenOperatorDB.h"
 
-#include "codemodel/ZenExternProcDescr.h"
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcLibrary.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcDescr.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/externproc/ZenProcLibrary.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenZarvik.h"

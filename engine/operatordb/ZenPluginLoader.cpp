@@ -8,7 +8,7 @@
 
 #include "operatordb/ZenOperatorDB.h"
 
-#include "codemodel/ZenProcDocu.h"
+#include "codemodel/docu/ZenProcDocu.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "operatordb/ZenPluginOpDef.h"

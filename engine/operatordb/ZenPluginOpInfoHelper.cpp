@@ -2,7 +2,7 @@
 
 #include "operatordb/ZenPluginOpInfoHelper.h"
 
-#include "codemodel/ZenProcDocu.h"
+#include "codemodel/docu/ZenProcDocu.h"
 #include "operatordb/ZenParamDescr.h"
 
 ZenPluginOpInfoHelper::ZenPluginOpInfoHelper(ZenProcDocu *docu)

@@ -10,7 +10,7 @@
 #ifndef ZENGINE_PARSER_ZENGRAMMARACTIONS_H
 #define ZENGINE_PARSER_ZENGRAMMARACTIONS_H
 
-#include "codemodel/ZenTextRange.h"
+#include "codemodel/exprtree/ZenTextRange.h"
 #include "parser/ZenParseLocation.h"
 
 #include <exception>

@@ -7,8 +7,8 @@
 
 #include "parser/ZenGrammarActions.h"
 
-#include "codemodel/ZenParseTreeDictAccess.h"
-#include "codemodel/ZenParseTreeDictInit.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeDictInit.h"
 
 #include <cstdlib>
 #include <memory>

@@ -10,7 +10,7 @@
 #ifndef ZENGINE_PARSER_ZENPARSESTATE_H
 #define ZENGINE_PARSER_ZENPARSESTATE_H
 
-#include "codemodel/ZenTextRange.h"
+#include "codemodel/exprtree/ZenTextRange.h"
 #include "utilities/ZenParseTreeError.h"
 
 #include <cstddef>

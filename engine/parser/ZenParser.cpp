@@ -2,8 +2,8 @@
 
 #include "parser/ZenParser.h"
 
-#include "codemodel/ZenLineParseResult.h"
-#include "codemodel/ZenParseTree.h"
+#include "codemodel/exprtree/ZenLineParseResult.h"
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "parser/ZenNameClassifier.h"
 #include "parser/ZenParseDriver.h"
 #include "parser/ZenParseLock.h"

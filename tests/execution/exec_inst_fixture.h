@@ -3,8 +3,8 @@
 
 #include "exec_test_support.h"
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"

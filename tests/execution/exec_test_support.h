@@ -1,8 +1,8 @@
 #ifndef ZEPH_TESTS_EXECUTION_EXEC_TEST_SUPPORT_H
 #define ZEPH_TESTS_EXECUTION_EXEC_TEST_SUPPORT_H
 
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "execution/ZenProcCall.h"

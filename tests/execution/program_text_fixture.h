@@ -6,8 +6,8 @@
 
 #include "exec_inst_fixture.h"
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcInterface.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcInterface.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenVarType.h"
 

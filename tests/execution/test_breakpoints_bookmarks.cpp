@@ -1,10 +1,10 @@
 // The bookmark manager: registration following the lines, next and previous
 // bookmark with wrap-around, its notices and clearing.
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenBookmark.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "infra/ZbException.h"

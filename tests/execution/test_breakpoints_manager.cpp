@@ -2,12 +2,12 @@
 // its set, its notices, clearing, and breakpoint reads on an interpreter
 // thread while the editing thread sets and clears breakpoints.
 
-#include "codemodel/ZenJitProc.h"
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcLine.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "codemodel/ZenVariable.h"
+#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/ZenVariable.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenLineBreakpoint.h"

@@ -5,10 +5,10 @@
 // in a fresh process of their own (death-test children re-executing this
 // binary) and report through their exit code.
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenJitCompiler.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenDebugClient.h"

@@ -2,10 +2,10 @@
 
 #include "exec_test_support.h"
 
-#include "codemodel/ZenForLoopState.h"
-#include "codemodel/ZenForLoopStateList.h"
-#include "codemodel/ZenJumpLineList.h"
-#include "codemodel/ZenProcBody.h"
+#include "codemodel/lines/ZenForLoopState.h"
+#include "codemodel/lines/ZenForLoopStateList.h"
+#include "codemodel/lines/ZenJumpLineList.h"
+#include "codemodel/procedures/ZenProcBody.h"
 
 #include <gtest/gtest.h>
 

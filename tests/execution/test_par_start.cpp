@@ -4,9 +4,9 @@
 
 #include "program_text_fixture.h"
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "infra/ZbTaskExecutor.h"
 #include "operatordb/ZenParamDescr.h"

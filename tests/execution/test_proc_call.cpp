@@ -2,9 +2,9 @@
 
 #include "exec_test_support.h"
 
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "execution/ZenProcCallPool.h"
 #include "infra/ZbAutoRefPtr.h"
 

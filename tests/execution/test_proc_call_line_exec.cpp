@@ -4,13 +4,13 @@
 
 #include "exec_test_support.h"
 
-#include "codemodel/ZenExternProcMngr.h"
-#include "codemodel/ZenProcBody.h"
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenProcLineProcedure.h"
-#include "codemodel/ZenProgram.h"
-#include "codemodel/ZenVariable.h"
-#include "codemodel/ZenVariableInst.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/lines/ZenProcLineProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
 

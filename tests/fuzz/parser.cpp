@@ -6,8 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "codemodel/ZenLineParseResult.h"
-#include "codemodel/ZenParseTree.h"
+#include "codemodel/exprtree/ZenLineParseResult.h"
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "parser/ZenParser.h"
 
 #include <cstddef>

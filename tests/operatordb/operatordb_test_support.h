@@ -3,7 +3,7 @@
 #ifndef ZEPH_TESTS_OPERATORDB_OPERATORDB_TEST_SUPPORT_H
 #define ZEPH_TESTS_OPERATORDB_OPERATORDB_TEST_SUPPORT_H
 
-#include "codemodel/ZenExternProcMngr.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
 

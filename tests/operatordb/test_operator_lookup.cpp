@@ -2,11 +2,11 @@
 // operator database.
 #include "operatordb_test_support.h"
 
-#include "codemodel/ZenExternProcDescr.h"
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenProcLibrary.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcDescr.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/externproc/ZenProcLibrary.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "operatordb/ZenControlOpDescr.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "operatordb/ZenInternalOps.h"

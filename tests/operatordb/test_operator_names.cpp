@@ -1,10 +1,10 @@
 // Names for completion, procedure lists and the search by semantic type.
 #include "operatordb_test_support.h"
 
-#include "codemodel/ZenExternProcDescr.h"
-#include "codemodel/ZenProcLibrary.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/externproc/ZenExternProcDescr.h"
+#include "codemodel/externproc/ZenProcLibrary.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "utilities/ZenZarvik.h"

@@ -1,9 +1,9 @@
 // Signature, kind name and tool-tip texts of operation descriptions.
 #include "operatordb_test_support.h"
 
-#include "codemodel/ZenProcInterface.h"
-#include "codemodel/ZenProcedure.h"
-#include "codemodel/ZenProgram.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenOperatorInfoHelper.h"

@@ -1,10 +1,10 @@
 #include "ParserTestUtil.h"
 
-#include "codemodel/ZenParseTreeConst.h"
-#include "codemodel/ZenParseTreeDictAccess.h"
-#include "codemodel/ZenParseTreeOp.h"
-#include "codemodel/ZenParseTreeVector.h"
-#include "codemodel/ZenParseTreeVectorMethod.h"
+#include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "codemodel/exprtree/ZenParseTreeVector.h"
+#include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
 #include "operatordb/ZenExprFuncMngr.h"
 #include "operatordb/ZenExprOpDescr.h"
 

@@ -1,7 +1,7 @@
 #include "ParserTestUtil.h"
 
-#include "codemodel/ZenParseTreeDictAccess.h"
-#include "codemodel/ZenParseTreeDictInit.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeDictInit.h"
 
 namespace {
 

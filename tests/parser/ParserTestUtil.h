@@ -3,9 +3,9 @@
 #ifndef ZEPH_TESTS_PARSER_PARSERTESTUTIL_H
 #define ZEPH_TESTS_PARSER_PARSERTESTUTIL_H
 
-#include "codemodel/ZenLineParseResult.h"
-#include "codemodel/ZenParseTree.h"
-#include "codemodel/ZenTextRange.h"
+#include "codemodel/exprtree/ZenLineParseResult.h"
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenTextRange.h"
 #include "parser/ZenParser.h"
 #include "utilities/ZenParseTreeError.h"
 

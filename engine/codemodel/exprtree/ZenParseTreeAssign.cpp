@@ -1,0 +1,134 @@
+//===- ZenParseTreeAssign.cpp - Assignment through expressions ------------===//
+//
+// Assignments, for loops and par_start lines write into the variable an
+// expression stands for. Each operation finds the instance, keeps the old
+// value only when a variable breakpoint watches it, stores through the
+// node's lvalue operations and marks the instance changed. Lock order: the
+// instance (vector variables only), then the target container.
+//
+//===----------------------------------------------------------------------===//
+
+#include "codemodel/exprtree/ZenParseTree.h"
+
+#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/ZenVariableInst.h"
+#include "utilities/ZenDataObject.h"
+#include "utilities/ZenZarvikErrors.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+ZenProcCall *ZenParseTree::GetCallFrame(uint64_t) const {
+  // Procedures do not keep their call frames yet; the instance then looks
+  // the frame up itself when it reports a breakpoint change.
+  return nullptr;
+}
+
+namespace {
+
+/// Runs `store` with the steps every assignment shares.
+ZenVariableInst *Assign(ZenParseTree &node, uint64_t callIndex, int semTypeId,
+                        bool notify, const ZenValueContainer *checkedValue,
+                        const std::function<void()> &store) {
+  ZenVariableInst *inst = node.GetVariableValue(callIndex, true);
+  ZenVariable *variable = inst->GetVariable();
+  const ZenVarType declared =
+      variable ? variable->GetTypeDescr() : ZenVarType();
+  std::unique_lock<std::recursive_mutex> instLock(inst->GetLock(),
+                                                  std::defer_lock);
+  if (ZenIsVectorDim(declared.dimension))
+    instLock.lock();
+
+  bool watched = variable && variable->IsBreakpointEnabled();
+  std::unique_ptr<ZenValueContainer> old;
+  bool wasDefined = false;
+  if (watched) {
+    old.reset(new ZenValueContainer(inst->GetValue()));
+    wasDefined = inst->IsDefined();
+  }
+
+  if (checkedValue && node.GetNodeKind() != ZenParseTree::KindDictAccess) {
+    int32_t kind;
+    {
+      std::lock_guard<std::recursive_mutex> guard(checkedValue->GetLock());
+      kind = checkedValue->GetDataObject().kind;
+    }
+    int status = ZenValueContainer::CheckKind(
+        ZenVarType(declared.kind, ZenVarType::DimAny), kind);
+    if (status != 2)
+      ThrowZarvikError(__FILE__, __LINE__, ZEN_ZARVIK_OPERATOR_ERROR, status);
+  }
+
+  store();
+
+  if (watched) {
+    bool definedChanged = checkedValue && !wasDefined;
+    inst->CheckBreakpoint(node.GetCallFrame(callIndex), *old, definedChanged);
+  }
+  if (instLock.owns_lock())
+    instLock.unlock();
+  inst->MarkChanged(1, semTypeId, notify);
+  return inst;
+}
+
+} // namespace
+
+ZenVariableInst *ZenParseTree::AssignValue(uint64_t callIndex,
+                                           const ZenValueContainer &v,
+                                           int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, &v,
+                [&] { StoreValue(callIndex, v); });
+}
+
+ZenVariableInst *ZenParseTree::AssignTuple(uint64_t callIndex, const ZenTuple &t,
+                                           int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, nullptr,
+                [&] { StoreTuple(callIndex, t); });
+}
+
+ZenVariableInst *ZenParseTree::AssignHandle(uint64_t callIndex,
+                                            ZenEngineHandleBase *handle,
+                                            int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, nullptr,
+                [&] { StoreHandle(callIndex, handle); });
+}
+
+ZenVariableInst *ZenParseTree::AssignTupleMove(uint64_t callIndex, ZenTuple &t,
+                                               int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, nullptr,
+                [&] { TakeTuple(callIndex, t); });
+}
+
+ZenVariableInst *ZenParseTree::AssignTupleWithHandles(
+    uint64_t callIndex, ZenTuple t,
+    const ZenEngineHandleRef::HandleList &handles, int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, nullptr, [&] {
+    StoreTupleWithHandles(callIndex, std::move(t), handles);
+  });
+}
+
+ZenVariableInst *ZenParseTree::AssignIconic(uint64_t callIndex,
+                                            const ZenZobject &o, bool notify) {
+  return Assign(*this, callIndex, -1, notify, nullptr,
+                [&] { StoreIconic(callIndex, o); });
+}
+
+ZenVariableInst *ZenParseTree::AssignElementTuple(uint64_t callIndex,
+                                                  const ZenTuple &indexPath,
+                                                  const ZenTuple &t,
+                                                  bool notify) {
+  return Assign(*this, callIndex, -1, notify, nullptr, [&] {
+    ZenValueLock lock;
+    LockElementTarget(callIndex, indexPath, &lock, false, nullptr);
+    lock.GetContainer().SetTuple(t);
+  });
+}
+
+ZenVariableInst *ZenParseTree::AssignAt(uint64_t callIndex,
+                                        const ZenTuple &indices,
+                                        const ZenValueContainer &values,
+                                        int semTypeId, bool notify) {
+  return Assign(*this, callIndex, semTypeId, notify, nullptr,
+                [&] { StoreAt(callIndex, indices, values); });
+}
