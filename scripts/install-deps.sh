@@ -17,6 +17,9 @@ PACKAGES=(
   libcmark-gfm-extensions-dev libmstch-dev llvm-14-dev libthrift-dev
   thrift-compiler libboost-dev libboost-filesystem-dev libboost-system-dev
   zlib1g-dev libopencv-dev libpcre2-dev
+  # library windows, the log, exported C# checks, LLVM IR tests, locales
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core libspdlog-dev mono-mcs
+  llvm-14-tools locales
   # sample photographs for the image directories
   opencv-doc
 )
