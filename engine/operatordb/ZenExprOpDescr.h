@@ -12,7 +12,6 @@
 #ifndef ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 #define ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 
-#include "codemodel/exprtree/ZenTextRange.h"
 #include "utilities/ZenVarType.h"
 
 #include <zarvik/ztypes.h>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+struct ZenTextRange;
 class ZenParseTree;
 class ZenParseTreeParamList;
 class ZenValueContainer;
