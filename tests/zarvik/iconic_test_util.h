@@ -8,6 +8,9 @@
 
 #include <zarvik/zarvik.h>
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 // Outputs of one operator call; output tuples are released with it.
@@ -56,6 +59,27 @@ inline OpOut Call(const char* name, std::vector<Zkey> in, std::vector<const Tup*
   out.err = zarvik::CallOperatorByName(name, in, &out.objs, in_ctrl, &out.ctrl);
   return out;
 }
+
+// Sets a text system parameter for the life of the guard.
+class SystemParamGuard {
+ public:
+  SystemParamGuard(const char* name, const char* value) : name_(name) {
+    Tup n = Tup::S(name), v = Tup::S(value);
+    OpOut old = Call("get_system", {}, {&n});
+    old_ = old.ctrl.empty() ? std::string() : old.Strings(0).at(0);
+    EXPECT_EQ(Call("set_system", {}, {&n, &v}).err, Z_MSG_TRUE) << name;
+  }
+  ~SystemParamGuard() {
+    Tup n = Tup::S(name_), v = Tup::S(old_);
+    Call("set_system", {}, {&n, &v});
+  }
+  SystemParamGuard(const SystemParamGuard&) = delete;
+  SystemParamGuard& operator=(const SystemParamGuard&) = delete;
+
+ private:
+  std::string name_;
+  std::string old_;
+};
 
 inline Tup Reals(const std::vector<double>& v) {
   Tup t;

@@ -142,6 +142,8 @@ TEST(RegionFeatures, GeneratedShapesHaveHandCountedAreas) {
       {"gen_ellipse", {0, 0, 0, 2, 1}, 7, 0, 0},  // (0,-2..2) plus (±1, 0)
       {"gen_rectangle2", {0, 0, 0, 2, 1}, 15, 0, 0},
   };
+  // Shapes at the origin reach negative coordinates.
+  SystemParamGuard unclipped("clip_region", "false");
   for (const Case& c : cases) {
     std::vector<Tup> tups;
     for (double p : c.params) tups.push_back(Tup::D(p));

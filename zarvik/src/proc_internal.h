@@ -53,6 +53,9 @@ struct Zsysinfo_rec {
   uint64_t id = 0;       // unique in the process, starting at 1
   int refs = 0;          // creator + threads that hold it current
   bool cleared = false;  // ZClearTSPSysInfoHandle was called
+  // "tsp_clip_region" of the threads on which this record is current:
+  // -1 not set (the process-wide "clip_region" holds), 0 off, 1 on.
+  std::atomic<int> clip_region{-1};
 };
 
 namespace zarvik {

@@ -10,6 +10,8 @@
 #include <zarvik/zproc.h>
 #include <zarvik/ztuple.h>
 
+#include <opencv2/core.hpp>
+
 #include <cassert>
 #include <new>
 
@@ -21,6 +23,9 @@ Zerror RunGuarded(const OperatorSpec& spec, OpCall& call) {
     return spec.function(call);
   } catch (const std::bad_alloc&) {
     return Z_ERR_NO_MEMORY;
+  } catch (const cv::Exception& e) {
+    // OpenCV reports a failed pixel allocation as an exception of its own.
+    return e.code == cv::Error::StsNoMem ? Z_ERR_NO_MEMORY : Z_MSG_FAIL;
   } catch (...) {
     return Z_MSG_FAIL;
   }

@@ -37,6 +37,14 @@ void DefaultImageSize(int32_t* width, int32_t* height) {
   *height = static_cast<int32_t>(std::min<Zlong>(image.height, INT32_MAX));
 }
 
+bool ImageBytesAllowed(PixelType type, int64_t width, int64_t height, int channels) {
+  if (width < 1 || height < 1 || channels < 1) return false;
+  const int64_t pixel_bytes = static_cast<int64_t>(CV_ELEM_SIZE(PixelTypeCvType(type))) * channels;
+  const int64_t limit = MaxImageBytes();
+  // Divisions instead of products, which could overflow.
+  return width <= limit / pixel_bytes / height;
+}
+
 Zerror GetInObjects(const OpCall& call, int i, ObjectList* objects) {
   return StoreGet(call.InObj(i), objects) ? Z_MSG_TRUE : WrongIconic(i);
 }
@@ -63,6 +71,16 @@ Zerror GetInRegions(const OpCall& call, int i, ObjectList* objects, std::vector<
 void SetOutObjects(OpCall& call, int i, ObjectList objects) { call.SetOutObj(i, StoreCreate(std::move(objects))); }
 
 void SetOutRegions(OpCall& call, int i, std::vector<Region> regions) {
+  if (ClipRegionEnabled()) {
+    int32_t width, height;
+    DefaultImageSize(&width, &height);
+    const BoundingBox image{0, 0, height - 1, width - 1};
+    for (Region& r : regions) {
+      const BoundingBox b = r.Bounds();
+      if (!b.Empty() && (b.row1 < 0 || b.col1 < 0 || b.row2 > image.row2 || b.col2 > image.col2))
+        r = r.Clip(image);
+    }
+  }
   ObjectList objs;
   objs.reserve(regions.size());
   for (Region& r : regions) objs.push_back(MakeObject(std::move(r)));

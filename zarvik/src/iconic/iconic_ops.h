@@ -24,9 +24,13 @@ Zerror GetInImages(const OpCall& call, int i, ObjectList* objects);
 Zerror GetInRegions(const OpCall& call, int i, ObjectList* objects, std::vector<const Region*>* regions);
 
 void SetOutObjects(OpCall& call, int i, ObjectList objects);
+// Region results; with region clipping on (ClipRegionEnabled) they are cut
+// to the default image size first.
 void SetOutRegions(OpCall& call, int i, std::vector<Region> regions);
 inline void SetOutRegion(OpCall& call, int i, Region region) {
-  SetOutObjects(call, i, ObjectList{MakeObject(std::move(region))});
+  std::vector<Region> one;
+  one.push_back(std::move(region));
+  SetOutRegions(call, i, std::move(one));
 }
 
 // Parameter descriptions.
@@ -47,6 +51,11 @@ inline ParamSpec OutCtl(const char* name, const char* sem, const char* type, con
 // Reads control input i as one value per object (n objects): a single
 // value applies to all; otherwise the count must be n (else 1401+i).
 Zerror GetRealsPerObject(const OpCall& call, int i, size_t n, std::vector<double>* values);
+
+// Whether a new image of the type, size and channel count stays within the
+// system parameter "max_image_bytes"; callers answer their size error
+// before allocating when it does not.
+bool ImageBytesAllowed(PixelType type, int64_t width, int64_t height, int channels = 1);
 
 // The default size of new images and of complements (reset_obj_db).
 void DefaultImageSize(int32_t* width, int32_t* height);

@@ -1,6 +1,6 @@
 // Region creation: rectangles, circles and ellipses. Every parameter takes
-// one value per region to create or one value for all; regions are not
-// clipped to an image size.
+// one value per region to create or one value for all; with region clipping
+// on they are cut to the default image size like every region result.
 #include "iconic/iconic_ops.h"
 
 #include <algorithm>

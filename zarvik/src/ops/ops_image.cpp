@@ -16,18 +16,19 @@
 namespace zarvik {
 namespace {
 
-constexpr int64_t kMaxPixels = int64_t(1) << 32;
-
 const char kTypeNames[] =
     "byte,int1,int2,uint2,int4,int8,real,complex,direction,cyclic,vector_field_absolute,vector_field_relative";
 
-Zerror GetSize(const OpCall& call, int wi, int hi, int32_t* width, int32_t* height) {
+// Width and height of a new image; with a type, the image's byte size must
+// stay within the library's limit as well.
+Zerror GetSize(const OpCall& call, int wi, int hi, int32_t* width, int32_t* height, const PixelType* type = nullptr) {
   Zlong w = 0, h = 0;
   Zerror err = call.GetInt(wi, &w);
   if (err != Z_MSG_TRUE) return err;
   if ((err = call.GetInt(hi, &h)) != Z_MSG_TRUE) return err;
   if (w < 1 || w > INT32_MAX) return OpCall::WrongValue(wi);
-  if (h < 1 || h > INT32_MAX || w * h > kMaxPixels) return OpCall::WrongValue(hi);
+  if (h < 1 || h > INT32_MAX) return OpCall::WrongValue(hi);
+  if (type && !ImageBytesAllowed(*type, w, h)) return OpCall::WrongValue(hi);
   *width = static_cast<int32_t>(w);
   *height = static_cast<int32_t>(h);
   return Z_MSG_TRUE;
@@ -45,7 +46,7 @@ Zerror GenImageConst(OpCall& call) {
   int32_t width, height;
   Zerror err = GetType(call, 0, &type);
   if (err != Z_MSG_TRUE) return err;
-  if ((err = GetSize(call, 1, 2, &width, &height)) != Z_MSG_TRUE) return err;
+  if ((err = GetSize(call, 1, 2, &width, &height, &type)) != Z_MSG_TRUE) return err;
   SetOutObjects(call, 0, {MakeObject(Image(type, width, height))});
   return Z_MSG_TRUE;
 }
@@ -58,7 +59,7 @@ Zerror GenImage1(OpCall& call) {
   Zlong address = 0;
   Zerror err = GetType(call, 0, &type);
   if (err != Z_MSG_TRUE) return err;
-  if ((err = GetSize(call, 1, 2, &width, &height)) != Z_MSG_TRUE) return err;
+  if ((err = GetSize(call, 1, 2, &width, &height, &type)) != Z_MSG_TRUE) return err;
   if ((err = call.GetInt(3, &address)) != Z_MSG_TRUE) return err;
   if (address == 0) return OpCall::WrongValue(3);
   Image image(type, width, height);
@@ -320,6 +321,7 @@ Zerror ZoomImageSize(OpCall& call) {
   for (const ObjectPtr& o : objects) {
     const Image& image = o->AsImage();
     if (!IsPlainGrayType(image.type()) || image.type() == PixelType::Int4) return WrongIconic(0);
+    if (!ImageBytesAllowed(image.type(), width, height, image.NumChannels())) return OpCall::WrongValue(1);
     std::vector<cv::Mat> channels;
     for (const cv::Mat& channel : image.Channels()) {
       cv::Mat zoomed;

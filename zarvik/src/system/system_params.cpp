@@ -1,6 +1,7 @@
 #include "system/system_params.h"
 
 #include "ops/image_dirs.h"
+#include "proc_internal.h"
 
 #include <zarvik/zerror.h>
 #include <zarvik/zmemory.h>
@@ -21,6 +22,10 @@ namespace {
 constexpr const char* kVersion = "23.05";
 constexpr const char* kLastUpdate = "2023-05-31";
 constexpr const char* kRevision = "0";
+
+// Largest pixel memory of one new image (all channels), checked before the
+// pixels are allocated.
+constexpr Zlong kDefaultMaxImageBytes = Zlong{1} << 32;
 
 constexpr Zerror kWrongName = Z_ERR_WRONG_VALUE_BASE + 1;
 constexpr Zerror kWrongValueType = Z_ERR_WRONG_TYPE_BASE + 2;
@@ -185,6 +190,15 @@ ParamDef ImageExtent(Zlong DefaultImage::*field) {
           }};
 }
 
+// Where the calling thread keeps its "tsp_clip_region": in the system
+// information current on the thread (so an execution instance keeps it
+// across the threads it runs on), else in the thread itself.
+std::atomic<int>& ThreadClipSlot() {
+  thread_local std::atomic<int> own{-1};
+  Zsysinfo_handle info = CurrentSysInfo();
+  return info ? info->clip_region : own;
+}
+
 bool Avx2Supported() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
@@ -223,8 +237,10 @@ const std::map<std::string, ParamDef>& Params() {
       {"int2_bits", IntParam("int2_bits", -1, 16, -1)},
       {"int_zooming", Flag("int_zooming", true)},
       {"last_update", Fixed(SysText(kLastUpdate))},
+      {"graphics_stack", Flag("graphics_stack", false)},
       {"library_fullname", {[] { return SysText(LibraryPath()); }, nullptr}},
       {"locale_codeset", {[] { return SysText(ZGetLocal8bitCodesetRaw()); }, nullptr}},
+      {"max_image_bytes", IntParam("max_image_bytes", 1, INT64_MAX, kDefaultMaxImageBytes)},
       {"opengl_info", Fixed(SysText("No OpenGL support included."))},
       {"parallel_zarvik", Fixed(SysText("true"))},
       {"processor_num", {[] { return SysInt(ProcessorCount()); }, nullptr}},
@@ -234,7 +250,16 @@ const std::map<std::string, ParamDef>& Params() {
       {"revision", Fixed(SysText(kRevision))},
       {"store_empty_region", Flag("store_empty_region", true)},
       {"trace_memory", GlobalFlag(&ZTraceMemory)},
-      {"tsp_clip_region", Flag("tsp_clip_region", true)},
+      {"tsp_clip_region",
+       {[] { return SysText(ClipRegionEnabled() ? "true" : "false"); },
+        [](const SysValue& v) {
+          std::string s;
+          Zerror err = OneText(v, &s);
+          if (err != Z_MSG_TRUE) return err;
+          if (s != "true" && s != "false") return kWrongValue;
+          ThreadClipSlot().store(s == "true" ? 1 : 0, std::memory_order_relaxed);
+          return Z_MSG_TRUE;
+        }}},
       {"use_window_thread", Flag("use_window_thread", false)},
       {"version", Fixed(SysText(kVersion))},
       {"width", ImageExtent(&DefaultImage::width)},
@@ -338,6 +363,20 @@ bool CheckEnabled(const std::string& name) {
   std::lock_guard<std::recursive_mutex> lock(g_mutex);
   auto it = Checks().find(name);
   return it != Checks().end() && it->second;
+}
+
+bool ClipRegionEnabled() {
+  const int thread_value = ThreadClipSlot().load(std::memory_order_relaxed);
+  if (thread_value >= 0) return thread_value == 1;
+  SysValue v;
+  GetSystemParam("clip_region", &v);
+  return !v.empty() && v[0].s == "true";
+}
+
+int64_t MaxImageBytes() {
+  SysValue v;
+  GetSystemParam("max_image_bytes", &v);
+  return v.empty() ? kDefaultMaxImageBytes : v[0].l;
 }
 
 DefaultImage GetDefaultImage() {

@@ -33,6 +33,15 @@ Zerror SetChecks(const std::vector<std::string>& checks);
 std::vector<std::string> GetChecks();
 bool CheckEnabled(const std::string& name);
 
+// Whether region results are clipped to the default image ("width",
+// "height") on the calling thread: its "tsp_clip_region" when the thread
+// set one, else the process-wide "clip_region".
+bool ClipRegionEnabled();
+
+// The system parameter "max_image_bytes": the largest pixel memory, in
+// bytes over all channels, that an operator may allocate for one new image.
+int64_t MaxImageBytes();
+
 // Default image of the object store (reset_obj_db; "width", "height").
 struct DefaultImage {
   Zlong width = 512;
