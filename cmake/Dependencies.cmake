@@ -19,6 +19,9 @@ pkg_check_modules(CMARK_GFM REQUIRED IMPORTED_TARGET libcmark-gfm)
 pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET thrift)
 # Regular expressions of the vision library's tuple operators.
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+# Drawing and text of the vision library's graphics windows.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # The CLucene configuration header lives under the library directory.
 find_path(CLUCENE_CONFIG_INCLUDE CLucene/clucene-config.h

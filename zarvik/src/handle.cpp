@@ -2,12 +2,15 @@
 // and a process-unique id; the last reference destroys the payload. Live
 // handles are kept in a registry so that ZHandleIsValid can answer for any
 // pointer without reading freed memory.
+#include "handle_internal.h"
+
 #include <zarvik/zerror.h>
 #include <zarvik/zhandle.h>
 
 #include <atomic>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 struct Zhandle_rec {
@@ -25,6 +28,12 @@ std::mutex g_registry_lock;
 std::unordered_set<Zhandle_rec*>& Registry() {
   static auto* live = new std::unordered_set<Zhandle_rec*>();  // outlives static teardown
   return *live;
+}
+
+// Open checks per kind; guarded by g_registry_lock.
+std::unordered_map<const Zhandle_type*, int (*)(void*)>& OpenChecks() {
+  static auto* checks = new std::unordered_map<const Zhandle_type*, int (*)(void*)>();
+  return *checks;
 }
 
 void Destroy(Zhandle_rec* rec) {
@@ -79,9 +88,20 @@ void* ZHandlePayload(Zphandle handle) { return handle ? handle->payload : nullpt
 int ZHandleIsValid(Zphandle handle) {
   if (!handle) return 0;
   std::lock_guard<std::mutex> guard(g_registry_lock);
-  return Registry().count(handle) != 0 && handle->refs.load(std::memory_order_acquire) > 0;
+  if (Registry().count(handle) == 0 || handle->refs.load(std::memory_order_acquire) <= 0) return 0;
+  auto check = OpenChecks().find(handle->type);
+  return check == OpenChecks().end() || check->second(handle->payload) ? 1 : 0;
 }
 
 Zhandle ZHandleToLong(Zproc_handle /*ph*/, Zphandle handle) { return handle ? handle->id : 0; }
 
 }  // extern "C"
+
+namespace zarvik {
+
+void SetHandleOpenCheck(const Zhandle_type* type, int (*is_open)(void* payload)) {
+  std::lock_guard<std::mutex> guard(g_registry_lock);
+  OpenChecks()[type] = is_open;
+}
+
+}  // namespace zarvik
