@@ -55,6 +55,16 @@ TEST(RegionClipping, RegionResultsStayInsideTheImageWithClippingOn) {
   }
 }
 
+TEST(RegionClipping, ImagesWidenTheClippingArea) {
+  SystemParam on("clip_region", "true"), width("width", "512"), height("height", "512");
+  Tuple byte("byte"), w{Zlong(900)}, h{Zlong(700)};
+  Result image = Ok("gen_image_const", {}, {&byte, &w, &h});
+  Result domain = Ok("get_domain", {image.obj[0].get()}, {});
+  Result box = Ok("smallest_rectangle1", {domain.obj[0].get()}, {});
+  EXPECT_EQ(box.ctrl[2].D(), 699);
+  EXPECT_EQ(box.ctrl[3].D(), 899);
+}
+
 TEST(RegionClipping, ThreadSettingHoldsForItsThreadOnly) {
   SystemParam on("clip_region", "true");
   std::vector<double> other;

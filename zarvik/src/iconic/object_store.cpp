@@ -1,5 +1,7 @@
 #include "iconic/object_store.h"
 
+#include "system/system_params.h"
+
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -75,7 +77,13 @@ void Destroy(ObjectRecord* rec) {
 
 }  // namespace
 
-Zkey StoreCreate(ObjectList objects) { return NewKey(std::move(objects)); }
+Zkey StoreCreate(ObjectList objects) {
+  // The default image grows to the largest image the library holds, so
+  // that clipping region results to it never cuts into an image.
+  for (const ObjectPtr& o : objects)
+    if (o && o->IsImage()) GrowDefaultImage(o->AsImage().width(), o->AsImage().height());
+  return NewKey(std::move(objects));
+}
 Zkey StoreCreateEmpty() { return NewKey({}); }
 
 bool StoreIsValid(Zkey key) {

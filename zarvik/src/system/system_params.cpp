@@ -384,6 +384,12 @@ DefaultImage GetDefaultImage() {
   return g_default_image;
 }
 
+void GrowDefaultImage(Zlong width, Zlong height) {
+  std::lock_guard<std::recursive_mutex> lock(g_mutex);
+  g_default_image.width = std::max(g_default_image.width, width);
+  g_default_image.height = std::max(g_default_image.height, height);
+}
+
 void SetDefaultImage(const DefaultImage& image) {
   std::lock_guard<std::recursive_mutex> lock(g_mutex);
   g_default_image = image;

@@ -49,6 +49,8 @@ struct DefaultImage {
   Zlong type = 0;
 };
 DefaultImage GetDefaultImage();
+// Widens the default image to at least width x height.
+void GrowDefaultImage(Zlong width, Zlong height);
 void SetDefaultImage(const DefaultImage& image);
 
 }  // namespace zarvik
