@@ -224,6 +224,19 @@ TEST(WindowDisplay, ClosedWindowIsNoLongerValid) {
   EXPECT_EQ(Call("clear_window", {}, {&handle}).err, Z_ERR_BAD_HANDLE);
 }
 
+TEST(WindowDisplay, PixelGridAppearsAtLargeZooms) {
+  Key image = ImageFromMat(cv::Mat(4, 4, CV_8UC1, cv::Scalar(0)));
+  for (double zoom : {4.0, 8.0}) {
+    TestWindow win(32, 32);
+    win.WithOk("set_window_param", {}, Tuple::Strings({"pixel_grid_enable", "pixel_grid_color"}),
+               Tuple::Strings({"true", "#00ff00"}));
+    win.WithOk("set_part", {}, Tuple{0.0}, Tuple{0.0}, Tuple{32 / zoom - 1}, Tuple{32 / zoom - 1});
+    win.DoOk("disp_image", {image.get()});
+    const int expected = zoom == 8 ? 32 * 4 + 32 * 4 - 16 : 0;  // four rows, four columns, crossings once
+    EXPECT_EQ(cv::countNonZero(PixelsOf(win.Picture(), 0, 255, 0)), expected) << zoom;
+  }
+}
+
 TEST(WindowDisplay, CoordinatesFollowThePart) {
   TestWindow win(100, 100);
   Tuple r1{10.0}, c1{20.0}, r2{59.0}, c2{69.0};  // zoom 2

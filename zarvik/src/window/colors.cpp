@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 namespace zarvik {
 namespace {
@@ -81,6 +82,12 @@ bool ParseColor(const std::string& text, Rgba* color) {
       return true;
     }
   return false;
+}
+
+std::string ColorHex(const Rgba& c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+  return buf;
 }
 
 const std::vector<std::string>& ColorNames() {

@@ -17,6 +17,8 @@ struct Rgba {
 // A colour name of ColorNames() or "#rrggbb" / "#rrggbbaa" (hex digits in
 // either case). False for anything else.
 bool ParseColor(const std::string& text, Rgba* color);
+// "#rrggbbaa" form of a colour.
+std::string ColorHex(const Rgba& c);
 // The named colours in the order query_color reports them.
 const std::vector<std::string>& ColorNames();
 // The colour counts set_colored accepts (3, 6, 12).

@@ -153,6 +153,24 @@ Zerror DrawAll(Window& w, const ObjectList& objects, DisplayKind kind, const Gra
   return Z_MSG_TRUE;
 }
 
+// Lines along the pixel borders once pixels are large enough to tell apart
+// ("pixel_grid_enable").
+void DrawPixelGrid(Window& w) {
+  const ViewTransform view = w.View();
+  if (!w.Param("pixel_grid_enable") || view.zoom_row < 8 || view.zoom_col < 8) return;
+  Rgba color{128, 128, 128, 255};
+  ParseColor(w.params["pixel_grid_color"], &color);
+  const cv::Scalar bgra(color.b, color.g, color.r, 255);
+  for (double r = std::ceil(view.row1); view.FirstWinRow(r) < view.height; ++r) {
+    const int64_t y = view.FirstWinRow(r);
+    if (y >= 0) w.back.row(static_cast<int>(y)).setTo(bgra);
+  }
+  for (double c = std::ceil(view.col1); view.FirstWinCol(c) < view.width; ++c) {
+    const int64_t x = view.FirstWinCol(c);
+    if (x >= 0) w.back.col(static_cast<int>(x)).setTo(bgra);
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& ShapeNames() {
@@ -167,6 +185,7 @@ Zerror DisplayObjects(Window& window, const ObjectList& objects, DisplayKind kin
                                    o->AsImage().NumChannels() != 1))
       return kWrongObject;
   Zerror err = DrawAll(window, objects, kind, window.gc);
+  if (err == Z_MSG_TRUE) DrawPixelGrid(window);
   if (err == Z_MSG_TRUE && window.Param("graphics_stack")) {
     GraphicsContext gc = window.gc;
     window.stack.push_back([objects, kind, gc](Window& w) { DrawAll(w, objects, kind, gc); });
@@ -177,6 +196,7 @@ Zerror DisplayObjects(Window& window, const ObjectList& objects, DisplayKind kin
 void Redraw(Window& window) {
   window.Clear();
   for (const auto& replay : window.stack) replay(window);
+  if (!window.stack.empty()) DrawPixelGrid(window);
 }
 
 }  // namespace zarvik

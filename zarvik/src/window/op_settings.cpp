@@ -84,12 +84,6 @@ Zerror ReadChannels(const OpCall& call, int first, int count, std::vector<std::v
 
 uint8_t To8(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); }
 
-std::string HexName(const Rgba& c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
-  return buf;
-}
-
 Zerror SetFromChannels(OpCall& call, int count, const std::function<Rgba(const double*)>& make) {
   std::vector<std::vector<double>> ch;
   size_t n = 0;
@@ -101,7 +95,7 @@ Zerror SetFromChannels(OpCall& call, int count, const std::function<Rgba(const d
     double v[4];
     for (int i = 0; i < count; ++i) v[i] = ch[static_cast<size_t>(i)][k];
     colors.push_back(make(v));
-    names.push_back(HexName(colors.back()));
+    names.push_back(ColorHex(colors.back()));
   }
   return SetColors(call, std::move(colors), std::move(names), 0);
 }
@@ -129,7 +123,7 @@ Zerror SetHsi(OpCall& call) {
   std::vector<std::string> names;
   for (size_t k = 0; k < n; ++k) {
     colors.push_back(HsiToRgb(hue[k], ch[0][k], ch[1][k]));
-    names.push_back(HexName(colors.back()));
+    names.push_back(ColorHex(colors.back()));
   }
   return SetColors(call, std::move(colors), std::move(names), 0);
 }

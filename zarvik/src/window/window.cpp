@@ -18,6 +18,7 @@ Window::Window(int32_t row_, int32_t col_, int32_t width_, int32_t height_, Rgba
   SysValue stack_default;
   GetSystemParam("graphics_stack", &stack_default);
   params["graphics_stack"] = stack_default.empty() ? "false" : stack_default[0].s;
+  params["background_color"] = ColorHex(background);
   Resize(width, height);
 }
 
