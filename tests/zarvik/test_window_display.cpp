@@ -224,6 +224,41 @@ TEST(WindowDisplay, ClosedWindowIsNoLongerValid) {
   EXPECT_EQ(Call("clear_window", {}, {&handle}).err, Z_ERR_BAD_HANDLE);
 }
 
+TEST(WindowDisplay, RegionShapes) {
+  // Two pixels at opposite corners of a 10 x 10 square.
+  Tuple rows = Tuple::Ints({2, 11}), cols = Tuple::Ints({3, 12});
+  Result points = Ok("gen_region_points", {}, {&rows, &cols});
+  struct Case {
+    const char* shape;
+    int min_pixels, max_pixels;
+  };
+  const Case cases[] = {{"original", 2, 2}, {"rectangle1", 100, 100}, {"outer_circle", 100, 200}};
+  for (const Case& c : cases) {
+    TestWindow win(20, 20);
+    win.Set("set_color", Tuple("white"));
+    win.Set("set_shape", Tuple(c.shape));
+    win.DoOk("disp_region", {points.obj[0].get()});
+    const int n = cv::countNonZero(PixelsOf(win.Picture(), 255, 255, 255));
+    EXPECT_GE(n, c.min_pixels) << c.shape;
+    EXPECT_LE(n, c.max_pixels) << c.shape;
+  }
+  TestWindow win;
+  EXPECT_EQ(win.With("set_shape", {}, Tuple("star")).err, 1302);
+}
+
+TEST(WindowDisplay, PlotTupleDrawsAChart) {
+  TestWindow win(200, 150);
+  Tuple x, y = Tuple::Reals({0, 1, 4, 9, 16});
+  win.WithOk("plot_tuple", {}, x, y, Tuple("x"), Tuple("y"), Tuple("red"), Tuple(), Tuple());
+  cv::Mat reddish;  // the curve is antialiased
+  cv::inRange(win.Picture(), cv::Scalar(0, 0, 100, 255), cv::Scalar(60, 60, 255, 255), reddish);
+  EXPECT_GT(cv::countNonZero(reddish), 50);
+  EXPECT_EQ(win.With("plot_tuple", {}, x, y, Tuple("x"), Tuple("y"), Tuple("red"), Tuple("no_option"),
+                     Tuple("1"))
+                .err,
+            1307);
+}
+
 TEST(WindowDisplay, PixelGridAppearsAtLargeZooms) {
   Key image = ImageFromMat(cv::Mat(4, 4, CV_8UC1, cv::Scalar(0)));
   for (double zoom : {4.0, 8.0}) {
