@@ -103,6 +103,9 @@ TEST(ImageSizeLimit, ByteSizeIsCheckedBeforeAllocating) {
 }
 
 TEST(ImageSizeLimit, FailedAllocationIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "sanitizers reserve more address space than the cap allows";
+#endif
   EXPECT_EXIT(AllocateBeyondTheCap(), ::testing::ExitedWithCode(0), "");
 }
 
