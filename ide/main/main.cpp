@@ -4,10 +4,11 @@
 #include "ZuiApplication.h"
 #include "ZuiArgumentManager.h"
 #include "ZuiArguments.h"
-#include "ZuiEmergencySave.h"
+#include "ZuiExternProcSaveQuestions.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
 #include "ZuiProcessEnd.h"
+#include "ZuiShutdown.h"
 #include "ZuiSignalHandlers.h"
 #include "ZuiStartupFlags.h"
 #include "ZuiStartupSteps.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-void ShutdownPostRoutine() {
-  if (!NormalEndMarker) {
-    StopExecutionForSave();
-    EmergencySave();
-  }
-}
+void ShutdownPostRoutine() { RunShutdownCleanup(NormalEndMarker); }
 
 } // namespace
 
@@ -57,6 +53,8 @@ int main(int argc, char **argv) {
   EnsureInstallationId();
   args.PrintVersion();
   ApplyStartupSettings(args.externalProcPath);
+  // Only a run that can show dialogs asks about modified procedures.
+  InstallExternProcCallbacks(args.useMessageBox && DialogsAllowed());
 
   if (args.generateProcDocu) {
     PrintToConsole(QStringLiteral("zephrel: the procedure reference is not available in this build"), true);
@@ -73,5 +71,5 @@ int main(int argc, char **argv) {
                  true);
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel finished"));
   NormalEndMarker = true;
-  EndProcess(ExitSuccess);
+  return ExitSuccess; // the application object's end runs the clean-up
 }
