@@ -15,9 +15,12 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "utilities/ZenEventLogEntry.h"
+#include "utilities/ZenEventLogger.h"
 #include "utilities/ZenNumber.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QUuid>
 
@@ -30,7 +33,20 @@ void SettingsTreeErrorCallback(const QString &message) {
   EndProcess(-1);
 }
 
+void ChooseOpenGlMode() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const QByteArray choice = qgetenv("QT_OPENGL");
+  if (!choice.isEmpty())
+    ZenEventLogger::Instance()->Post(ZenEventLogEntry(ZenEventLogEntry::ExecInfo, "Qt Message",
+                                                      "QT_OPENGL=" + choice.toStdString(), true, false));
+  // Without the variable Qt's own choice stands: an OpenGL ES probe would
+  // need a temporary application object on a display.
+}
+
 bool PrepareStartupEnvironment(int argc, char **argv) {
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+  ChooseOpenGlMode();
   QCoreApplication::setOrganizationName(QLatin1String(ZuiSettings::OrganisationName));
   QCoreApplication::setApplicationName(QLatin1String(ZuiSettings::ApplicationName));
   // Without a display nothing can be shown: reports go to the console and

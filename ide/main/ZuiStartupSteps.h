@@ -8,6 +8,8 @@
 
 struct ZuiArguments;
 
+/// High-DPI rounding passes through; a QT_OPENGL choice is logged.
+void ChooseOpenGlMode();
 /// Organisation and application names, the batch decision, and the
 /// directories the program writes to. False (after telling which paths)
 /// when a directory cannot be made.

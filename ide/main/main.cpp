@@ -12,6 +12,9 @@
 #include "ZuiSignalHandlers.h"
 #include "ZuiStartupFlags.h"
 #include "ZuiStartupSteps.h"
+#include "ZuiTranslations.h"
+#include "utilities/ZbTranslate.h"
+#include "utilities/ZenZarvik.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingsStore.h"
 
@@ -51,6 +54,11 @@ int main(int argc, char **argv) {
   InitSettingsAtStartup(args, settingsFile);
   ZuiSettingsStore store;
   EnsureInstallationId();
+  TranslatorPair translators;
+  std::string helpDirectory;
+  ZenZarvik::GetHelpDir(helpDirectory);
+  LoadTranslations(translators, QString::fromStdString(helpDirectory));
+  ZbSetTranslator(TranslateEngineMessage);
   args.PrintVersion();
   ApplyStartupSettings(args.externalProcPath);
   // Only a run that can show dialogs asks about modified procedures.

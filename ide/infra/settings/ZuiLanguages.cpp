@@ -4,6 +4,7 @@
 #include "infra/settings/ZuiSettingsStore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
@@ -36,12 +37,16 @@ const QStringList &SupportedLanguageCodes() {
 }
 
 QString GetSystemDefaultLanguage() {
+  // Only a language whose translation the program carries can be used.
+  auto shipped = [](const QString &code) {
+    return QFile::exists(QStringLiteral(":/text/%1.qm").arg(code));
+  };
   const QString system = QLocale::system().name();
-  if (SupportedLanguageCodes().contains(system))
+  if (SupportedLanguageCodes().contains(system) && shipped(system))
     return system;
   const QString language = system.section(QLatin1Char('_'), 0, 0);
   for (const QString &code : SupportedLanguageCodes())
-    if (code.section(QLatin1Char('_'), 0, 0) == language)
+    if (code.section(QLatin1Char('_'), 0, 0) == language && shipped(code))
       return code;
   return QStringLiteral("en_US");
 }
