@@ -1,12 +1,11 @@
-# zeph_add_test_folder(<name> LIBS <libs...> [ENV <VAR=value...>] [LABELS <labels...>])
+# zeph_add_test_folder(<name> LIBS <libs...> [LABELS <labels...>])
 # One GoogleTest executable per test folder, from every .cpp in it,
-# registered with CTest test by test. ENV adds to the tests' environment
-# (user-interface tests run on the offscreen Qt platform).
+# registered with CTest test by test (with the labels given).
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(zeph_add_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()  # a folder whose tests are still to come
@@ -16,8 +15,7 @@ function(zeph_add_test_folder name)
   target_compile_definitions(${name} PRIVATE
     ZEPH_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ZEPH_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  set(environment "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" ${ARG_ENV})
-  set(properties ENVIRONMENT "${environment}")
+  set(properties ENVIRONMENT "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()

@@ -1,5 +1,7 @@
 #include "settings_test_support.h"
 
+#include "gui_sanitizer_options.h"
+
 #include "infra/shortcuts/ZuiShortcutMngr.h"
 
 #include <QApplication>

@@ -9,6 +9,10 @@ work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"; cd "$work"; cp "$data"/* .
 unset DISPLAY WAYLAND_DISPLAY
+# Under AddressSanitizer: Qt's offscreen plug-in keeps objects to the end
+# (full stacks are needed to recognise them). No effect in other builds.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp"
 
 fail() { echo "FAIL [$case_name]: $*" >&2; exit 1; }
 # run <expected exit code> <arguments...>: output of both streams in $out.
@@ -87,6 +91,17 @@ case "$case_name" in
     echo secret | "$zephrel" -convert locked.zphp open.zphp -unprotect:- >/dev/null 2>&1 \
       || fail "unprotecting with the password from standard input failed"
     grep -q "Out := In + 1" open.zphp || fail "the unprotected body is not readable"
+    ;;
+  protected_program_and_library)
+    run 0 -convert prog.zeph locked.zeph -protect:pw
+    run 2 -convert locked.zeph copy.dev; expect_text "only allowed in"
+    run 2 -convert locked.zeph copy.zeph -unlock:bad; expect_text "Wrong Password"
+    run 0 -convert locked.zeph open.zeph -unprotect:pw
+    ! grep -q "<xb>" open.zeph || fail "unprotecting left protected procedures"
+    grep -q "Out := 2 \* In" open.zeph || fail "the procedure body is not readable"
+    run 0 -convert tools.zppl locked.zppl -protect:pw
+    run 2 -convert locked.zppl copy.zeph; expect_text "only allowed in"
+    run 0 -convert locked.zppl open.zeph -unlock:pw
     ;;
   source_code_export)
     run 2 -convert prog.zeph cpp; expect_text "export to C++ is not available in this build"

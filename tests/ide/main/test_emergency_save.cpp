@@ -74,6 +74,19 @@ TEST_F(EmergencySaveTest, TerminationSavesTheProgramUnderTheNextFreeNumber) {
   EXPECT_EQ("Rescued := 42", loaded.GetMainProcedure()->GetLine(0)->GetText());
 }
 
+TEST_F(EmergencySaveTest, ACrashSignalOnlyReportsAndIsRaisedAgain) {
+  auto crash = [] {
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    InstallSignalHandlers();
+    raise(SIGSEGV);
+  };
+  EXPECT_EXIT(crash(), ::testing::KilledBySignal(SIGSEGV),
+              "Abnormal program termination: received signal 11\n");
+}
+
 TEST_F(EmergencySaveTest, ARescueDirectoryThatIsALinkIsRefused) {
   std::filesystem::create_directory(path + "/elsewhere");
   std::filesystem::create_directory_symlink(path + "/elsewhere", rescue);

@@ -2,6 +2,7 @@
 // around event delivery.
 #include "ZuiApplication.h"
 #include "ZuiLog.h"
+#include "gui_sanitizer_options.h"
 #include "temp_dir_support.h"
 
 #include <QSettings>
