@@ -103,6 +103,28 @@ case "$case_name" in
     run 2 -convert locked.zppl copy.zeph; expect_text "only allowed in"
     run 0 -convert locked.zppl open.zeph -unlock:pw
     ;;
+  delete_local_procs)
+    mkdir ext; cp add_one.zphp ext/
+    run 0 "-external_proc_path:$work/ext" -convert uses_add_one.zeph slim.zeph -delete_local_procs
+    ! grep -q '<procedure name="add_one">' slim.zeph || fail "the local copy of add_one stayed"
+    grep -q '<procedure name="unused_helper">' slim.zeph || fail "a procedure without external twin went"
+    run 0 -convert uses_add_one.zeph lean.zeph -delete_unused_local_procs
+    grep -q '<procedure name="add_one">' lean.zeph || fail "a used procedure went"
+    ;;
+  directory_conversion)
+    mkdir src dst src/sub; cp prog.zeph add_one.zphp src/; cp prog.zeph src/sub/
+    run 0 -convert src dst
+    [ -s dst/prog.zeph ] && [ -s dst/add_one.zphp ] || fail "a file of the directory was not converted"
+    [ ! -e dst/sub ] || fail "a sub-directory was converted"
+    ;;
+  preferences_at_startup)
+    run 0 -load_preferences prefs.ini
+    grep -q '^RecentNum=5$' "$XDG_CONFIG_HOME/Korvane/Zephrel.ini" || fail "the preferences were not imported"
+    run 0 -use_preferences mine.ini
+    grep -q '^uuid=' mine.ini || fail "-use_preferences did not take the file"
+    run 1 -add_preferences missing.ini; expect_text "Could not find preferences file 'missing.ini'"
+    run 1 -add_preferences prefs.ini -use_preferences mine.ini; expect_text "can not be used together"
+    ;;
   source_code_export)
     run 2 -convert prog.zeph cpp; expect_text "export to C++ is not available in this build"
     run 2 -convert prog.zeph - cs; expect_text "export to C# is not available in this build"
