@@ -13,6 +13,8 @@ find_package(mstch REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Network PrintSupport Svg Test
              WebEngineCore WebEngineWidgets LinguistTools)
 find_package(qtadvanceddocking REQUIRED)
+# The program's log file.
+find_package(spdlog REQUIRED)
 
 pkg_check_modules(CLUCENE REQUIRED IMPORTED_TARGET libclucene-core)
 pkg_check_modules(CMARK_GFM REQUIRED IMPORTED_TARGET libcmark-gfm)
