@@ -10,9 +10,11 @@ find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
 find_package(OpenCV REQUIRED COMPONENTS core imgproc imgcodecs)
 find_package(LLVM 14 CONFIG REQUIRED PATHS /usr/lib/llvm-14/lib/cmake/llvm NO_DEFAULT_PATH)
 find_package(mstch REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Network PrintSupport Svg
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Network PrintSupport Svg Test
              WebEngineCore WebEngineWidgets LinguistTools)
 find_package(qtadvanceddocking REQUIRED)
+# The program's log file.
+find_package(spdlog REQUIRED)
 
 pkg_check_modules(CLUCENE REQUIRED IMPORTED_TARGET libclucene-core)
 pkg_check_modules(CMARK_GFM REQUIRED IMPORTED_TARGET libcmark-gfm)

@@ -1,11 +1,11 @@
-# zeph_add_test_folder(<name> LIBS <libs...>)
+# zeph_add_test_folder(<name> LIBS <libs...> [LABELS <labels...>])
 # One GoogleTest executable per test folder, from every .cpp in it,
-# registered with CTest test by test.
+# registered with CTest test by test (with the labels given).
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(zeph_add_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()  # a folder whose tests are still to come
@@ -15,8 +15,11 @@ function(zeph_add_test_folder name)
   target_compile_definitions(${name} PRIVATE
     ZEPH_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ZEPH_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  set(properties ENVIRONMENT "ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # zeph_add_test_subfolders()

@@ -1,17 +1,10 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the program and starts it; under Xvfb
-# when there is no display.
+# Installs the dependencies, builds the program and starts it with the
+# given arguments (try --help). Without a display the program reports on
+# the console.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default
-program="build/default/bin/zephrel"
-if [ ! -x "$program" ]; then
-  echo "run: everything is built; the program's entry point does not exist yet."
-  exit 0
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a "$program" "$@"
-fi
-exec "$program" "$@"
+cmake --build --preset default -j3
+exec build/default/bin/zephrel "$@"

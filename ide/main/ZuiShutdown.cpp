@@ -1,0 +1,27 @@
+#include "ZuiShutdown.h"
+
+#include "ZuiEmergencySave.h"
+#include "ZuiExternProcSaveQuestions.h"
+#include "ZuiLog.h"
+#include "ZuiStartupFlags.h"
+#include "execution/ZenEngine.h"
+#include "infra/settings/ZuiGlobalSettingsImpl.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/shortcuts/ZuiShortcutMngr.h"
+#include "utilities/ZenEventLogger.h"
+
+void RunShutdownCleanup(bool normalEnd) {
+  if (!normalEnd) {
+    StopExecutionForSave();
+    EmergencySave();
+    return;
+  }
+  RemoveExternProcCallbacks();
+  ZuiShortcutMngr::DestroyInstance();
+  ZenEventLogger::Shutdown();
+  ZuiSettingMngr::Destroy();
+  ZuiGlobalSettingsImpl::Destroy();
+  GuiModeFlag = false;
+  delete ZenEngine::DetachInstance();
+  FlushLogs();
+}

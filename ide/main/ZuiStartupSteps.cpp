@@ -1,0 +1,121 @@
+#include "ZuiStartupSteps.h"
+
+#include "ZuiArguments.h"
+#include "ZuiLog.h"
+#include "ZuiMessages.h"
+#include "ZuiProcessEnd.h"
+#include "ZuiStartupFlags.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "execution/ZenEngine.h"
+#include "infra/settings/ZuiGlobalSettingsImpl.h"
+#include "infra/settings/ZuiGlobalSwitches.h"
+#include "infra/settings/ZuiMainQSettings.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/settings/ZuiSettingsStore.h"
+#include "utilities/ZenEventLogEntry.h"
+#include "utilities/ZenEventLogger.h"
+#include "utilities/ZenNumber.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDir>
+#include <QUuid>
+
+void SettingsTreeErrorCallback(const QString &message) {
+  const QString text = QStringLiteral("Internal error while accessing the persistent setting tree:\n") +
+                       message +
+                       QStringLiteral("\n\nMake sure that all settings are registered before they are used\n");
+  LogStartupLine(1, text);
+  Report(ZuiReportKind::Error, text);
+  EndProcess(-1);
+}
+
+void ChooseOpenGlMode() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const QByteArray choice = qgetenv("QT_OPENGL");
+  if (!choice.isEmpty())
+    ZenEventLogger::Instance()->Post(ZenEventLogEntry(ZenEventLogEntry::ExecInfo, "Qt Message",
+                                                      "QT_OPENGL=" + choice.toStdString(), true, false));
+  // Without the variable Qt's own choice stands: an OpenGL ES probe would
+  // need a temporary application object on a display.
+}
+
+bool PrepareStartupEnvironment(int argc, char **argv) {
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+  ChooseOpenGlMode();
+  QCoreApplication::setOrganizationName(QLatin1String(ZuiSettings::OrganisationName));
+  QCoreApplication::setApplicationName(QLatin1String(ZuiSettings::ApplicationName));
+  // Without a display nothing can be shown: reports go to the console and
+  // the application object runs on the offscreen platform.
+  const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+  if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  BatchModeFlag = IsBatchRequested(argc, argv) || !display;
+
+  QStringList failed;
+  for (const QString &directory : {LogFilesPath()})
+    if (!QDir().mkpath(directory))
+      failed << directory;
+  if (failed.isEmpty())
+    return true;
+  QString text = QStringLiteral("Zephrel could not start.\nThe following paths could not be created.\n"
+                                "Please check that you have write access.\n\n");
+  for (const QString &path : failed)
+    text += path + QLatin1Char('\n');
+  PrintToConsole(text, true);
+  return false;
+}
+
+void InitSettingsAtStartup(const ZuiArguments &args, const QString &settingsFile) {
+  ZuiSettingMngr *registry = ZuiSettingMngr::Existing();
+  if (!registry)
+    registry = ZuiSettingMngr::Create(SettingsTreeErrorCallback);
+  ZuiGlobalSettingsImpl::Create(registry);
+  ZuiSettings::EnsureMainQSettings(settingsFile);
+  ZuiSettingsStore store;
+  if (args.resetPreferences)
+    store.Clear();
+  if (!args.preferencesFile.isEmpty()) {
+    QString reason;
+    if (!ZuiSettingsStore::ImportFile(store, args.preferencesFile, true, &reason))
+      Report(ZuiReportKind::Warning, reason);
+  }
+}
+
+void EnsureInstallationId() {
+  ZuiSettingsStore store;
+  const QString stored = ReadSettingString(store, QStringLiteral("uuid"));
+  if (QUuid::fromString(stored).isNull())
+    WriteSettingValue(store, QStringLiteral("uuid"),
+                      QUuid::createUuid().toString(QUuid::WithoutBraces), true);
+}
+
+void ApplyStartupSettings(const QString &externalProcPaths) {
+  ZenEngine *engine = ZenEngine::Instance();
+  engine->CreateProgram();
+  ZenExternProcMngr *manager = ZenEngine::GetExternProcMngr();
+  manager->AddStandardProcedurePath();
+
+  ZuiSettingsStore store;
+  ApplyExternProcPathSettings(store, false);
+  for (const QString &path : externalProcPaths.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    manager->GetSourceData(path.toStdString(), 3, true, nullptr, nullptr);
+
+  std::string text;
+  ReadSettingStdString(store, text, QStringLiteral("IndentBaseString"));
+  ZenProcLine::SetIndentUnit(text);
+  ReadSettingStdString(store, text, QStringLiteral("ExternProcDefaultExt"));
+  ZenProcedure::SetDefaultProcFileExt(text);
+  for (const char *key : {"ExpUserDispMemUsage", "ExpUserShowLowError", "ExpUserNoOperatorComment",
+                          "MousePrecision", "MouseSpinningZoomIn", "AutoSaveOnExec",
+                          "MaxSubthreadNum", "ExpUserFailOnInvalidProcLines", "OpenOffsetRow",
+                          "OpenOffsetColumn"})
+    PublishSettingChange(store, QLatin1String(key), nullptr);
+  ZenProcLine::SetExecProcsJitCompiled(ReadSettingBool(store, QStringLiteral("ExpUserExecProcsJitCompiled")));
+  SetDoubleValuePrecision(ReadSettingInt(store, QStringLiteral("DoubleValuePrecision")));
+  QuotedStringsSwitch = ReadSettingBool(store, QStringLiteral("DispStringValuesQuoted"));
+}

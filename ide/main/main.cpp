@@ -1,0 +1,83 @@
+// zephrel: the process entry. Brings the process up in a fixed order,
+// carries out batch requests and ends with a defined exit code.
+#include "LoadAndExportClient.h"
+#include "ZuiApplication.h"
+#include "ZuiArgumentManager.h"
+#include "ZuiArguments.h"
+#include "ZuiExternProcSaveQuestions.h"
+#include "ZuiLog.h"
+#include "ZuiMessages.h"
+#include "ZuiProcessEnd.h"
+#include "ZuiShutdown.h"
+#include "ZuiSignalHandlers.h"
+#include "ZuiStartupFlags.h"
+#include "ZuiStartupSteps.h"
+#include "ZuiTranslations.h"
+#include "utilities/ZbTranslate.h"
+#include "utilities/ZenZarvik.h"
+#include "infra/settings/ZuiMainQSettings.h"
+#include "infra/settings/ZuiSettingsStore.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+void ShutdownPostRoutine() { RunShutdownCleanup(NormalEndMarker); }
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (!PrepareStartupEnvironment(argc, argv))
+    return -1;
+  ConfigureFileLogging(ZuiSettings::DefaultSettingsFilePath(), LogFilesPath());
+  LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel started"));
+  LogStartupLine(StartupLogLevel, QStringLiteral("Process ID: %1").arg(QCoreApplication::applicationPid()));
+  InstallQtMessageHandler();
+  // Number formatting never follows the user's locale.
+  QLocale::setDefault(QLocale::c());
+
+  ZuiArguments args;
+  args.useMessageBox = true;
+  ZuiApplication app(argc, argv);
+  InstallSignalHandlers();
+  GuiModeFlag = true;
+  qAddPostRoutine(ShutdownPostRoutine);
+  NoMessageBoxFlag = false;
+  ZuiArgumentManager::ParseArguments(QCoreApplication::arguments(), args);
+
+  const QString settingsFile =
+      args.usePreferencesFile.isEmpty() ? ZuiSettings::DefaultSettingsFilePath() : args.usePreferencesFile;
+  LogStartupLine(StartupLogLevel, QStringLiteral("ZephrelSettingsFilePath: %1").arg(settingsFile));
+  LogStartupLine(StartupLogLevel, QStringLiteral("LogFilesPath: %1").arg(LogFilesPath()));
+  InitSettingsAtStartup(args, settingsFile);
+  ZuiSettingsStore store;
+  EnsureInstallationId();
+  TranslatorPair translators;
+  std::string helpDirectory;
+  ZenZarvik::GetHelpDir(helpDirectory);
+  LoadTranslations(translators, QString::fromStdString(helpDirectory));
+  ZbSetTranslator(TranslateEngineMessage);
+  args.PrintVersion();
+  ApplyStartupSettings(args.externalProcPath);
+  // Only a run that can show dialogs asks about modified procedures.
+  InstallExternProcCallbacks(args.useMessageBox && DialogsAllowed());
+
+  if (args.generateProcDocu) {
+    PrintToConsole(QStringLiteral("zephrel: the procedure reference is not available in this build"), true);
+    EndProcess(ExitRefusedOrFailed);
+  }
+  LoadAndExportClientImpl client;
+  QString password;
+  ZuiArgumentManager::Export(args, client, password);
+
+  // The interactive road needs the main window, which is not part of this
+  // build yet.
+  PrintToConsole(QStringLiteral("zephrel: the user interface comes with the main window; "
+                                "see \"zephrel --help\" for what the command line can do"),
+                 true);
+  LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel finished"));
+  NormalEndMarker = true;
+  return ExitSuccess; // the application object's end runs the clean-up
+}
