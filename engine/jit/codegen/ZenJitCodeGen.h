@@ -1,0 +1,245 @@
+//===- ZenJitCodeGen.h - Code generator of one compiled procedure -*- C++ -*-===//
+//
+// One procedure's compilation: its LLVM module and execution engine, the
+// function under construction and the IR builder, the slots of variables and
+// temporaries, the run-time functions declared in the module, the handler
+// levels and the records that compiled code points at (line information,
+// interned texts, constant tuples). Each group of routines lives in a file
+// of its own (ZenJitCodeGen*.cpp). Failures throw ZenJitTextError.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZENGINE_JIT_CODEGEN_ZENJITCODEGEN_H
+#define ZENGINE_JIT_CODEGEN_ZENJITCODEGEN_H
+
+#include "jit/runtime/ZenJitLineInformation.h"
+#include "utilities/ZenVarType.h"
+
+#include <zarvik/ztypes.h>
+
+#include <llvm/IR/IRBuilder.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace llvm {
+class AllocaInst;
+class BasicBlock;
+class ExecutionEngine;
+class Function;
+class Module;
+class Value;
+} // namespace llvm
+
+class ZenParseTree;
+class ZenProcedure;
+class ZenProcLine;
+class ZenVariable;
+
+class ZenJitCodeGen {
+public:
+  /// Registration of a new slot with the run-time variable manager.
+  enum Registration : int { RegisterNone = 0, RegisterFree = 1, RegisterIgnore = 2 };
+  /// Exception kinds recorded by the error check.
+  enum ExceptionKind : int {
+    KindOperator = 2,
+    KindEngine = 3,
+    KindCopy = 5,
+    KindUserThrow = 6,
+    KindIconicUnset = 7,
+    KindControlUnset = 8,
+  };
+  /// Comparison of the error check.
+  enum CheckMode : int { CheckUnequal = 0, CheckGreater = 1 };
+
+  /// One handler level; level 0 is the procedure's own.
+  struct TryLevel {
+    llvm::Value *exceptionSlot = nullptr;
+    llvm::BasicBlock *buildExceptionBlock = nullptr;
+    llvm::BasicBlock *catchBlock = nullptr;
+    llvm::BasicBlock *mergeBlock = nullptr;
+    bool closed = false;
+    llvm::Value *forStart = nullptr;
+    llvm::Value *forEnd = nullptr;
+    llvm::Value *forStep = nullptr;
+  };
+
+  /// The code generator of `procedure` (may be null for a bare function):
+  /// a module with an MCJIT engine and the function `functionName` whose
+  /// arguments are the engine context and the procedure's parameters. The
+  /// procedure frame is built last.
+  ZenJitCodeGen(ZenProcedure *procedure, const std::string &functionName);
+  ~ZenJitCodeGen();
+  ZenJitCodeGen(const ZenJitCodeGen &) = delete;
+  ZenJitCodeGen &operator=(const ZenJitCodeGen &) = delete;
+
+  llvm::LLVMContext &GetContext() const;
+  llvm::Module *GetModule() const { return m_module; }
+  llvm::ExecutionEngine *GetEngine() const { return m_engine.get(); }
+  llvm::Function *GetFunction() const { return m_function; }
+  llvm::IRBuilder<> &GetBuilder() { return m_builder; }
+  ZenProcedure *GetProcedure() const { return m_procedure; }
+  /// The module as text.
+  std::string PrintModule() const;
+  /// Runs the verifier over every function with a body; the messages, or
+  /// empty when all are sound.
+  std::string VerifyFunctions() const;
+
+  // Types and constants ------------------------------------------------------
+  /// The integer constant of a named type holding `value` cut to its width.
+  static llvm::Constant *MakeTypedConstant(const std::string &typeName, uint64_t value);
+
+  // Run-time function table ----------------------------------------------------
+  llvm::Function *DeclareRuntimeFunction(const std::string &name, void *address,
+                                         const std::string &returns,
+                                         const std::vector<const char *> &args);
+  void RegisterRuntimeFunction(const std::string &name, llvm::Function *function);
+  void DeclareRuntimeFunctions();
+  void DeclareOperatorFunctions();
+  /// The declared function, null for a name never registered.
+  llvm::Function *FindRuntimeFunction(const std::string &name);
+  const std::map<std::string, llvm::Function *> &GetRuntimeFunctionMap() const {
+    return m_runtimeFunctions;
+  }
+
+  // Inline tuple test and member access ------------------------------------------
+  llvm::Function *BuildIsNotZeroFunction();
+  llvm::Value *GenTupleMemberPtr(llvm::Value *tuple, const std::string &path);
+
+  // Frame, error values and stop checks --------------------------------------
+  void GenProcedureFrame();
+  void GenStopCheck(llvm::Value *contextSlot);
+  void GenStopBlock();
+  void GenExit();
+  void GenFinalErrorCheck(llvm::Value *error, llvm::Value *expected);
+  void GenCreateException(llvm::Value *exceptionSlot, llvm::Value *error);
+  void GenErrorCheck(llvm::Value *error, llvm::Value *expected, int kind,
+                     llvm::BasicBlock *continuation = nullptr, int mode = CheckUnequal);
+  /// The record of the current line, made on its first check; null without
+  /// a current line.
+  LineInformation *GetLineInformation();
+  std::vector<TryLevel> &GetTryStack() { return m_tryStack; }
+
+  // Variables, parameters and temporaries -------------------------------------
+  llvm::AllocaInst *AllocateVariable(const std::string &name, const std::string &typeName,
+                                     bool initialise, int registration,
+                                     llvm::Value *initial, bool lineLocal);
+  llvm::AllocaInst *AllocateLineLocal(const std::string &name, const std::string &typeName);
+  void ResetLineLocals();
+  void OpenVarMngr();
+  /// The slot of a name in the variable map, null when there is none.
+  llvm::Value *FindVariableSlot(const std::string &name) const;
+  void SetVariableSlot(const std::string &name, llvm::Value *slot);
+  llvm::Value *GenParamValue(ZenParseTree *expr, bool *temporary, bool copy,
+                             const std::string &tempName, bool lineLocal,
+                             const ZenVarType &expected);
+  llvm::Value *GenVariableParam(ZenParseTree *expr, bool *temporary, bool copy,
+                                const std::string &tempName, bool lineLocal);
+  llvm::Value *GetVariableSlot(ZenVariable *variable);
+  void GenGlobalWriteBack(ZenVariable *variable);
+  void FreeTempVector(llvm::Value *slot);
+  void FreeTempIconic(llvm::Value *slot);
+
+  // Context, temporaries, vectors and texts -----------------------------------
+  llvm::Value *GenLoadContext();
+  void GenTempTupleFree(llvm::Value *slot);
+  void GenTupleAlloc(llvm::Value *slot, int32_t count);
+  void GenVectorCreate(llvm::Value *slot, const ZenVarType &type);
+  const char *InternString(const std::string &text);
+  /// Buffers made by InternString; the compiled procedure frees them.
+  std::vector<char *> TakeStringCopies();
+  /// Tuples prepared at compile time; the compiled procedure destroys them.
+  std::vector<Zctuple *> TakeConstantTuples();
+
+  // Constants, operations and assignments ------------------------------------
+  llvm::Value *GenConstParam(ZenParseTree *expr, bool *temporary, bool copy,
+                             const std::string &name, bool lineLocal);
+  llvm::Value *GenUnaryOpParam(ZenParseTree *expr, bool *temporary);
+  llvm::Value *GenBinaryOpParam(ZenParseTree *expr, bool *temporary);
+  /// A call of an operation with one or two tuple operands: the fast path
+  /// when its name has one, else the library operator of that name.
+  llvm::Value *GenTupleOperation(const std::string &name,
+                                 const std::vector<llvm::Value *> &operands,
+                                 const std::string &resultName);
+  void GenAssignToTarget(ZenParseTree *target, llvm::Value *valueSlot, bool temporary,
+                         const ZenVarType &fallback);
+  void StoreVectorChecked(llvm::Value *slot, llvm::Value *value);
+  void StoreIconicChecked(llvm::Value *slot, llvm::Value *value);
+  void StoreTupleChecked(llvm::Value *slot, llvm::Value *value);
+  /// Target := Value.
+  void GenAssignment(ZenParseTree *target, ZenParseTree *value);
+
+  // Parameters and the exit of the procedure ----------------------------------
+  void FindWrittenInputs();
+  bool IsWrittenInput(const std::string &name) const;
+  void GenFinalHandler(bool build);
+  void GenCopyOutputArgs();
+  void GenVarMngrFree();
+  /// Returns a null tuple; with lines following, code goes on in "dead_code".
+  void GenReturn(bool lastLine);
+
+  // Lowering of program lines --------------------------------------------------
+  /// The procedure's prologue, every executable line, and the normal exit.
+  void LowerProcedureBody();
+  /// One program line; a kind whose lowering does not exist throws.
+  void LowerLine(ZenProcLine *line);
+  void SetCurrentLine(ZenProcLine *line) { m_currentLine = line; }
+  ZenProcLine *GetCurrentLine() const { return m_currentLine; }
+  void SetCurrentParamNumber(int number) { m_currentParam = number; }
+  int GetCurrentParamNumber() const { return m_currentParam; }
+  void SetCheckInitialisation(bool on) { m_checkInit = on; }
+
+  static constexpr const char *ContextName = "!NAME_ZEPH_CONTEXT";
+  static constexpr const char *OutArgSuffix = "___ZEPH_JIT_OUT_ARG";
+
+private:
+  llvm::BasicBlock *CreateBlock(const std::string &name) const;
+  void PlaceBlock(llvm::BasicBlock *block);
+  void PositionAt(llvm::BasicBlock *block) { m_builder.SetInsertPoint(block); }
+  llvm::Value *Load(llvm::Value *slot, const std::string &name = "");
+  llvm::CallInst *CallRuntime(const std::string &name, llvm::ArrayRef<llvm::Value *> args,
+                              const std::string &resultName = "");
+  /// The handler level errors go to: the innermost open one above 0, else 0.
+  TryLevel &InnermostOpenLevel();
+  void CreateFunction(const std::string &name);
+  /// The checked store shared by the three value kinds.
+  void StoreChecked(llvm::Value *slot, llvm::Value *value, llvm::Value *noValue,
+                    void (ZenJitCodeGen::*release)(llvm::Value *), int sourceLine);
+  /// A new block after the allocation tail, ending with a branch to "entry".
+  llvm::BasicBlock *AppendAllocationBlock(const std::string &name);
+  void GenParamPrologue();
+
+  ZenProcedure *m_procedure;
+  llvm::Module *m_module = nullptr; // owned by the engine
+  std::unique_ptr<llvm::ExecutionEngine> m_engine;
+  llvm::Function *m_function = nullptr;
+  llvm::IRBuilder<> m_builder;
+
+  ZenProcLine *m_currentLine = nullptr;
+  int m_currentParam = 0;
+  bool m_checkInit = true;
+  bool m_clearObject = false;
+  ZenVariable *m_pendingWriteBack = nullptr;
+
+  std::map<std::string, llvm::Value *> m_variables;
+  std::map<std::string, llvm::Function *> m_runtimeFunctions;
+  std::map<std::string, bool> m_writtenInputs;
+  std::vector<TryLevel> m_tryStack;
+
+  llvm::BasicBlock *m_stopBlock = nullptr;
+  llvm::BasicBlock *m_allocTail = nullptr;
+  llvm::BasicBlock *m_entry = nullptr;
+
+  std::map<std::string, std::vector<llvm::AllocaInst *>> m_lineLocalRegistry;
+  std::map<std::string, std::vector<llvm::AllocaInst *>> m_lineLocalPool;
+
+  std::map<std::string, char *> m_internedStrings;
+  std::vector<char *> m_stringCopies;
+  std::vector<Zctuple *> m_constantTuples;
+  std::map<const ZenProcLine *, std::shared_ptr<LineInformation>> m_lineInfo;
+};
+
+#endif

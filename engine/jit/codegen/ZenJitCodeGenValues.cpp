@@ -1,0 +1,290 @@
+//===- ZenJitCodeGenValues.cpp - Constants, operations, assignments -------===//
+//
+// A stored single value is built with one allocation and one set call; a
+// longer constant, or one that is only read, is prepared once at compile
+// time. Arithmetic on single numbers goes through the fast paths and falls
+// back to the library operator of the same name when they decline. Stores
+// into plain variables keep the old value when the new one is "no value".
+//
+//===----------------------------------------------------------------------===//
+
+#include "jit/codegen/ZenJitCodeGen.h"
+
+#include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "codemodel/exprtree/ZenParseTreeVar.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "jit/codegen/ZenJitTextError.h"
+#include "jit/codegen/ZenJitTypes.h"
+#include "jit/runtime/ZenJitRuntime.h"
+#include "jit/runtime/ZenJitRuntimeTable.h"
+#include "operatordb/ZenExprOpDescr.h"
+#include "utilities/ZenTuple.h"
+#include "utilities/ZenValueContainer.h"
+
+#include <zarvik/zoperators.h>
+#include <zarvik/ztuple.h>
+
+#include <llvm/IR/Constants.h>
+
+namespace {
+
+llvm::Value *Status2() { return ZenJitCodeGen::MakeTypedConstant("Zerror", 2); }
+
+} // namespace
+
+llvm::Value *ZenJitCodeGen::GenConstParam(ZenParseTree *expr, bool *temporary, bool copy,
+                                          const std::string &name, bool lineLocal) {
+  auto *node = dynamic_cast<ZenParseTreeConst *>(expr);
+  if (!node)
+    ThrowJitNull("expr_const", 2462);
+  const ZenTuple value(node->GetTuple());
+  llvm::AllocaInst *result = AllocateVariable(name.empty() ? "#tmpconst_tuple" : name, "@TUPLE",
+                                              false, RegisterNone, nullptr, lineLocal);
+  const Zlong length = value.length;
+  if (copy && length < 2) {
+    llvm::Value *status = CallRuntime(
+        "@c__tup_alloc",
+        {GenLoadContext(), MakeTypedConstant("INT4", static_cast<uint64_t>(length)), result});
+    GenErrorCheck(status, Status2(), KindCopy);
+    llvm::Value *tuple = Load(result);
+    if (length == 1) {
+      const Zcpar element = ZctGetCPar(&value, 0);
+      llvm::Value *index = MakeTypedConstant("INT4", 0);
+      switch (element.type) {
+      case Z_TYPE_INT:
+        status = CallRuntime("@c__ZLISetL",
+                             {tuple, index, MakeTypedConstant("INT8", static_cast<uint64_t>(element.par.l))});
+        break;
+      case Z_TYPE_REAL:
+        status = CallRuntime("@c__ZLISetD",
+                             {tuple, index, llvm::ConstantFP::get(GetLlvmType("double"), element.par.d)});
+        break;
+      case Z_TYPE_STRING: {
+        const char *text = InternString(element.par.s ? element.par.s : "");
+        llvm::Value *address = m_builder.CreateIntToPtr(
+            MakeTypedConstant("INT4_8", reinterpret_cast<uint64_t>(text)), GetLlvmType("char*"));
+        status = CallRuntime("@c__ZLISetS", {tuple, index, address});
+        break;
+      }
+      case Z_TYPE_HANDLE:
+        if (element.par.h)
+          throw ZenJitTextError("Only ZNULL constant handle is supported");
+        status = CallRuntime("@c__ZLISetH",
+                             {tuple, index, llvm::Constant::getNullValue(GetLlvmType("Zphandle"))});
+        break;
+      default:
+        throw ZenJitTextError("Unknown tuple element type [CreateExprConstTuple]");
+      }
+      GenErrorCheck(status, Status2(), KindCopy);
+    }
+    if (temporary)
+      *temporary = true;
+    return result;
+  }
+  // Prepared once here; compiled code copies it or only points at it.
+  Zctuple *prepared = nullptr;
+  Zerror err = CopyTupleUnpooled(const_cast<ZenTuple *>(&value), &prepared);
+  if (err != Z_MSG_TRUE) {
+    ZenJitRtTupFree(nullptr, prepared);
+    throw ZenJitTextError("NULL==const_tuple @ ../../source/devtools/zengine/parser/ZenJitCodeGen:2490");
+  }
+  m_constantTuples.push_back(prepared);
+  llvm::Value *pointer = m_builder.CreateIntToPtr(
+      MakeTypedConstant("INT4_8", reinterpret_cast<uint64_t>(prepared)), GetLlvmType("@TUPLE"));
+  llvm::Value *status = copy ? CallRuntime("@c__CopyTuple", {GenLoadContext(), pointer, result})
+                             : CallRuntime("@c__tuple_attach_ptr", {result, pointer});
+  GenErrorCheck(status, Status2(), KindCopy);
+  if (temporary)
+    *temporary = copy;
+  return result;
+}
+
+llvm::Value *ZenJitCodeGen::GenTupleOperation(const std::string &name,
+                                              const std::vector<llvm::Value *> &operands,
+                                              const std::string &resultName) {
+  llvm::AllocaInst *result = AllocateLineLocal(resultName, "@TUPLE");
+  // The slot may hold what an earlier line left there: the call starts
+  // from "no value" so a failure never hands that on.
+  m_builder.CreateStore(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")), result);
+
+  const ZenJitOpCodeMap *maps[3] = {&UnaryTupleOpCodes(), &BinaryTupleOpCodes(),
+                                    &CompareTupleOpCodes()};
+  const char *paths[3] = {"@c__call_tuple_unary", "@c__call_tuple_binary",
+                          "@c__call_tuple_compare"};
+  int family = -1;
+  int32_t code = 0;
+  for (int i = 0; i < 3 && family < 0; ++i) {
+    if ((i == 0) != (operands.size() == 1))
+      continue;
+    auto found = maps[i]->find(name);
+    if (found != maps[i]->end()) {
+      family = i;
+      code = found->second;
+    }
+  }
+  const int op = get_operator_id(("tuple_" + name).c_str());
+  if (op < 0 && family < 0)
+    throw ZenJitTextError("Unsupported operation " + name);
+
+  llvm::BasicBlock *done = nullptr;
+  if (family >= 0) {
+    llvm::AllocaInst *status = AllocateLineLocal("#fast_path_status", "INT4");
+    std::vector<llvm::Value *> args{GenLoadContext(), MakeTypedConstant("INT4", static_cast<uint64_t>(code))};
+    args.insert(args.end(), operands.begin(), operands.end());
+    args.push_back(result);
+    args.push_back(status);
+    CallRuntime(paths[family], args);
+    llvm::BasicBlock *declined = CreateBlock("fast_path_declined");
+    done = CreateBlock("fast_path_done");
+    m_builder.CreateCondBr(
+        m_builder.CreateICmpNE(Load(status, "fast_path_status"), MakeTypedConstant("INT4", 2)),
+        declined, done);
+    PlaceBlock(declined);
+    PositionAt(declined);
+  }
+  if (op >= 0) {
+    std::vector<llvm::Value *> args{GenLoadContext(), MakeTypedConstant("INT4", 1),
+                                    MakeTypedConstant("INT4", static_cast<uint64_t>(op))};
+    args.insert(args.end(), operands.begin(), operands.end());
+    args.push_back(result);
+    llvm::Value *status = CallRuntime("@c__IF_call_zarlib_op", args);
+    GenErrorCheck(status, Status2(), KindOperator, done);
+  } else {
+    // No library operator to fall back on: a declined fast path is an error.
+    GenErrorCheck(MakeTypedConstant("Zerror", 1201), Status2(), KindOperator, done);
+  }
+  if (done) {
+    PlaceBlock(done);
+    PositionAt(done);
+  }
+  return result;
+}
+
+namespace {
+
+std::string LibraryName(ZenParseTree *expr) {
+  auto *node = dynamic_cast<ZenParseTreeOp *>(expr);
+  const ZenIntOperationDescr *op = node ? node->GetOperation() : nullptr;
+  if (!op || op->libraryOperatorName.empty())
+    throw ZenJitTextError("Unsupported parameter type");
+  return op->libraryOperatorName;
+}
+
+} // namespace
+
+llvm::Value *ZenJitCodeGen::GenUnaryOpParam(ZenParseTree *expr, bool *temporary) {
+  const std::string name = LibraryName(expr);
+  bool operandTemp = false;
+  const ZenVarType control(ZenVarType::KindControl, 0);
+  llvm::Value *operand = GenParamValue(expr->GetOperand(0), &operandTemp, false, "#unop_arg", true, control);
+  llvm::Value *result = GenTupleOperation(name, {Load(operand)}, "#unop_result");
+  if (operandTemp)
+    GenTempTupleFree(operand);
+  if (temporary)
+    *temporary = true;
+  return result;
+}
+
+llvm::Value *ZenJitCodeGen::GenBinaryOpParam(ZenParseTree *expr, bool *temporary) {
+  const std::string name = LibraryName(expr);
+  const ZenVarType control(ZenVarType::KindControl, 0);
+  bool leftTemp = false, rightTemp = false;
+  llvm::Value *left = GenParamValue(expr->GetOperand(0), &leftTemp, false, "#binop_left", true, control);
+  llvm::Value *right = GenParamValue(expr->GetOperand(1), &rightTemp, false, "#binop_right", true, control);
+  llvm::Value *result = GenTupleOperation(name, {Load(left), Load(right)}, "#binop_result");
+  if (leftTemp)
+    GenTempTupleFree(left);
+  if (rightTemp)
+    GenTempTupleFree(right);
+  if (temporary)
+    *temporary = true;
+  return result;
+}
+
+
+void ZenJitCodeGen::StoreChecked(llvm::Value *slot, llvm::Value *value, llvm::Value *noValue,
+                                 void (ZenJitCodeGen::*release)(llvm::Value *), int sourceLine) {
+  if (!slot)
+    ThrowJitNull("variable", sourceLine);
+  if (!value)
+    ThrowJitNull("val", sourceLine + 1);
+  llvm::BasicBlock *valid = CreateBlock("bb_val_is_valid");
+  llvm::BasicBlock *next = CreateBlock("bb_continue");
+  m_builder.CreateCondBr(m_builder.CreateICmpNE(value, noValue), valid, next);
+  PlaceBlock(valid);
+  PositionAt(valid);
+  (this->*release)(slot);
+  m_builder.CreateStore(value, slot);
+  m_builder.CreateBr(next);
+  PlaceBlock(next);
+  PositionAt(next);
+}
+
+void ZenJitCodeGen::StoreVectorChecked(llvm::Value *slot, llvm::Value *value) {
+  StoreChecked(slot, value, MakeTypedConstant("INT4_8", 0), &ZenJitCodeGen::FreeTempVector, 1600);
+}
+
+void ZenJitCodeGen::StoreIconicChecked(llvm::Value *slot, llvm::Value *value) {
+  StoreChecked(slot, value, MakeTypedConstant("INT4_8", 0), &ZenJitCodeGen::FreeTempIconic, 1620);
+}
+
+void ZenJitCodeGen::StoreTupleChecked(llvm::Value *slot, llvm::Value *value) {
+  StoreChecked(slot, value, llvm::Constant::getNullValue(GetLlvmType("@TUPLE")),
+               &ZenJitCodeGen::GenTempTupleFree, 1640);
+}
+
+void ZenJitCodeGen::GenAssignToTarget(ZenParseTree *target, llvm::Value *valueSlot, bool temporary,
+                                      const ZenVarType &fallback) {
+  ZenVarType type;
+  target->NarrowType(type, true, false);
+  if (type.kind == ZenVarType::KindUndefined && target->GetNodeKind() == ZenParseTree::KindDictAccess)
+    type = fallback;
+  if (type.kind == ZenVarType::KindUndefined)
+    throw ZenJitTextError("Internal error: Unexpected undefined type");
+  auto *var = dynamic_cast<ZenParseTreeVar *>(target);
+  if (!var) {
+    // Dictionary entries and vector elements are stored by later work.
+    throw ZenJitTextError("Unsupported parameter type");
+  }
+  const std::string &name = var->GetVariableName();
+  llvm::Value *slot = FindVariableSlot(name);
+  if (!slot)
+    ThrowJitNull("variable", 1560);
+  if (var->GetVectorDimension() < 1) {
+    llvm::Value *value = Load(valueSlot);
+    if (type.kind == ZenVarType::KindIconic)
+      StoreIconicChecked(slot, value);
+    else
+      StoreTupleChecked(slot, value);
+  } else {
+    llvm::Value *value = nullptr;
+    if (temporary) {
+      value = Load(valueSlot);
+    } else {
+      llvm::AllocaInst *copy = AllocateLineLocal("#tmp_vector", "@VECTOR");
+      GenErrorCheck(CallRuntime("@c__CopyVector", {Load(valueSlot), copy}), Status2(), KindCopy);
+      value = Load(copy);
+    }
+    StoreVectorChecked(slot, value);
+  }
+  if (m_procedure)
+    GenGlobalWriteBack(m_procedure->FindVariable(name));
+}
+
+void ZenJitCodeGen::GenAssignment(ZenParseTree *target, ZenParseTree *value) {
+  if (!target)
+    ThrowJitNull("expr_assign_left", 1489);
+  if (!value)
+    ThrowJitNull("expr_assign_right", 1490);
+  if (target->GetNodeKind() == ZenParseTree::KindDictAccess &&
+      value->GetNodeKind() == ZenParseTree::KindDictAccess)
+    throw ZenJitTextError("Unsupported parameter type");
+  ZenVarType targetType, valueType;
+  target->NarrowType(targetType, true, false);
+  value->NarrowType(valueType, true, false);
+  bool temporary = false;
+  llvm::Value *slot = GenParamValue(value, &temporary, true, "", true, targetType);
+  GenAssignToTarget(target, slot, temporary, valueType);
+}
