@@ -157,13 +157,19 @@ public:
   // Constants, operations and assignments ------------------------------------
   llvm::Value *GenConstParam(ZenParseTree *expr, bool *temporary, bool copy,
                              const std::string &name, bool lineLocal);
-  llvm::Value *GenUnaryOpParam(ZenParseTree *expr, bool *temporary);
-  llvm::Value *GenBinaryOpParam(ZenParseTree *expr, bool *temporary);
-  /// A call of an operation with one or two tuple operands: the fast path
-  /// when its name has one, else the library operator of that name.
-  llvm::Value *GenTupleOperation(const std::string &name,
-                                 const std::vector<llvm::Value *> &operands,
-                                 const std::string &resultName);
+  llvm::Value *GenUnaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
+  llvm::Value *GenBinaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
+  llvm::Value *GenTernaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
+  /// A built-in function on tuples: the fast path when its name has one,
+  /// else (or when it declines) the library operator the name maps to.
+  llvm::Value *CompileFunctionCall(const std::string &name, const std::vector<llvm::Value *> &args,
+                                   const std::vector<bool> &temporary, bool lineLocal);
+  llvm::Value *CompileSequenceWithUnitStep(const std::vector<llvm::Value *> &args,
+                                           const std::vector<bool> &temporary, bool lineLocal);
+  static std::string MapFunctionToOperator(const std::string &name);
+  /// A program line calling a library operator.
+  void GenOperatorLine(ZenProcLine *line);
+  void GenWaitSeconds(ZenProcLine *line);
   void GenAssignToTarget(ZenParseTree *target, llvm::Value *valueSlot, bool temporary,
                          const ZenVarType &fallback);
   void StoreVectorChecked(llvm::Value *slot, llvm::Value *value);
@@ -205,6 +211,14 @@ private:
   /// The handler level errors go to: the innermost open one above 0, else 0.
   TryLevel &InnermostOpenLevel();
   void CreateFunction(const std::string &name);
+  /// Fast path by the operation's code table, branching to `declined` or
+  /// `done`; false when the name has none.
+  bool GenFastPath(const std::string &name, const std::vector<llvm::Value *> &operands,
+                   llvm::Value *result, llvm::Value *status, llvm::BasicBlock *declined,
+                   llvm::BasicBlock *done);
+  /// An equality test where an operand is iconic; null when both are tuples.
+  llvm::Value *CompileMixedEquality(ZenParseTree *expr, const std::string &name, bool lineLocal);
+  llvm::Value *CompileVectorComparison(ZenParseTree *expr, const std::string &name, bool lineLocal);
   /// The checked store shared by the three value kinds.
   void StoreChecked(llvm::Value *slot, llvm::Value *value, llvm::Value *noValue,
                     void (ZenJitCodeGen::*release)(llvm::Value *), int sourceLine);

@@ -139,6 +139,10 @@ void ZenJitCodeGen::LowerProcedureBody() {
 }
 
 void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
+  if (line->GetLineKind() == 0) {
+    GenOperatorLine(line);
+    return;
+  }
   auto *operation = dynamic_cast<ZenProcLineOperation *>(line);
   if (line->GetLineKind() == 4 && operation) {
     ZenProcLineParam *target = nullptr;

@@ -1,29 +1,24 @@
-//===- ZenJitCodeGenValues.cpp - Constants, operations, assignments -------===//
+//===- ZenJitCodeGenValues.cpp - Constants and assignments ----------------===//
 //
 // A stored single value is built with one allocation and one set call; a
 // longer constant, or one that is only read, is prepared once at compile
-// time. Arithmetic on single numbers goes through the fast paths and falls
-// back to the library operator of the same name when they decline. Stores
-// into plain variables keep the old value when the new one is "no value".
+// time. Stores into plain variables keep the old value when the new one is
+// "no value".
 //
 //===----------------------------------------------------------------------===//
 
 #include "jit/codegen/ZenJitCodeGen.h"
 
 #include "codemodel/exprtree/ZenParseTreeConst.h"
-#include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "jit/runtime/ZenJitRuntime.h"
-#include "jit/runtime/ZenJitRuntimeTable.h"
-#include "operatordb/ZenExprOpDescr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 
-#include <zarvik/zoperators.h>
 #include <zarvik/ztuple.h>
 
 #include <llvm/IR/Constants.h>
@@ -100,109 +95,6 @@ llvm::Value *ZenJitCodeGen::GenConstParam(ZenParseTree *expr, bool *temporary, b
     *temporary = copy;
   return result;
 }
-
-llvm::Value *ZenJitCodeGen::GenTupleOperation(const std::string &name,
-                                              const std::vector<llvm::Value *> &operands,
-                                              const std::string &resultName) {
-  llvm::AllocaInst *result = AllocateLineLocal(resultName, "@TUPLE");
-  // The slot may hold what an earlier line left there: the call starts
-  // from "no value" so a failure never hands that on.
-  m_builder.CreateStore(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")), result);
-
-  const ZenJitOpCodeMap *maps[3] = {&UnaryTupleOpCodes(), &BinaryTupleOpCodes(),
-                                    &CompareTupleOpCodes()};
-  const char *paths[3] = {"@c__call_tuple_unary", "@c__call_tuple_binary",
-                          "@c__call_tuple_compare"};
-  int family = -1;
-  int32_t code = 0;
-  for (int i = 0; i < 3 && family < 0; ++i) {
-    if ((i == 0) != (operands.size() == 1))
-      continue;
-    auto found = maps[i]->find(name);
-    if (found != maps[i]->end()) {
-      family = i;
-      code = found->second;
-    }
-  }
-  const int op = get_operator_id(("tuple_" + name).c_str());
-  if (op < 0 && family < 0)
-    throw ZenJitTextError("Unsupported operation " + name);
-
-  llvm::BasicBlock *done = nullptr;
-  if (family >= 0) {
-    llvm::AllocaInst *status = AllocateLineLocal("#fast_path_status", "INT4");
-    std::vector<llvm::Value *> args{GenLoadContext(), MakeTypedConstant("INT4", static_cast<uint64_t>(code))};
-    args.insert(args.end(), operands.begin(), operands.end());
-    args.push_back(result);
-    args.push_back(status);
-    CallRuntime(paths[family], args);
-    llvm::BasicBlock *declined = CreateBlock("fast_path_declined");
-    done = CreateBlock("fast_path_done");
-    m_builder.CreateCondBr(
-        m_builder.CreateICmpNE(Load(status, "fast_path_status"), MakeTypedConstant("INT4", 2)),
-        declined, done);
-    PlaceBlock(declined);
-    PositionAt(declined);
-  }
-  if (op >= 0) {
-    std::vector<llvm::Value *> args{GenLoadContext(), MakeTypedConstant("INT4", 1),
-                                    MakeTypedConstant("INT4", static_cast<uint64_t>(op))};
-    args.insert(args.end(), operands.begin(), operands.end());
-    args.push_back(result);
-    llvm::Value *status = CallRuntime("@c__IF_call_zarlib_op", args);
-    GenErrorCheck(status, Status2(), KindOperator, done);
-  } else {
-    // No library operator to fall back on: a declined fast path is an error.
-    GenErrorCheck(MakeTypedConstant("Zerror", 1201), Status2(), KindOperator, done);
-  }
-  if (done) {
-    PlaceBlock(done);
-    PositionAt(done);
-  }
-  return result;
-}
-
-namespace {
-
-std::string LibraryName(ZenParseTree *expr) {
-  auto *node = dynamic_cast<ZenParseTreeOp *>(expr);
-  const ZenIntOperationDescr *op = node ? node->GetOperation() : nullptr;
-  if (!op || op->libraryOperatorName.empty())
-    throw ZenJitTextError("Unsupported parameter type");
-  return op->libraryOperatorName;
-}
-
-} // namespace
-
-llvm::Value *ZenJitCodeGen::GenUnaryOpParam(ZenParseTree *expr, bool *temporary) {
-  const std::string name = LibraryName(expr);
-  bool operandTemp = false;
-  const ZenVarType control(ZenVarType::KindControl, 0);
-  llvm::Value *operand = GenParamValue(expr->GetOperand(0), &operandTemp, false, "#unop_arg", true, control);
-  llvm::Value *result = GenTupleOperation(name, {Load(operand)}, "#unop_result");
-  if (operandTemp)
-    GenTempTupleFree(operand);
-  if (temporary)
-    *temporary = true;
-  return result;
-}
-
-llvm::Value *ZenJitCodeGen::GenBinaryOpParam(ZenParseTree *expr, bool *temporary) {
-  const std::string name = LibraryName(expr);
-  const ZenVarType control(ZenVarType::KindControl, 0);
-  bool leftTemp = false, rightTemp = false;
-  llvm::Value *left = GenParamValue(expr->GetOperand(0), &leftTemp, false, "#binop_left", true, control);
-  llvm::Value *right = GenParamValue(expr->GetOperand(1), &rightTemp, false, "#binop_right", true, control);
-  llvm::Value *result = GenTupleOperation(name, {Load(left), Load(right)}, "#binop_result");
-  if (leftTemp)
-    GenTempTupleFree(left);
-  if (rightTemp)
-    GenTempTupleFree(right);
-  if (temporary)
-    *temporary = true;
-  return result;
-}
-
 
 void ZenJitCodeGen::StoreChecked(llvm::Value *slot, llvm::Value *value, llvm::Value *noValue,
                                  void (ZenJitCodeGen::*release)(llvm::Value *), int sourceLine) {

@@ -139,15 +139,17 @@ llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, b
     return GenVariableParam(expr, temporary, copy, tempName, lineLocal);
   case ZenParseTree::KindOperation:
     if (dynamic_cast<ZenParseTreeUnaryOp *>(expr))
-      return GenUnaryOpParam(expr, temporary);
+      return GenUnaryOpParam(expr, temporary, lineLocal);
     if (dynamic_cast<ZenParseTreeBinaryOp *>(expr))
-      return GenBinaryOpParam(expr, temporary);
+      return GenBinaryOpParam(expr, temporary, lineLocal);
+    if (dynamic_cast<ZenParseTreeTernaryOp *>(expr))
+      return GenTernaryOpParam(expr, temporary, lineLocal);
     break;
   default:
     break;
   }
-  // Vectors, dictionaries, functions and the ternary operation are lowered
-  // by later work; the procedure stays interpreted.
+  // Vectors and dictionaries are lowered by later work; the procedure stays
+  // interpreted.
   throw ZenJitTextError("Unsupported parameter type");
 }
 

@@ -63,9 +63,9 @@ TEST_F(CodeGenTest, ConstantShapes) {
       {"X := 2.5", "CHECK: call i32 @\"@c__ZLISetD\"(%0* %{{[0-9]+}}, i32 0, double 2.500000e+00)"},
       {"X := Y + 1\nY := 2", "CHECK: call i32 @\"@c__tuple_attach_ptr\"\n"
                      "CHECK: call void @\"@c__call_tuple_binary\"(i64 %{{[0-9]+}}, i32 0,\n"
-                     "CHECK: fast_path_declined:\n"
-                     "CHECK: call i32 (i64, i32, i32, ...) @\"@c__IF_call_zarlib_op\"(i64 %{{[0-9]+}}, i32 1, i32\n"
-                     "CHECK: fast_path_done:"},
+                     "CHECK: zarlib_op__noopt:\n"
+                     "CHECK: call i32 (i64, i32, i32, ...) @\"@c__IF_call_zarlib_op\"(i64 %{{[0-9]+}}, i32 0, i32\n"
+                     "CHECK: zarlib_op__set_output:"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -147,7 +147,7 @@ TEST_F(CompiledRun, FailedOperatorReturnsTheExceptionTuple) {
   std::string exception;
   // Lengths 2 and 3 do not pair: the operator fails, give_error is on.
   EXPECT_EQ("null", Run({"B := A + [1, 2, 3]"}, ZCTUPLE(2, Zlong(1)), &exception));
-  EXPECT_NE(std::string::npos, exception.find("21000")) << exception;
+  EXPECT_EQ(0u, exception.find("1402 21002")) << exception; // the count error, kind 5
   EXPECT_NE(std::string::npos, exception.find("'p'")) << exception;
 }
 
