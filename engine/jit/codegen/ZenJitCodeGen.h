@@ -35,6 +35,7 @@ class Value;
 } // namespace llvm
 
 class ZenParseTree;
+class ZenTuple;
 class ZenProcedure;
 class ZenProcLine;
 class ZenVariable;
@@ -138,7 +139,10 @@ public:
                              const ZenVarType &expected);
   llvm::Value *GenVariableParam(ZenParseTree *expr, bool *temporary, bool copy,
                                 const std::string &tempName, bool lineLocal);
-  llvm::Value *GetVariableSlot(ZenVariable *variable);
+  /// The variable's slot; a global's local copy is refreshed first (its
+  /// status not checked for a control value with `skipControlCheck`, nor for
+  /// the vector being changed by the current operation).
+  llvm::Value *GetVariableSlot(ZenVariable *variable, bool skipControlCheck = false);
   void GenGlobalWriteBack(ZenVariable *variable);
   void FreeTempVector(llvm::Value *slot);
   void FreeTempIconic(llvm::Value *slot);
@@ -157,6 +161,10 @@ public:
   // Constants, operations and assignments ------------------------------------
   llvm::Value *GenConstParam(ZenParseTree *expr, bool *temporary, bool copy,
                              const std::string &name, bool lineLocal);
+  /// A constant tuple: built at run time when stored and short, else
+  /// prepared once here.
+  llvm::Value *GenConstTuple(const ZenTuple &value, bool *temporary, bool copy,
+                             const std::string &name, bool lineLocal);
   llvm::Value *GenUnaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
   llvm::Value *GenBinaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
   llvm::Value *GenTernaryOpParam(ZenParseTree *expr, bool *temporary, bool lineLocal = true);
@@ -170,6 +178,27 @@ public:
   /// A program line calling a library operator.
   void GenOperatorLine(ZenProcLine *line);
   void GenWaitSeconds(ZenProcLine *line);
+  // Dictionaries and vectors ----------------------------------------------------
+  /// A value slot and whether it holds a temporary of this line.
+  struct Operand {
+    llvm::Value *slot = nullptr;
+    bool temporary = false;
+  };
+  void GenDictAccessOperands(ZenParseTree *access, Operand &dict, Operand &key);
+  llvm::Value *GenDictReadParam(ZenParseTree *expr, bool *temporary, int32_t requestedKind);
+  llvm::Value *GenVectorParam(ZenParseTree *expr, bool *temporary, bool lineLocal,
+                              const ZenVarType &request);
+  llvm::Value *GenVectorMethodParam(ZenParseTree *expr, bool *temporary, bool lineLocal);
+  /// One vector element; with `lvalue` the slot designates the element
+  /// inside its parent (not a copy, not to be released).
+  llvm::Value *GenVectorElementParam(ZenParseTree *expr, bool *temporary, bool lvalue,
+                                     bool lineLocal, const ZenVarType &request);
+  void GenAssignAt(ZenParseTree *target, ZenParseTree *index, ZenParseTree *value);
+  void GenVectorToTuple(ZenParseTree *vector, ZenParseTree *target);
+  void GenTupleToVector(ZenParseTree *tuple, ZenParseTree *length, ZenParseTree *target);
+  /// Target dictionary entry := source dictionary entry, in one call.
+  void GenDictEntryCopy(ZenParseTree *target, ZenParseTree *source);
+
   void GenAssignToTarget(ZenParseTree *target, llvm::Value *valueSlot, bool temporary,
                          const ZenVarType &fallback);
   void StoreVectorChecked(llvm::Value *slot, llvm::Value *value);
@@ -219,6 +248,11 @@ private:
   /// An equality test where an operand is iconic; null when both are tuples.
   llvm::Value *CompileMixedEquality(ZenParseTree *expr, const std::string &name, bool lineLocal);
   llvm::Value *CompileVectorComparison(ZenParseTree *expr, const std::string &name, bool lineLocal);
+  /// The vector operand of an element access or a changing method, read
+  /// without the is-set check.
+  llvm::Value *GenVectorOperand(ZenParseTree *vectorExpr, bool *temporary, bool lvalue,
+                                bool lineLocal, const ZenVarType &request);
+  void ReleaseTemporary(const Operand &operand, int32_t kind, int32_t dimension);
   /// The checked store shared by the three value kinds.
   void StoreChecked(llvm::Value *slot, llvm::Value *value, llvm::Value *noValue,
                     void (ZenJitCodeGen::*release)(llvm::Value *), int sourceLine);

@@ -153,6 +153,32 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
       value = line->GetParam(2, 0);
       GenAssignment(target ? target->GetTree() : nullptr, value ? value->GetTree() : nullptr);
       return;
+    case ZenInternalOp::AssignAt: {
+      ZenProcLineParam *index = line->GetParam(2, 0);
+      value = line->GetParam(2, 1);
+      target = line->GetParam(3, 0);
+      GenAssignAt(target ? target->GetTree() : nullptr, index ? index->GetTree() : nullptr,
+                  value ? value->GetTree() : nullptr);
+      return;
+    }
+    case ZenInternalOp::ConvertVectorToTuple:
+      value = line->GetParam(2, 0);
+      target = line->GetParam(3, 0);
+      if (value && target) {
+        GenVectorToTuple(value->GetTree(), target->GetTree());
+        return;
+      }
+      break;
+    case ZenInternalOp::ConvertTupleToVector1d: {
+      ZenProcLineParam *length = line->GetParam(2, 1);
+      value = line->GetParam(2, 0);
+      target = line->GetParam(3, 0);
+      if (value && length && target) {
+        GenTupleToVector(value->GetTree(), length->GetTree(), target->GetTree());
+        return;
+      }
+      break;
+    }
     case ZenInternalOp::Exit:
       GenExit();
       return;

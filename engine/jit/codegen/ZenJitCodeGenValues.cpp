@@ -11,6 +11,7 @@
 
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
+#include "codemodel/exprtree/ZenParseTreeVector.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
@@ -34,7 +35,11 @@ llvm::Value *ZenJitCodeGen::GenConstParam(ZenParseTree *expr, bool *temporary, b
   auto *node = dynamic_cast<ZenParseTreeConst *>(expr);
   if (!node)
     ThrowJitNull("expr_const", 2462);
-  const ZenTuple value(node->GetTuple());
+  return GenConstTuple(ZenTuple(node->GetTuple()), temporary, copy, name, lineLocal);
+}
+
+llvm::Value *ZenJitCodeGen::GenConstTuple(const ZenTuple &value, bool *temporary, bool copy,
+                                          const std::string &name, bool lineLocal) {
   llvm::AllocaInst *result = AllocateVariable(name.empty() ? "#tmpconst_tuple" : name, "@TUPLE",
                                               false, RegisterNone, nullptr, lineLocal);
   const Zlong length = value.length;
@@ -135,11 +140,41 @@ void ZenJitCodeGen::GenAssignToTarget(ZenParseTree *target, llvm::Value *valueSl
     type = fallback;
   if (type.kind == ZenVarType::KindUndefined)
     throw ZenJitTextError("Internal error: Unexpected undefined type");
-  auto *var = dynamic_cast<ZenParseTreeVar *>(target);
-  if (!var) {
-    // Dictionary entries and vector elements are stored by later work.
-    throw ZenJitTextError("Unsupported parameter type");
+  if (target->GetNodeKind() == ZenParseTree::KindDictAccess) {
+    Operand dict, key;
+    GenDictAccessOperands(target, dict, key);
+    const bool iconic = type.kind == ZenVarType::KindIconic;
+    llvm::Value *status = CallRuntime(iconic ? "@c__write_map_iconic" : "@c__write_map_tuple",
+                                      {GenLoadContext(), Load(dict.slot), Load(key.slot), Load(valueSlot)});
+    ReleaseTemporary(dict, ZenVarType::KindControl, 0);
+    ReleaseTemporary(key, ZenVarType::KindControl, 0);
+    ReleaseTemporary({valueSlot, temporary}, type.kind, 0);
+    GenErrorCheck(status, Status2(), KindCopy);
+    return;
   }
+  if (auto *element = dynamic_cast<ZenParseTreeVectorVarElement *>(target)) {
+    ZenParseTree *vectorExpr = element->GetVectorTree();
+    m_pendingWriteBack = vectorExpr ? vectorExpr->GetVariable() : nullptr;
+    bool vectorTemp = false;
+    llvm::Value *vector = GenVectorOperand(vectorExpr, &vectorTemp, true, true, type);
+    Operand index;
+    index.slot = GenParamValue(element->GetIndexTree(), &index.temporary, false, "#tmp_idx", true,
+                               ZenVarType(ZenVarType::KindControl, 0));
+    const int dimension = element->GetVectorDimension();
+    const char *set = dimension > 0                         ? "@c__vector_set_vec_at"
+                      : type.kind == ZenVarType::KindIconic ? "@c__vector_set_obj_at"
+                                                            : "@c__vector_set_tup_at";
+    GenErrorCheck(CallRuntime(set, {Load(vector), Load(index.slot), Load(valueSlot)}), Status2(), KindCopy);
+    ReleaseTemporary(index, ZenVarType::KindControl, 0);
+    ReleaseTemporary({valueSlot, temporary}, type.kind, dimension);
+    if (m_pendingWriteBack && m_pendingWriteBack->GetGlobal())
+      GenGlobalWriteBack(m_pendingWriteBack);
+    m_pendingWriteBack = nullptr;
+    return;
+  }
+  auto *var = dynamic_cast<ZenParseTreeVar *>(target);
+  if (!var)
+    return;
   const std::string &name = var->GetVariableName();
   llvm::Value *slot = FindVariableSlot(name);
   if (!slot)
@@ -171,12 +206,26 @@ void ZenJitCodeGen::GenAssignment(ZenParseTree *target, ZenParseTree *value) {
   if (!value)
     ThrowJitNull("expr_assign_right", 1490);
   if (target->GetNodeKind() == ZenParseTree::KindDictAccess &&
-      value->GetNodeKind() == ZenParseTree::KindDictAccess)
-    throw ZenJitTextError("Unsupported parameter type");
+      value->GetNodeKind() == ZenParseTree::KindDictAccess) {
+    GenDictEntryCopy(target, value);
+    return;
+  }
   ZenVarType targetType, valueType;
   target->NarrowType(targetType, true, false);
   value->NarrowType(valueType, true, false);
   bool temporary = false;
   llvm::Value *slot = GenParamValue(value, &temporary, true, "", true, targetType);
   GenAssignToTarget(target, slot, temporary, valueType);
+}
+
+void ZenJitCodeGen::GenDictEntryCopy(ZenParseTree *target, ZenParseTree *source) {
+  Operand sourceDict, sourceKey, targetDict, targetKey;
+  GenDictAccessOperands(source, sourceDict, sourceKey);
+  GenDictAccessOperands(target, targetDict, targetKey);
+  llvm::Value *status =
+      CallRuntime("@c__copy_map_entry", {GenLoadContext(), Load(sourceDict.slot), Load(sourceKey.slot),
+                                         Load(targetDict.slot), Load(targetKey.slot)});
+  for (const Operand *o : {&sourceDict, &sourceKey, &targetDict, &targetKey})
+    ReleaseTemporary(*o, ZenVarType::KindControl, 0);
+  GenErrorCheck(status, Status2(), KindCopy);
 }

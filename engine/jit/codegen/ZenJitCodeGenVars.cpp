@@ -14,6 +14,8 @@
 #include "codemodel/exprtree/ZenParseTreeBinaryOp.h"
 #include "codemodel/exprtree/ZenParseTreeUnaryOp.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
+#include "codemodel/exprtree/ZenParseTreeVector.h"
+#include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
 #include "codemodel/procedures/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
@@ -129,7 +131,7 @@ void ZenJitCodeGen::OpenVarMngr() {
 
 llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, bool copy,
                                           const std::string &tempName, bool lineLocal,
-                                          const ZenVarType &) {
+                                          const ZenVarType &expected) {
   if (!expr)
     ThrowJitNull("expr", 1100);
   switch (expr->GetNodeKind()) {
@@ -137,6 +139,17 @@ llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, b
     return GenConstParam(expr, temporary, copy, std::string(), lineLocal);
   case ZenParseTree::KindVariable:
     return GenVariableParam(expr, temporary, copy, tempName, lineLocal);
+  case ZenParseTree::KindVector:
+  case ZenParseTree::KindVectorAccess:
+    if (dynamic_cast<ZenParseTreeVector *>(expr))
+      return GenVectorParam(expr, temporary, lineLocal, expected);
+    if (dynamic_cast<ZenParseTreeVectorMethod *>(expr))
+      return GenVectorMethodParam(expr, temporary, lineLocal);
+    if (dynamic_cast<ZenParseTreeVectorVarElement *>(expr))
+      return GenVectorElementParam(expr, temporary, false, lineLocal, expected);
+    break;
+  case ZenParseTree::KindDictAccess:
+    return GenDictReadParam(expr, temporary, expected.kind);
   case ZenParseTree::KindOperation:
     if (dynamic_cast<ZenParseTreeUnaryOp *>(expr))
       return GenUnaryOpParam(expr, temporary, lineLocal);
@@ -148,8 +161,8 @@ llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, b
   default:
     break;
   }
-  // Vectors and dictionaries are lowered by later work; the procedure stays
-  // interpreted.
+  // Function calls with other than one to three arguments and dictionary
+  // initialisers: the procedure stays interpreted.
   throw ZenJitTextError("Unsupported parameter type");
 }
 
@@ -202,7 +215,7 @@ llvm::Value *ZenJitCodeGen::GenVariableParam(ZenParseTree *expr, bool *temporary
   return target;
 }
 
-llvm::Value *ZenJitCodeGen::GetVariableSlot(ZenVariable *variable) {
+llvm::Value *ZenJitCodeGen::GetVariableSlot(ZenVariable *variable, bool skipControlCheck) {
   llvm::Value *slot = FindVariableSlot(variable->GetName());
   if (!slot)
     ThrowJitNull("variable", 1180);
@@ -213,10 +226,12 @@ llvm::Value *ZenJitCodeGen::GetVariableSlot(ZenVariable *variable) {
   // nothing behind that would be released twice.
   llvm::Value *handle = Load(FindVariableSlot("GLOBAL_ZEN_VAR_" + variable->GetName()));
   llvm::Value *status = nullptr;
+  bool check = true;
   if (variable->GetVectorDim() > 0) {
     FreeTempVector(slot);
     m_builder.CreateStore(MakeTypedConstant("INT4_8", 0), slot);
     status = CallRuntime("@c__get_global_vect_value", {handle, slot});
+    check = variable != m_pendingWriteBack;
   } else if (variable->GetTypeDescr().kind == ZenVarType::KindIconic) {
     FreeTempIconic(slot);
     m_builder.CreateStore(MakeTypedConstant("INT4_8", 0), slot);
@@ -225,8 +240,10 @@ llvm::Value *ZenJitCodeGen::GetVariableSlot(ZenVariable *variable) {
     GenTempTupleFree(slot);
     m_builder.CreateStore(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")), slot);
     status = CallRuntime("@c__get_global_ctrl_value", {GenLoadContext(), handle, slot});
+    check = !skipControlCheck;
   }
-  GenErrorCheck(status, MakeTypedConstant("Zerror", 2), KindCopy);
+  if (check)
+    GenErrorCheck(status, MakeTypedConstant("Zerror", 2), KindCopy);
   return slot;
 }
 

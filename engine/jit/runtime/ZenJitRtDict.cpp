@@ -24,7 +24,7 @@ const ZCTUPLE &KeyIsTupleParam() {
 }
 
 // Whether the entry under a one-value key holds a tuple; `status` gets the
-// query's own status.
+// query's own status (not 2 for a key the dictionary does not have).
 bool EntryIsTuple(const Zctuple *dict, const Zctuple *key, Zerror *status = nullptr) {
   ZCTUPLE answer;
   Zerror s = T_get_dict_param(*dict, KeyIsTupleParam(), *key, &answer);
@@ -34,6 +34,19 @@ bool EntryIsTuple(const Zctuple *dict, const Zctuple *key, Zerror *status = null
     return false;
   const Zcpar first = ZenJitRtFirst(&answer);
   return first.type == Z_TYPE_INT && first.par.l == 1;
+}
+
+// A failed read is sharpened only when the entry exists and holds the other
+// kind of value; a missing entry keeps the library's own answer.
+bool EntryHoldsOtherKind(const Zctuple *dict, const Zctuple *key, bool wantTuple) {
+  static const ZCTUPLE exists("key_exists");
+  ZCTUPLE answer;
+  if (T_get_dict_param(*dict, exists, *key, &answer) != Z_MSG_TRUE || answer.length != 1 ||
+      ZenJitRtFirst(&answer).par.l != 1)
+    return false;
+  Zerror query = Z_MSG_TRUE;
+  const bool isTuple = EntryIsTuple(dict, key, &query);
+  return query == Z_MSG_TRUE && isTuple != wantTuple;
 }
 
 // One side of a comparison: a dictionary entry read into locals, or the
@@ -88,7 +101,7 @@ Zerror ZenJitRtReadMapTuple(ZenJitEngineContext *ctx, Zctuple *dict, Zctuple *ke
   if (s != Z_MSG_TRUE)
     return s;
   s = T_get_dict_tuple(*dict, *key, *slot);
-  if (s == 1302 && key->length == 1 && !EntryIsTuple(dict, key))
+  if (s == 1302 && key->length == 1 && EntryHoldsOtherKind(dict, key, true))
     s = Z_ERR_CTRL_EXPECTED;
   if (s == Z_MSG_TRUE)
     return s;
@@ -106,7 +119,7 @@ Zerror ZenJitRtReadMapIconic(ZenJitEngineContext *, Zctuple *dict, Zctuple *key,
   if (!slot)
     return ZenJitRtNotHandled;
   Zerror s = T_get_dict_object(slot, *dict, *key);
-  if (s == 1302 && (key->length != 1 || EntryIsTuple(dict, key)))
+  if (s == 1302 && (key->length != 1 || EntryHoldsOtherKind(dict, key, false)))
     s = Z_ERR_ICONIC_EXPECTED;
   return s;
 }

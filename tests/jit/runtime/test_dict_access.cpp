@@ -46,6 +46,10 @@ TEST_F(DictAccess, ReadsGiveTheEntryOrATellingError) {
   ASSERT_EQ(2, ZenJitRtReadMapIconic(ctx.get(), &dict.handle, &objectKey, &k));
   clear_obj(k);
 
+  // A missing entry is not "the other kind": the library's answer stays.
+  ZCTUPLE missing("none");
+  EXPECT_EQ(1302, ZenJitRtReadMapTuple(ctx.get(), &dict.handle, &missing, &t));
+  EXPECT_EQ(1302, ZenJitRtReadMapIconic(ctx.get(), &dict.handle, &missing, &k));
   EXPECT_EQ(1301, ZenJitRtReadMapTuple(ctx.get(), nullptr, &tupleKey, &t));
   EXPECT_EQ(1302, ZenJitRtReadMapTuple(ctx.get(), &dict.handle, nullptr, &t));
   EXPECT_EQ(5, ZenJitRtReadMapTuple(ctx.get(), &dict.handle, &tupleKey, nullptr));
