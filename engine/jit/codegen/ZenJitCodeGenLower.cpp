@@ -179,6 +179,25 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
       }
       break;
     }
+    case ZenInternalOp::ExecutableExpression: {
+      // A line that only evaluates (V.insert(...)): its value is dropped.
+      value = line->GetParam(2, 0);
+      if (!value)
+        break;
+      m_checkInit = false;
+      bool temporary = false;
+      llvm::Value *slot = nullptr;
+      try {
+        slot = GenParamValue(value->GetTree(), &temporary, false, "#exec_expr", true,
+                             ZenVarType(ZenVarType::KindUndefined, -1));
+      } catch (...) {
+        m_checkInit = true;
+        throw;
+      }
+      m_checkInit = true;
+      (void)slot;
+      return;
+    }
     case ZenInternalOp::Exit:
       GenExit();
       return;

@@ -2,6 +2,7 @@
 // the compiled function produces when it runs.
 #include "jit_codegen_test_support.h"
 
+#include "execution/ZenExecInstMain.h"
 #include "jit/runtime/ZenJitEngineContext.h"
 #include "jit/runtime/ZenJitRuntime.h"
 #include "jit/runtime/ZenJitTuplePool.h"
@@ -149,6 +150,29 @@ TEST_F(CompiledRun, FailedOperatorReturnsTheExceptionTuple) {
   EXPECT_EQ("null", Run({"B := A + [1, 2, 3]"}, ZCTUPLE(2, Zlong(1)), &exception));
   EXPECT_EQ(0u, exception.find("1402 21002")) << exception; // the count error, kind 5
   EXPECT_NE(std::string::npos, exception.find("'p'")) << exception;
+}
+
+} // namespace
+
+namespace {
+
+// The execution instance does not run: the first line's stop check ends the
+// call with the stop tuple after freeing the variables.
+TEST_F(CodeGenTest, StopCheckEndsTheCallWithTheStopTuple) {
+  Lower(Procedure("p", {}, {"B"}, {"X := 5", "B := X"}));
+  auto *entry = Entry<Zctuple *(int64_t, Zctuple **)>();
+  ASSERT_NE(nullptr, entry);
+  std::shared_ptr<ZenExecInstMain> inst = program->GetExecInst(0);
+  ZenJitEngineContext ctx(inst.get());
+  Zctuple *out = nullptr;
+  Zctuple *ex = entry(reinterpret_cast<int64_t>(&ctx), &out);
+  ASSERT_NE(nullptr, ex);
+  EXPECT_EQ(8, ex->length);
+  EXPECT_EQ(21, ZctGetL(ex, 0, 0));
+  EXPECT_EQ(nullptr, out) << "no output is handed over";
+  EXPECT_TRUE(ctx.GetVarMngrs().empty());
+  ZenJitRtTupFree(&ctx, ex);
+  ctx.GetTuplePool()->DestroyAll();
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // emitted and the values the compiled procedure hands out.
 #include "jit_codegen_test_support.h"
 
+#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/ZenVariableInst.h"
 #include "jit/runtime/ZenJitEngineContext.h"
+#include "utilities/ZenTuple.h"
 #include "jit/runtime/ZenJitRuntime.h"
 #include "jit/runtime/ZenJitTuplePool.h"
 
@@ -92,6 +95,25 @@ TEST_F(CodeGenTest, DictEntryCopyIsOneCall) {
 CHECK: call i32 @"@c__copy_map_entry"(i64 %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}})
 )"));
   EXPECT_EQ(std::string::npos, ir.find("call i32 @\"@c__read_map_tuple\"")) << "no value in between";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompiledContainers, GlobalsAreReadAndWrittenThrough) {
+  EXPECT_EQ("11", Run({"global tuple G", "G := A", "B := G + 1"}));
+  ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
+  ASSERT_NE(nullptr, globals);
+  ZenVariableInst *g = globals->GetGlobalInst("G");
+  ASSERT_NE(nullptr, g);
+  ZenTuple value;
+  ASSERT_TRUE(g->GetTuple(value));
+  EXPECT_EQ("10", Text(&value)) << "the compiled store reached the global";
+}
+
+TEST_F(CompiledContainers, VectorAssignedFromItselfKeepsItsElements) {
+  EXPECT_EQ("4 2", Run({"V := {1, 2}", "V := V.concat(V)", "B := [V.length(), V.at(3)]"}));
 }
 
 } // namespace
