@@ -80,6 +80,15 @@ struct Side {
   }
 };
 
+// Missing operands by position: dictionary 1301, key 1302, then the third.
+Zerror CheckOperands(const void *dict, const void *key, bool third, Zerror thirdError) {
+  if (!dict)
+    return 1301;
+  if (!key)
+    return 1302;
+  return third ? Z_MSG_TRUE : thirdError;
+}
+
 bool IsTrue(const ZCTUPLE &t) {
   if (t.length != 1)
     return false;
@@ -91,13 +100,10 @@ bool IsTrue(const ZCTUPLE &t) {
 
 Zerror ZenJitRtReadMapTuple(ZenJitEngineContext *ctx, Zctuple *dict, Zctuple *key,
                             Zctuple **slot) {
-  if (!dict)
-    return 1301;
-  if (!key)
-    return 1302;
-  if (!slot)
-    return ZenJitRtNotHandled;
-  Zerror s = ZenJitRtAllocate(ctx, 1, slot);
+  Zerror s = CheckOperands(dict, key, slot, ZenJitRtNotHandled);
+  if (s != Z_MSG_TRUE)
+    return s;
+  s = ZenJitRtAllocate(ctx, 1, slot);
   if (s != Z_MSG_TRUE)
     return s;
   s = T_get_dict_tuple(*dict, *key, *slot);
@@ -112,13 +118,10 @@ Zerror ZenJitRtReadMapTuple(ZenJitEngineContext *ctx, Zctuple *dict, Zctuple *ke
 
 Zerror ZenJitRtReadMapIconic(ZenJitEngineContext *, Zctuple *dict, Zctuple *key,
                              Zkey *slot) {
-  if (!dict)
-    return 1301;
-  if (!key)
-    return 1302;
-  if (!slot)
-    return ZenJitRtNotHandled;
-  Zerror s = T_get_dict_object(slot, *dict, *key);
+  Zerror s = CheckOperands(dict, key, slot, ZenJitRtNotHandled);
+  if (s != Z_MSG_TRUE)
+    return s;
+  s = T_get_dict_object(slot, *dict, *key);
   if (s == 1302 && (key->length != 1 || EntryHoldsOtherKind(dict, key, false)))
     s = Z_ERR_ICONIC_EXPECTED;
   return s;
@@ -126,24 +129,14 @@ Zerror ZenJitRtReadMapIconic(ZenJitEngineContext *, Zctuple *dict, Zctuple *key,
 
 Zerror ZenJitRtWriteMapTuple(ZenJitEngineContext *, Zctuple *dict, Zctuple *key,
                              Zctuple *value) {
-  if (!dict)
-    return 1301;
-  if (!key)
-    return 1302;
-  if (!value)
-    return 1303;
-  return T_set_dict_tuple(*dict, *key, *value);
+  Zerror s = CheckOperands(dict, key, value, 1303);
+  return s != Z_MSG_TRUE ? s : T_set_dict_tuple(*dict, *key, *value);
 }
 
 Zerror ZenJitRtWriteMapIconic(ZenJitEngineContext *, Zctuple *dict, Zctuple *key,
                               Zkey value) {
-  if (!dict)
-    return 1301;
-  if (!key)
-    return 1302;
-  if (!value)
-    return 1303;
-  return T_set_dict_object(value, *dict, *key);
+  Zerror s = CheckOperands(dict, key, value != 0, 1303);
+  return s != Z_MSG_TRUE ? s : T_set_dict_object(value, *dict, *key);
 }
 
 Zerror ZenJitRtCopyMapEntry(ZenJitEngineContext *, Zctuple *sourceDict,

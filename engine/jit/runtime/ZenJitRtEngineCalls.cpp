@@ -334,17 +334,17 @@ Zerror UpdateSwitch(int64_t context, Zctuple *t, Zerror missing, bool pc) {
 Zerror ZenJitRtCallZephUpdatePc(int64_t context, ...) {
   va_list args;
   va_start(args, context);
-  auto *t = va_arg(args, Zctuple *);
+  Zerror status = UpdateSwitch(context, va_arg(args, Zctuple *), 1401, true);
   va_end(args);
-  return UpdateSwitch(context, t, 1401, true);
+  return status;
 }
 
 Zerror ZenJitRtCallZephUpdateTime(int64_t context, ...) {
   va_list args;
   va_start(args, context);
-  auto *t = va_arg(args, Zctuple *);
+  Zerror status = UpdateSwitch(context, va_arg(args, Zctuple *), 1301, false);
   va_end(args);
-  return UpdateSwitch(context, t, 1301, false);
+  return status;
 }
 
 Zerror ZenJitRtCallZephDisplay(int64_t objectKey, ...) {

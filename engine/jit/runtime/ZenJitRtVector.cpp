@@ -64,6 +64,17 @@ Elements &PrepareWrite(Vector *v, int64_t length) {
   return v->GetVectorForWrite();
 }
 
+// Runs `use` on element `index` of a vector prepared for writing (long
+// enough, unshared, valid), under the vector's lock.
+template <typename Use> Zerror WithWritableElement(Vector *v, int64_t index, Use use) {
+  return Guarded([&] {
+    Lock lock(v->GetLock());
+    Elements &elements = PrepareWrite(v, index + 1);
+    use(elements[static_cast<size_t>(index)]);
+    return Z_MSG_TRUE;
+  });
+}
+
 void StoreVector(ZenValueContainer &element, const Vector *x) { element.Assign(*x); }
 void StoreTuple(ZenValueContainer &element, const Zctuple *x) {
   element.SetTuple(ZenTuple(*x));
@@ -72,12 +83,7 @@ void StoreObject(ZenValueContainer &element, Zkey x) { element.CopyIconic(x); }
 
 template <typename X, typename Store>
 Zerror SetElem(Vector *v, int32_t index, X x, Store store) {
-  return Guarded([&] {
-    Lock lock(v->GetLock());
-    Elements &elements = PrepareWrite(v, int64_t(index) + 1);
-    store(elements[static_cast<size_t>(index)], x);
-    return Z_MSG_TRUE;
-  });
+  return WithWritableElement(v, index, [&](ZenValueContainer &e) { store(e, x); });
 }
 
 template <typename X, typename Store>
@@ -89,12 +95,7 @@ Zerror SetAt(Vector *v, Zctuple *index, X x, Store store) {
   int64_t i = 0;
   if (Zerror err = CheckIndex(index, i); err != Z_MSG_TRUE)
     return err;
-  return Guarded([&] {
-    Lock lock(v->GetLock());
-    Elements &elements = PrepareWrite(v, i + 1);
-    store(elements[static_cast<size_t>(i)], x);
-    return Z_MSG_TRUE;
-  });
+  return WithWritableElement(v, i, [&](ZenValueContainer &e) { store(e, x); });
 }
 
 // Read preparation: checks and the element under the held lock.
@@ -180,12 +181,7 @@ Zerror ZenJitRtVectorVecAtLval(Vector *v, Zctuple *index, Vector **slot) {
   int64_t i = 0;
   if (Zerror err = CheckIndex(index, i); err != Z_MSG_TRUE)
     return err;
-  return Guarded([&] {
-    Lock lock(v->GetLock());
-    Elements &elements = PrepareWrite(v, i + 1);
-    *slot = &elements[static_cast<size_t>(i)];
-    return Z_MSG_TRUE;
-  });
+  return WithWritableElement(v, i, [slot](ZenValueContainer &e) { *slot = &e; });
 }
 
 Zerror ZenJitRtVectorTupAt(ZenJitEngineContext *ctx, Vector *v, Zctuple *index,
