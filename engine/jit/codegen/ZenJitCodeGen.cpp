@@ -58,6 +58,8 @@ ZenJitCodeGen::~ZenJitCodeGen() {
     ZLIDestroyTuple(tuple);
 }
 
+std::unique_ptr<llvm::ExecutionEngine> ZenJitCodeGen::TakeEngine() { return std::move(m_engine); }
+
 llvm::LLVMContext &ZenJitCodeGen::GetContext() const { return ZenJitLlvmContext(); }
 
 void ZenJitCodeGen::CreateFunction(const std::string &name) {

@@ -157,6 +157,12 @@ public:
   std::vector<char *> TakeStringCopies();
   /// Tuples prepared at compile time; the compiled procedure destroys them.
   std::vector<Zctuple *> TakeConstantTuples();
+  /// The records failed checks point at; they must live as long as the
+  /// compiled code.
+  std::vector<std::shared_ptr<LineInformation>> TakeLineInformation();
+  /// The execution engine with the module, for the compiled procedure to
+  /// keep; the generator is done afterwards.
+  std::unique_ptr<llvm::ExecutionEngine> TakeEngine();
 
   // Constants, operations and assignments ------------------------------------
   llvm::Value *GenConstParam(ZenParseTree *expr, bool *temporary, bool copy,

@@ -70,3 +70,11 @@ std::vector<Zctuple *> ZenJitCodeGen::TakeConstantTuples() {
   tuples.swap(m_constantTuples);
   return tuples;
 }
+
+std::vector<std::shared_ptr<LineInformation>> ZenJitCodeGen::TakeLineInformation() {
+  std::vector<std::shared_ptr<LineInformation>> records;
+  for (auto &entry : m_lineInfo)
+    records.push_back(std::move(entry.second));
+  m_lineInfo.clear();
+  return records;
+}

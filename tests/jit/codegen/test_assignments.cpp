@@ -8,6 +8,7 @@
 #include "jit/runtime/ZenJitTuplePool.h"
 
 #include <zarvik/zctuple.hpp>
+#include <zarvik/zmemory.h>
 
 namespace {
 
@@ -173,6 +174,38 @@ TEST_F(CodeGenTest, StopCheckEndsTheCallWithTheStopTuple) {
   EXPECT_TRUE(ctx.GetVarMngrs().empty());
   ZenJitRtTupFree(&ctx, ex);
   ctx.GetTuplePool()->DestroyAll();
+}
+
+} // namespace
+
+namespace {
+
+// What the compiled procedure keeps (engine, line records, texts, prepared
+// constants) is enough to run it after the generator is gone.
+TEST_F(CodeGenTest, CompiledCodeOutlivesItsGenerator) {
+  Lower(Procedure("p", {"A"}, {"B"}, {"X := [1, 'two']", "B := A + X"}));
+  auto engine = gen->TakeEngine();
+  auto records = gen->TakeLineInformation();
+  auto texts = gen->TakeStringCopies();
+  auto constants = gen->TakeConstantTuples();
+  EXPECT_FALSE(records.empty());
+  EXPECT_FALSE(constants.empty());
+  gen.reset();
+  engine->finalizeObject();
+  auto *entry = reinterpret_cast<Zctuple *(*)(int64_t, Zctuple *, Zctuple **)>(
+      engine->getFunctionAddress("compiled"));
+  ASSERT_NE(nullptr, entry);
+  ZenJitEngineContext ctx(nullptr);
+  ZCTUPLE a(1, Zlong(1));
+  Zctuple *out = nullptr;
+  EXPECT_EQ(nullptr, entry(reinterpret_cast<int64_t>(&ctx), &a, &out));
+  EXPECT_EQ("2 '1two'", Dump(out));
+  ZenJitRtTupFree(&ctx, out);
+  ctx.GetTuplePool()->DestroyAll();
+  for (Zctuple *t : constants)
+    ZLIDestroyTuple(t);
+  for (char *text : texts)
+    ZXFree(text);
 }
 
 } // namespace
