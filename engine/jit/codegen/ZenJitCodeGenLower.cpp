@@ -9,6 +9,7 @@
 
 #include "jit/codegen/ZenJitCodeGen.h"
 
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineOperation.h"
 #include "codemodel/lines/ZenProcLineParam.h"
@@ -139,9 +140,22 @@ void ZenJitCodeGen::LowerProcedureBody() {
 }
 
 void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
-  if (line->GetLineKind() == 0) {
+  switch (line->GetLineKind()) {
+  case 0:
     GenOperatorLine(line);
     return;
+  case 1: // procedure calls, internal operators and control statements are
+  case 2: // lowered by later work; the procedure stays interpreted
+  case 3:
+  case 4:
+  case 5:
+    break;
+  case 6: // stop-type operations, comments and declarations make no code
+  case 7:
+  case 8:
+    return;
+  default:
+    throw ZenJitTextError("Unknown Line Type");
   }
   auto *operation = dynamic_cast<ZenProcLineOperation *>(line);
   if (line->GetLineKind() == 4 && operation) {
@@ -195,7 +209,12 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
         throw;
       }
       m_checkInit = true;
-      (void)slot;
+      // The value is dropped; one made for this line is released.
+      if (temporary) {
+        ZenVarType type;
+        value->GetTree()->NarrowType(type, true, false);
+        ReleaseTemporary({slot, true}, type.kind, value->GetTree()->GetVectorDimension());
+      }
       return;
     }
     case ZenInternalOp::Exit:
