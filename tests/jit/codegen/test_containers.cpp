@@ -112,6 +112,22 @@ TEST_F(CompiledContainers, GlobalsAreReadAndWrittenThrough) {
   EXPECT_EQ("10", Text(&value)) << "the compiled store reached the global";
 }
 
+TEST_F(CodeGenTest, GlobalReadEmptiesTheLocalCopyBeforeRefreshing) {
+  Lower(Procedure("p", {}, {"B"}, {"global tuple G", "B := G"}));
+  ASSERT_EQ("", gen->VerifyFunctions());
+  // A failed refresh must not leave the released tuple for the variable
+  // manager to release again.
+  EXPECT_EQ("", jittest::FileCheck(gen->PrintModule(), R"(
+CHECK: call i32 @"@c__get_global_var_by_name"(i8* inttoptr
+CHECK: %temp_clear_tuple = load %0*, %0** %G
+CHECK-NEXT: load i64, i64* %"!NAME_ZEPH_CONTEXT"
+CHECK-NEXT: call i32 @"@c__tup_free"
+CHECK-NEXT: store %0* null, %0** %G
+CHECK: call i32 @"@c__get_global_ctrl_value"
+CHECK: store i32 5, i32* %"@CURRENT_EXCEPTION_TYPE"
+)"));
+}
+
 TEST_F(CompiledContainers, VectorAssignedFromItselfKeepsItsElements) {
   EXPECT_EQ("4 2", Run({"V := {1, 2}", "V := V.concat(V)", "B := [V.length(), V.at(3)]"}));
 }

@@ -21,6 +21,8 @@ TEST_F(CodeGenTest, FunctionsTakeTheFastPathWhereTheyHaveOne) {
   };
   const Case cases[] = {
       {"X := sin(A)",
+       // The result slot starts from "no value" so a failure hands on nothing stale.
+       "CHECK: store %0* null, %0** %\"#tmpvar_ct\"\n"
        "CHECK: call void @\"@c__call_tuple_unary\"(i64 %{{[0-9]+}}, i32 5,\n"
        "CHECK: br i1 %{{[0-9]+}}, label %zarlib_op__set_output, label %zarlib_op__noopt\n"
        "CHECK: zarlib_op__noopt:\n"
@@ -34,6 +36,7 @@ TEST_F(CodeGenTest, FunctionsTakeTheFastPathWhereTheyHaveOne) {
       {"X := A < 3",
        "CHECK: call void @\"@c__call_tuple_compare\"(i64 %{{[0-9]+}}, i32 4,"},
       {"tuple_add (A, 1, X)",
+       "CHECK: store %0* null, %0** %\"#tmpvar_ct_op_retval\"\n"
        "CHECK: call void @\"@c__call_tuple_binary\"(i64 %{{[0-9]+}}, i32 0,\n"
        "CHECK: @\"@c__IF_call_zarlib_op\"(i64 %{{[0-9]+}}, i32 1, i32\n"
        "CHECK: zarlib_op__set_output:\n"
