@@ -9,9 +9,9 @@
 #include "jit/runtime/ZenJitRuntime.h"
 
 #include "codemodel/lines/ZenProcLineException.h"
-#include "infra/ZbException.h"
 #include "infra/ZenErrorCodeText.h"
 #include "jit/runtime/ZenJitLineInformation.h"
+#include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenZarvik.h"
 
@@ -72,14 +72,13 @@ Zerror ZenJitRtDevGetExceptionData(Zctuple *exception, Zctuple *names,
     return 1301;
   if (!names)
     return 1302;
-  try {
+  return ZenJitRtGuarded(21012, [&]() -> Zerror {
     const ZenTuple exceptionCopy(*exception);
     const ZenTuple namesCopy(*names);
     // The tuple of compiled code has the fixed field order.
     static const std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
     ZenTuple result;
-    int err = ZenProcLineDevGetExcDataOp::QueryItems(exceptionCopy, namesCopy,
-                                                     order, result);
+    int err = ZenProcLineDevGetExcDataOp::QueryItems(exceptionCopy, namesCopy, order, result);
     if (err != 0)
       return err;
     int32_t n = 0;
@@ -93,13 +92,7 @@ Zerror ZenJitRtDevGetExceptionData(Zctuple *exception, Zctuple *names,
     if (status != Z_MSG_TRUE)
       return status;
     return ZenJitRtFillCopy(&result, *slot);
-  } catch (const ZbException &error) {
-    return error.GetCode() ? error.GetCode() : 21012;
-  } catch (const std::bad_alloc &) {
-    return 21012;
-  } catch (...) {
-    return 21012;
-  }
+  });
 }
 
 Zerror ZenJitRtAssignAt(Zctuple *index, Zctuple *value, Zctuple **slot) {

@@ -12,7 +12,7 @@
 #include "codemodel/procedures/ZenGlobalVarMngr.h"
 #include "codemodel/procedures/ZenVariable.h"
 #include "codemodel/procedures/ZenVariableInst.h"
-#include "infra/ZbException.h"
+#include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
@@ -21,7 +21,6 @@
 #include <zarvik/zobject.h>
 
 #include <mutex>
-#include <new>
 
 namespace {
 
@@ -32,17 +31,7 @@ ZenVariableInst *InstOf(ZenVariable *global) {
   return defining->GetInst(0);
 }
 
-template <typename F> Zerror Guarded(F &&body) {
-  try {
-    return body();
-  } catch (const ZbException &error) {
-    return error.GetCode() ? error.GetCode() : 21012;
-  } catch (const std::bad_alloc &) {
-    return Z_ERR_NO_MEMORY;
-  } catch (...) {
-    return 21012;
-  }
-}
+template <typename F> Zerror Guarded(F &&body) { return ZenJitRtGuarded(21012, body); }
 
 } // namespace
 

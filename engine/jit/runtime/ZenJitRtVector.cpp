@@ -10,7 +10,7 @@
 
 #include "jit/runtime/ZenJitRuntime.h"
 
-#include "infra/ZbException.h"
+#include "jit/runtime/ZenJitRtGuard.h"
 #include "jit/runtime/ZenJitRtElement.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
@@ -20,7 +20,6 @@
 #include <zarvik/zobject.h>
 
 #include <mutex>
-#include <new>
 
 namespace {
 
@@ -28,17 +27,7 @@ using Vector = ZenValueContainer;
 using Elements = ZenValueContainer::ElementVector;
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-template <typename F> Zerror Guarded(F &&body) {
-  try {
-    return body();
-  } catch (const ZbException &error) {
-    return error.GetCode() ? error.GetCode() : 21900;
-  } catch (const std::bad_alloc &) {
-    return Z_ERR_NO_MEMORY;
-  } catch (...) {
-    return 21900;
-  }
-}
+template <typename F> Zerror Guarded(F &&body) { return ZenJitRtGuarded(21900, body); }
 
 // Index check; `sign` tests for a negative index.
 Zerror CheckIndex(const Zctuple *index, int64_t &value, bool sign = true) {
