@@ -213,17 +213,22 @@ TEST(WindowPaint, ContourLinesMarkTheFirstPixelAtEachLevel) {
   const std::vector<std::pair<int, int>> marked = {{2, 15},   {3, 30},   {5, 45},   {6, 60},   {8, 75},   {9, 90},
                                                    {11, 105}, {12, 120}, {14, 135}, {15, 150}, {17, 165}, {18, 180},
                                                    {20, 195}, {21, 210}, {23, 225}, {24, 240}};
-  for (double zoom : {1.0, 2.0}) {
-    SCOPED_TRACE(zoom);
-    const int w = static_cast<int>(26 * zoom), h = static_cast<int>(4 * zoom);
+  struct View {
+    double zoom;
+    int first, last;  // image columns of the part
+  };
+  for (const View& v : {View{1, 0, 25}, View{2, 0, 25}, View{1, 4, 17}}) {
+    SCOPED_TRACE(std::to_string(v.zoom) + " from column " + std::to_string(v.first));
+    const int w = static_cast<int>((v.last - v.first + 1) * v.zoom), h = static_cast<int>(4 * v.zoom);
     TestWindow win(w, h);
-    win.WithOk("set_part", {}, Tuple{0.0}, Tuple{0.0}, Tuple{3.0}, Tuple{25.0});
+    win.WithOk("set_part", {}, Tuple{0.0}, Tuple{double(v.first)}, Tuple{3.0}, Tuple{double(v.last)});
     win.Set("set_paint", Paint("contourline", {15, 1}));  // coloured by the look-up table: gray = level
     win.DoOk("disp_image", {image.get()});
     cv::Mat expected(h, w, CV_8UC4, cv::Scalar(0, 0, 0, 255));
     for (const auto& m : marked)
-      expected.colRange(static_cast<int>(m.first * zoom), static_cast<int>((m.first + 1) * zoom))
-          .setTo(cv::Scalar(m.second, m.second, m.second, 255));
+      if (m.first >= v.first && m.first <= v.last)
+        expected.colRange(static_cast<int>((m.first - v.first) * v.zoom), static_cast<int>((m.first - v.first + 1) * v.zoom))
+            .setTo(cv::Scalar(m.second, m.second, m.second, 255));
     EXPECT_EQ(MaxAbsDiff(win.Picture(), expected), 0);
   }
 }
