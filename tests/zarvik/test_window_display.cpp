@@ -246,6 +246,26 @@ TEST(WindowDisplay, RegionShapes) {
   EXPECT_EQ(win.With("set_shape", {}, Tuple("star")).err, 1302);
 }
 
+TEST(WindowDisplay, InnerCircleFitsInsideTheRegionWhereverItLies) {
+  for (int at : {0, 30}) {
+    Key square = Rectangle(at, at + 10, at + 19, at + 29);
+    TestWindow win(64, 64);
+    win.Set("set_color", Tuple("white"));
+    win.Set("set_shape", Tuple("inner_circle"));
+    win.DoOk("disp_region", {square.get()});
+    cv::Mat ink;
+    cv::extractChannel(win.Picture(), ink, 2);
+    const cv::Rect box = cv::boundingRect(ink > 0);
+    // A circle of radius 9.5 about the square's centre (at + 9.5, at + 19.5).
+    EXPECT_GE(box.y, at) << at;
+    EXPECT_LE(box.y + box.height, at + 20) << at;
+    EXPECT_GE(box.x, at + 10) << at;
+    EXPECT_LE(box.x + box.width, at + 30) << at;
+    EXPECT_GE(box.height, 18) << at;
+    EXPECT_GE(box.width, 18) << at;
+  }
+}
+
 TEST(WindowDisplay, PlotTupleDrawsAChart) {
   TestWindow win(200, 150);
   Tuple x, y = Tuple::Reals({0, 1, 4, 9, 16});

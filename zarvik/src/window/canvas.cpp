@@ -127,4 +127,9 @@ void Canvas::WinLine(double row1, double col1, double row2, double col2) {
   cairo_stroke(cr_);
 }
 
+void Canvas::WinPolyline(const std::vector<double>& rows, const std::vector<double>& cols) {
+  cairo_new_path(cr_);
+  for (size_t i = 0; i < rows.size() && i < cols.size(); ++i) cairo_line_to(cr_, cols[i], rows[i]);
+}
+
 }  // namespace zarvik

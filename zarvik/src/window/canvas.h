@@ -63,6 +63,8 @@ class Canvas {
   void WinRectangle(double row, double col, double width, double height);
   // A straight segment in window pixels (plots).
   void WinLine(double row1, double col1, double row2, double col2);
+  // An open path through window positions (plots); Stroke draws it.
+  void WinPolyline(const std::vector<double>& rows, const std::vector<double>& cols);
 
  private:
   const ViewTransform view_;

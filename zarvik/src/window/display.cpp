@@ -2,6 +2,7 @@
 
 #include "window/canvas.h"
 #include "window/render_image.h"
+#include "window/render_paint.h"
 #include "window/render_region.h"
 
 #include <zarvik/zerror.h>
@@ -65,7 +66,8 @@ void DrawRegionShape(Canvas& canvas, const Region& region, const std::string& sh
     canvas.Ellipse(c.y, c.x, 0, radius, radius);
   } else if (shape == "inner_circle") {
     const BoundingBox b = region.Bounds();
-    cv::Mat mask = region.ToMask(b.row2 - b.row1 + 3, b.col2 - b.col1 + 3, -b.row1 + 1, -b.col1 + 1), dist;
+    // The mask has a free frame of one pixel so that the border counts as outside.
+    cv::Mat mask = region.ToMask(b.row2 - b.row1 + 3, b.col2 - b.col1 + 3, b.row1 - 1, b.col1 - 1), dist;
     cv::distanceTransform(mask, dist, cv::DIST_L2, cv::DIST_MASK_PRECISE);
     double best = 0;
     cv::Point at;
@@ -130,7 +132,10 @@ Zerror DrawAll(Window& w, const ObjectList& objects, DisplayKind kind, const Gra
   for (size_t i = 0; i < objects.size(); ++i) {
     const IconicObject& o = *objects[i];
     const Rgba color = gc.colors[i % gc.colors.size()];
-    if (o.IsImage()) {
+    if (o.IsImage() && gc.paint.current != PaintKind::Default) {
+      if (!DrawPainted(w.back, view, o.AsImage(), gc.paint, gc.lut_table, PaintPen{color, gc.line_width, gc.line_style}))
+        return kWrongObject;
+    } else if (o.IsImage()) {
       if (!DrawImage(w.back, view, o.AsImage(), gc.lut_table, kind == DisplayKind::Image)) return kWrongObject;
     } else if (o.IsRegion()) {
       if (gc.shape != "original") {

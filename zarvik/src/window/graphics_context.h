@@ -3,6 +3,7 @@
 #define ZARVIK_WINDOW_GRAPHICS_CONTEXT_H
 
 #include "window/colors.h"
+#include "window/paint_mode.h"
 
 #include <zarvik/ztypes.h>
 
@@ -30,7 +31,7 @@ struct GraphicsContext {
   std::string font = "mono-16";
   double text_row = 0, text_col = 0;       // write_string position (window pixels)
   double text_line_start = 0;              // column new_line returns to
-  std::vector<std::string> paint{"default"};
+  PaintSettings paint;
 };
 
 }  // namespace zarvik

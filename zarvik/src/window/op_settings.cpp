@@ -282,23 +282,15 @@ Zerror GetLineStyle(OpCall& call) {
   return Z_MSG_TRUE;
 }
 
-// Only the plain image display is drawn; other paint modes are refused, so
-// callers can tell which modes the library offers.
 Zerror SetPaint(OpCall& call) {
-  std::vector<std::string> mode;
-  const Zctuple& t = call.InCtrl(1);
-  if (t.length < 1) return OpCall::WrongCount(1);
-  const Zcpar first = ZctGetCPar(&t, 0);
-  if (first.type != Z_TYPE_STRING) return OpCall::WrongType(1);
-  if (std::string(first.par.s) != "default" || t.length != 1) return OpCall::WrongValue(1);
-  return Update(call, [](GraphicsContext& gc) { gc.paint = {"default"}; });
+  const SysValue tuple = SysValueFromTuple(call.InCtrl(1));
+  return WithWindow(call, 0, WindowUse::Read, [&](Window& w) { return ApplyPaintTuple(tuple, 1, &w.gc.paint); });
 }
 Zerror GetPaint(OpCall& call) {
   Zerror err;
   const GraphicsContext gc = Current(call, &err);
   if (err != Z_MSG_TRUE) return err;
-  call.SetOutStrings(0, gc.paint);
-  return Z_MSG_TRUE;
+  return SysValueToTuple(call.proc(), gc.paint.CurrentTuple(), call.OutCtrl(0));
 }
 
 Zerror SetFont(OpCall& call) {
@@ -439,11 +431,17 @@ const OperatorRegistrar reg_get_line_style(Getter("get_line_style", "Style", "Ge
                                                   OutCtl("Style", "integer", "integer", "Current pattern."),
                                                   &GetLineStyle));
 const OperatorRegistrar reg_set_paint(Setter("set_paint", "Style", "Define the gray value output mode.",
-                                             InCtl("Mode", "string", "string", "default", "default",
-                                                   "Output mode; only \"default\" is offered."),
+                                             InCtl("Mode", "string", "mixed", "default",
+                                                   "default,histogram,row,column,contourline",
+                                                   "Mode name and its parameters: [\"default\"], [\"histogram\", "
+                                                   "Row, Column, Scale], [\"row\", Row, Scale], [\"column\", Column, "
+                                                   "Scale], [\"contourline\", Step, Colored]; a name alone keeps "
+                                                   "the mode's last parameters."),
                                              &SetPaint));
 const OperatorRegistrar reg_get_paint(Getter("get_paint", "Style", "Get the gray value output mode.",
-                                             OutCtl("Mode", "string", "string", "Current mode."), &GetPaint));
+                                             OutCtl("Mode", "string", "mixed",
+                                                    "Current mode name with its parameters."),
+                                             &GetPaint));
 const OperatorRegistrar reg_set_font(Setter(
     "set_font", "Text", "Set the font of text output.",
     InCtl("Font", "string", "string", "mono-16", "mono-16,mono-12,sans-16,sans-12,serif-16,mono-16-bold",

@@ -6,11 +6,8 @@
 #include <vector>
 
 namespace zarvik {
-namespace {
 
-// 8-bit form of one channel: byte channels as they are, other scalar types
-// stretched from their range to 0..255.
-cv::Mat ToByte(const Image& image, int c) {
+cv::Mat DisplayBytes(const Image& image, int c) {
   const cv::Mat& ch = image.Channel(c);
   if (ch.type() == CV_8UC1) return ch;
   cv::Mat src = ch;
@@ -32,13 +29,11 @@ cv::Mat ToByte(const Image& image, int c) {
   return out;
 }
 
-}  // namespace
-
 bool DrawImage(cv::Mat& bgra, const ViewTransform& view, const Image& image, const LutTable& lut, bool gray) {
   if (!IsScalarPixelType(image.type()) || image.NumChannels() < 1) return false;
   const bool color = !gray && image.NumChannels() >= 3;
   cv::Mat planes[3];
-  for (int c = 0; c < (color ? 3 : 1); ++c) planes[c] = ToByte(image, c);
+  for (int c = 0; c < (color ? 3 : 1); ++c) planes[c] = DisplayBytes(image, c);
 
   // Source column of every window column (-1 outside the image).
   std::vector<int32_t> src_col(static_cast<size_t>(view.width));

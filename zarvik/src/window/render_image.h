@@ -12,6 +12,10 @@
 
 namespace zarvik {
 
+// 8-bit form of one channel as the window shows it: byte channels as they
+// are, other scalar types stretched from their minimum..maximum to 0..255.
+cv::Mat DisplayBytes(const Image& image, int channel);
+
 // One-channel images go through the look-up table (byte images directly,
 // other scalar types scaled from their minimum..maximum to 0..255); images
 // with three or more channels show their first three as red, green and blue

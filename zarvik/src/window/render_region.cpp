@@ -1,5 +1,7 @@
 #include "window/render_region.h"
 
+#include "window/pixel_span.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -7,21 +9,6 @@
 
 namespace zarvik {
 namespace {
-
-inline void PutSpan(uint8_t* row, int64_t x0, int64_t x1, Rgba c) {
-  uint8_t* p = row + 4 * x0;
-  if (c.a == 255) {
-    const uint32_t v = uint32_t(c.b) | uint32_t(c.g) << 8 | uint32_t(c.r) << 16 | 0xFF000000u;
-    std::fill(reinterpret_cast<uint32_t*>(p), reinterpret_cast<uint32_t*>(p) + (x1 - x0), v);
-    return;
-  }
-  const int a = c.a, ia = 255 - a;
-  for (int64_t x = x0; x < x1; ++x, p += 4) {
-    p[0] = static_cast<uint8_t>((c.b * a + p[0] * ia + 127) / 255);
-    p[1] = static_cast<uint8_t>((c.g * a + p[1] * ia + 127) / 255);
-    p[2] = static_cast<uint8_t>((c.r * a + p[2] * ia + 127) / 255);
-  }
-}
 
 // Calls span(y, x0, x1) for every window row covered by a run, clipped to
 // the window.
