@@ -187,7 +187,9 @@ TEST_F(BreakpointManager, VariableBreakpointNeedsAKnownType) {
 TEST_F(BreakpointManager, VariableBreakpointsCountedByTheirProcedure) {
   ZenJitProc &compiled = *main->GetJitProc();
   auto variable = std::make_unique<ZenVariable>("c", main);
+  main->AdjustActiveVarBreakpointCount(1); // an answer of no to start from
   compiled.CheckAndReport(nullptr);
+  main->AdjustActiveVarBreakpointCount(-1);
   variable->SetBreakpoint(true);
   EXPECT_EQ(main->GetActiveVarBreakpointCount(), 1);
   EXPECT_EQ(compiled.GetReportedState(), ZenJitProc::StateNo)
@@ -206,7 +208,9 @@ TEST_F(BreakpointManager, UnchangedEnabledStateStillReachesCompiledForm) {
   ZenLineBreakpoint *bp = line->GetBreakpoint();
   ZenJitProc &compiled = *main->GetJitProc();
   bp->SetEnabled(false);
+  main->AdjustActiveVarBreakpointCount(1); // an answer of no to start from
   compiled.CheckAndReport(nullptr);
+  main->AdjustActiveVarBreakpointCount(-1);
   ASSERT_EQ(compiled.GetReportedState(), ZenJitProc::StateNo);
   Notices<ZenBreakpoint> notices(manager.GetPublisher());
   bp->SetEnabled(false);

@@ -2,9 +2,9 @@
 //
 // Every procedure owns one, made with its parts. It keeps whether compiled
 // code is up to date and a cached answer to whether the procedure may run
-// as compiled code. There is no compiler yet: the procedure is never
-// compiled, the can-run check answers no and a compiled call fails with
-// status 3, so callers take the interpreted path.
+// as compiled code (no breakpoints, no constructs that need the
+// interpreter), compiles on demand and runs the compiled code with the call
+// line's value containers.
 //
 //===----------------------------------------------------------------------===//
 
@@ -64,8 +64,16 @@ public:
   const std::string &GetReasonText() const { return m_reasonText; }
   int64_t GetReasonLine() const { return m_reasonLine; }
   const std::string &GetJitName() const { return m_jitName; }
+  /// Set by the compiler at the first compilation.
+  void SetJitName(const std::string &name) { m_jitName = name; }
+  /// Turns a tuple returned by compiled code into an exception and throws
+  /// it; returns only the status of a tuple that could not be released.
+  int RaiseError(void *tuple);
 
 private:
+  /// The line that keeps the procedure from running compiled, or null.
+  bool FindBlockingLine();
+
   ZenProcedure *m_procedure;
   std::string m_jitName;
   bool m_compiled = false;

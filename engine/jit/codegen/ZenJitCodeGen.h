@@ -55,6 +55,33 @@ public:
   };
   /// Comparison of the error check.
   enum CheckMode : int { CheckUnequal = 0, CheckGreater = 1 };
+  /// Kinds of loop levels.
+  enum LoopKind : int { LoopFor = 1, LoopWhile = 2, LoopRepeat = 3 };
+
+  /// One open loop: where continue, break and the closing line go.
+  struct LoopLevel {
+    int kind = 0;
+    llvm::BasicBlock *continueTarget = nullptr;
+    llvm::BasicBlock *breakTarget = nullptr;
+    llvm::BasicBlock *body = nullptr;
+    llvm::BasicBlock *endBranchTarget = nullptr;
+    llvm::BasicBlock *endBlock = nullptr;
+  };
+  /// One open if: the block ending with the latest test (null after else).
+  struct IfLevel {
+    llvm::BasicBlock *conditionBlock = nullptr;
+    llvm::BasicBlock *mergeBlock = nullptr;
+  };
+  /// One open switch.
+  struct SwitchLevel {
+    llvm::Value *valueSlot = nullptr;
+    bool release = false;
+    llvm::BasicBlock *previousTest = nullptr;
+    llvm::BasicBlock *previousBodyEnd = nullptr;
+    llvm::BasicBlock *mergeBlock = nullptr;
+    llvm::BasicBlock *falseTarget = nullptr;
+    bool defaultSeen = false;
+  };
 
   /// One handler level; level 0 is the procedure's own.
   struct TryLevel {
@@ -222,6 +249,53 @@ public:
   /// Returns a null tuple; with lines following, code goes on in "dead_code".
   void GenReturn(bool lastLine);
 
+  // Loops, branches, return, break and continue --------------------------------
+  void GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end, llvm::Value *step);
+  void GenEndFor();
+  void GenWhileHead();
+  void GenWhileTest(llvm::Value *condition, bool release);
+  void GenEndWhile();
+  void GenRepeat();
+  void GenUntilHead();
+  void GenUntilTest(llvm::Value *conditionSlot, bool release);
+  void GenContinue();
+  void GenBreak(bool inSwitch);
+  void GenIf(llvm::Value *conditionSlot, bool release);
+  void GenElseIfHead();
+  void GenElseIfTest(llvm::Value *conditionSlot, bool release);
+  void GenElse();
+  void GenEndIf();
+  void GenSwitch(llvm::Value *valueSlot, bool release);
+  void GenCaseHead();
+  /// A case test; a null slot is the default branch.
+  void GenCaseTest(llvm::Value *caseSlot, bool release);
+  void GenEndSwitch();
+
+  // Try, catch and throw --------------------------------------------------------
+  void GenTry();
+  void GenCatch(ZenParseTree *catchVariable);
+  void GenEndTry();
+  void GenThrow(llvm::Value *thrownSlot);
+  /// Hands the tuple `value` to the innermost open handler.
+  void GenRaise(llvm::Value *value);
+  void OpenForRegion(llvm::Value *start, llvm::Value *end, llvm::Value *step);
+  void CloseForRegion();
+
+  // Procedure calls ---------------------------------------------------------------
+  /// A call of `callee`: directly when `function` is given, else through
+  /// the run-time procedure call; the exception test follows.
+  void GenProcedureCall(ZenProcedure *callee, llvm::Function *function, llvm::Value *contextSlot,
+                        const std::vector<llvm::Value *> &iconicIn, const std::vector<bool> &iconicInTemp,
+                        const std::vector<llvm::Value *> &iconicOut,
+                        const std::vector<llvm::Value *> &controlIn, const std::vector<bool> &controlInTemp,
+                        const std::vector<llvm::Value *> &controlOut);
+  void GenProcCallErrorCheck(llvm::Value *error, llvm::Value *correct);
+  /// A program line calling a procedure.
+  void LowerProcedureCallLine(ZenProcLine *line);
+  /// A wrapper function `name` taking the argument array: it calls the
+  /// body directly, or the procedure through the run-time procedure call.
+  llvm::Function *BuildCallWrapper(const std::string &name, bool direct);
+
   // Lowering of program lines --------------------------------------------------
   /// The procedure's prologue, every executable line, and the normal exit.
   void LowerProcedureBody();
@@ -265,6 +339,19 @@ private:
   /// A new block after the allocation tail, ending with a branch to "entry".
   llvm::BasicBlock *AppendAllocationBlock(const std::string &name);
   void GenParamPrologue();
+  /// Lowers a control-statement line.
+  void LowerControlLine(ZenProcLine *line);
+  /// A condition or value of a control line in a temporary slot; `release`
+  /// tells whether the line made it.
+  llvm::Value *GenControlValue(ZenProcLine *line, const std::string &name, bool *release);
+  /// The slot of a value kept for a whole loop: a temporary of its own.
+  llvm::Value *GenLoopValue(ZenParseTree *expr, const std::string &name);
+  /// The tuple test of if, elseif and while, with the optional release.
+  llvm::Value *GenConditionTest(llvm::Value *conditionSlot, bool release);
+  /// Frees the tuple in `slot` and leaves null there.
+  void GenTempTupleClear(llvm::Value *slot);
+  void OpenDeadCode();
+  LoopLevel &InnermostLoop(int kind, const char *mismatch);
 
   ZenProcedure *m_procedure;
   llvm::Module *m_module = nullptr; // owned by the engine
@@ -282,6 +369,11 @@ private:
   std::map<std::string, llvm::Function *> m_runtimeFunctions;
   std::map<std::string, bool> m_writtenInputs;
   std::vector<TryLevel> m_tryStack;
+  std::vector<LoopLevel> m_loopStack;
+  std::vector<IfLevel> m_ifStack;
+  std::vector<SwitchLevel> m_switchStack;
+  /// 'L' for a loop, 'S' for a switch, innermost last: where break goes.
+  std::vector<char> m_breakScopes;
 
   llvm::BasicBlock *m_stopBlock = nullptr;
   llvm::BasicBlock *m_allocTail = nullptr;

@@ -90,12 +90,3 @@ void ZenJitCodeGen::GenCopyOutputArgs() {
     }
   }
 }
-
-void ZenJitCodeGen::GenReturn(bool lastLine) {
-  m_builder.CreateRet(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")));
-  if (!lastLine) {
-    llvm::BasicBlock *dead = CreateBlock("dead_code");
-    PlaceBlock(dead);
-    PositionAt(dead);
-  }
-}

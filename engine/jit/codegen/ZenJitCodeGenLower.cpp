@@ -144,11 +144,15 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
   case 0:
     GenOperatorLine(line);
     return;
-  case 1: // procedure calls, internal operators and control statements are
-  case 2: // lowered by later work; the procedure stays interpreted
-  case 3:
-  case 4:
+  case 1:
+    LowerProcedureCallLine(line);
+    return;
   case 5:
+    LowerControlLine(line);
+    return;
+  case 2: // internal function and exec operators have no lowering: the
+  case 3: // procedure stays interpreted
+  case 4:
     break;
   case 6: // stop-type operations, comments and declarations make no code
   case 7:
@@ -215,6 +219,15 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
         value->GetTree()->NarrowType(type, true, false);
         ReleaseTemporary({slot, true}, type.kind, value->GetTree()->GetVectorDimension());
       }
+      return;
+    }
+    case ZenInternalOp::Throw: {
+      value = line->GetParam(2, 0);
+      if (!value)
+        break;
+      bool temporary = false;
+      GenThrow(GenParamValue(value->GetTree(), &temporary, true, "#throw_exception", true,
+                             ZenVarType(ZenVarType::KindControl, 0)));
       return;
     }
     case ZenInternalOp::Exit:

@@ -207,7 +207,9 @@ TEST_F(LineMarks, BreakpointChangesReachTheCompiledForm) {
   ASSERT_NE(compiled, nullptr);
   ZenProcLine *line = Add(MakeUnresolved());
   line->SetFlags(0xFFFFFFFFu, false, false); // valid, so it can execute
+  proc->AdjustActiveVarBreakpointCount(1); // an answer of no to start from
   compiled->CheckAndReport(nullptr);
+  proc->AdjustActiveVarBreakpointCount(-1);
   ASSERT_EQ(compiled->GetReportedState(), ZenJitProc::StateNo);
   line->SetBreakpoint(true); // active: an answer of no stays
   EXPECT_EQ(compiled->GetReportedState(), ZenJitProc::StateNo);

@@ -29,21 +29,21 @@ using namespace proc_test;
 
 namespace {
 
-TEST(CompiledForm, MadeWithThePartsAndNeverCompiled) {
+TEST(CompiledForm, MadeWithThePartsAndCompiledOnDemand) {
   ZenProgram program;
   ZenProcedure *proc = program.GetMainProcedure();
   ZenJitProc *compiled = proc->GetJitProc();
   ASSERT_NE(compiled, nullptr);
   EXPECT_EQ(compiled->GetProcedure(), proc);
   EXPECT_FALSE(compiled->IsCompiled());
-  EXPECT_FALSE(compiled->IsCompilable());
-  EXPECT_EQ(compiled->GetReasonText(), "not compiled");
-  EXPECT_FALSE(compiled->CheckAndReport(nullptr));
-  EXPECT_EQ(compiled->GetReportedState(), ZenJitProc::StateNo);
-  EXPECT_EQ(compiled->GetCompiledEntry(true), nullptr);
+  EXPECT_TRUE(compiled->IsCompilable()) << "an empty body blocks nothing";
+  EXPECT_EQ(compiled->GetReasonText(), "");
+  EXPECT_TRUE(compiled->CheckAndReport(nullptr));
+  EXPECT_TRUE(compiled->IsCompiled());
+  EXPECT_EQ(compiled->GetReportedState(), ZenJitProc::StateYes);
+  EXPECT_NE(compiled->GetCompiledEntry(true), nullptr);
   ZenLocalValueContainerArray none;
-  EXPECT_EQ(compiled->Call(nullptr, none, none, none, none),
-            ZenJitProc::CompileFailed);
+  EXPECT_EQ(compiled->Call(nullptr, none, none, none, none), 2);
 }
 
 TEST(CompiledForm, MarksAndInvalidation) {

@@ -14,24 +14,7 @@ namespace {
 
 using jittest::CodeGenTest;
 
-std::string Dump(const Zctuple *t) {
-  if (!t)
-    return "null";
-  std::string out;
-  for (Zlong i = 0; i < t->length; ++i) {
-    Zcpar e = ZctGetCPar(t, i);
-    out += i ? " " : "";
-    if (e.type == Z_TYPE_INT)
-      out += std::to_string(e.par.l);
-    else if (e.type == Z_TYPE_REAL)
-      out += std::to_string(e.par.d);
-    else if (e.type == Z_TYPE_STRING)
-      out += std::string("'") + e.par.s + "'";
-    else
-      out += "?";
-  }
-  return out;
-}
+using jittest::Dump;
 
 TEST_F(CodeGenTest, StoredSingleConstantIsOneAllocationAndOneSet) {
   Lower(Procedure("p", {}, {}, {"X := 5"}));
@@ -99,29 +82,7 @@ CHECK: call i32 @"@c__CopyTuple"
 )"));
 }
 
-// Runs the compiled procedure and returns what it hands out.
-class CompiledRun : public CodeGenTest {
-protected:
-  using Entry2 = Zctuple *(int64_t, Zctuple *, Zctuple **);
-  std::string Run(const std::vector<std::string> &lines, const ZCTUPLE &input,
-                  std::string *exception = nullptr) {
-    Lower(Procedure("p", {"A"}, {"B"}, lines));
-    EXPECT_EQ("", gen->VerifyFunctions());
-    Entry2 *entry = Entry<Entry2>();
-    EXPECT_NE(nullptr, entry);
-    ZenJitEngineContext ctx(nullptr);
-    Zctuple *out = nullptr;
-    Zctuple *ex = entry(reinterpret_cast<int64_t>(&ctx), const_cast<ZCTUPLE *>(&input), &out);
-    if (exception)
-      *exception = Dump(ex);
-    EXPECT_TRUE(ctx.GetVarMngrs().empty()) << "the manager is popped on every way out";
-    std::string result = Dump(out);
-    ZenJitRtTupFree(&ctx, out);
-    ZenJitRtTupFree(&ctx, ex);
-    ctx.GetTuplePool()->DestroyAll();
-    return result;
-  }
-};
+using jittest::CompiledRun;
 
 TEST_F(CompiledRun, ArithmeticGivesTheInterpretersValues) {
   struct Case {

@@ -101,7 +101,7 @@ TEST_F(CodeGenTest, LineLocalsAreReusedByTheNextLine) {
 }
 
 TEST_F(CodeGenTest, UnsupportedLinesLeaveTheProcedureToTheInterpreter) {
-  ZenProcedure *proc = Procedure("p", {}, {}, {"for I := 1 to 3 by 1", "endfor"});
+  ZenProcedure *proc = Procedure("p", {}, {}, {"dev_set_check ('give_error')"});
   EXPECT_THROW(Lower(proc), ZenJitTextError);
 }
 

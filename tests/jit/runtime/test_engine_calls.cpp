@@ -3,6 +3,7 @@
 // procedure calls that cannot be made.
 #include "jit_runtime_test_support.h"
 
+#include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenProgram.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
@@ -131,6 +132,8 @@ TEST_F(JitEngineCalls, StopCheckExitAndFailedProcedureCall) {
   ASSERT_NE(nullptr, result);
   EXPECT_EQ(8, result->length);
   ZenJitRtTupFree(ctx.get(), result);
+  // A line the generator has no lowering for: no compiled code.
+  ASSERT_NE(nullptr, program->GetMainProcedure()->AddLineFromText("dev_set_check ('give_error')", 0));
   result = ZenJitRtCallZephProcedure(Context(),
                                      reinterpret_cast<int64_t>(program->GetMainProcedure()));
   ASSERT_NE(nullptr, result) << "the procedure has no compiled code";

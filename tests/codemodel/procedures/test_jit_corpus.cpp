@@ -1,0 +1,97 @@
+// Procedures run interpreted and compiled ("jit_enabled") give the same
+// outputs and the same errors; editing recompiles, a breakpoint keeps the
+// procedure interpreted.
+
+#include "../../execution/program_text_fixture.h"
+
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/ZenVariableInst.h"
+#include "utilities/ZenTuple.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  std::string output;
+  std::string errors;
+  bool compiled = false;
+};
+
+class JitCorpus : public exec_test::ProgramTextTest {
+protected:
+  void TearDown() override {
+    ZenProcLine::SetExecProcsJitCompiled(false);
+    exec_test::ProgramTextTest::TearDown();
+  }
+
+  /// Runs `p (In, Out)` from the main procedure on a fresh program.
+  Outcome Run(const std::vector<std::string> &body, const std::string &input, bool jit,
+              const std::vector<std::vector<std::string>> &helpers = {}) {
+    log.reset();
+    inst.reset();
+    program = std::make_unique<ZenProgram>();
+    mainProc = program->GetMainProcedure();
+    ZenProcLine::SetExecProcsJitCompiled(jit);
+    for (size_t i = 0; i < helpers.size(); ++i)
+    {
+      ZenProcedure *helper = AddProcedure("h" + std::to_string(i), {"In"}, {"Out"});
+      Write(helper, helpers[i]);
+      helper->RefreshAfterEdit();
+    }
+    ZenProcedure *proc = AddProcedure("p", {"In"}, {"Out"});
+    Write(proc, body);
+    for (ZenProcedure *each : {proc, mainProc})
+      each->RefreshAfterEdit(); // variable types, as after an edit
+    Write({"Out := -1", "p (" + input + ", Out)"});
+    Start();
+    RunAndWait(8);
+    Outcome outcome;
+    for (const ZenException &error : log->exceptions)
+      outcome.errors += std::to_string(error.GetCode()) + "/" + std::to_string(error.line) + "/" +
+                        error.procedureName + " ";
+    ZenTuple out;
+    if (ZenVariableInst *var = mainProc->FindVariableInst("Out", 0))
+      var->GetTuple(out);
+    out.ToString(outcome.output);
+    outcome.compiled = proc->GetJitProc()->IsCompiled();
+    return outcome;
+  }
+};
+
+TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> body;
+    const char *input;
+    std::vector<std::vector<std::string>> helpers;
+  };
+  const Case cases[] = {
+      {"for sum", {"S := 0", "for I := 1 to In by 1", "S := S + I", "endfor", "Out := S"}, "1000", {}},
+      {"while", {"I := 0", "Out := []", "while (I < In)", "Out := [Out, I * I]", "I := I + 1", "endwhile"}, "5", {}},
+      {"repeat", {"I := In", "repeat", "I := I - 3", "until (I < 0)", "Out := I"}, "10", {}},
+      {"branches", {"if (In > 5)", "Out := 'big'", "elseif (In > 2)", "Out := 'mid'", "else", "Out := 'low'", "endif"}, "3", {}},
+      {"switch", {"Out := []", "for I := 0 to 4 by 1", "switch (I)", "case 1:", "Out := [Out, 'a']", "case 2:", "Out := [Out, 'b']", "break", "default:", "Out := [Out, I]", "endswitch", "endfor"}, "0", {}},
+      {"throw caught", {"try", "throw ([In, 'x'])", "catch (E)", "Out := E", "endtry"}, "4", {}},
+      {"call", {"h0 (In, T)", "Out := T * 2"}, "20", {{"Out := In + 1"}}},
+      {"call in loop", {"Out := 0", "for I := 1 to In by 1", "h0 (I, T)", "Out := Out + T", "endfor"}, "10", {{"Out := In * In"}}},
+      {"callee throw caught", {"try", "h0 (In, T)", "catch (E)", "Out := E", "endtry"}, "7", {{"throw ([In])"}}},
+      {"recursion", {"if (In <= 0)", "Out := 0", "return ()", "endif", "p (In - 1, T)", "Out := T + In"}, "10", {}},
+      {"break continue", {"Out := 0", "for I := 1 to 100 by 1", "if (I % 3 == 0)", "continue", "endif", "if (I > In)", "break", "endif", "Out := Out + I", "endfor"}, "10", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome interpreted = Run(c.body, c.input, false, c.helpers);
+    Outcome compiled = Run(c.body, c.input, true, c.helpers);
+    EXPECT_FALSE(interpreted.compiled);
+    EXPECT_TRUE(compiled.compiled);
+    EXPECT_EQ(interpreted.output, compiled.output);
+    EXPECT_EQ(interpreted.errors, compiled.errors);
+  }
+}
+
+} // namespace
