@@ -1,0 +1,29 @@
+//===- ExportConvert.h - Batch export of one program file -------*- C++ -*-===//
+//
+// What the command line's conversion calls for a source-code destination:
+// load the program, gather its procedures, export them in the language the
+// destination's extension names.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_EXPORT_EXPORTCONVERT_H
+#define ZEPH_EXPORT_EXPORTCONVERT_H
+
+#include "presentation/export/ExportOptions.h"
+
+#include <string>
+
+class ZenProgram;
+
+/// Exports `program` with `options` (file name and language set). Throws
+/// ZbException on failure; the target file is then left as it was.
+void ExportProgram(ZenProgram *program, const ExportOptions &options,
+                   bool exportReferredProcedures = true);
+
+/// Reads the program file `source` and exports it to `destination`, whose
+/// extension ("txt", "c", "cpp") picks the language; the other fields of
+/// `options` are kept. 0 on success; otherwise 1 with `error` telling why.
+int ConvertProgramFile(const std::string &source, const std::string &destination,
+                       ExportOptions options, std::string &error);
+
+#endif
