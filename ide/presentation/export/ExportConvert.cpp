@@ -39,7 +39,7 @@ int ConvertProgramFile(const std::string &source, const std::string &destination
     ExportProgram(program.get(), options);
   } catch (const ZbException &e) {
     error = "export of '" + source + "' to '" + destination + "' failed: " + std::to_string(e.GetCode()) +
-            " " + e.GetText();
+            " " + e.GetMessage();
     return 1;
   }
   return 0;

@@ -1,0 +1,147 @@
+// Programs for the export tests, written as line texts: each has a main
+// procedure and local procedures with parameters of every kind. The same
+// table feeds the golden-file tests and the compile-and-run tests.
+#ifndef ZEPH_TESTS_EXPORT_EXPORT_TEST_SUPPORT_H
+#define ZEPH_TESTS_EXPORT_EXPORT_TEST_SUPPORT_H
+
+#include "../execution/program_text_fixture.h"
+#include "../temp_dir_support.h"
+
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "infra/ZbException.h"
+#include "operatordb/ZenParamDescr.h"
+#include "presentation/export/ExportConvert.h"
+#include "utilities/ZbEnvironment.h"
+#include "utilities/ZenVarType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace export_test {
+
+struct ProcedureText {
+  std::string name;
+  /// Parameter names by group: input iconic, output iconic, input
+  /// control, output control.
+  std::vector<std::string> params[4];
+  std::vector<std::string> lines;
+};
+
+struct ProgramText {
+  std::string name;
+  std::vector<std::string> main;
+  std::vector<ProcedureText> procedures;
+};
+
+/// Every program ends by writing its results with write_tuple into
+/// "result.tup" in the working directory.
+inline const std::vector<ProgramText> &Programs() {
+  static const std::vector<ProgramText> programs = {
+      {"arithmetic",
+       {"* Expressions of every operator kind", "A := 7", "B := 2.5", "S := 'n='",
+        "R := [A + 3 * (A - 1), A / 2, A % 4, -A, B * 2, A > 3, A == 7 and B < 1]",
+        "R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]",
+        "T := ['x', 1, 2.0]", "R := [R, T]", "write_tuple (R, 'result.tup')"},
+       {}},
+      {"control",
+       {"S := 0", "for I := 1 to 10 by 1", "if (I == 3)", "continue", "elseif (I == 8)", "break",
+        "else", "S := S + I", "endif", "endfor", "W := 0", "while (W < 5)", "W := W + 2",
+        "endwhile", "N := 0", "C := 0", "repeat", "N := N + 1", "if (N == 2)", "continue", "endif",
+        "C := C + 10", "until (N >= 4)", "K := []", "for J := 10 to 1 by -3", "switch (J % 3)",
+        "case 1:", "K := [K, J]", "break", "case 2:", "K := [K, -J]", "default:", "K := [K, 0]",
+        "endswitch", "endfor", "write_tuple ([S, W, N, C, I, K], 'result.tup')"},
+       {}},
+      {"procedures",
+       {"gen_rectangle1 (Rect, 10, 20, 29, 59)", "measure (Rect, Copy, 100, Area, Scaled)",
+        "V := 5", "bump (V, V)", "twice (V, W)", "Out := 0", "twice (W, Out)",
+        "write_tuple ([Area, Scaled, V, W, Out], 'result.tup')"},
+       {{"measure",
+         {{"Region"}, {"Copy"}, {"Factor"}, {"Area", "Scaled"}},
+         {"* Input, output, iconic and control parameters",
+          "area_center (Region, Area, Row, Column)", "Scaled := Area * Factor",
+          "copy_obj (Region, Copy, 1, -1)", "return ()"}},
+        {"bump", {{}, {}, {"In"}, {"Out"}}, {"In := In + 1", "Out := In * 10"}},
+        {"twice", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 2"}}}},
+      {"errors",
+       {"R := []", "try", "gen_rectangle1 (Rect, 10, 10, 5, 5)",
+        "threshold (Rect, Bad, 'x', 10)", "R := [R, 'not reached']", "catch (E)",
+        "R := [R, E[0] > 0]", "endtry", "try", "throw ([42, 'own'])", "catch (T)",
+        "R := [R, T]", "endtry", "fail_inside (Code)", "R := [R, Code]",
+        "write_tuple (R, 'result.tup')"},
+       {{"fail_inside",
+         {{}, {}, {}, {"Code"}},
+         {"try", "raise_it ()", "Code := 0", "catch (Exc)", "Code := Exc", "endtry"}},
+        {"raise_it", {{}, {}, {}, {}}, {"throw (7)"}}}},
+      {"regions",
+       {"read_image (Image, 'ramp_disk')", "threshold (Image, Bright, 128, 255)",
+        "connection (Bright, Parts)", "area_center (Parts, Area, Row, Column)",
+        "count_obj (Parts, Number)", "smallest_rectangle1 (Bright, R1, C1, R2, C2)",
+        "write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')"},
+       {}},
+      {"globals",
+       {"global def tuple Counter", "Counter := 1", "add_to_counter (5)", "add_to_counter (7)",
+        "write_tuple (Counter, 'result.tup')"},
+       {{"add_to_counter",
+         {{}, {}, {"Amount"}, {}},
+         {"global tuple Counter", "Counter := Counter + Amount"}}}},
+  };
+  return programs;
+}
+
+/// Loads program texts into a fixture's program and runs it.
+class ExportProgramTest : public exec_test::ProgramTextTest {
+protected:
+  void Load(const ProgramText &text) {
+    std::vector<std::pair<ZenProcedure *, const ProcedureText *>> made;
+    for (const ProcedureText &procedure : text.procedures) {
+      ZenProcedure *proc = program->AddProcedure(procedure.name);
+      for (int g = 0; g < 4; ++g)
+        for (size_t i = 0; i < procedure.params[g].size(); ++i)
+          proc->GetInterface()->SetParam(
+              g, i,
+              new ZenParamDescr(g, procedure.params[g][i],
+                                ZenVarType(g < 2 ? ZenVarType::KindIconic : ZenVarType::KindControl, 0), "",
+                                ""));
+      made.push_back({proc, &procedure});
+    }
+    // Bodies after all signatures, so calls between procedures resolve.
+    for (auto &entry : made)
+      Write(entry.first, entry.second->lines);
+    Write(text.main);
+  }
+
+  /// Exports the loaded program into `file` (language from its extension).
+  void Export(const std::string &file, int language) {
+    ExportOptions options;
+    options.outputFileName = file;
+    options.language = language;
+    try {
+      ExportProgram(program.get(), options);
+    } catch (const ZbException &e) {
+      ADD_FAILURE() << "export failed: " << e.GetCode() << " " << e.GetMessage();
+    }
+  }
+
+  /// Runs the loaded program to its end in `directory`.
+  void RunIn(const std::string &directory) {
+    char *old = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(directory.c_str()), 0);
+    // Relative file names of operators resolve against the library's own
+    // current directory.
+    SetLibraryCurrentDir(directory.c_str());
+    Start();
+    RunAndWait(8);
+    EXPECT_EQ(inst->GetStopMode(), 9) << "the run did not reach the end";
+    for (const ZenException &error : log->exceptions)
+      ADD_FAILURE() << error.GetCode() << ": " << error.GetText();
+    SetLibraryCurrentDir(old);
+    ASSERT_EQ(chdir(old), 0);
+    free(old);
+  }
+};
+
+} // namespace export_test
+
+#endif

@@ -1,0 +1,66 @@
+// The test programs exported to C and C++ compile with stock compilers and
+// warnings as errors, link against the library, and compute exactly what
+// the engine computes for the same program.
+
+#include "export_test_support.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+using export_test::ExportProgramTest;
+using export_test::ProgramText;
+
+std::string IncludeFlags() {
+  std::string flags;
+  std::stringstream dirs(ZEPH_EXPORT_INCLUDE_DIRS);
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    flags += " -I'" + dir + "'";
+  return flags;
+}
+
+/// Compiles `source` into `binary`; the compiler's messages on failure.
+std::string Compile(const std::string &source, const std::string &binary, bool cpp) {
+  const std::string lib = ZEPH_EXPORT_LIB_DIR;
+  const std::string log = binary + ".log";
+  std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
+                        IncludeFlags() + " '" + source + "' -o '" + binary + "' -L'" + lib +
+                        "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "' > '" + log + "' 2>&1";
+  if (std::system(command.c_str()) == 0)
+    return std::string();
+  return "compile failed: " + command + "\n" + file_test::ReadText(log);
+}
+
+class ExportCompileRun : public ExportProgramTest,
+                         public ::testing::WithParamInterface<std::tuple<size_t, bool>> {};
+
+TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
+  const ProgramText &text = export_test::Programs()[std::get<0>(GetParam())];
+  const bool cpp = std::get<1>(GetParam());
+  Load(text);
+  file_test::TempDir engineDir, exportDir;
+  RunIn(engineDir.path);
+  const std::string expected = file_test::ReadText(engineDir.File("result.tup"));
+  ASSERT_FALSE(expected.empty()) << "the engine wrote no result";
+
+  const std::string source = exportDir.File(text.name + (cpp ? ".cpp" : ".c"));
+  Export(source, cpp ? ExportCpp : ExportC);
+  const std::string binary = exportDir.File(text.name);
+  const std::string failure = Compile(source, binary, cpp);
+  ASSERT_EQ(failure, "") << file_test::ReadText(source);
+  const std::string run = "cd '" + exportDir.path + "' && '" + binary + "' > run.log 2>&1";
+  EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(exportDir.File("run.log"));
+  EXPECT_EQ(file_test::ReadText(exportDir.File("result.tup")), expected) << file_test::ReadText(source);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, bool>> &info) {
+  return export_test::Programs()[std::get<0>(info.param)].name + (std::get<1>(info.param) ? "_cpp" : "_c");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExportCompileRun,
+                         ::testing::Combine(::testing::Range<size_t>(0, export_test::Programs().size()),
+                                            ::testing::Bool()),
+                         CaseName);
+
+} // namespace
