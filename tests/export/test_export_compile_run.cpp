@@ -25,6 +25,9 @@ std::string Compile(const std::string &source, const std::string &binary, bool c
   const std::string lib = ZEPH_EXPORT_LIB_DIR;
   const std::string log = binary + ".log";
   std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
+                        // Catches double frees and reads of freed storage in
+                        // the exported code and the calls it makes.
+                        " -fsanitize=address -fno-omit-frame-pointer" +
                         IncludeFlags() + " '" + source + "' -o '" + binary + "' -L'" + lib +
                         "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "' > '" + log + "' 2>&1";
   if (std::system(command.c_str()) == 0)
@@ -49,7 +52,8 @@ TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
   const std::string binary = exportDir.File(text.name);
   const std::string failure = Compile(source, binary, cpp);
   ASSERT_EQ(failure, "") << file_test::ReadText(source);
-  const std::string run = "cd '" + exportDir.path + "' && '" + binary + "' > run.log 2>&1";
+  const std::string run =
+      "cd '" + exportDir.path + "' && ASAN_OPTIONS=detect_leaks=0 '" + binary + "' > run.log 2>&1";
   EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(exportDir.File("run.log"));
   EXPECT_EQ(file_test::ReadText(exportDir.File("result.tup")), expected) << file_test::ReadText(source);
 }

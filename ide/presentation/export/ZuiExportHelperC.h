@@ -63,6 +63,7 @@ protected:
     std::vector<std::string> tuples;   // temporary tuples
     std::vector<std::string> objects;  // temporary object keys
     std::vector<std::string> lines;    // statements in order
+    std::string jump;                  // written after the temporaries are released
     std::string NewTuple() {
       tuples.push_back("zc_t" + std::to_string(tuples.size() + 1));
       return tuples.back();

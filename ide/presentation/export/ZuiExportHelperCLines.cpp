@@ -143,7 +143,7 @@ void ZuiExportHelperC::EchoLine(ZenProcLine *line) {
 bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
   if (line->IsComment() || line->GetLineKind() == 7) {
-    WriteComment(ConvertText(line->GetText()));
+    WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
     return true;
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || IsIdeOnly(op) ||
@@ -197,6 +197,8 @@ void ZuiExportHelperC::Emit(const Statement &s) {
     --extraIndent;
     EmitLine("}");
   }
+  if (!s.jump.empty())
+    EmitLine(s.jump);
 }
 
 std::string ZuiExportHelperC::ControlRef(const std::string &name) const {
@@ -354,7 +356,9 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     EmitLine("zc_catch_" + std::to_string(b.id) + ":");
     EmitLine("{");
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    ++extraIndent;
     EmitLine("zc_catch_error(&" + ControlRef(target) + ");");
+    --extraIndent;
     return true;
   }
   if (op == "endtry") {
@@ -370,7 +374,7 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     Statement s;
     std::string value = TupleExpr(line->GetParam(2, 0)->GetTree(), s);
     s.lines.push_back("zc_throw(" + value + ");");
-    s.lines.push_back("goto " + FailTarget() + ";");
+    s.jump = "goto " + FailTarget() + ";";
     Emit(s);
     return true;
   }

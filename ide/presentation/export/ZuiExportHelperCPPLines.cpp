@@ -103,7 +103,7 @@ void ZuiExportHelperCPP::EmitLine(const std::string &text) {
 bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
   if (line->IsComment() || line->GetLineKind() == 7) {
-    WriteComment(ConvertText(line->GetText()));
+    WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
     return true;
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||

@@ -23,7 +23,7 @@ void action()
   Ztuple  zv_S = ZTUPLE_INITIALIZER, zv_R = ZTUPLE_INITIALIZER;
   Ztuple  zv_T = ZTUPLE_INITIALIZER;
 
-  /** Expressions of every operator kind*/
+  /*Expressions of every operator kind*/
   /* A := 7 */
   zc_set_i(&zv_A, 7LL);
   /* B := 2.5 */

@@ -24,7 +24,7 @@ void action()
   // Local control variables
   ZTuple  zv_A, zv_B, zv_S, zv_R, zv_T;
 
-  //* Expressions of every operator kind
+  //Expressions of every operator kind
   zv_A = ZTuple(7LL);
   zv_B = ZTuple(2.5);
   zv_S = ZTuple("n=");

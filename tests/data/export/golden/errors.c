@@ -36,7 +36,7 @@ void fail_inside (Ztuple *zv_Code)
   goto zc_endtry_0;
   zc_catch_0:
   {
-  zc_catch_error(&zv_Exc);
+    zc_catch_error(&zv_Exc);
     /* Code := Exc */
     if (zc_failed(zc_copy(zv_Exc, &(*zv_Code)))) goto zc_return;
   }
@@ -54,9 +54,9 @@ void raise_it ()
     Ztuple zc_t1 = ZTUPLE_INITIALIZER;
     zc_set_i(&zc_t1, 7LL);
     zc_throw(zc_t1);
-    goto zc_return;
     zc_clear(&zc_t1);
   }
+  goto zc_return;
 zc_return:
   ;
 }
@@ -120,7 +120,7 @@ void action()
   goto zc_endtry_1;
   zc_catch_1:
   {
-  zc_catch_error(&zv_E);
+    zc_catch_error(&zv_E);
     /* R := [R, E[0] > 0] */
     {
       Ztuple zc_t1 = ZTUPLE_INITIALIZER;
@@ -147,14 +147,14 @@ void action()
       zc_set_i(&zc_t1, 42LL);
       F_set_s(&zc_t1, "own", 1);
       zc_throw(zc_t1);
-      goto zc_catch_8;
       zc_clear(&zc_t1);
     }
+    goto zc_catch_8;
   }
   goto zc_endtry_8;
   zc_catch_8:
   {
-  zc_catch_error(&zv_T);
+    zc_catch_error(&zv_T);
     /* R := [R, T] */
     if (zc_failed(T_tuple_concat(zv_R, zv_T, &zv_R))) goto zc_return;
   }

@@ -28,7 +28,7 @@ void measure (Zobject zo_Region, Zobject *zo_Copy, Ztuple zv_Factor, Ztuple *zv_
   /* Local control variables */
   Ztuple  zv_Row = ZTUPLE_INITIALIZER, zv_Column = ZTUPLE_INITIALIZER;
 
-  /** Input, output, iconic and control parameters*/
+  /*Input, output, iconic and control parameters*/
   /* area_center (Region, Area, Row, Column) */
   if (zc_failed(T_area_center(zo_Region, &(*zv_Area), &zv_Row, &zv_Column))) goto zc_return;
   /* Scaled := Area * Factor */

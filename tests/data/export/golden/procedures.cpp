@@ -31,7 +31,7 @@ void measure (ZObject zo_Region, ZObject *zo_Copy, ZTuple zv_Factor, ZTuple *zv_
   // Local control variables
   ZTuple  zv_Row, zv_Column;
 
-  //* Input, output, iconic and control parameters
+  //Input, output, iconic and control parameters
   AreaCenter(zo_Region, &(*zv_Area), &zv_Row, &zv_Column);
   (*zv_Scaled) = TupleMult((*zv_Area), zv_Factor);
   CopyObj(zo_Region, &(*zo_Copy), ZTuple(1LL), ZTuple(-1LL));
