@@ -86,6 +86,12 @@ inline const std::vector<ProgramText> &Programs() {
        {{"add_to_counter",
          {{}, {}, {"Amount"}, {}},
          {"global tuple Counter", "Counter := Counter + Amount"}}}},
+      {"parallel",
+       {"par_start <T1> : twice (21, Y)", "par_start <T2> : gen_rectangle1 (Rect, 1, 2, 10, 20)",
+        "par_start <T3> : twice (5, Z)", "par_join ([T1, T2, T3])", "area_center (Rect, Area, Row, Col)",
+        "par_start <T4> : twice (Y, Y)", "par_join (T4)",
+        "write_tuple ([Y, Z, Area, Row, Col], 'result.tup')"},
+       {{"twice", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 2"}}}},
   };
   return programs;
 }

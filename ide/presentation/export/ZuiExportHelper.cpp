@@ -261,8 +261,29 @@ std::string ZuiExportHelper::GetProcedureName(ZenProcedure *procedure) const {
   return procedure->GetName();
 }
 
-void ZuiExportHelper::DeclareParallelWrappers() {}
-void ZuiExportHelper::DefineParallelWrappers() {}
+void ZuiExportHelper::DeclareParallelWrappers() { WriteParallelWrappers(false); }
+void ZuiExportHelper::DefineParallelWrappers() { WriteParallelWrappers(true); }
+
+std::string ZuiExportHelper::CalledName(ZenProcLine *line) const {
+  ZenProcedure *callee = line->IsProcedureCall() ? line->GetCalledProcedure() : nullptr;
+  return callee ? GetProcedureName(callee) : line->GetOperatorName();
+}
+
+void ZuiExportHelper::WriteParallelWrappers(bool definition) {
+  if (!collection || collection->parStartLines.empty())
+    return;
+  std::set<std::string> done;
+  for (ZenProcLine *line : collection->parStartLines) {
+    const std::string name = CalledName(line);
+    if (!done.insert(name).second)
+      continue;
+    WriteComment(" Parallel execution wrapper for " + name + "(...) ");
+    WriteThreadStub(line, definition);
+  }
+  WriteNewline();
+}
+
+void ZuiExportHelper::WriteThreadStub(ZenProcLine *, bool) {}
 
 void ZuiExportHelper::WriteProcedureHead(const std::string &, bool, bool) {}
 void ZuiExportHelper::WriteMainProcedureHead() {}

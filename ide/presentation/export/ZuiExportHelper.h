@@ -97,6 +97,8 @@ public:
   virtual void WriteExportDefsBeforeProcedures();
   virtual void WriteExportDefsAfterProcedures();
   virtual std::string GetProcedureName(ZenProcedure *procedure) const;
+  /// One wrapper per procedure or operator that a par_start line calls:
+  /// its declaration, then (after the procedures) its definition.
   virtual void DeclareParallelWrappers();
   virtual void DefineParallelWrappers();
 
@@ -144,6 +146,12 @@ protected:
                                   const std::string &target) const;
   /// The block depth of the current line inside its procedure.
   int CurrentLineDepth() const;
+  /// The loop of the two wrapper operations over the par_start lines.
+  void WriteParallelWrappers(bool definition);
+  /// The wrapper of the call on `line`; nothing in writers without threads.
+  virtual void WriteThreadStub(ZenProcLine *line, bool definition);
+  /// The name of what a par_start line calls, as exported.
+  std::string CalledName(ZenProcLine *line) const;
   /// Writes every pair of flag and text of `texts`.
   void WriteExportDefPairs(const std::list<std::string> *texts);
 

@@ -57,6 +57,8 @@ public:
   bool ExportProgLine(ZenProcLine *line) override;
 
 protected:
+  void WriteThreadStub(ZenProcLine *line, bool definition) override;
+  void ExportParallelCall(ZenProcLine *line);
   /// The statements of one program line: the temporaries it needs and the
   /// calls that fill them, then its final statement.
   struct Statement {
@@ -64,6 +66,7 @@ protected:
     std::vector<std::string> objects;  // temporary object keys
     std::vector<std::string> lines;    // statements in order
     std::string jump;                  // written after the temporaries are released
+    bool scoped = false;               // needs its own block even without temporaries
     std::string NewTuple() {
       tuples.push_back("zc_t" + std::to_string(tuples.size() + 1));
       return tuples.back();

@@ -178,7 +178,7 @@ void ZuiExportHelperC::EmitLine(const std::string &text) {
 }
 
 void ZuiExportHelperC::Emit(const Statement &s) {
-  const bool scoped = !s.tuples.empty() || !s.objects.empty();
+  const bool scoped = s.scoped || !s.tuples.empty() || !s.objects.empty();
   if (scoped) {
     EmitLine("{");
     ++extraIndent;
@@ -225,8 +225,18 @@ std::string ZuiExportHelperC::IconicRef(const std::string &name) const {
 
 bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
-  if (line->GetThreadParam() || op == "par_start" || op == "par_join")
-    Unsupported(line, "parallel calls");
+  if (line->GetThreadParam()) {
+    ExportParallelCall(line);
+    return true;
+  }
+  if (op == "par_join") {
+    EchoLine(line);
+    Statement s;
+    std::string handles = TupleExpr(line->GetParam(2, 0)->GetTree(), s);
+    s.lines.push_back(Checked("zc_par_join(" + handles + ")"));
+    Emit(s);
+    return true;
+  }
   if (op == "assign") {
     ExportAssign(line);
     return true;

@@ -54,6 +54,8 @@ public:
   bool ExportProgLine(ZenProcLine *line) override;
 
 private:
+  void WriteThreadStub(ZenProcLine *line, bool definition) override;
+  void ExportParallelCall(ZenProcLine *line);
   void WriteModuleBegin();
   void WriteModuleEnd();
   std::string Expr(const ZenParseTree *tree);

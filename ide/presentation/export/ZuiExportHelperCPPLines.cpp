@@ -122,9 +122,11 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
     if (!blocks.empty())
       blocks.pop_back();
   };
-  if (line->GetThreadParam() || op == "par_start" || op == "par_join")
-    Unsupported(line, "parallel calls");
-  if (op == "assign") {
+  if (line->GetThreadParam()) {
+    ExportParallelCall(line);
+  } else if (op == "par_join") {
+    EmitLine("ZParJoin(" + cond() + ");");
+  } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)

@@ -79,6 +79,9 @@ ZARVIK_API int zc_error_pending(void);
 /* A catch section takes the pending error: [code, text] or what was thrown. */
 ZARVIK_API void zc_catch_error(Ztuple* exception);
 ZARVIK_API void zc_throw(Ztuple value);
+/* Takes the pending error away: 1 when a value was thrown (then in
+ * *thrown), else 0 with the error number in *code. */
+ZARVIK_API int zc_take_pending(Ztuple* thrown, Zerror* code);
 /* At the program's end: reports a pending error on stderr; 1 when there
  * was one, else 0. */
 ZARVIK_API int zc_report_pending_error(void);

@@ -52,6 +52,12 @@ public:
     return *this;
   }
 
+  /// A copy of a record of the C interface.
+  static ZTuple FromC(Ztuple record) {
+    ZTuple copy;
+    zc_copy(record, &copy.t);
+    return copy;
+  }
   /// The record for a call of the C interface (read only).
   Ztuple C() const { return t; }
   /// The record as an output of the C interface.
@@ -93,7 +99,15 @@ public:
       zc_obj_move(&key, &other.key);
     return *this;
   }
+  /// A copy of an object of the C interface.
+  static ZObject FromKey(Zobject other) {
+    ZObject copy;
+    zc_obj_copy(other, &copy.key);
+    return copy;
+  }
   Zobject Key() const { return key; }
+  /// The key as an output of the C interface.
+  Zobject* OutKey() { return &key; }
   bool IsInitialized() const { return key != 0; }
   /// Takes over `newKey`, releasing the object held so far.
   void Reset(Zobject newKey) { zc_obj_move(&key, &newKey); }
@@ -119,6 +133,14 @@ public:
   unsigned ErrorCode() const { return static_cast<unsigned>(code); }
   ZString ProcName() const { return ZString(proc); }
   ZString ErrorMessage() const { return ZString(thrown ? std::string("thrown by the program") : message); }
+  /// Leaves the failure pending for the calling thread, as the C
+  /// interface does (thread stubs hand it on to par_join).
+  void Record() const {
+    if (thrown)
+      zc_throw(value.C());
+    else
+      zc_failed(code);
+  }
   /// What a catch section receives: [code, text] or the thrown value.
   ZTuple ToZTuple() const {
     if (thrown)

@@ -1,6 +1,7 @@
 // The helpers that exported C statements call (see ZarvikC.h).
 
 #include "ZarvikC.h"
+#include "zc_error_state.h"
 
 #include <zarvik/zerror.h>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-/// The error a failed call left for the calling thread: a library error
-/// number, or a value that a throw statement raised.
-struct PendingError {
-  bool pending = false;
-  Zerror code = Z_MSG_TRUE;
-  bool thrown = false;
-  Ztuple value = ZTUPLE_INITIALIZER;
-};
-
-thread_local PendingError t_error;
+thread_local zarvikc::PendingError t_error;
 
 std::string ErrorText(Zerror code) {
   Ztuple number = ZTUPLE_INITIALIZER, text = ZTUPLE_INITIALIZER;
@@ -43,6 +35,8 @@ bool Number(const Ztuple &t, double &value) {
 }
 
 }  // namespace
+
+zarvikc::PendingError& zarvikc::ThreadError() { return t_error; }
 
 extern "C" {
 
@@ -190,6 +184,19 @@ void zc_throw(Ztuple value) {
   t_error.pending = true;
   t_error.thrown = true;
   t_error.code = 0;
+}
+
+int zc_take_pending(Ztuple* thrown, Zerror* code) {
+  int wasThrown = t_error.thrown ? 1 : 0;
+  *code = t_error.code;
+  if (wasThrown) {
+    F_destroy_tuple(thrown);
+    *thrown = t_error.value;
+    std::memset(&t_error.value, 0, sizeof t_error.value);
+  }
+  t_error.pending = false;
+  t_error.thrown = false;
+  return wasThrown;
 }
 
 int zc_report_pending_error(void) {
