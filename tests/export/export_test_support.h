@@ -24,7 +24,7 @@ namespace export_test {
 struct ProcedureText {
   std::string name;
   /// Parameter names by group: input iconic, output iconic, input
-  /// control, output control.
+  /// control, output control; "Name/d" is a vector of dimension d.
   std::vector<std::string> params[4];
   std::vector<std::string> lines;
 };
@@ -92,6 +92,20 @@ inline const std::vector<ProgramText> &Programs() {
         "par_start <T4> : twice (Y, Y)", "par_join (T4)",
         "write_tuple ([Y, Z, Area, Row, Col], 'result.tup')"},
        {{"twice", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 2"}}}},
+      {"vectors",
+       {"V := {1, 2}", "V.at(2) := 7", "W := V.at(1)", "N := V.length()", "M := {{1}, {2, 3}}",
+        "X := M.at(1).at(1)", "L := M.at(1).length()", "V.insert(0, 5)", "V.remove(1)",
+        "V2 := V.concat({9})", "gen_rectangle1 (R1, 0, 0, 9, 9)", "gen_rectangle1 (R2, 0, 0, 4, 4)",
+        "O := {R1, R2}", "area_center (O.at(1), A, Row, Col)", "Q := O.at(0)", "area_center (Q, A0, R0, C0)",
+        "sum_vector (V2, S)", "extend (M, M2)", "K := M2.length()", "K0 := M.at(0).length()",
+        "K1 := M2.at(0).length()", "V.clear()", "Z := V.length()",
+        "write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')"},
+       {{"sum_vector",
+         {{}, {}, {"Vec/1"}, {"S"}},
+         {"S := 0", "for I := 0 to Vec.length() - 1 by 1", "S := S + Vec.at(I)", "endfor"}},
+        {"extend",
+         {{}, {}, {"In/2"}, {"Out/2"}},
+         {"In.at(0).insert(0, 8)", "Out := In", "Out.at(2) := {4, 5, 6}"}}}},
   };
   return programs;
 }
@@ -104,18 +118,31 @@ protected:
     for (const ProcedureText &procedure : text.procedures) {
       ZenProcedure *proc = program->AddProcedure(procedure.name);
       for (int g = 0; g < 4; ++g)
-        for (size_t i = 0; i < procedure.params[g].size(); ++i)
+        for (size_t i = 0; i < procedure.params[g].size(); ++i) {
+          // "Name/d" is a vector parameter of dimension d.
+          std::string name = procedure.params[g][i];
+          int dimension = 0;
+          size_t slash = name.find('/');
+          if (slash != std::string::npos) {
+            dimension = std::stoi(name.substr(slash + 1));
+            name = name.substr(0, slash);
+          }
           proc->GetInterface()->SetParam(
               g, i,
-              new ZenParamDescr(g, procedure.params[g][i],
-                                ZenVarType(g < 2 ? ZenVarType::KindIconic : ZenVarType::KindControl, 0), "",
-                                ""));
+              new ZenParamDescr(g, name,
+                                ZenVarType(g < 2 ? ZenVarType::KindIconic : ZenVarType::KindControl, dimension),
+                                "", ""));
+        }
       made.push_back({proc, &procedure});
     }
     // Bodies after all signatures, so calls between procedures resolve.
     for (auto &entry : made)
       Write(entry.first, entry.second->lines);
     Write(text.main);
+    // As after loading or editing: the variables get their types.
+    for (auto &entry : made)
+      entry.first->RevalidateVariables(true, 0);
+    mainProc->RevalidateVariables(true, 0);
   }
 
   /// Exports the loaded program into `file` (language from its extension).

@@ -7,6 +7,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenVariable.h"
 #include "operatordb/ZenParamDescr.h"
+#include "presentation/export/ExportVectorTrees.h"
 
 #include <list>
 
@@ -57,13 +58,18 @@ void ExportVariables::Scan(ZenProcedure *procedure) {
     ZenProcLine *line = procedure->GetLine(i);
     if (!IsCodeLine(line))
       continue;
+    // Vector methods called as statements change their vector.
+    std::vector<std::string> written;
+    if (line->GetOperatorName() == "executable_expression" && line->GetParamCount(2) > 0)
+      written.push_back(BaseVariableName(line->GetParam(2, 0)->GetTree()));
     for (int g : {1, 3})
-      for (uint64_t k = 0; k < line->GetParamCount(g); ++k) {
-        std::string name = VariableName(line->GetParam(g, k)->GetTree());
-        auto it = byName.find(name);
-        if (it != byName.end() && it->second.role == ExportVariable::InputParam)
-          writtenInputs.insert(name);
-      }
+      for (uint64_t k = 0; k < line->GetParamCount(g); ++k)
+        written.push_back(BaseVariableName(line->GetParam(g, k)->GetTree()));
+    for (const std::string &name : written) {
+      auto it = byName.find(name);
+      if (it != byName.end() && it->second.role == ExportVariable::InputParam)
+        writtenInputs.insert(name);
+    }
   }
 }
 

@@ -103,8 +103,7 @@ void ZenProgExporter::ExportProcedures() {
 void ZenProgExporter::ExportMainProcedure() {
   ZuiExportHelper &w = *writer;
   ZenProcedure *main = program->GetMainProcedure();
-  exportCopies.push_back(MakeExportCopy(main));
-  ZenProcedure *copy = exportCopies.back().get();
+  ZenProcedure *copy = ExportForm(main);
   w.WriteComment(" Main procedure ");
   w.SetCurrentProcedure(copy);
   w.ExportErrorVarHandling();

@@ -57,13 +57,12 @@ public:
   bool ExportProgLine(ZenProcLine *line) override;
 
 protected:
-  void WriteThreadStub(ZenProcLine *line, bool definition) override;
-  void ExportParallelCall(ZenProcLine *line);
   /// The statements of one program line: the temporaries it needs and the
   /// calls that fill them, then its final statement.
   struct Statement {
     std::vector<std::string> tuples;   // temporary tuples
     std::vector<std::string> objects;  // temporary object keys
+    std::vector<std::string> vectors;  // temporary vectors
     std::vector<std::string> lines;    // statements in order
     std::string jump;                  // written after the temporaries are released
     bool scoped = false;               // needs its own block even without temporaries
@@ -74,6 +73,10 @@ protected:
     std::string NewObject() {
       objects.push_back("zc_o" + std::to_string(objects.size() + 1));
       return objects.back();
+    }
+    std::string NewVector() {
+      vectors.push_back("zc_v" + std::to_string(vectors.size() + 1));
+      return vectors.back();
     }
   };
   /// An open block statement of the current procedure.
@@ -109,6 +112,26 @@ protected:
   void ExportSwitch(ZenProcLine *line);
   /// Writes a comment that repeats the line's text.
   void EchoLine(ZenProcLine *line);
+
+  void WriteThreadStub(ZenProcLine *line, bool definition) override;
+  void ExportParallelCall(ZenProcLine *line);
+
+  // Vectors (ZuiExportHelperCVectors.cpp).
+  std::string VectorRef(const std::string &name) const;
+  /// A Zvector expression of a vector-valued tree; temporaries into `s`.
+  std::string VectorExpr(const ZenParseTree *tree, Statement &s);
+  /// An object expression of an iconic tree (a variable or an element).
+  std::string IconicExpr(const ZenParseTree *tree, Statement &s);
+  /// The index path of an element chain as a temporary tuple.
+  std::string PathExpr(const std::vector<const ZenParseTree *> &indices, Statement &s);
+  /// True for a tree whose leaves are objects.
+  bool IsIconicTree(const ZenParseTree *tree) const;
+  /// The value of an element or a length() call; false for other trees.
+  bool VectorAccessInto(const ZenParseTree *tree, const std::string &target, Statement &s);
+  /// Assignments to vectors, vector elements and objects.
+  bool ExportVectorAssign(ZenProcLine *line);
+  /// insert, remove and clear called as statements.
+  void ExportVectorMethodLine(ZenProcLine *line);
 
   ExportVariables vars;
   std::vector<Block> blocks;

@@ -85,6 +85,8 @@ void ZuiExportHelperC::ExprInto(const ZenParseTree *tree, const std::string &tar
     ConstantInto(tree, target, s);
     return;
   }
+  if (VectorAccessInto(tree, target, s))
+    return;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
   std::string function = op ? ExportTupleFunction(op) : std::string();
   if (function.empty())

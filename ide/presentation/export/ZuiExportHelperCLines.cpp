@@ -6,7 +6,6 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProcedureExportProxy.h"
 #include "infra/ZbException.h"
 
 namespace {
@@ -26,8 +25,7 @@ void ZuiExportHelperC::ExportErrorVarHandling() {
   isMainProcedure = false;
   if (!currentProc)
     return;
-  if (auto *proxy = dynamic_cast<ZenProcedureExportProxy *>(currentProc))
-    isMainProcedure = proxy->GetRealProcedure()->GetKind() == 0;
+  isMainProcedure = currentProc->GetKind() == 0;
   vars.Scan(currentProc);
   for (uint64_t i = 0; i < currentProc->GetLineCount(); ++i) {
     ZenProcLine *line = currentProc->GetLine(i);
@@ -72,13 +70,9 @@ void ZuiExportHelperC::DeclareLocalVariables() {
       WriteNewline();
     }
   };
-  bool iconicLocals = false, controlLocals = false;
-  for (const ExportVariable &var : vars.Locals()) {
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011,
-                        std::string("vector variable '") + var.name + "' cannot be exported to C yet");
-    (var.iconic ? iconicLocals : controlLocals) = true;
-  }
+  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
+  for (const ExportVariable &var : vars.Locals())
+    (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
     WriteNewline();
     WriteComment(" Local iconic variables ");
@@ -89,9 +83,24 @@ void ZuiExportHelperC::DeclareLocalVariables() {
     WriteComment(" Local control variables ");
     declareList("Ztuple", false);
   }
+  if (vectorLocals) {
+    WriteNewline();
+    WriteComment(" Local vectors ");
+    for (const ExportVariable &var : vars.Locals())
+      if (var.dimension > 0) {
+        WriteLineIndent();
+        Write("Zvector  zvec_%s = ZVECTOR_UNDEF;\n", var.name.c_str());
+      }
+  }
   for (const std::string &name : vars.WrittenInputs()) {
     const ExportVariable *var = vars.Find(name);
     WriteIndent();
+    if (var->dimension > 0) {
+      Write("Zvector  zvec_%s_COPY_INP_TMP = ZVECTOR_UNDEF;\n", name.c_str());
+      WriteIndent();
+      Write("V_copy_vector(zvec_%s, &zvec_%s_COPY_INP_TMP);\n", name.c_str(), name.c_str());
+      continue;
+    }
     if (var->iconic)
       Write("Zobject  zo_%s_COPY_INP_TMP = 0;\n", name.c_str());
     else
@@ -122,14 +131,18 @@ void ZuiExportHelperC::WriteProcedureEnd(bool) {
   }
   for (const ExportVariable &var : vars.Locals()) {
     WriteIndent();
-    if (var.iconic)
+    if (var.dimension > 0)
+      Write("zc_vec_clear(&zvec_%s);\n", var.name.c_str());
+    else if (var.iconic)
       Write("zc_obj_clear(&zo_%s);\n", var.name.c_str());
     else
       Write("zc_clear(&zv_%s);\n", var.name.c_str());
   }
   for (const std::string &name : vars.WrittenInputs()) {
     WriteIndent();
-    if (vars.Find(name)->iconic)
+    if (vars.Find(name)->dimension > 0)
+      Write("zc_vec_clear(&zvec_%s_COPY_INP_TMP);\n", name.c_str());
+    else if (vars.Find(name)->iconic)
       Write("zc_obj_clear(&zo_%s_COPY_INP_TMP);\n", name.c_str());
     else
       Write("zc_clear(&zv_%s_COPY_INP_TMP);\n", name.c_str());
@@ -178,7 +191,7 @@ void ZuiExportHelperC::EmitLine(const std::string &text) {
 }
 
 void ZuiExportHelperC::Emit(const Statement &s) {
-  const bool scoped = s.scoped || !s.tuples.empty() || !s.objects.empty();
+  const bool scoped = s.scoped || !s.tuples.empty() || !s.objects.empty() || !s.vectors.empty();
   if (scoped) {
     EmitLine("{");
     ++extraIndent;
@@ -186,6 +199,8 @@ void ZuiExportHelperC::Emit(const Statement &s) {
       EmitLine("Ztuple " + t + " = ZTUPLE_INITIALIZER;");
     for (const std::string &o : s.objects)
       EmitLine("Zobject " + o + " = 0;");
+    for (const std::string &v : s.vectors)
+      EmitLine("Zvector " + v + " = ZVECTOR_UNDEF;");
   }
   for (const std::string &line : s.lines)
     EmitLine(line);
@@ -194,6 +209,8 @@ void ZuiExportHelperC::Emit(const Statement &s) {
       EmitLine("zc_clear(&" + t + ");");
     for (const std::string &o : s.objects)
       EmitLine("zc_obj_clear(&" + o + ");");
+    for (const std::string &v : s.vectors)
+      EmitLine("zc_vec_clear(&" + v + ");");
     --extraIndent;
     EmitLine("}");
   }
@@ -238,7 +255,12 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     return true;
   }
   if (op == "assign") {
-    ExportAssign(line);
+    if (!ExportVectorAssign(line))
+      ExportAssign(line);
+    return true;
+  }
+  if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
     return true;
   }
   if (op == "if") {
@@ -474,11 +496,27 @@ void ZuiExportHelperC::ExportCall(ZenProcLine *line) {
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-      if (var && var->dimension > 0)
-        Unsupported(line, "vector arguments");
+      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0)) {
+        if (!procedure)
+          Unsupported(line, "vector arguments of operators");
+        if (g == 1 || g == 3) {
+          if (!var)
+            Unsupported(line, "a vector output that is no variable");
+          args.push_back("&" + VectorRef(name));
+        } else if (var && outputs.count(name)) {
+          std::string copy = s.NewVector();
+          s.lines.push_back(Checked("V_copy_vector(" + VectorRef(name) + ", &" + copy + ")"));
+          args.push_back(copy);
+        } else {
+          args.push_back(VectorExpr(tree, s));
+        }
+        continue;
+      }
       if (g == 0) {
-        if (!var)
-          Unsupported(line, "an iconic expression");
+        if (!var) {
+          args.push_back(IconicExpr(tree, s));
+          continue;
+        }
         if (procedure && outputs.count(name)) {
           // The callee may release its output before it reads the input.
           std::string copy = s.NewObject();

@@ -3,7 +3,6 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProcedureExportProxy.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
@@ -101,13 +100,8 @@ void ZuiExporter::Close(bool commit) {
   CloseFile();
 }
 
-std::unique_ptr<ZenProcedure> ZuiExporter::MakeExportCopy(ZenProcedure *procedure) {
-  return std::unique_ptr<ZenProcedure>(new ZenProcedureExportProxy(procedure));
-}
-
 void ZuiExporter::ExportProcedure(ZenProcedure *procedure) {
-  exportCopies.push_back(MakeExportCopy(procedure));
-  ZenProcedure *copy = exportCopies.back().get();
+  ZenProcedure *copy = ExportForm(procedure);
   writer->SetCurrentProcedure(copy);
   writer->ExportErrorVarHandling();
   writer->WriteExportDefsBeforeProcedures();

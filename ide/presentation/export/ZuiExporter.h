@@ -43,8 +43,12 @@ public:
   ZuiExportHelper *GetWriter() const { return writer.get(); }
   /// Splits a namespace at the first of '.', ':', '/', '\' it holds.
   static std::vector<std::string> SplitNamespace(const std::string &text);
-  /// The export copy of a procedure: the writers change it freely.
-  static std::unique_ptr<ZenProcedure> MakeExportCopy(ZenProcedure *procedure);
+  /// The form of a procedure the writers walk. The exported languages need
+  /// no line rewritten yet and the writers only read, so this is the
+  /// procedure itself: a copy through ZenProcedureExportProxy re-checks
+  /// vector method statements without the original's variable types and
+  /// marks them invalid.
+  static ZenProcedure *ExportForm(ZenProcedure *procedure) { return procedure; }
 
 protected:
   /// Opens the file for the lifetime of one Export and closes it on every
@@ -65,8 +69,6 @@ protected:
   bool exportExternalBodies;
   std::unique_ptr<ZuiExportHelper> writer;
   std::string outputFileName;
-  /// Export copies stay alive while the writer may refer to them.
-  std::vector<std::unique_ptr<ZenProcedure>> exportCopies;
 };
 
 /// Exports a program: every procedure with its declarations, then the main

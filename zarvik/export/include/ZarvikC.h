@@ -15,6 +15,7 @@
 #include <zarvik/ztuple_ops.h>
 
 #include "zarvikc/ZarvikC_ops.h"
+#include "zarvikc/Zvector.h"
 
 ZARVIK_BEGIN_C
 
@@ -31,8 +32,6 @@ typedef int ZBOOL;
 #define UNDEF_PAR Z_TYPE_UNDEF
 #define ZARVIKC_ZNULL ((Zphandle)0)
 
-typedef struct Zvector_rec* Zvector;
-#define ZVECTOR_UNDEF ((Zvector)0)
 
 /* ---- Tuples ---- */
 /* Releases what the tuple holds; it is then empty and reusable. */
