@@ -95,7 +95,8 @@ TEST_F(ExportFrame, LocalEncodingIsNamedInTheHeaderAndSetInMain) {
 }
 
 TEST_F(ExportFrame, ConstructsWithoutExportedFormAreRefusedAndTheTargetIsKept) {
-  Load({"p", {"V := {1, 2}"}, {}});
+  // Dictionary expressions are not lowered to library calls yet.
+  Load({"p", {"D := dict{a: 1}", "X := D.a"}, {}});
   for (int language : {ExportC, ExportCpp}) {
     const std::string file = dir.File(language == ExportC ? "kept.c" : "kept.cpp");
     WriteText(file, "previous contents");

@@ -33,3 +33,15 @@ std::string BaseVariableName(const ZenParseTree *tree) {
     tree = MethodReceiver(tree);
   return ExportVariables::VariableName(SplitElementChain(tree).base);
 }
+
+bool IsIconicVectorTree(const ZenParseTree *tree, const ExportVariables &vars) {
+  if (!tree)
+    return false;
+  if (VectorMethodId(tree) >= 0)
+    return IsIconicVectorTree(MethodReceiver(tree), vars);
+  const ZenParseTree *base = SplitElementChain(tree).base;
+  if (auto *vector = dynamic_cast<const ZenParseTreeVector *>(base))
+    return vector->GetElementCount() > 0 && IsIconicVectorTree(vector->GetElement(0), vars);
+  const ExportVariable *var = vars.Find(ExportVariables::VariableName(base));
+  return var && var->iconic;
+}

@@ -26,4 +26,9 @@ const ZenParseTree *MethodReceiver(const ZenParseTree *tree);
 /// starts from no variable.
 std::string BaseVariableName(const ZenParseTree *tree);
 
+class ExportVariables;
+/// True for a tree whose leaves are objects: an iconic variable, an element
+/// of an iconic vector, or a constructor of objects.
+bool IsIconicVectorTree(const ZenParseTree *tree, const ExportVariables &vars);
+
 #endif

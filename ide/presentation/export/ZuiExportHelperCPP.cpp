@@ -1,7 +1,6 @@
 #include "presentation/export/ZuiExportHelperCPP.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProcedureExportProxy.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "infra/ZbException.h"
 
@@ -215,12 +214,9 @@ void ZuiExportHelperCPP::DeclareLocalVariables() {
     }
   };
   bool iconicLocals = false, controlLocals = false;
-  for (const ExportVariable &var : vars.Locals()) {
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011,
-                        std::string("vector variable '") + var.name + "' cannot be exported to C++ yet");
-    (var.iconic ? iconicLocals : controlLocals) = true;
-  }
+  for (const ExportVariable &var : vars.Locals())
+    if (var.dimension == 0)
+      (var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
     WriteNewline();
     WriteComment(" Local iconic variables");
@@ -231,5 +227,11 @@ void ZuiExportHelperCPP::DeclareLocalVariables() {
     WriteComment(" Local control variables");
     declareList("ZTuple", false);
   }
+  for (const ExportVariable &var : vars.Locals())
+    if (var.dimension > 0) {
+      WriteLineIndent();
+      Write("%s  zvec_%s", var.iconic ? "ZObjectVector" : "ZTupleVector", var.name.c_str());
+      Write("(%i);\n", var.dimension);
+    }
   WriteNewline();
 }

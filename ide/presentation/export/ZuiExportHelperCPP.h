@@ -61,6 +61,16 @@ private:
   std::string Expr(const ZenParseTree *tree);
   std::string Constant(const ZenParseTree *tree);
   std::string ControlRef(const std::string &name) const;
+  std::string VectorRef(const std::string &name) const;
+  /// Vector-valued, iconic and index-path expressions
+  /// (ZuiExportHelperCPPVectors.cpp).
+  std::string VectorExpr(const ZenParseTree *tree);
+  std::string IconicExpr(const ZenParseTree *tree);
+  std::string PathExpr(const std::vector<const ZenParseTree *> &indices);
+  /// An element read or a length() call; empty for other trees.
+  std::string VectorAccess(const ZenParseTree *tree);
+  bool ExportVectorAssign(ZenProcLine *line);
+  void ExportVectorMethodLine(ZenProcLine *line);
   std::string IconicRef(const std::string &name) const;
   void EmitLine(const std::string &text);
   void ExportCall(ZenProcLine *line);

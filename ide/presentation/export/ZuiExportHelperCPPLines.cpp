@@ -85,6 +85,9 @@ std::string ZuiExportHelperCPP::Expr(const ZenParseTree *tree) {
   }
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
+  std::string access = VectorAccess(tree);
+  if (!access.empty())
+    return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
   std::string function = op ? ExportTupleFunction(op) : std::string();
   if (function.empty())
@@ -126,6 +129,9 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
     EmitLine("ZParJoin(" + cond() + ");");
+  } else if (op == "assign" && ExportVectorAssign(line)) {
+  } else if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
@@ -222,13 +228,23 @@ void ZuiExportHelperCPP::ExportCall(ZenProcLine *line) {
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-      if (var && var->dimension > 0)
-        Unsupported(line, "vector arguments");
       std::string arg;
-      if (g == 2) {
+      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0)) {
+        if (!procedure)
+          Unsupported(line, "vector arguments of operators");
+        if (g == 1 || g == 3) {
+          if (!var)
+            Unsupported(line, "a vector output that is no variable");
+          arg = "&" + VectorRef(name);
+        } else {
+          arg = VectorExpr(tree);
+        }
+      } else if (g == 2) {
         arg = Expr(tree);
+      } else if (g == 0 && !var) {
+        arg = IconicExpr(tree);
       } else if (!var) {
-        Unsupported(line, "an iconic or output argument that is no variable");
+        Unsupported(line, "an output argument that is no variable");
       } else if (g == 0) {
         arg = IconicRef(name);
       } else if (g == 1) {

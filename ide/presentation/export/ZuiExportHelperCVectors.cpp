@@ -35,17 +35,7 @@ std::string ZuiExportHelperC::VectorRef(const std::string &name) const {
   return "zvec_" + name;
 }
 
-bool ZuiExportHelperC::IsIconicTree(const ZenParseTree *tree) const {
-  if (!tree)
-    return false;
-  if (VectorMethodId(tree) >= 0)
-    return IsIconicTree(MethodReceiver(tree));
-  const ZenParseTree *base = SplitElementChain(tree).base;
-  if (auto *vector = dynamic_cast<const ZenParseTreeVector *>(base))
-    return vector->GetElementCount() > 0 && IsIconicTree(vector->GetElement(0));
-  const ExportVariable *var = vars.Find(ExportVariables::VariableName(base));
-  return var && var->iconic;
-}
+bool ZuiExportHelperC::IsIconicTree(const ZenParseTree *tree) const { return IsIconicVectorTree(tree, vars); }
 
 std::string ZuiExportHelperC::PathExpr(const std::vector<const ZenParseTree *> &indices, Statement &s) {
   std::string path = s.NewTuple();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -116,6 +117,99 @@ public:
 private:
   Zobject key = 0;
 };
+
+/// A tuple of the given values: the index path of a vector element.
+template <class... T> ZTuple ZPath(const T&... index) {
+  ZTuple path;
+  (void)std::initializer_list<int>{(path.Append(ZTuple(index)), 0)...};
+  return path;
+}
+
+class ZException;
+inline void ZCheck(Zerror err, const char* procName);
+
+/// A vector of tuples or objects (of any dimension); elements are
+/// addressed by index paths (ZPath).
+class ZVector {
+public:
+  ZVector() = default;
+  /// The dimension is what the program declared; the vector grows to it.
+  explicit ZVector(int) {}
+  ZVector(const ZVector& other) { V_copy_vector(other.v, &v); }
+  ZVector(ZVector&& other) noexcept : v(other.v) { other.v = ZVECTOR_UNDEF; }
+  ~ZVector() { zc_vec_clear(&v); }
+  ZVector& operator=(const ZVector& other) {
+    if (this != &other)
+      V_copy_vector(other.v, &v);
+    return *this;
+  }
+  ZVector& operator=(ZVector&& other) noexcept {
+    zc_vec_move(&v, &other.v);
+    return *this;
+  }
+  Zvector C() const { return v; }
+  Zvector* Out() { return &v; }
+
+  ZTuple T(const ZTuple& path) const {
+    ZTuple value;
+    ZCheck(V_get_vector_tuple(v, path.C(), value.Out()), "at");
+    return value;
+  }
+  ZObject O(const ZTuple& path) const {
+    ZObject value;
+    ZCheck(V_get_vector_obj(v, path.C(), value.OutKey()), "at");
+    return value;
+  }
+  ZVector V(const ZTuple& path) const {
+    ZVector value;
+    ZCheck(V_get_vector_elem(v, path.C(), value.Out()), "at");
+    return value;
+  }
+  ZTuple Length(const ZTuple& path) const {
+    ZTuple value;
+    ZCheck(V_vector_length(v, path.C(), value.Out()), "length");
+    return value;
+  }
+  ZVector& SetT(const ZTuple& path, const ZTuple& value) {
+    ZCheck(V_set_vector_tuple(&v, path.C(), value.C()), "at");
+    return *this;
+  }
+  ZVector& SetO(const ZTuple& path, const ZObject& value) {
+    ZCheck(V_set_vector_obj(&v, path.C(), value.Key()), "at");
+    return *this;
+  }
+  ZVector& SetV(const ZTuple& path, const ZVector& value) {
+    ZCheck(V_set_vector_elem(&v, path.C(), value.v), "at");
+    return *this;
+  }
+  void InsertT(const ZTuple& path, const ZTuple& index, const ZTuple& value) {
+    ZCheck(V_insert_vector_tuple(&v, path.C(), index.C(), value.C()), "insert");
+  }
+  void InsertO(const ZTuple& path, const ZTuple& index, const ZObject& value) {
+    ZCheck(V_insert_vector_obj(&v, path.C(), index.C(), value.Key()), "insert");
+  }
+  void InsertV(const ZTuple& path, const ZTuple& index, const ZVector& value) {
+    ZCheck(V_insert_vector_elem(&v, path.C(), index.C(), value.v), "insert");
+  }
+  void Remove(const ZTuple& path, const ZTuple& index) {
+    ZCheck(V_remove_vector_elem(&v, path.C(), index.C()), "remove");
+  }
+  void Clear(const ZTuple& path) { ZCheck(V_clear_vector(&v, path.C()), "clear"); }
+  void Concat(const ZTuple& path, const ZVector& other) {
+    ZCheck(V_concat_vector(&v, path.C(), other.v), "concat");
+  }
+  /// The (sub)vector at `path` with the elements of `other` appended.
+  ZVector Concatenated(const ZTuple& path, const ZVector& other) const {
+    ZVector result = V(path);
+    result.Concat(ZTuple(), other);
+    return result;
+  }
+
+private:
+  Zvector v = ZVECTOR_UNDEF;
+};
+using ZTupleVector = ZVector;
+using ZObjectVector = ZVector;
 
 /// A failed call of the library, or a value a program threw.
 class ZException {
