@@ -106,6 +106,10 @@ inline const std::vector<ProgramText> &Programs() {
         {"extend",
          {{}, {}, {"In/2"}, {"Out/2"}},
          {"In.at(0).insert(0, 8)", "Out := In", "Out.at(2) := {4, 5, 6}"}}}},
+      {"dicts",
+       {"D := dict{a: 1, b: 'two'}", "K := 'c'", "D.[K] := [3, 4]", "D.a := D.a + 10", "E := dict{}",
+        "E.x := |D.[K]|", "fill_dict (E)", "write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')"},
+       {{"fill_dict", {{}, {}, {"Dict"}, {}}, {"Dict.y := 'set inside'"}}}},
   };
   return programs;
 }

@@ -95,8 +95,8 @@ TEST_F(ExportFrame, LocalEncodingIsNamedInTheHeaderAndSetInMain) {
 }
 
 TEST_F(ExportFrame, ConstructsWithoutExportedFormAreRefusedAndTheTargetIsKept) {
-  // Dictionary expressions are not lowered to library calls yet.
-  Load({"p", {"D := dict{a: 1}", "X := D.a"}, {}});
+  // An operator's output that is a vector element has no exported form yet.
+  Load({"p", {"gen_rectangle1 (R, 0, 0, 1, 1)", "O := {R}", "gen_rectangle1 (O.at(1), 0, 0, 2, 2)"}, {}});
   for (int language : {ExportC, ExportCpp}) {
     const std::string file = dir.File(language == ExportC ? "kept.c" : "kept.cpp");
     WriteText(file, "previous contents");

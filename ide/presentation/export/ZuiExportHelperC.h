@@ -18,6 +18,7 @@
 #include <vector>
 
 class ZenParseTree;
+class ZenTuple;
 
 class ZuiExportHelperC : public ZuiExportHelper {
 public:
@@ -92,6 +93,11 @@ protected:
   std::string TupleExpr(const ZenParseTree *tree, Statement &s);
   /// Writes the constant `tree` into temporary `target`.
   void ConstantInto(const ZenParseTree *tree, const std::string &target, Statement &s);
+  void TupleValueInto(const ZenTuple &value, const ZenParseTree *tree, const std::string &target, Statement &s);
+  /// Dictionary reads and initialisers; false for other trees.
+  bool DictInto(const ZenParseTree *tree, const std::string &target, Statement &s);
+  /// The key of a dictionary access as a tuple expression.
+  std::string DictKey(const ZenParseTree *access, Statement &s);
   /// Evaluates `tree` into `targetRef` (an addressable tuple).
   void ExprInto(const ZenParseTree *tree, const std::string &targetRef, Statement &s);
   /// How a name is referred to; `forWrite` for an output.

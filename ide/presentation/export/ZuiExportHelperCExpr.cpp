@@ -5,6 +5,8 @@
 
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeDictInit.h"
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenExprOpDescr.h"
@@ -41,8 +43,11 @@ std::string ZuiExportHelperC::TupleExpr(const ZenParseTree *tree, Statement &s) 
 
 void ZuiExportHelperC::ConstantInto(const ZenParseTree *tree, const std::string &target,
                                     Statement &s) {
-  auto *constant = dynamic_cast<const ZenParseTreeConst *>(tree);
-  const ZenTuple &value = constant->GetTuple();
+  TupleValueInto(dynamic_cast<const ZenParseTreeConst *>(tree)->GetTuple(), tree, target, s);
+}
+
+void ZuiExportHelperC::TupleValueInto(const ZenTuple &value, const ZenParseTree *tree,
+                                      const std::string &target, Statement &s) {
   if (value.Length() == 0) {
     s.lines.push_back("zc_clear(&" + target + ");");
     return;
@@ -85,7 +90,7 @@ void ZuiExportHelperC::ExprInto(const ZenParseTree *tree, const std::string &tar
     ConstantInto(tree, target, s);
     return;
   }
-  if (VectorAccessInto(tree, target, s))
+  if (VectorAccessInto(tree, target, s) || DictInto(tree, target, s))
     return;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
   std::string function = op ? ExportTupleFunction(op) : std::string();
@@ -96,4 +101,45 @@ void ZuiExportHelperC::ExprInto(const ZenParseTree *tree, const std::string &tar
     call += TupleExpr(tree->GetOperand(i), s) + ", ";
   call += "&" + target + ")";
   s.lines.push_back(Checked(call));
+}
+
+std::string ZuiExportHelperC::DictKey(const ZenParseTree *access, Statement &s) {
+  if (auto *dynamic = dynamic_cast<const ZenParseTreeDynamicMapAccess *>(access))
+    return TupleExpr(dynamic->GetKeyTree(), s);
+  auto *fixed = dynamic_cast<const ZenParseTreeStaticMapAccess *>(access);
+  if (!fixed)
+    NotExportable(access, "C");
+  std::string key = s.NewTuple();
+  TupleValueInto(fixed->GetKey(), access, key, s);
+  return key;
+}
+
+bool ZuiExportHelperC::DictInto(const ZenParseTree *tree, const std::string &target, Statement &s) {
+  if (tree->GetNodeKind() == ZenParseTree::KindDictAccess) {
+    auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree);
+    std::string dict = TupleExpr(access->GetDictTree(), s);
+    std::string key = DictKey(tree, s);
+    s.lines.push_back(Checked("T_get_dict_tuple(" + dict + ", " + key + ", &" + target + ")"));
+    return true;
+  }
+  auto *init = dynamic_cast<const ZenParseTreeDictInit *>(tree);
+  if (!init)
+    return false;
+  // Built in a temporary: the entries may read the target.
+  std::string dict = s.NewTuple();
+  s.lines.push_back(Checked("T_create_dict(&" + dict + ")"));
+  for (const ZenDictInitEntry *entry : init->GetEntries()) {
+    if (!entry->key || !entry->value)
+      NotExportable(tree, "C");
+    std::string key;
+    if (entry->key->IsText()) {
+      key = s.NewTuple();
+      s.lines.push_back("zc_set_s(&" + key + ", " + CStringLiteral(ConvertText(entry->key->GetTextKey())) + ");");
+    } else {
+      key = TupleExpr(entry->key->GetTree(), s);
+    }
+    s.lines.push_back(Checked("T_set_dict_tuple(" + dict + ", " + key + ", " + TupleExpr(entry->value, s) + ")"));
+  }
+  s.lines.push_back(Checked("zc_copy(" + dict + ", &" + target + ")"));
+  return true;
 }

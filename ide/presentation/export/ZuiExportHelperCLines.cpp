@@ -3,6 +3,7 @@
 #include "presentation/export/ZuiExportHelperC.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
@@ -469,7 +470,19 @@ void ZuiExportHelperC::ExportFor(ZenProcLine *line) {
 }
 
 void ZuiExportHelperC::ExportAssign(ZenProcLine *line) {
-  const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+  const ZenParseTree *targetTree = line->GetParam(3, 0)->GetTree();
+  if (auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(targetTree)) {
+    // An entry of a dictionary: the dictionary handle stays as it is.
+    EchoLine(line);
+    Statement s;
+    std::string dict = TupleExpr(access->GetDictTree(), s);
+    std::string key = DictKey(targetTree, s);
+    std::string value = TupleExpr(line->GetParam(2, 0)->GetTree(), s);
+    s.lines.push_back(Checked("T_set_dict_tuple(" + dict + ", " + key + ", " + value + ")"));
+    Emit(s);
+    return;
+  }
+  const std::string target = ExportVariables::VariableName(targetTree);
   const ExportVariable *var = vars.Find(target);
   if (target.empty() || !var)
     Unsupported(line, "an assignment to an element");

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ZenParseTree;
+class ZenTuple;
 
 class ZuiExportHelperCPP : public ZuiExportHelper {
 public:
@@ -60,6 +61,10 @@ private:
   void WriteModuleEnd();
   std::string Expr(const ZenParseTree *tree);
   std::string Constant(const ZenParseTree *tree);
+  std::string TupleValue(const ZenTuple &value, const ZenParseTree *tree);
+  /// Dictionary reads and initialisers; empty for other trees.
+  std::string DictExpr(const ZenParseTree *tree);
+  std::string DictKey(const ZenParseTree *access);
   std::string ControlRef(const std::string &name) const;
   std::string VectorRef(const std::string &name) const;
   /// Vector-valued, iconic and index-path expressions

@@ -4,6 +4,8 @@
 
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeDictInit.h"
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
@@ -49,7 +51,37 @@ std::string ZuiExportHelperCPP::IconicRef(const std::string &name) const {
 }
 
 std::string ZuiExportHelperCPP::Constant(const ZenParseTree *tree) {
-  const ZenTuple &value = dynamic_cast<const ZenParseTreeConst *>(tree)->GetTuple();
+  return TupleValue(dynamic_cast<const ZenParseTreeConst *>(tree)->GetTuple(), tree);
+}
+
+std::string ZuiExportHelperCPP::DictKey(const ZenParseTree *access) {
+  if (auto *dynamic = dynamic_cast<const ZenParseTreeDynamicMapAccess *>(access))
+    return Expr(dynamic->GetKeyTree());
+  auto *fixed = dynamic_cast<const ZenParseTreeStaticMapAccess *>(access);
+  if (!fixed)
+    NotExportable(access);
+  return TupleValue(fixed->GetKey(), access);
+}
+
+std::string ZuiExportHelperCPP::DictExpr(const ZenParseTree *tree) {
+  if (auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree))
+    return "ZDictGet(" + Expr(access->GetDictTree()) + ", " + DictKey(tree) + ")";
+  auto *init = dynamic_cast<const ZenParseTreeDictInit *>(tree);
+  if (!init)
+    return std::string();
+  std::string text = "ZDictNew()";
+  for (const ZenDictInitEntry *entry : init->GetEntries()) {
+    if (!entry->key || !entry->value)
+      NotExportable(tree);
+    std::string key = entry->key->IsText()
+                          ? "ZTuple(" + CStringLiteral(ConvertText(entry->key->GetTextKey())) + ")"
+                          : Expr(entry->key->GetTree());
+    text = "ZDictWith(" + text + ", " + key + ", " + Expr(entry->value) + ")";
+  }
+  return text;
+}
+
+std::string ZuiExportHelperCPP::TupleValue(const ZenTuple &value, const ZenParseTree *tree) {
   if (value.Length() == 0)
     return "ZTuple()";
   std::string text;
@@ -86,6 +118,8 @@ std::string ZuiExportHelperCPP::Expr(const ZenParseTree *tree) {
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
   std::string access = VectorAccess(tree);
+  if (access.empty())
+    access = DictExpr(tree);
   if (!access.empty())
     return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
@@ -132,6 +166,11 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   } else if (op == "assign" && ExportVectorAssign(line)) {
   } else if (op == "executable_expression") {
     ExportVectorMethodLine(line);
+  } else if (op == "assign" && dynamic_cast<const ZenParseTreeMapAccessBase *>(line->GetParam(3, 0)->GetTree())) {
+    // An entry of a dictionary: the dictionary handle stays as it is.
+    const ZenParseTree *target = line->GetParam(3, 0)->GetTree();
+    auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(target);
+    EmitLine("SetDictTuple(" + Expr(access->GetDictTree()) + ", " + DictKey(target) + ", " + cond() + ");");
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);

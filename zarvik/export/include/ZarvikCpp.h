@@ -271,6 +271,23 @@ inline int ZTuple::I() const {
 
 #include "ZarvikCpp_ops.h"
 
+/// Dictionaries: an entry, a new dictionary, a dictionary with one more
+/// entry (the handle is shared, so the entry lands in `dict` itself).
+inline ZTuple ZDictGet(const ZTuple& dict, const ZTuple& key) {
+  ZTuple value;
+  ZCheck(T_get_dict_tuple(dict.C(), key.C(), value.Out()), "get_dict_tuple");
+  return value;
+}
+inline ZTuple ZDictNew() {
+  ZTuple dict;
+  ZCheck(T_create_dict(dict.Out()), "create_dict");
+  return dict;
+}
+inline ZTuple ZDictWith(const ZTuple& dict, const ZTuple& key, const ZTuple& value) {
+  ZCheck(T_set_dict_tuple(dict.C(), key.C(), value.C()), "set_dict_tuple");
+  return dict;
+}
+
 /// The test of a for loop: the index against the end, in the direction of
 /// the step.
 inline bool ZForContinue(const ZTuple& index, const ZTuple& end, const ZTuple& step) {
