@@ -5,6 +5,8 @@
 #include "export_test_support.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
 #include <sstream>
 
 namespace {
@@ -56,6 +58,30 @@ TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
       "cd '" + exportDir.path + "' && ASAN_OPTIONS=detect_leaks=0 '" + binary + "' > run.log 2>&1";
   EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(exportDir.File("run.log"));
   EXPECT_EQ(file_test::ReadText(exportDir.File("result.tup")), expected) << file_test::ReadText(source);
+}
+
+/// A failure that no catch section takes ends the exported program with a
+/// message and exit code 1 (as the engine stops the run), also when it
+/// happens on a par_start thread.
+TEST_F(ExportProgramTest, UncaughtFailuresEndTheProgramWithExitCodeOne) {
+  Load({"failing",
+        {"write_tuple (1, 'started.tup')", "par_start <T> : fails (3)", "par_join (T)",
+         "write_tuple (2, 'not_reached.tup')"},
+        {{"fails", {{}, {}, {"V"}, {}}, {"gen_rectangle1 (R, 0, 0, 1, 1)", "threshold (R, S, V, 'x')"}}}});
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    const std::string source = dir.File(cpp ? "failing.cpp" : "failing.c");
+    Export(source, cpp ? ExportCpp : ExportC);
+    const std::string binary = dir.File("failing");
+    ASSERT_EQ(Compile(source, binary, cpp), "");
+    const std::string run = "cd '" + dir.path + "' && ASAN_OPTIONS=detect_leaks=0 '" + binary + "' > run.log 2>&1";
+    int status = std::system(run.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(file_test::ReadText(dir.File("run.log")).find("Error #"), std::string::npos)
+        << file_test::ReadText(dir.File("run.log"));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("started.tup")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("not_reached.tup")));
+  }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, bool>> &info) {
