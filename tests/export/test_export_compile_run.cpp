@@ -22,16 +22,18 @@ std::string IncludeFlags() {
   return flags;
 }
 
-/// Compiles `source` into `binary`; the compiler's messages on failure.
-std::string Compile(const std::string &source, const std::string &binary, bool cpp) {
+/// Compiles `source` into `binary` (an object file with `objectOnly`); the
+/// compiler's messages on failure.
+std::string Compile(const std::string &source, const std::string &binary, bool cpp, bool objectOnly = false) {
   const std::string lib = ZEPH_EXPORT_LIB_DIR;
   const std::string log = binary + ".log";
   std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
                         // Catches double frees and reads of freed storage in
                         // the exported code and the calls it makes.
                         " -fsanitize=address -fno-omit-frame-pointer" +
-                        IncludeFlags() + " '" + source + "' -o '" + binary + "' -L'" + lib +
-                        "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "' > '" + log + "' 2>&1";
+                        IncludeFlags() + (objectOnly ? " -c" : "") + " '" + source + "' -o '" + binary + "'" +
+                        (objectOnly ? std::string() : " -L'" + lib + "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'") +
+                        " > '" + log + "' 2>&1";
   if (std::system(command.c_str()) == 0)
     return std::string();
   return "compile failed: " + command + "\n" + file_test::ReadText(log);
@@ -81,6 +83,25 @@ TEST_F(ExportProgramTest, UncaughtFailuresEndTheProgramWithExitCodeOne) {
         << file_test::ReadText(dir.File("run.log"));
     EXPECT_TRUE(std::filesystem::exists(dir.File("started.tup")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("not_reached.tup")));
+  }
+}
+
+/// One procedure with its callees compiles on its own, without a main.
+TEST_F(ExportProgramTest, CurrentProcedureCompilesWithItsCallees) {
+  Load(export_test::Programs()[3]);
+  ZenProcedure *current = program->FindProcedure("fail_inside", true, false, true);
+  ASSERT_NE(current, nullptr);
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    ExportOptions options;
+    options.outputFileName = dir.File(cpp ? "proc.cpp" : "proc.c");
+    options.language = cpp ? ExportCpp : ExportC;
+    ExportCurrentProcedure(current, options);
+    const std::string text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find("void fail_inside ("), std::string::npos) << text;
+    EXPECT_NE(text.find("void raise_it ("), std::string::npos) << text;
+    EXPECT_EQ(text.find("action"), std::string::npos) << text;
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("proc.o"), cpp, true), "");
   }
 }
 

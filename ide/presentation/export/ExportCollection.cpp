@@ -106,6 +106,14 @@ void ExportCollectProgramProcedures(ExportProcedureSet &set,
   program->GetMainProcedure()->CollectCalledProcedures(set, localOnly);
 }
 
+void ExportCollectProcedureCallees(ExportProcedureSet &set, ZenProcedure *procedure,
+                                   bool enabled, bool localOnly) {
+  if (!enabled)
+    return;
+  procedure->CollectCalledProcedures(set, localOnly);
+  set.insert(procedure);
+}
+
 void CollectExportProcedures(ZenProgram *program, const ExportProcedureSet &set,
                              ExportCollection &collection, int mode,
                              ExportProcedureSet *referenced, bool withGlobals) {

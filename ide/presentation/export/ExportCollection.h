@@ -57,6 +57,9 @@ struct ExportCollection {
 void ExportCollectProgramProcedures(ExportProcedureSet &set,
                                     ExportNameTable &names, ZenProgram *program,
                                     bool enabled, bool localOnly);
+/// The procedures `procedure` calls, then the procedure itself.
+void ExportCollectProcedureCallees(ExportProcedureSet &set, ZenProcedure *procedure,
+                                   bool enabled, bool localOnly);
 /// Fills the collection from the program's procedures and, in mode 0 with
 /// globals, from the external procedures of the set.
 void CollectExportProcedures(ZenProgram *program, const ExportProcedureSet &set,

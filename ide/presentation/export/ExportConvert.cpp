@@ -23,6 +23,23 @@ void ExportProgram(ZenProgram *program, const ExportOptions &options,
   exporter.Export();
 }
 
+void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &options,
+                            bool exportReferredProcedures) {
+  ExportProcedureSet procedures;
+  ExportNameTable names;
+  ExportCollectProcedureCallees(procedures, procedure, exportReferredProcedures, false);
+  procedures.insert(procedure);
+  for (ZenProcedure *member : procedures)
+    AssignExportNames(names, member);
+  ExportCollection collection;
+  ExportProcedureSet referenced;
+  for (ZenProcedure *member : procedures)
+    if (!member->IsLocked())
+      collection.CollectLines(member, 0, true, &referenced);
+  ZenCurrProcExporter exporter(procedure, procedures, options, collection, &names);
+  exporter.Export();
+}
+
 int ConvertProgramFile(const std::string &source, const std::string &destination,
                        ExportOptions options, std::string &error) {
   int language = ExportLanguageForFileName(destination, false);

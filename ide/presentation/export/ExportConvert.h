@@ -13,12 +13,18 @@
 
 #include <string>
 
+class ZenProcedure;
 class ZenProgram;
 
 /// Exports `program` with `options` (file name and language set). Throws
 /// ZbException on failure; the target file is then left as it was.
 void ExportProgram(ZenProgram *program, const ExportOptions &options,
                    bool exportReferredProcedures = true);
+
+/// Exports one procedure of a program with the procedures it calls (all of
+/// them unless `exportReferredProcedures` is off). Throws like ExportProgram.
+void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &options,
+                            bool exportReferredProcedures = true);
 
 /// Reads the program file `source` and exports it to `destination`, whose
 /// extension ("txt", "c", "cpp") picks the language; the other fields of

@@ -89,4 +89,21 @@ private:
   ExportProcedureSet procedures;
 };
 
+/// Exports one procedure of a program with the procedures it calls; no
+/// main procedure and no application main.
+class ZenCurrProcExporter : public ZuiExporter {
+public:
+  ZenCurrProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
+                      const ExportOptions &options, ExportCollection &collection,
+                      const ExportNameTable *names);
+  void Export() override;
+
+private:
+  void ExportProcedureDeclarations();
+  void ExportProcedures();
+
+  ZenProcedure *current;
+  ExportProcedureSet procedures;
+};
+
 #endif
