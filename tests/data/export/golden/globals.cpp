@@ -15,7 +15,19 @@
 
 using namespace ZarvikCpp;
 
+ZObject  Shape;
 ZTuple  Counter;
+ZObject ExpGetGlobalVar_Shape(void)
+{
+  return Shape;
+}
+void ExpSetGlobalVar_Shape(ZObject obj)
+{
+  if (!obj.IsInitialized())
+    return;
+  Shape = obj;
+}
+
 ZTuple ExpGetGlobalVar_Counter(void)
 {
   return Counter;
@@ -28,14 +40,27 @@ void ExpSetGlobalVar_Counter(ZTuple val)
 // Procedure declarations 
 // Local procedures 
 void add_to_counter (ZTuple zv_Amount);
+void grow_shape ();
 
 // Procedures 
 // Local procedures 
 void add_to_counter (ZTuple zv_Amount)
 {
 
+  // Local control variables
+  ZTuple  zv_A, zv_R, zv_C;
+
   // global tuple Counter
-  Counter = TupleAdd(Counter, zv_Amount);
+  // global object Shape
+  AreaCenter(Shape, &zv_A, &zv_R, &zv_C);
+  Counter = TupleAdd(TupleAdd(Counter, zv_Amount), zv_A);
+}
+
+void grow_shape ()
+{
+
+  // global object Shape
+  DilationRectangle1(Shape, &Shape, ZTuple(3LL), ZTuple(3LL));
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -43,11 +68,18 @@ void add_to_counter (ZTuple zv_Amount)
 void action()
 {
 
+  // Local control variables
+  ZTuple  zv_Area, zv_Row, zv_Col;
+
   // global def tuple Counter
+  // global def object Shape
   Counter = ZTuple(1LL);
+  GenRectangle1(&Shape, ZTuple(0LL), ZTuple(0LL), ZTuple(3LL), ZTuple(3LL));
   add_to_counter(ZTuple(5LL));
   add_to_counter(ZTuple(7LL));
-  WriteTuple(Counter, ZTuple("result.tup"));
+  grow_shape();
+  AreaCenter(Shape, &zv_Area, &zv_Row, &zv_Col);
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(Counter, zv_Area), zv_Row), zv_Col), ZTuple("result.tup"));
 }
 
 
