@@ -34,13 +34,22 @@ TEST(ExportNames, NamespaceSplitsAtTheFirstSeparatorKindItHolds) {
     EXPECT_EQ(ZuiExporter::SplitNamespace(c.first), c.second) << c.first;
 }
 
-TEST(ExportNames, DestinationExtensionPicksTheLanguage) {
+TEST(ExportNames, EndOfTheDestinationPicksTheLanguage) {
   const std::pair<const char *, int> cases[] = {
-      {"a.txt", ExportText}, {"a.C", ExportC}, {"dir.d/a.cpp", ExportCpp}, {"a.bas", ExportVB6Com},
-      {"a.vb", ExportVBNetDotNet}, {"a.cs", ExportCSharpDotNet}, {"a.zeph", -1}, {"dir.d/a", -1}};
+      {"a.txt", ExportText}, {"a.c", ExportC}, {"dir.d/a.cpp", ExportCpp}, {"a.bas", ExportVB6Com},
+      {"a.vb", ExportVBNetDotNet}, {"a.cs", ExportCSharpDotNet}, {"a.zeph", ExportText},
+      // Plain end tests with regard to case.
+      {"OUT.CPP", ExportText}, {"a.doc", ExportC}, {"-cpp", ExportCpp}};
   for (const auto &c : cases)
     EXPECT_EQ(ExportLanguageForFileName(c.first, false), c.second) << c.first;
   EXPECT_EQ(ExportLanguageForFileName("a.vb", true), ExportVBNetCom);
+}
+
+TEST(ExportNames, DestinationWithoutDotNamesOnlyTheType) {
+  EXPECT_EQ(EffectiveDestination("dir/prog.zeph", "cpp"), "dir/prog.cpp");
+  EXPECT_EQ(EffectiveDestination("prog", "c"), "prog.c");
+  EXPECT_EQ(EffectiveDestination("prog.zeph", "out/prog.c"), "out/prog.c");
+  EXPECT_EQ(EffectiveDestination("prog.zeph", "-cpp"), "-cpp");
 }
 
 class ExportFrame : public ExportProgramTest {
@@ -144,10 +153,12 @@ TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
     EXPECT_NE(ReadText(target).find("measure"), std::string::npos) << extension;
   }
   std::string error;
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.vb"), ExportOptions(), error), 1);
-  EXPECT_NE(error.find("unsupported export destination"), std::string::npos);
-  EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), ExportOptions(), error), 1);
-  EXPECT_NE(error.find("missing.zeph"), std::string::npos) << error;
+  EXPECT_EQ(ConvertProgramFile(source, "txt", ExportOptions(), error), 0) << error;
+  EXPECT_TRUE(std::filesystem::exists(dir.File("procs.txt")));
+  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.vb"), ExportOptions(), error), -1);
+  EXPECT_NE(error.find("no writer"), std::string::npos);
+  EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), ExportOptions(), error), -1);
+  EXPECT_NE(error.find("Loading of program"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.File("y.c")));
 }
 

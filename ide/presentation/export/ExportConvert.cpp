@@ -40,24 +40,36 @@ void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &option
   exporter.Export();
 }
 
+std::string EffectiveDestination(const std::string &source, const std::string &destination) {
+  if (destination.find('.') != std::string::npos || (!destination.empty() && destination[0] == '-'))
+    return destination;
+  size_t dot = source.find_last_of('.');
+  return (dot == std::string::npos ? source : source.substr(0, dot)) + "." + destination;
+}
+
 int ConvertProgramFile(const std::string &source, const std::string &destination,
-                       ExportOptions options, std::string &error) {
-  int language = ExportLanguageForFileName(destination, false);
-  if (language != ExportText && language != ExportC && language != ExportCpp) {
-    error = "unsupported export destination '" + destination + "' (use .txt, .c or .cpp)";
-    return 1;
+                       ExportOptions options, std::string &error, bool exportReferredProcedures) {
+  const std::string target = EffectiveDestination(source, destination);
+  options.language = ExportLanguageForFileName(target, false);
+  options.outputFileName = target;
+  if (options.language != ExportText && options.language != ExportC && options.language != ExportCpp) {
+    error = "Exporting of program '" + source + "' to '" + target + "' failed: no writer for this language";
+    return -1;
   }
-  options.language = language;
-  options.outputFileName = destination;
+  auto program = std::make_unique<ZenProgram>();
   try {
-    auto program = std::make_unique<ZenProgram>();
-    ZenProgLoader loader(source, program.get(), 1);
+    ZenProgLoader loader(source, program.get(), 0);
     loader.ReadProgram(true);
-    ExportProgram(program.get(), options);
   } catch (const ZbException &e) {
-    error = "export of '" + source + "' to '" + destination + "' failed: " + std::to_string(e.GetCode()) +
+    error = "Loading of program '" + source + "' failed: " + std::to_string(e.GetCode()) + " " + e.GetMessage();
+    return -1;
+  }
+  try {
+    ExportProgram(program.get(), options, exportReferredProcedures);
+  } catch (const ZbException &e) {
+    error = "Exporting of program '" + source + "' to '" + target + "' failed: " + std::to_string(e.GetCode()) +
             " " + e.GetMessage();
-    return 1;
+    return -1;
   }
   return 0;
 }

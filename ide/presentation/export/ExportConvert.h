@@ -26,10 +26,18 @@ void ExportProgram(ZenProgram *program, const ExportOptions &options,
 void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &options,
                             bool exportReferredProcedures = true);
 
+/// The file a conversion writes: a destination without "." that does not
+/// begin with "-" names only the type (prog.zeph with "cpp" gives
+/// prog.cpp); any other destination is taken as given.
+std::string EffectiveDestination(const std::string &source, const std::string &destination);
+
 /// Reads the program file `source` and exports it to `destination`, whose
-/// extension ("txt", "c", "cpp") picks the language; the other fields of
-/// `options` are kept. 0 on success; otherwise 1 with `error` telling why.
+/// end picks the language (ExportLanguageForFileName); the other fields of
+/// `options` are kept. 0 on success; otherwise -1 (the process's exit
+/// status after a failed conversion) with `error` telling why; the target
+/// is then left as it was.
 int ConvertProgramFile(const std::string &source, const std::string &destination,
-                       ExportOptions options, std::string &error);
+                       ExportOptions options, std::string &error,
+                       bool exportReferredProcedures = true);
 
 #endif

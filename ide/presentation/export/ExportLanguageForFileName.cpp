@@ -1,27 +1,28 @@
 #include "presentation/export/ExportOptions.h"
 
-#include <algorithm>
-#include <cctype>
+namespace {
+
+bool EndsWith(const std::string &text, const char *end) {
+  const std::string tail(end);
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
 
 int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
-  size_t dot = fileName.find_last_of('.');
-  size_t slash = fileName.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return -1;
-  std::string ext = fileName.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == "txt")
+  // Plain end-of-name tests in this order, with regard to case, as the
+  // batch conversion has always chosen; anything else is a text listing.
+  if (EndsWith(fileName, "txt"))
     return ExportText;
-  if (ext == "bas")
+  if (EndsWith(fileName, "bas"))
     return ExportVB6Com;
-  if (ext == "cpp")
+  if (EndsWith(fileName, "cpp"))
     return ExportCpp;
-  if (ext == "vb")
+  if (EndsWith(fileName, "vb"))
     return comInterface ? ExportVBNetCom : ExportVBNetDotNet;
-  if (ext == "cs")
+  if (EndsWith(fileName, "cs"))
     return comInterface ? ExportCSharpCom : ExportCSharpDotNet;
-  if (ext == "c")
+  if (EndsWith(fileName, "c"))
     return ExportC;
-  return -1;
+  return ExportText;
 }

@@ -40,8 +40,9 @@ struct ExportOptions {
   bool separateFiles = false;
 };
 
-/// The language a destination's extension selects (case-insensitive, as the
-/// batch conversion does); -1 for an extension no writer serves.
+/// The language the end of a destination name selects: "txt", "bas", "cpp",
+/// "vb", "cs", "c" (tested in this order, with regard to case); any other
+/// name gives the text listing.
 int ExportLanguageForFileName(const std::string &fileName, bool comInterface);
 
 #endif
