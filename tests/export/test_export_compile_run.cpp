@@ -28,8 +28,8 @@ std::string Compile(const std::string &source, const std::string &binary, bool c
   const std::string lib = ZEPH_EXPORT_LIB_DIR;
   const std::string log = binary + ".log";
   std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
-                        // Catches double frees and reads of freed storage in
-                        // the exported code and the calls it makes.
+                        // Catches double frees, reads of freed storage and
+                        // leaks in the exported code and the calls it makes.
                         " -fsanitize=address -fno-omit-frame-pointer" +
                         IncludeFlags() + (objectOnly ? " -c" : "") + " '" + source + "' -o '" + binary + "'" +
                         (objectOnly ? std::string() : " -L'" + lib + "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'") +
@@ -57,7 +57,7 @@ TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
   const std::string failure = Compile(source, binary, cpp);
   ASSERT_EQ(failure, "") << file_test::ReadText(source);
   const std::string run =
-      "cd '" + exportDir.path + "' && ASAN_OPTIONS=detect_leaks=0 '" + binary + "' > run.log 2>&1";
+      "cd '" + exportDir.path + "' && ASAN_OPTIONS=detect_leaks=1 '" + binary + "' > run.log 2>&1";
   EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(exportDir.File("run.log"));
   EXPECT_EQ(file_test::ReadText(exportDir.File("result.tup")), expected) << file_test::ReadText(source);
 }
@@ -76,7 +76,7 @@ TEST_F(ExportProgramTest, UncaughtFailuresEndTheProgramWithExitCodeOne) {
     Export(source, cpp ? ExportCpp : ExportC);
     const std::string binary = dir.File("failing");
     ASSERT_EQ(Compile(source, binary, cpp), "");
-    const std::string run = "cd '" + dir.path + "' && ASAN_OPTIONS=detect_leaks=0 '" + binary + "' > run.log 2>&1";
+    const std::string run = "cd '" + dir.path + "' && ASAN_OPTIONS=detect_leaks=1 '" + binary + "' > run.log 2>&1";
     int status = std::system(run.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(file_test::ReadText(dir.File("run.log")).find("Error #"), std::string::npos)

@@ -23,6 +23,7 @@ class ZenTuple;
 class ZuiExportHelperC : public ZuiExportHelper {
 public:
   ZuiExportHelperC();
+  ~ZuiExportHelperC() override;
 
   std::string GetCommentBegin() const override { return "/*"; }
   std::string GetCommentEnd() const override { return "*/"; }
@@ -139,8 +140,18 @@ protected:
   /// insert, remove and clear called as statements.
   void ExportVectorMethodLine(ZenProcLine *line);
 
+  /// The body is written into a buffer first: the temporaries that its
+  /// statements share are declared before it once their number is known.
+  void BeginBodyBuffer();
+  void EndBodyBuffer();
+
   ExportVariables vars;
   std::vector<Block> blocks;
+  FILE *procedureOut = nullptr;
+  FILE *bodyStream = nullptr;
+  char *bodyBuffer = nullptr;
+  size_t bodySize = 0;
+  size_t usedTuples = 0, usedObjects = 0, usedVectors = 0;
   bool returnUsed = false;
   bool needsCondition = false;
   std::vector<int> forLines;

@@ -9,6 +9,10 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 bool IsIdeOnly(const std::string &name) {
@@ -118,17 +122,36 @@ void ZuiExportHelperC::DeclareLocalVariables() {
   }
   for (int index : forLines) {
     WriteIndent();
-    Write("ZcFor zc_for_%d;\n", index);
+    Write("ZcFor zc_for_%d = ZCFOR_INITIALIZER;\n", index);
   }
   WriteNewline();
+  BeginBodyBuffer();
 }
 
 void ZuiExportHelperC::WriteProcedureEnd(bool) {
   currentLine = nullptr;
+  EndBodyBuffer();
   if (returnUsed) {
     Write("zc_return:\n");
     WriteIndent();
     Write(";\n");
+  }
+  for (size_t i = 1; i <= usedTuples; ++i) {
+    WriteIndent();
+    Write("zc_clear(&zc_t%zu);\n", i);
+  }
+  for (size_t i = 1; i <= usedObjects; ++i) {
+    WriteIndent();
+    Write("zc_obj_clear(&zc_o%zu);\n", i);
+  }
+  for (size_t i = 1; i <= usedVectors; ++i) {
+    WriteIndent();
+    Write("zc_vec_clear(&zc_v%zu);\n", i);
+  }
+  // A loop left by break, return or an error still holds its end and step.
+  for (int index : forLines) {
+    WriteIndent();
+    Write("zc_for_clear(&zc_for_%d);\n", index);
   }
   for (const ExportVariable &var : vars.Locals()) {
     WriteIndent();
@@ -192,31 +215,69 @@ void ZuiExportHelperC::EmitLine(const std::string &text) {
 }
 
 void ZuiExportHelperC::Emit(const Statement &s) {
-  const bool scoped = s.scoped || !s.tuples.empty() || !s.objects.empty() || !s.vectors.empty();
-  if (scoped) {
+  // Temporaries belong to the procedure (declared before its body), so a
+  // jump to a catch section or to the end leaves nothing unreleased.
+  usedTuples = std::max(usedTuples, s.tuples.size());
+  usedObjects = std::max(usedObjects, s.objects.size());
+  usedVectors = std::max(usedVectors, s.vectors.size());
+  if (s.scoped) {
     EmitLine("{");
     ++extraIndent;
-    for (const std::string &t : s.tuples)
-      EmitLine("Ztuple " + t + " = ZTUPLE_INITIALIZER;");
-    for (const std::string &o : s.objects)
-      EmitLine("Zobject " + o + " = 0;");
-    for (const std::string &v : s.vectors)
-      EmitLine("Zvector " + v + " = ZVECTOR_UNDEF;");
   }
   for (const std::string &line : s.lines)
     EmitLine(line);
-  if (scoped) {
-    for (const std::string &t : s.tuples)
-      EmitLine("zc_clear(&" + t + ");");
-    for (const std::string &o : s.objects)
-      EmitLine("zc_obj_clear(&" + o + ");");
-    for (const std::string &v : s.vectors)
-      EmitLine("zc_vec_clear(&" + v + ");");
+  for (const std::string &t : s.tuples)
+    EmitLine("zc_clear(&" + t + ");");
+  for (const std::string &o : s.objects)
+    EmitLine("zc_obj_clear(&" + o + ");");
+  for (const std::string &v : s.vectors)
+    EmitLine("zc_vec_clear(&" + v + ");");
+  if (s.scoped) {
     --extraIndent;
     EmitLine("}");
   }
   if (!s.jump.empty())
     EmitLine(s.jump);
+}
+
+void ZuiExportHelperC::BeginBodyBuffer() {
+  usedTuples = usedObjects = usedVectors = 0;
+  bodyStream = open_memstream(&bodyBuffer, &bodySize);
+  if (!bodyStream)
+    throw ZbException(__FILE__, __LINE__, 20020, std::string("no memory for the procedure body"));
+  procedureOut = out;
+  out = bodyStream;
+}
+
+void ZuiExportHelperC::EndBodyBuffer() {
+  if (!bodyStream)
+    return;
+  fclose(bodyStream);
+  bodyStream = nullptr;
+  out = procedureOut;
+  procedureOut = nullptr;
+  auto declare = [this](const char *type, const char *prefix, size_t count, const char *init) {
+    for (size_t i = 1; i <= count; ++i) {
+      WriteIndent();
+      Write("%s %s%zu = %s;\n", type, prefix, i, init);
+    }
+  };
+  declare("Ztuple", "zc_t", usedTuples, "ZTUPLE_INITIALIZER");
+  declare("Zobject", "zc_o", usedObjects, "0");
+  declare("Zvector", "zc_v", usedVectors, "ZVECTOR_UNDEF");
+  if (usedTuples + usedObjects + usedVectors > 0)
+    WriteNewline();
+  if (bodyBuffer && out)
+    fwrite(bodyBuffer, 1, bodySize, out);
+  free(bodyBuffer);
+  bodyBuffer = nullptr;
+}
+
+ZuiExportHelperC::~ZuiExportHelperC() {
+  // An export that failed inside a body leaves its buffer here.
+  if (bodyStream)
+    fclose(bodyStream);
+  free(bodyBuffer);
 }
 
 std::string ZuiExportHelperC::ControlRef(const std::string &name) const {
@@ -542,6 +603,8 @@ void ZuiExportHelperC::ExportCall(ZenProcLine *line) {
         if (!var)
           Unsupported(line, "an iconic output that is no variable");
         std::string slot = s.NewObject();
+        // The call overwrites the slot; an earlier failed statement may have left an object there.
+        s.lines.push_back("zc_obj_clear(&" + slot + ");");
         args.push_back("&" + slot);
         if (var->role == ExportVariable::Global)
           after.push_back("ExpSetGlobalVar_" + name + "(" + slot + "); " + slot + " = 0;");

@@ -58,6 +58,8 @@ std::string ZuiExportHelperC::VectorExpr(const ZenParseTree *tree, Statement &s)
   std::string temp = s.NewVector();
   if (auto *vector = dynamic_cast<const ZenParseTreeVector *>(tree)) {
     const bool iconic = IsIconicTree(tree);
+    // The temporary may still hold a vector after a failed statement.
+    s.lines.push_back("zc_vec_clear(&" + temp + ");");
     for (int i = 0; i < vector->GetElementCount(); ++i) {
       const ZenParseTree *element = vector->GetElement(i);
       std::string path = s.NewTuple();

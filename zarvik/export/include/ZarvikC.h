@@ -65,7 +65,11 @@ typedef struct ZcFor {
   Ztuple step;
   int descending;
 } ZcFor;
+#define ZCFOR_INITIALIZER {ZTUPLE_INITIALIZER, ZTUPLE_INITIALIZER, 0}
+/* Starts a loop (releasing what an earlier run left, e.g. after a break). */
 ZARVIK_API Zerror zc_for_init(ZcFor* loop, Ztuple end, Ztuple step);
+/* Releases what a loop holds; for the end of the procedure. */
+ZARVIK_API void zc_for_clear(ZcFor* loop);
 ZARVIK_API int zc_for_test(ZcFor* loop, Ztuple index);
 ZARVIK_API void zc_for_step(ZcFor* loop, Ztuple* index);
 

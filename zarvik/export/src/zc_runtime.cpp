@@ -130,8 +130,14 @@ Zerror zc_obj_copy(Zobject src, Zobject* dst) {
   return Z_MSG_TRUE;
 }
 
+void zc_for_clear(ZcFor* loop) {
+  zc_clear(&loop->end);
+  zc_clear(&loop->step);
+  loop->descending = 0;
+}
+
 Zerror zc_for_init(ZcFor* loop, Ztuple end, Ztuple step) {
-  std::memset(loop, 0, sizeof *loop);
+  zc_for_clear(loop);
   double e = 0, s = 0;
   if (!Number(end, e))
     return Z_ERR_WRONG_TYPE_BASE + 2;
@@ -146,10 +152,8 @@ Zerror zc_for_init(ZcFor* loop, Ztuple end, Ztuple step) {
 int zc_for_test(ZcFor* loop, Ztuple index) {
   double i = 0, e = F_get_d(&loop->end, 0);
   bool go = Number(index, i) && (loop->descending ? i >= e : i <= e);
-  if (!go) {
-    zc_clear(&loop->end);
-    zc_clear(&loop->step);
-  }
+  if (!go)
+    zc_for_clear(loop);
   return go;
 }
 

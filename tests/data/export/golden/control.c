@@ -24,48 +24,43 @@ void action()
   Ztuple  zv_C = ZTUPLE_INITIALIZER, zv_K = ZTUPLE_INITIALIZER;
   Ztuple  zv_J = ZTUPLE_INITIALIZER;
   int zc_cond = 0;
-  ZcFor zc_for_1;
-  ZcFor zc_for_24;
+  ZcFor zc_for_1 = ZCFOR_INITIALIZER;
+  ZcFor zc_for_24 = ZCFOR_INITIALIZER;
+
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t6 = ZTUPLE_INITIALIZER;
 
   /* S := 0 */
   zc_set_i(&zv_S, 0LL);
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zv_I, 1LL);
-      zc_set_i(&zc_t1, 10LL);
-      zc_set_i(&zc_t2, 1LL);
-      if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t2))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zv_I, 1LL);
+    zc_set_i(&zc_t1, 10LL);
+    zc_set_i(&zc_t2, 1LL);
+    if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t2))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t2, 3LL);
-      if (zc_failed(T_tuple_equal(zv_I, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zc_t2, 3LL);
+    if (zc_failed(T_tuple_equal(zv_I, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     if (zc_cond)
     {
       continue;
     }
     else
     {
-      {
-        Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-        Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-        zc_set_i(&zc_t2, 8LL);
-        if (zc_failed(T_tuple_equal(zv_I, zc_t2, &zc_t1))) goto zc_return;
-        if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
-        zc_clear(&zc_t1);
-        zc_clear(&zc_t2);
-      }
+      zc_set_i(&zc_t2, 8LL);
+      if (zc_failed(T_tuple_equal(zv_I, zc_t2, &zc_t1))) goto zc_return;
+      if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
+      zc_clear(&zc_t1);
+      zc_clear(&zc_t2);
       if (zc_cond)
       {
       break;
@@ -80,23 +75,16 @@ void action()
   zc_set_i(&zv_W, 0LL);
   for (;;)
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t2, 5LL);
-      if (zc_failed(T_tuple_less(zv_W, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zc_t2, 5LL);
+    if (zc_failed(T_tuple_less(zv_W, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     if (!zc_cond) break;
     /* W := W + 2 */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t1, 2LL);
-      if (zc_failed(T_tuple_add(zv_W, zc_t1, &zv_W))) goto zc_return;
-      zc_clear(&zc_t1);
-    }
+    zc_set_i(&zc_t1, 2LL);
+    if (zc_failed(T_tuple_add(zv_W, zc_t1, &zv_W))) goto zc_return;
+    zc_clear(&zc_t1);
   }
   /* N := 0 */
   zc_set_i(&zv_N, 0LL);
@@ -105,67 +93,45 @@ void action()
   do
   {
     /* N := N + 1 */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t1, 1LL);
-      if (zc_failed(T_tuple_add(zv_N, zc_t1, &zv_N))) goto zc_return;
-      zc_clear(&zc_t1);
-    }
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t2, 2LL);
-      if (zc_failed(T_tuple_equal(zv_N, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zc_t1, 1LL);
+    if (zc_failed(T_tuple_add(zv_N, zc_t1, &zv_N))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_set_i(&zc_t2, 2LL);
+    if (zc_failed(T_tuple_equal(zv_N, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     if (zc_cond)
     {
       goto zc_until_16;
     }
     /* C := C + 10 */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t1, 10LL);
-      if (zc_failed(T_tuple_add(zv_C, zc_t1, &zv_C))) goto zc_return;
-      zc_clear(&zc_t1);
-    }
+    zc_set_i(&zc_t1, 10LL);
+    if (zc_failed(T_tuple_add(zv_C, zc_t1, &zv_C))) goto zc_return;
+    zc_clear(&zc_t1);
   zc_until_16: ;
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t2, 4LL);
-      if (zc_failed(T_tuple_greater_equal(zv_N, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zc_t2, 4LL);
+    if (zc_failed(T_tuple_greater_equal(zv_N, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
   } while (!zc_cond);
   /* K := [] */
   zc_clear(&zv_K);
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zv_J, 10LL);
-      zc_set_i(&zc_t1, 1LL);
-      zc_set_i(&zc_t2, -3LL);
-      if (zc_failed(zc_for_init(&zc_for_24, zc_t1, zc_t2))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zv_J, 10LL);
+    zc_set_i(&zc_t1, 1LL);
+    zc_set_i(&zc_t2, -3LL);
+    if (zc_failed(zc_for_init(&zc_for_24, zc_t1, zc_t2))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     for (; zc_for_test(&zc_for_24, zv_J); zc_for_step(&zc_for_24, &zv_J))
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t2, 3LL);
-      if (zc_failed(T_tuple_mod(zv_J, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(zc_case_value(zc_t1, &zc_cond))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    zc_set_i(&zc_t2, 3LL);
+    if (zc_failed(T_tuple_mod(zv_J, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(zc_case_value(zc_t1, &zc_cond))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
     switch (zc_cond)
     {
     case 1:
@@ -174,47 +140,41 @@ void action()
       break;
     case 2:
       /* K := [K, -J] */
-      {
-        Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-        if (zc_failed(T_tuple_neg(zv_J, &zc_t1))) goto zc_return;
-        if (zc_failed(T_tuple_concat(zv_K, zc_t1, &zv_K))) goto zc_return;
-        zc_clear(&zc_t1);
-      }
+      if (zc_failed(T_tuple_neg(zv_J, &zc_t1))) goto zc_return;
+      if (zc_failed(T_tuple_concat(zv_K, zc_t1, &zv_K))) goto zc_return;
+      zc_clear(&zc_t1);
     default:
       /* K := [K, 0] */
-      {
-        Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-        zc_set_i(&zc_t1, 0LL);
-        if (zc_failed(T_tuple_concat(zv_K, zc_t1, &zv_K))) goto zc_return;
-        zc_clear(&zc_t1);
-      }
+      zc_set_i(&zc_t1, 0LL);
+      if (zc_failed(T_tuple_concat(zv_K, zc_t1, &zv_K))) goto zc_return;
+      zc_clear(&zc_t1);
       break;
     }
   } }
   /* write_tuple ([S, W, N, C, I, K], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_S, zv_W, &zc_t5))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t5, zv_N, &zc_t4))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zv_C, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_I, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_K, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t6, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t6))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-  }
+  if (zc_failed(T_tuple_concat(zv_S, zv_W, &zc_t5))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t5, zv_N, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_C, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_I, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_K, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t6, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t6))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_for_clear(&zc_for_1);
+  zc_for_clear(&zc_for_24);
   zc_clear(&zv_S);
   zc_clear(&zv_I);
   zc_clear(&zv_W);

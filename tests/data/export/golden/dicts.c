@@ -21,18 +21,19 @@ void fill_dict (Ztuple zv_Dict);
 void fill_dict (Ztuple zv_Dict)
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+
   /* Dict.y := 'set inside' */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    zc_set_s(&zc_t1, "y");
-    zc_set_s(&zc_t2, "set inside");
-    if (zc_failed(T_set_dict_tuple(zv_Dict, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  zc_set_s(&zc_t1, "y");
+  zc_set_s(&zc_t2, "set inside");
+  if (zc_failed(T_set_dict_tuple(zv_Dict, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -44,130 +45,119 @@ void action()
   Ztuple  zv_D = ZTUPLE_INITIALIZER, zv_K = ZTUPLE_INITIALIZER;
   Ztuple  zv_E = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t6 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t7 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t8 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t9 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t10 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t11 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t12 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t13 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t14 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t15 = ZTUPLE_INITIALIZER;
+
   /* D := dict{a: 1, b: 'two'} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
-    zc_set_s(&zc_t2, "a");
-    zc_set_i(&zc_t3, 1LL);
-    if (zc_failed(T_set_dict_tuple(zc_t1, zc_t2, zc_t3))) goto zc_return;
-    zc_set_s(&zc_t4, "b");
-    zc_set_s(&zc_t5, "two");
-    if (zc_failed(T_set_dict_tuple(zc_t1, zc_t4, zc_t5))) goto zc_return;
-    if (zc_failed(zc_copy(zc_t1, &zv_D))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-  }
+  if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
+  zc_set_s(&zc_t2, "a");
+  zc_set_i(&zc_t3, 1LL);
+  if (zc_failed(T_set_dict_tuple(zc_t1, zc_t2, zc_t3))) goto zc_return;
+  zc_set_s(&zc_t4, "b");
+  zc_set_s(&zc_t5, "two");
+  if (zc_failed(T_set_dict_tuple(zc_t1, zc_t4, zc_t5))) goto zc_return;
+  if (zc_failed(zc_copy(zc_t1, &zv_D))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
   /* K := 'c' */
   zc_set_s(&zv_K, "c");
   /* D.[K] := [3, 4] */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 3LL);
-    F_set_i(&zc_t1, 4LL, 1);
-    if (zc_failed(T_set_dict_tuple(zv_D, zv_K, zc_t1))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 3LL);
+  F_set_i(&zc_t1, 4LL, 1);
+  if (zc_failed(T_set_dict_tuple(zv_D, zv_K, zc_t1))) goto zc_return;
+  zc_clear(&zc_t1);
   /* D.a := D.a + 10 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    zc_set_s(&zc_t1, "a");
-    zc_set_s(&zc_t4, "a");
-    if (zc_failed(T_get_dict_tuple(zv_D, zc_t4, &zc_t3))) goto zc_return;
-    zc_set_i(&zc_t5, 10LL);
-    if (zc_failed(T_tuple_add(zc_t3, zc_t5, &zc_t2))) goto zc_return;
-    if (zc_failed(T_set_dict_tuple(zv_D, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-  }
+  zc_set_s(&zc_t1, "a");
+  zc_set_s(&zc_t4, "a");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t4, &zc_t3))) goto zc_return;
+  zc_set_i(&zc_t5, 10LL);
+  if (zc_failed(T_tuple_add(zc_t3, zc_t5, &zc_t2))) goto zc_return;
+  if (zc_failed(T_set_dict_tuple(zv_D, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
   /* E := dict{} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
-    if (zc_failed(zc_copy(zc_t1, &zv_E))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
+  if (zc_failed(zc_copy(zc_t1, &zv_E))) goto zc_return;
+  zc_clear(&zc_t1);
   /* E.x := |D.[K]| */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    zc_set_s(&zc_t1, "x");
-    if (zc_failed(T_get_dict_tuple(zv_D, zv_K, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_length(zc_t3, &zc_t2))) goto zc_return;
-    if (zc_failed(T_set_dict_tuple(zv_E, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-  }
+  zc_set_s(&zc_t1, "x");
+  if (zc_failed(T_get_dict_tuple(zv_D, zv_K, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_length(zc_t3, &zc_t2))) goto zc_return;
+  if (zc_failed(T_set_dict_tuple(zv_E, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
   /* fill_dict (E) */
   fill_dict(zv_E);
   if (zc_error_pending()) goto zc_return;
   /* write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t7 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t8 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t9 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t10 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t11 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t12 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t13 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t14 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t15 = ZTUPLE_INITIALIZER;
-    zc_set_s(&zc_t6, "a");
-    if (zc_failed(T_get_dict_tuple(zv_D, zc_t6, &zc_t5))) goto zc_return;
-    zc_set_s(&zc_t8, "b");
-    if (zc_failed(T_get_dict_tuple(zv_D, zc_t8, &zc_t7))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t5, zc_t7, &zc_t4))) goto zc_return;
-    zc_set_s(&zc_t10, "c");
-    if (zc_failed(T_get_dict_tuple(zv_D, zc_t10, &zc_t9))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zc_t9, &zc_t3))) goto zc_return;
-    zc_set_s(&zc_t12, "x");
-    if (zc_failed(T_get_dict_tuple(zv_E, zc_t12, &zc_t11))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zc_t11, &zc_t2))) goto zc_return;
-    zc_set_s(&zc_t14, "y");
-    if (zc_failed(T_get_dict_tuple(zv_E, zc_t14, &zc_t13))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zc_t13, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t15, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t15))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-    zc_clear(&zc_t7);
-    zc_clear(&zc_t8);
-    zc_clear(&zc_t9);
-    zc_clear(&zc_t10);
-    zc_clear(&zc_t11);
-    zc_clear(&zc_t12);
-    zc_clear(&zc_t13);
-    zc_clear(&zc_t14);
-    zc_clear(&zc_t15);
-  }
+  zc_set_s(&zc_t6, "a");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t6, &zc_t5))) goto zc_return;
+  zc_set_s(&zc_t8, "b");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t8, &zc_t7))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t5, zc_t7, &zc_t4))) goto zc_return;
+  zc_set_s(&zc_t10, "c");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t10, &zc_t9))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zc_t9, &zc_t3))) goto zc_return;
+  zc_set_s(&zc_t12, "x");
+  if (zc_failed(T_get_dict_tuple(zv_E, zc_t12, &zc_t11))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zc_t11, &zc_t2))) goto zc_return;
+  zc_set_s(&zc_t14, "y");
+  if (zc_failed(T_get_dict_tuple(zv_E, zc_t14, &zc_t13))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zc_t13, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t15, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t15))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_clear(&zc_t9);
+  zc_clear(&zc_t10);
+  zc_clear(&zc_t11);
+  zc_clear(&zc_t12);
+  zc_clear(&zc_t13);
+  zc_clear(&zc_t14);
+  zc_clear(&zc_t15);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_clear(&zc_t9);
+  zc_clear(&zc_t10);
+  zc_clear(&zc_t11);
+  zc_clear(&zc_t12);
+  zc_clear(&zc_t13);
+  zc_clear(&zc_t14);
+  zc_clear(&zc_t15);
   zc_clear(&zv_D);
   zc_clear(&zv_K);
   zc_clear(&zv_E);

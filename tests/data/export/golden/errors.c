@@ -49,16 +49,16 @@ zc_return:
 void raise_it ()
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+
   /* throw (7) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 7LL);
-    zc_throw(zc_t1);
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 7LL);
+  zc_throw(zc_t1);
+  zc_clear(&zc_t1);
   goto zc_return;
 zc_return:
   ;
+  zc_clear(&zc_t1);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -73,82 +73,66 @@ void action()
   Ztuple  zv_R = ZTUPLE_INITIALIZER, zv_E = ZTUPLE_INITIALIZER;
   Ztuple  zv_T = ZTUPLE_INITIALIZER, zv_Code = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /* R := [] */
   zc_clear(&zv_R);
   if (0) goto zc_catch_1;
   {
     /* gen_rectangle1 (Rect, 10, 10, 5, 5) */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-      Zobject zc_o1 = 0;
-      zc_set_i(&zc_t1, 10LL);
-      zc_set_i(&zc_t2, 10LL);
-      zc_set_i(&zc_t3, 5LL);
-      zc_set_i(&zc_t4, 5LL);
-      if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_catch_1;
-      zc_obj_move(&zo_Rect, &zc_o1);
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-      zc_clear(&zc_t3);
-      zc_clear(&zc_t4);
-      zc_obj_clear(&zc_o1);
-    }
+    zc_obj_clear(&zc_o1);
+    zc_set_i(&zc_t1, 10LL);
+    zc_set_i(&zc_t2, 10LL);
+    zc_set_i(&zc_t3, 5LL);
+    zc_set_i(&zc_t4, 5LL);
+    if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_catch_1;
+    zc_obj_move(&zo_Rect, &zc_o1);
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
+    zc_clear(&zc_t3);
+    zc_clear(&zc_t4);
+    zc_obj_clear(&zc_o1);
     /* threshold (Rect, Bad, 'x', 10) */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      Zobject zc_o1 = 0;
-      zc_set_s(&zc_t1, "x");
-      zc_set_i(&zc_t2, 10LL);
-      if (zc_failed(T_threshold(zo_Rect, &zc_o1, zc_t1, zc_t2))) goto zc_catch_1;
-      zc_obj_move(&zo_Bad, &zc_o1);
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-      zc_obj_clear(&zc_o1);
-    }
+    zc_obj_clear(&zc_o1);
+    zc_set_s(&zc_t1, "x");
+    zc_set_i(&zc_t2, 10LL);
+    if (zc_failed(T_threshold(zo_Rect, &zc_o1, zc_t1, zc_t2))) goto zc_catch_1;
+    zc_obj_move(&zo_Bad, &zc_o1);
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
+    zc_obj_clear(&zc_o1);
     /* R := [R, 'not reached'] */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      zc_set_s(&zc_t1, "not reached");
-      if (zc_failed(T_tuple_concat(zv_R, zc_t1, &zv_R))) goto zc_catch_1;
-      zc_clear(&zc_t1);
-    }
+    zc_set_s(&zc_t1, "not reached");
+    if (zc_failed(T_tuple_concat(zv_R, zc_t1, &zv_R))) goto zc_catch_1;
+    zc_clear(&zc_t1);
   }
   goto zc_endtry_1;
   zc_catch_1:
   {
     zc_catch_error(&zv_E);
     /* R := [R, E[0] > 0] */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t3, 0LL);
-      if (zc_failed(T_tuple_select(zv_E, zc_t3, &zc_t2))) goto zc_return;
-      zc_set_i(&zc_t4, 0LL);
-      if (zc_failed(T_tuple_greater(zc_t2, zc_t4, &zc_t1))) goto zc_return;
-      if (zc_failed(T_tuple_concat(zv_R, zc_t1, &zv_R))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-      zc_clear(&zc_t3);
-      zc_clear(&zc_t4);
-    }
+    zc_set_i(&zc_t3, 0LL);
+    if (zc_failed(T_tuple_select(zv_E, zc_t3, &zc_t2))) goto zc_return;
+    zc_set_i(&zc_t4, 0LL);
+    if (zc_failed(T_tuple_greater(zc_t2, zc_t4, &zc_t1))) goto zc_return;
+    if (zc_failed(T_tuple_concat(zv_R, zc_t1, &zv_R))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
+    zc_clear(&zc_t3);
+    zc_clear(&zc_t4);
   }
   zc_endtry_1: ;
   if (0) goto zc_catch_8;
   {
     /* throw ([42, 'own']) */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zc_t1, 42LL);
-      F_set_s(&zc_t1, "own", 1);
-      zc_throw(zc_t1);
-      zc_clear(&zc_t1);
-    }
+    zc_set_i(&zc_t1, 42LL);
+    F_set_s(&zc_t1, "own", 1);
+    zc_throw(zc_t1);
+    zc_clear(&zc_t1);
     goto zc_catch_8;
   }
   goto zc_endtry_8;
@@ -165,14 +149,16 @@ void action()
   /* R := [R, Code] */
   if (zc_failed(T_tuple_concat(zv_R, zv_Code, &zv_R))) goto zc_return;
   /* write_tuple (R, 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_s(&zc_t1, "result.tup");
-    if (zc_failed(T_write_tuple(zv_R, zc_t1))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_s(&zc_t1, "result.tup");
+  if (zc_failed(T_write_tuple(zv_R, zc_t1))) goto zc_return;
+  zc_clear(&zc_t1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   zc_clear(&zv_R);
   zc_obj_clear(&zo_Rect);
   zc_obj_clear(&zo_Bad);

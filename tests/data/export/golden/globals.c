@@ -52,19 +52,19 @@ void add_to_counter (Ztuple zv_Amount)
   Ztuple  zv_A = ZTUPLE_INITIALIZER, zv_R = ZTUPLE_INITIALIZER;
   Ztuple  zv_C = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+
   /* global tuple Counter */
   /* global object Shape */
   /* area_center (Shape, A, R, C) */
   if (zc_failed(T_area_center(ExpGetGlobalVar_Shape(), &zv_A, &zv_R, &zv_C))) goto zc_return;
   /* Counter := Counter + Amount + A */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_add((*ExpGetGlobalVar_Counter()), zv_Amount, &zc_t1))) goto zc_return;
-    if (zc_failed(T_tuple_add(zc_t1, zv_A, &(*ExpGetGlobalVar_Counter())))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(T_tuple_add((*ExpGetGlobalVar_Counter()), zv_Amount, &zc_t1))) goto zc_return;
+  if (zc_failed(T_tuple_add(zc_t1, zv_A, &(*ExpGetGlobalVar_Counter())))) goto zc_return;
+  zc_clear(&zc_t1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
   zc_clear(&zv_A);
   zc_clear(&zv_R);
   zc_clear(&zv_C);
@@ -73,22 +73,25 @@ zc_return:
 void grow_shape ()
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /* global object Shape */
   /* dilation_rectangle1 (Shape, Shape, 3, 3) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 3LL);
-    zc_set_i(&zc_t2, 3LL);
-    if (zc_failed(T_dilation_rectangle1(ExpGetGlobalVar_Shape(), &zc_o1, zc_t1, zc_t2))) goto zc_return;
-    ExpSetGlobalVar_Shape(zc_o1); zc_o1 = 0;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 3LL);
+  zc_set_i(&zc_t2, 3LL);
+  if (zc_failed(T_dilation_rectangle1(ExpGetGlobalVar_Shape(), &zc_o1, zc_t1, zc_t2))) goto zc_return;
+  ExpSetGlobalVar_Shape(zc_o1); zc_o1 = 0;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -100,68 +103,61 @@ void action()
   Ztuple  zv_Area = ZTUPLE_INITIALIZER, zv_Row = ZTUPLE_INITIALIZER;
   Ztuple  zv_Col = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /* global def tuple Counter */
   /* global def object Shape */
   /* Counter := 1 */
   zc_set_i(&(*ExpGetGlobalVar_Counter()), 1LL);
   /* gen_rectangle1 (Shape, 0, 0, 3, 3) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 0LL);
-    zc_set_i(&zc_t2, 0LL);
-    zc_set_i(&zc_t3, 3LL);
-    zc_set_i(&zc_t4, 3LL);
-    if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
-    ExpSetGlobalVar_Shape(zc_o1); zc_o1 = 0;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 0LL);
+  zc_set_i(&zc_t2, 0LL);
+  zc_set_i(&zc_t3, 3LL);
+  zc_set_i(&zc_t4, 3LL);
+  if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
+  ExpSetGlobalVar_Shape(zc_o1); zc_o1 = 0;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   /* add_to_counter (5) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 5LL);
-    add_to_counter(zc_t1);
-    if (zc_error_pending()) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 5LL);
+  add_to_counter(zc_t1);
+  if (zc_error_pending()) goto zc_return;
+  zc_clear(&zc_t1);
   /* add_to_counter (7) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 7LL);
-    add_to_counter(zc_t1);
-    if (zc_error_pending()) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 7LL);
+  add_to_counter(zc_t1);
+  if (zc_error_pending()) goto zc_return;
+  zc_clear(&zc_t1);
   /* grow_shape () */
   grow_shape();
   if (zc_error_pending()) goto zc_return;
   /* area_center (Shape, Area, Row, Col) */
   if (zc_failed(T_area_center(ExpGetGlobalVar_Shape(), &zv_Area, &zv_Row, &zv_Col))) goto zc_return;
   /* write_tuple ([Counter, Area, Row, Col], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat((*ExpGetGlobalVar_Counter()), zv_Area, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_Row, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_Col, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t4, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t4))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-  }
+  if (zc_failed(T_tuple_concat((*ExpGetGlobalVar_Counter()), zv_Area, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_Row, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_Col, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t4, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t4))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   zc_clear(&zv_Area);
   zc_clear(&zv_Row);
   zc_clear(&zv_Col);

@@ -26,15 +26,15 @@ static void zc_thread_stub_gen_rectangle1(ZcThreadCall* zc_call);
 void twice (Ztuple zv_X, Ztuple *zv_Y)
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+
   /* Y := X * 2 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 2LL);
-    if (zc_failed(T_tuple_mult(zv_X, zc_t1, &(*zv_Y)))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 2LL);
+  if (zc_failed(T_tuple_mult(zv_X, zc_t1, &(*zv_Y)))) goto zc_return;
+  zc_clear(&zc_t1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
 }
 
 /* Parallel execution wrapper for twice(...) */
@@ -63,9 +63,14 @@ void action()
   Ztuple  zv_Row = ZTUPLE_INITIALIZER, zv_Col = ZTUPLE_INITIALIZER;
   Ztuple  zv_T4 = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+
   /* par_start <T1> : twice (21, Y) */
   {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_twice, 0, 0, 1, 1);
     zc_set_i(&zc_t1, 21LL);
     zc_thread_set_ictrl(zc_call, 0, zc_t1);
@@ -75,10 +80,6 @@ void action()
   }
   /* par_start <T2> : gen_rectangle1 (Rect, 1, 2, 10, 20) */
   {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_gen_rectangle1, 0, 1, 4, 0);
     zc_thread_bind_oobj(zc_call, 0, &zo_Rect);
     zc_set_i(&zc_t1, 1LL);
@@ -97,7 +98,6 @@ void action()
   }
   /* par_start <T3> : twice (5, Z) */
   {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_twice, 0, 0, 1, 1);
     zc_set_i(&zc_t1, 5LL);
     zc_thread_set_ictrl(zc_call, 0, zc_t1);
@@ -106,15 +106,11 @@ void action()
     zc_clear(&zc_t1);
   }
   /* par_join ([T1, T2, T3]) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_T1, zv_T2, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_T3, &zc_t1))) goto zc_return;
-    if (zc_failed(zc_par_join(zc_t1))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  if (zc_failed(T_tuple_concat(zv_T1, zv_T2, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_T3, &zc_t1))) goto zc_return;
+  if (zc_failed(zc_par_join(zc_t1))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* area_center (Rect, Area, Row, Col) */
   if (zc_failed(T_area_center(zo_Rect, &zv_Area, &zv_Row, &zv_Col))) goto zc_return;
   /* par_start <T4> : twice (Y, Y) */
@@ -127,26 +123,24 @@ void action()
   /* par_join (T4) */
   if (zc_failed(zc_par_join(zv_T4))) goto zc_return;
   /* write_tuple ([Y, Z, Area, Row, Col], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_Y, zv_Z, &zc_t4))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zv_Area, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_Row, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_Col, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t5, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t5))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-  }
+  if (zc_failed(T_tuple_concat(zv_Y, zv_Z, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_Area, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_Row, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_Col, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t5, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t5))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
   zc_clear(&zv_Y);
   zc_clear(&zv_T1);
   zc_obj_clear(&zo_Rect);

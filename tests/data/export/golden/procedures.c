@@ -28,27 +28,30 @@ void measure (Zobject zo_Region, Zobject *zo_Copy, Ztuple zv_Factor, Ztuple *zv_
   /* Local control variables */
   Ztuple  zv_Row = ZTUPLE_INITIALIZER, zv_Column = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /*Input, output, iconic and control parameters*/
   /* area_center (Region, Area, Row, Column) */
   if (zc_failed(T_area_center(zo_Region, &(*zv_Area), &zv_Row, &zv_Column))) goto zc_return;
   /* Scaled := Area * Factor */
   if (zc_failed(T_tuple_mult((*zv_Area), zv_Factor, &(*zv_Scaled)))) goto zc_return;
   /* copy_obj (Region, Copy, 1, -1) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 1LL);
-    zc_set_i(&zc_t2, -1LL);
-    if (zc_failed(T_copy_obj(zo_Region, &zc_o1, zc_t1, zc_t2))) goto zc_return;
-    zc_obj_move(&(*zo_Copy), &zc_o1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 1LL);
+  zc_set_i(&zc_t2, -1LL);
+  if (zc_failed(T_copy_obj(zo_Region, &zc_o1, zc_t1, zc_t2))) goto zc_return;
+  zc_obj_move(&(*zo_Copy), &zc_o1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
   goto zc_return;
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
   zc_clear(&zv_Row);
   zc_clear(&zv_Column);
 }
@@ -58,37 +61,34 @@ void bump (Ztuple zv_In, Ztuple *zv_Out)
   Ztuple  zv_In_COPY_INP_TMP = ZTUPLE_INITIALIZER;
   zc_copy(zv_In, &zv_In_COPY_INP_TMP);
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+
   /* In := In + 1 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 1LL);
-    if (zc_failed(T_tuple_add(zv_In_COPY_INP_TMP, zc_t1, &zv_In_COPY_INP_TMP))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 1LL);
+  if (zc_failed(T_tuple_add(zv_In_COPY_INP_TMP, zc_t1, &zv_In_COPY_INP_TMP))) goto zc_return;
+  zc_clear(&zc_t1);
   /* Out := In * 10 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 10LL);
-    if (zc_failed(T_tuple_mult(zv_In_COPY_INP_TMP, zc_t1, &(*zv_Out)))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 10LL);
+  if (zc_failed(T_tuple_mult(zv_In_COPY_INP_TMP, zc_t1, &(*zv_Out)))) goto zc_return;
+  zc_clear(&zc_t1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
   zc_clear(&zv_In_COPY_INP_TMP);
 }
 
 void twice (Ztuple zv_X, Ztuple *zv_Y)
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+
   /* Y := X * 2 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t1, 2LL);
-    if (zc_failed(T_tuple_mult(zv_X, zc_t1, &(*zv_Y)))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  zc_set_i(&zc_t1, 2LL);
+  if (zc_failed(T_tuple_mult(zv_X, zc_t1, &(*zv_Y)))) goto zc_return;
+  zc_clear(&zc_t1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -104,46 +104,41 @@ void action()
   Ztuple  zv_V = ZTUPLE_INITIALIZER, zv_W = ZTUPLE_INITIALIZER;
   Ztuple  zv_Out = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /* gen_rectangle1 (Rect, 10, 20, 29, 59) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 10LL);
-    zc_set_i(&zc_t2, 20LL);
-    zc_set_i(&zc_t3, 29LL);
-    zc_set_i(&zc_t4, 59LL);
-    if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
-    zc_obj_move(&zo_Rect, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 10LL);
+  zc_set_i(&zc_t2, 20LL);
+  zc_set_i(&zc_t3, 29LL);
+  zc_set_i(&zc_t4, 59LL);
+  if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
+  zc_obj_move(&zo_Rect, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   /* measure (Rect, Copy, 100, Area, Scaled) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 100LL);
-    measure(zo_Rect, &zc_o1, zc_t1, &zv_Area, &zv_Scaled);
-    if (zc_error_pending()) goto zc_return;
-    zc_obj_move(&zo_Copy, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 100LL);
+  measure(zo_Rect, &zc_o1, zc_t1, &zv_Area, &zv_Scaled);
+  if (zc_error_pending()) goto zc_return;
+  zc_obj_move(&zo_Copy, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_obj_clear(&zc_o1);
   /* V := 5 */
   zc_set_i(&zv_V, 5LL);
   /* bump (V, V) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(zc_copy(zv_V, &zc_t1))) goto zc_return;
-    bump(zc_t1, &zv_V);
-    if (zc_error_pending()) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(zc_copy(zv_V, &zc_t1))) goto zc_return;
+  bump(zc_t1, &zv_V);
+  if (zc_error_pending()) goto zc_return;
+  zc_clear(&zc_t1);
   /* twice (V, W) */
   twice(zv_V, &zv_W);
   if (zc_error_pending()) goto zc_return;
@@ -153,26 +148,25 @@ void action()
   twice(zv_W, &zv_Out);
   if (zc_error_pending()) goto zc_return;
   /* write_tuple ([Area, Scaled, V, W, Out], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_Area, zv_Scaled, &zc_t4))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zv_V, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_W, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_Out, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t5, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t5))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-  }
+  if (zc_failed(T_tuple_concat(zv_Area, zv_Scaled, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_V, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_W, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_Out, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t5, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t5))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_obj_clear(&zc_o1);
   zc_obj_clear(&zo_Rect);
   zc_obj_clear(&zo_Copy);
   zc_clear(&zv_Area);

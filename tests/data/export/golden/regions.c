@@ -27,36 +27,37 @@ void action()
   Ztuple  zv_R1 = ZTUPLE_INITIALIZER, zv_C1 = ZTUPLE_INITIALIZER;
   Ztuple  zv_R2 = ZTUPLE_INITIALIZER, zv_C2 = ZTUPLE_INITIALIZER;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t6 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t7 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t8 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+
   /* read_image (Image, 'ramp_disk') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_s(&zc_t1, "ramp_disk");
-    if (zc_failed(T_read_image(&zc_o1, zc_t1))) goto zc_return;
-    zc_obj_move(&zo_Image, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_s(&zc_t1, "ramp_disk");
+  if (zc_failed(T_read_image(&zc_o1, zc_t1))) goto zc_return;
+  zc_obj_move(&zo_Image, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_obj_clear(&zc_o1);
   /* threshold (Image, Bright, 128, 255) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 128LL);
-    zc_set_i(&zc_t2, 255LL);
-    if (zc_failed(T_threshold(zo_Image, &zc_o1, zc_t1, zc_t2))) goto zc_return;
-    zc_obj_move(&zo_Bright, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 128LL);
+  zc_set_i(&zc_t2, 255LL);
+  if (zc_failed(T_threshold(zo_Image, &zc_o1, zc_t1, zc_t2))) goto zc_return;
+  zc_obj_move(&zo_Bright, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
   /* connection (Bright, Parts) */
-  {
-    Zobject zc_o1 = 0;
-    if (zc_failed(T_connection(zo_Bright, &zc_o1))) goto zc_return;
-    zc_obj_move(&zo_Parts, &zc_o1);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  if (zc_failed(T_connection(zo_Bright, &zc_o1))) goto zc_return;
+  zc_obj_move(&zo_Parts, &zc_o1);
+  zc_obj_clear(&zc_o1);
   /* area_center (Parts, Area, Row, Column) */
   if (zc_failed(T_area_center(zo_Parts, &zv_Area, &zv_Row, &zv_Column))) goto zc_return;
   /* count_obj (Parts, Number) */
@@ -64,35 +65,34 @@ void action()
   /* smallest_rectangle1 (Bright, R1, C1, R2, C2) */
   if (zc_failed(T_smallest_rectangle1(zo_Bright, &zv_R1, &zv_C1, &zv_R2, &zv_C2))) goto zc_return;
   /* write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t7 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t8 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_Number, zv_Area, &zc_t7))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t7, zv_Row, &zc_t6))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t6, zv_Column, &zc_t5))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t5, zv_R1, &zc_t4))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zv_C1, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_R2, &zc_t2))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zv_C2, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t8, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t8))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-    zc_clear(&zc_t7);
-    zc_clear(&zc_t8);
-  }
+  if (zc_failed(T_tuple_concat(zv_Number, zv_Area, &zc_t7))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t7, zv_Row, &zc_t6))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t6, zv_Column, &zc_t5))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t5, zv_R1, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_C1, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_R2, &zc_t2))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zv_C2, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t8, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t8))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_obj_clear(&zc_o1);
   zc_obj_clear(&zo_Image);
   zc_obj_clear(&zo_Bright);
   zc_obj_clear(&zo_Parts);

@@ -24,88 +24,98 @@ void sum_vector (Zvector/*{eTupleVector,Dim=1}*/ zvec_Vec, Ztuple *zv_S)
 
   /* Local control variables */
   Ztuple  zv_I = ZTUPLE_INITIALIZER;
-  ZcFor zc_for_1;
+  ZcFor zc_for_1 = ZCFOR_INITIALIZER;
+
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
 
   /* S := 0 */
   zc_set_i(&(*zv_S), 0LL);
   {
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-      zc_set_i(&zv_I, 0LL);
-      if (zc_failed(V_vector_length(zvec_Vec, zc_t3, &zc_t2))) goto zc_return;
-      zc_set_i(&zc_t4, 1LL);
-      if (zc_failed(T_tuple_sub(zc_t2, zc_t4, &zc_t1))) goto zc_return;
-      zc_set_i(&zc_t5, 1LL);
-      if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t5))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-      zc_clear(&zc_t3);
-      zc_clear(&zc_t4);
-      zc_clear(&zc_t5);
-    }
+    zc_set_i(&zv_I, 0LL);
+    if (zc_failed(V_vector_length(zvec_Vec, zc_t3, &zc_t2))) goto zc_return;
+    zc_set_i(&zc_t4, 1LL);
+    if (zc_failed(T_tuple_sub(zc_t2, zc_t4, &zc_t1))) goto zc_return;
+    zc_set_i(&zc_t5, 1LL);
+    if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t5))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
+    zc_clear(&zc_t3);
+    zc_clear(&zc_t4);
+    zc_clear(&zc_t5);
     for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
   {
     /* S := S + Vec.at(I) */
-    {
-      Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-      Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-      if (zc_failed(zc_copy(zv_I, &zc_t2))) goto zc_return;
-      if (zc_failed(V_get_vector_tuple(zvec_Vec, zc_t2, &zc_t1))) goto zc_return;
-      if (zc_failed(T_tuple_add((*zv_S), zc_t1, &(*zv_S)))) goto zc_return;
-      zc_clear(&zc_t1);
-      zc_clear(&zc_t2);
-    }
+    if (zc_failed(zc_copy(zv_I, &zc_t2))) goto zc_return;
+    if (zc_failed(V_get_vector_tuple(zvec_Vec, zc_t2, &zc_t1))) goto zc_return;
+    if (zc_failed(T_tuple_add((*zv_S), zc_t1, &(*zv_S)))) goto zc_return;
+    zc_clear(&zc_t1);
+    zc_clear(&zc_t2);
   } }
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_for_clear(&zc_for_1);
   zc_clear(&zv_I);
 }
 
 void extend (Zvector/*{eTupleVector,Dim=2}*/ zvec_In, Zvector/*{eTupleVector,Dim=2}*/ *zvec_Out)
 {
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t6 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t7 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t8 = ZTUPLE_INITIALIZER;
+  Zvector zc_v1 = ZVECTOR_UNDEF;
+
   /* In.at(0).insert(0, 8) */
   /* Out := In */
   if (zc_failed(V_copy_vector(zvec_In, &(*zvec_Out)))) goto zc_return;
   /* Out.at(2) := {4, 5, 6} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t7 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t8 = ZTUPLE_INITIALIZER;
-    Zvector zc_v1 = ZVECTOR_UNDEF;
-    zc_set_i(&zc_t2, 2LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    zc_set_i(&zc_t3, 0LL);
-    zc_set_i(&zc_t4, 4LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t3, zc_t4))) goto zc_return;
-    zc_set_i(&zc_t5, 1LL);
-    zc_set_i(&zc_t6, 5LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t5, zc_t6))) goto zc_return;
-    zc_set_i(&zc_t7, 2LL);
-    zc_set_i(&zc_t8, 6LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t7, zc_t8))) goto zc_return;
-    if (zc_failed(V_set_vector_elem(&(*zvec_Out), zc_t1, zc_v1))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-    zc_clear(&zc_t7);
-    zc_clear(&zc_t8);
-    zc_vec_clear(&zc_v1);
-  }
+  zc_set_i(&zc_t2, 2LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  zc_vec_clear(&zc_v1);
+  zc_set_i(&zc_t3, 0LL);
+  zc_set_i(&zc_t4, 4LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t3, zc_t4))) goto zc_return;
+  zc_set_i(&zc_t5, 1LL);
+  zc_set_i(&zc_t6, 5LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t5, zc_t6))) goto zc_return;
+  zc_set_i(&zc_t7, 2LL);
+  zc_set_i(&zc_t8, 6LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t7, zc_t8))) goto zc_return;
+  if (zc_failed(V_set_vector_elem(&(*zvec_Out), zc_t1, zc_v1))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_vec_clear(&zc_v1);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_vec_clear(&zc_v1);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -133,219 +143,178 @@ void action()
   Zvector  zvec_O = ZVECTOR_UNDEF;
   Zvector  zvec_M2 = ZVECTOR_UNDEF;
 
+  Ztuple zc_t1 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t2 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t3 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t4 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t5 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t6 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t7 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t8 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t9 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t10 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t11 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t12 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t13 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t14 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t15 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t16 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t17 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t18 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t19 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t20 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t21 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t22 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t23 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t24 = ZTUPLE_INITIALIZER;
+  Zobject zc_o1 = 0;
+  Zvector zc_v1 = ZVECTOR_UNDEF;
+  Zvector zc_v2 = ZVECTOR_UNDEF;
+  Zvector zc_v3 = ZVECTOR_UNDEF;
+
   /* V := {1, 2} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zvector zc_v1 = ZVECTOR_UNDEF;
-    zc_set_i(&zc_t1, 0LL);
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t1, zc_t2))) goto zc_return;
-    zc_set_i(&zc_t3, 1LL);
-    zc_set_i(&zc_t4, 2LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t3, zc_t4))) goto zc_return;
-    zc_vec_move(&zvec_V, &zc_v1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_vec_clear(&zc_v1);
-  }
+  zc_vec_clear(&zc_v1);
+  zc_set_i(&zc_t1, 0LL);
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t1, zc_t2))) goto zc_return;
+  zc_set_i(&zc_t3, 1LL);
+  zc_set_i(&zc_t4, 2LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v1, zc_t3, zc_t4))) goto zc_return;
+  zc_vec_move(&zvec_V, &zc_v1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_vec_clear(&zc_v1);
   /* V.at(2) := 7 */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 2LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    zc_set_i(&zc_t3, 7LL);
-    if (zc_failed(V_set_vector_tuple(&zvec_V, zc_t1, zc_t3))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-  }
+  zc_set_i(&zc_t2, 2LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  zc_set_i(&zc_t3, 7LL);
+  if (zc_failed(V_set_vector_tuple(&zvec_V, zc_t1, zc_t3))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
   /* W := V.at(1) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_get_vector_tuple(zvec_V, zc_t1, &zv_W))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_get_vector_tuple(zvec_V, zc_t1, &zv_W))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* N := V.length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(V_vector_length(zvec_V, zc_t1, &zv_N))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(V_vector_length(zvec_V, zc_t1, &zv_N))) goto zc_return;
+  zc_clear(&zc_t1);
   /* M := {{1}, {2, 3}} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t7 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t8 = ZTUPLE_INITIALIZER;
-    Zvector zc_v1 = ZVECTOR_UNDEF;
-    Zvector zc_v2 = ZVECTOR_UNDEF;
-    Zvector zc_v3 = ZVECTOR_UNDEF;
-    zc_set_i(&zc_t1, 0LL);
-    zc_set_i(&zc_t2, 0LL);
-    zc_set_i(&zc_t3, 1LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v2, zc_t2, zc_t3))) goto zc_return;
-    if (zc_failed(V_set_vector_elem(&zc_v1, zc_t1, zc_v2))) goto zc_return;
-    zc_set_i(&zc_t4, 1LL);
-    zc_set_i(&zc_t5, 0LL);
-    zc_set_i(&zc_t6, 2LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v3, zc_t5, zc_t6))) goto zc_return;
-    zc_set_i(&zc_t7, 1LL);
-    zc_set_i(&zc_t8, 3LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v3, zc_t7, zc_t8))) goto zc_return;
-    if (zc_failed(V_set_vector_elem(&zc_v1, zc_t4, zc_v3))) goto zc_return;
-    zc_vec_move(&zvec_M, &zc_v1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-    zc_clear(&zc_t7);
-    zc_clear(&zc_t8);
-    zc_vec_clear(&zc_v1);
-    zc_vec_clear(&zc_v2);
-    zc_vec_clear(&zc_v3);
-  }
+  zc_vec_clear(&zc_v1);
+  zc_set_i(&zc_t1, 0LL);
+  zc_vec_clear(&zc_v2);
+  zc_set_i(&zc_t2, 0LL);
+  zc_set_i(&zc_t3, 1LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v2, zc_t2, zc_t3))) goto zc_return;
+  if (zc_failed(V_set_vector_elem(&zc_v1, zc_t1, zc_v2))) goto zc_return;
+  zc_set_i(&zc_t4, 1LL);
+  zc_vec_clear(&zc_v3);
+  zc_set_i(&zc_t5, 0LL);
+  zc_set_i(&zc_t6, 2LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v3, zc_t5, zc_t6))) goto zc_return;
+  zc_set_i(&zc_t7, 1LL);
+  zc_set_i(&zc_t8, 3LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v3, zc_t7, zc_t8))) goto zc_return;
+  if (zc_failed(V_set_vector_elem(&zc_v1, zc_t4, zc_v3))) goto zc_return;
+  zc_vec_move(&zvec_M, &zc_v1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_vec_clear(&zc_v1);
+  zc_vec_clear(&zc_v2);
+  zc_vec_clear(&zc_v3);
   /* X := M.at(1).at(1) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    zc_set_i(&zc_t3, 1LL);
-    if (zc_failed(T_tuple_concat(zc_t1, zc_t3, &zc_t1))) goto zc_return;
-    if (zc_failed(V_get_vector_tuple(zvec_M, zc_t1, &zv_X))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-  }
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  zc_set_i(&zc_t3, 1LL);
+  if (zc_failed(T_tuple_concat(zc_t1, zc_t3, &zc_t1))) goto zc_return;
+  if (zc_failed(V_get_vector_tuple(zvec_M, zc_t1, &zv_X))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
   /* L := M.at(1).length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_vector_length(zvec_M, zc_t1, &zv_L))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_vector_length(zvec_M, zc_t1, &zv_L))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* V.insert(0, 5) */
   /* V.remove(1) */
   /* V2 := V.concat({9}) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zvector zc_v1 = ZVECTOR_UNDEF;
-    Zvector zc_v2 = ZVECTOR_UNDEF;
-    if (zc_failed(V_get_vector_elem(zvec_V, zc_t1, &zc_v1))) goto zc_return;
-    zc_set_i(&zc_t3, 0LL);
-    zc_set_i(&zc_t4, 9LL);
-    if (zc_failed(V_set_vector_tuple(&zc_v2, zc_t3, zc_t4))) goto zc_return;
-    if (zc_failed(V_concat_vector(&zc_v1, zc_t2, zc_v2))) goto zc_return;
-    zc_vec_move(&zvec_V2, &zc_v1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_vec_clear(&zc_v1);
-    zc_vec_clear(&zc_v2);
-  }
+  if (zc_failed(V_get_vector_elem(zvec_V, zc_t1, &zc_v1))) goto zc_return;
+  zc_vec_clear(&zc_v2);
+  zc_set_i(&zc_t3, 0LL);
+  zc_set_i(&zc_t4, 9LL);
+  if (zc_failed(V_set_vector_tuple(&zc_v2, zc_t3, zc_t4))) goto zc_return;
+  if (zc_failed(V_concat_vector(&zc_v1, zc_t2, zc_v2))) goto zc_return;
+  zc_vec_move(&zvec_V2, &zc_v1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_vec_clear(&zc_v1);
+  zc_vec_clear(&zc_v2);
   /* gen_rectangle1 (R1, 0, 0, 9, 9) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 0LL);
-    zc_set_i(&zc_t2, 0LL);
-    zc_set_i(&zc_t3, 9LL);
-    zc_set_i(&zc_t4, 9LL);
-    if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
-    zc_obj_move(&zo_R1, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 0LL);
+  zc_set_i(&zc_t2, 0LL);
+  zc_set_i(&zc_t3, 9LL);
+  zc_set_i(&zc_t4, 9LL);
+  if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
+  zc_obj_move(&zo_R1, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   /* gen_rectangle1 (R2, 0, 0, 4, 4) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t1, 0LL);
-    zc_set_i(&zc_t2, 0LL);
-    zc_set_i(&zc_t3, 4LL);
-    zc_set_i(&zc_t4, 4LL);
-    if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
-    zc_obj_move(&zo_R2, &zc_o1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_obj_clear(&zc_o1);
+  zc_set_i(&zc_t1, 0LL);
+  zc_set_i(&zc_t2, 0LL);
+  zc_set_i(&zc_t3, 4LL);
+  zc_set_i(&zc_t4, 4LL);
+  if (zc_failed(T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4))) goto zc_return;
+  zc_obj_move(&zo_R2, &zc_o1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_obj_clear(&zc_o1);
   /* O := {R1, R2} */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zvector zc_v1 = ZVECTOR_UNDEF;
-    zc_set_i(&zc_t1, 0LL);
-    if (zc_failed(V_set_vector_obj(&zc_v1, zc_t1, zo_R1))) goto zc_return;
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(V_set_vector_obj(&zc_v1, zc_t2, zo_R2))) goto zc_return;
-    zc_vec_move(&zvec_O, &zc_v1);
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_vec_clear(&zc_v1);
-  }
+  zc_vec_clear(&zc_v1);
+  zc_set_i(&zc_t1, 0LL);
+  if (zc_failed(V_set_vector_obj(&zc_v1, zc_t1, zo_R1))) goto zc_return;
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(V_set_vector_obj(&zc_v1, zc_t2, zo_R2))) goto zc_return;
+  zc_vec_move(&zvec_O, &zc_v1);
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_vec_clear(&zc_v1);
   /* area_center (O.at(1), A, Row, Col) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_get_vector_obj(zvec_O, zc_t1, &zc_o1))) goto zc_return;
-    if (zc_failed(T_area_center(zc_o1, &zv_A, &zv_Row, &zv_Col))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_get_vector_obj(zvec_O, zc_t1, &zc_o1))) goto zc_return;
+  if (zc_failed(T_area_center(zc_o1, &zv_A, &zv_Row, &zv_Col))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
   /* Q := O.at(0) */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Zobject zc_o1 = 0;
-    zc_set_i(&zc_t2, 0LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_get_vector_obj(zvec_O, zc_t1, &zc_o1))) goto zc_return;
-    if (zc_failed(zc_obj_copy(zc_o1, &zo_Q))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_obj_clear(&zc_o1);
-  }
+  zc_set_i(&zc_t2, 0LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_get_vector_obj(zvec_O, zc_t1, &zc_o1))) goto zc_return;
+  if (zc_failed(zc_obj_copy(zc_o1, &zo_Q))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_obj_clear(&zc_o1);
   /* area_center (Q, A0, R0, C0) */
   if (zc_failed(T_area_center(zo_Q, &zv_A0, &zv_R0, &zv_C0))) goto zc_return;
   /* sum_vector (V2, S) */
@@ -355,117 +324,105 @@ void action()
   extend(zvec_M, &zvec_M2);
   if (zc_error_pending()) goto zc_return;
   /* K := M2.length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(V_vector_length(zvec_M2, zc_t1, &zv_K))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(V_vector_length(zvec_M2, zc_t1, &zv_K))) goto zc_return;
+  zc_clear(&zc_t1);
   /* K0 := M.at(0).length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 0LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_vector_length(zvec_M, zc_t1, &zv_K0))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  zc_set_i(&zc_t2, 0LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_vector_length(zvec_M, zc_t1, &zv_K0))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* K1 := M2.at(0).length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    zc_set_i(&zc_t2, 0LL);
-    if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
-    if (zc_failed(V_vector_length(zvec_M2, zc_t1, &zv_K1))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-  }
+  zc_set_i(&zc_t2, 0LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  if (zc_failed(V_vector_length(zvec_M2, zc_t1, &zv_K1))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* V.clear() */
   /* Z := V.length() */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    if (zc_failed(V_vector_length(zvec_V, zc_t1, &zv_Z))) goto zc_return;
-    zc_clear(&zc_t1);
-  }
+  if (zc_failed(V_vector_length(zvec_V, zc_t1, &zv_Z))) goto zc_return;
+  zc_clear(&zc_t1);
   /* write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup') */
-  {
-    Ztuple zc_t1 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t2 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t3 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t4 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t5 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t6 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t7 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t8 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t9 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t10 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t11 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t12 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t13 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t14 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t15 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t16 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t17 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t18 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t19 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t20 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t21 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t22 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t23 = ZTUPLE_INITIALIZER;
-    Ztuple zc_t24 = ZTUPLE_INITIALIZER;
-    if (zc_failed(T_tuple_concat(zv_W, zv_N, &zc_t13))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t13, zv_X, &zc_t12))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t12, zv_L, &zc_t11))) goto zc_return;
-    zc_set_i(&zc_t16, 0LL);
-    if (zc_failed(zc_copy(zc_t16, &zc_t15))) goto zc_return;
-    if (zc_failed(V_get_vector_tuple(zvec_V2, zc_t15, &zc_t14))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t11, zc_t14, &zc_t10))) goto zc_return;
-    zc_set_i(&zc_t19, 3LL);
-    if (zc_failed(zc_copy(zc_t19, &zc_t18))) goto zc_return;
-    if (zc_failed(V_get_vector_tuple(zvec_V2, zc_t18, &zc_t17))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t10, zc_t17, &zc_t9))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t9, zv_A, &zc_t8))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t8, zv_A0, &zc_t7))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t7, zv_S, &zc_t6))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t6, zv_K, &zc_t5))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t5, zv_K0, &zc_t4))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t4, zv_K1, &zc_t3))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t3, zv_Z, &zc_t2))) goto zc_return;
-    zc_set_i(&zc_t22, 2LL);
-    if (zc_failed(zc_copy(zc_t22, &zc_t21))) goto zc_return;
-    zc_set_i(&zc_t23, 1LL);
-    if (zc_failed(T_tuple_concat(zc_t21, zc_t23, &zc_t21))) goto zc_return;
-    if (zc_failed(V_get_vector_tuple(zvec_M2, zc_t21, &zc_t20))) goto zc_return;
-    if (zc_failed(T_tuple_concat(zc_t2, zc_t20, &zc_t1))) goto zc_return;
-    zc_set_s(&zc_t24, "result.tup");
-    if (zc_failed(T_write_tuple(zc_t1, zc_t24))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    zc_clear(&zc_t6);
-    zc_clear(&zc_t7);
-    zc_clear(&zc_t8);
-    zc_clear(&zc_t9);
-    zc_clear(&zc_t10);
-    zc_clear(&zc_t11);
-    zc_clear(&zc_t12);
-    zc_clear(&zc_t13);
-    zc_clear(&zc_t14);
-    zc_clear(&zc_t15);
-    zc_clear(&zc_t16);
-    zc_clear(&zc_t17);
-    zc_clear(&zc_t18);
-    zc_clear(&zc_t19);
-    zc_clear(&zc_t20);
-    zc_clear(&zc_t21);
-    zc_clear(&zc_t22);
-    zc_clear(&zc_t23);
-    zc_clear(&zc_t24);
-  }
+  if (zc_failed(T_tuple_concat(zv_W, zv_N, &zc_t13))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t13, zv_X, &zc_t12))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t12, zv_L, &zc_t11))) goto zc_return;
+  zc_set_i(&zc_t16, 0LL);
+  if (zc_failed(zc_copy(zc_t16, &zc_t15))) goto zc_return;
+  if (zc_failed(V_get_vector_tuple(zvec_V2, zc_t15, &zc_t14))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t11, zc_t14, &zc_t10))) goto zc_return;
+  zc_set_i(&zc_t19, 3LL);
+  if (zc_failed(zc_copy(zc_t19, &zc_t18))) goto zc_return;
+  if (zc_failed(V_get_vector_tuple(zvec_V2, zc_t18, &zc_t17))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t10, zc_t17, &zc_t9))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t9, zv_A, &zc_t8))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t8, zv_A0, &zc_t7))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t7, zv_S, &zc_t6))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t6, zv_K, &zc_t5))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t5, zv_K0, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_K1, &zc_t3))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zv_Z, &zc_t2))) goto zc_return;
+  zc_set_i(&zc_t22, 2LL);
+  if (zc_failed(zc_copy(zc_t22, &zc_t21))) goto zc_return;
+  zc_set_i(&zc_t23, 1LL);
+  if (zc_failed(T_tuple_concat(zc_t21, zc_t23, &zc_t21))) goto zc_return;
+  if (zc_failed(V_get_vector_tuple(zvec_M2, zc_t21, &zc_t20))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zc_t20, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t24, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t24))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_clear(&zc_t9);
+  zc_clear(&zc_t10);
+  zc_clear(&zc_t11);
+  zc_clear(&zc_t12);
+  zc_clear(&zc_t13);
+  zc_clear(&zc_t14);
+  zc_clear(&zc_t15);
+  zc_clear(&zc_t16);
+  zc_clear(&zc_t17);
+  zc_clear(&zc_t18);
+  zc_clear(&zc_t19);
+  zc_clear(&zc_t20);
+  zc_clear(&zc_t21);
+  zc_clear(&zc_t22);
+  zc_clear(&zc_t23);
+  zc_clear(&zc_t24);
 zc_return:
   ;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_clear(&zc_t9);
+  zc_clear(&zc_t10);
+  zc_clear(&zc_t11);
+  zc_clear(&zc_t12);
+  zc_clear(&zc_t13);
+  zc_clear(&zc_t14);
+  zc_clear(&zc_t15);
+  zc_clear(&zc_t16);
+  zc_clear(&zc_t17);
+  zc_clear(&zc_t18);
+  zc_clear(&zc_t19);
+  zc_clear(&zc_t20);
+  zc_clear(&zc_t21);
+  zc_clear(&zc_t22);
+  zc_clear(&zc_t23);
+  zc_clear(&zc_t24);
+  zc_obj_clear(&zc_o1);
+  zc_vec_clear(&zc_v1);
+  zc_vec_clear(&zc_v2);
+  zc_vec_clear(&zc_v3);
   zc_vec_clear(&zvec_V);
   zc_clear(&zv_W);
   zc_clear(&zv_N);
