@@ -35,8 +35,8 @@ struct ProgramText {
   std::vector<ProcedureText> procedures;
 };
 
-/// Every program ends by writing its results with write_tuple into
-/// "result.tup" in the working directory.
+/// Every program ends by writing its results into "result.tup" in the
+/// working directory (with write_tuple, or as text with fwrite_string).
 inline const std::vector<ProgramText> &Programs() {
   static const std::vector<ProgramText> programs = {
       {"arithmetic",
@@ -114,6 +114,10 @@ inline const std::vector<ProgramText> &Programs() {
        {"D := dict{a: 1, b: 'two'}", "K := 'c'", "D.[K] := [3, 4]", "D.a := D.a + 10", "E := dict{}",
         "E.x := |D.[K]|", "fill_dict (E)", "write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')"},
        {{"fill_dict", {{}, {}, {"Dict"}, {}}, {"Dict.y := 'set inside'"}}}},
+      {"text_output",
+       {"open_file ('result.tup', 'output', File)", "fwrite_string (File, ['a=', 1, ' b=', 2.5, '\\n'])",
+        "for I := 1 to 3 by 1", "fwrite_string (File, [I * I, ' '])", "endfor", "close_file (File)"},
+       {}},
   };
   return programs;
 }

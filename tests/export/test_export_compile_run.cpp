@@ -105,6 +105,43 @@ TEST_F(ExportProgramTest, CurrentProcedureCompilesWithItsCallees) {
   }
 }
 
+struct HarnessCase {
+  bool cpp;
+  int testMode;
+  int verdict; // what the program sets AutoTestIsCorrect to
+  const char *expected;
+};
+
+class ExportTestHarness : public ExportProgramTest, public ::testing::WithParamInterface<HarnessCase> {};
+
+/// Test mode 1 appends "ok" to the file named on the command line; test
+/// mode 2 writes a one-case report whose failures follow the program's
+/// AutoTestIsCorrect.
+TEST_P(ExportTestHarness, ReportsTheRunToTheHarness) {
+  const HarnessCase &c = GetParam();
+  Load({"harness", {"AutoTestIsCorrect := " + std::to_string(c.verdict)}, {}});
+  file_test::TempDir dir;
+  ExportOptions options;
+  options.outputFileName = dir.File(c.cpp ? "harness.cpp" : "harness.c");
+  options.language = c.cpp ? ExportCpp : ExportC;
+  options.testMode = c.testMode;
+  ExportProgram(program.get(), options);
+  const std::string binary = dir.File("harness");
+  ASSERT_EQ(Compile(options.outputFileName, binary, c.cpp), "") << file_test::ReadText(options.outputFileName);
+  const std::string report = dir.File("report.txt");
+  const std::string run = "ASAN_OPTIONS=detect_leaks=1 '" + binary + "' '" + report + "' > '" + dir.File("run.log") + "' 2>&1";
+  EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(dir.File("run.log"));
+  EXPECT_NE(file_test::ReadText(report).find(c.expected), std::string::npos) << file_test::ReadText(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExportTestHarness,
+    ::testing::Values(HarnessCase{false, 1, 1, "ok"}, HarnessCase{true, 1, 1, "ok"},
+                      HarnessCase{false, 2, 1, "<testsuites tests=\"1\" failures=\"0\" errors=\"0\" time=\""},
+                      HarnessCase{false, 2, 0, "<testsuites tests=\"1\" failures=\"1\" errors=\"1\""},
+                      HarnessCase{true, 2, 1, "<testsuites tests=\"1\" failures=\"0\" errors=\"0\" time=\""},
+                      HarnessCase{true, 2, 0, "  <testsuite tests=\"1\" failures=\"1\" errors=\"1\""}));
+
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, bool>> &info) {
   return export_test::Programs()[std::get<0>(info.param)].name + (std::get<1>(info.param) ? "_cpp" : "_c");
 }

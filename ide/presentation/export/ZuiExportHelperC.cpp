@@ -116,6 +116,14 @@ void ZuiExportHelperC::WriteAppMain() {
   Write("int main(int argc, char *argv[])\n{\n");
   Write("  /* Default settings used in Zephrel */\n");
   Write("  int ret=0;\n");
+  if (testMode == 1 || testMode == 2) {
+    Write("  Ztuple AutotestFileHandle = ZTUPLE_INITIALIZER;\n");
+    Write("  Ztuple FileName = ZTUPLE_INITIALIZER, FileType = ZTUPLE_INITIALIZER, Line = ZTUPLE_INITIALIZER;\n");
+  }
+  if (testMode == 2) {
+    Write("  double run_t, start_t, end_t;\n");
+    Write("  char str_t[1024];\n");
+  }
   Write("  (void)argc;\n  (void)argv;\n");
   WriteNewline();
   Write("#if defined(_WIN32)\n  set_system(\"use_window_thread\", \"true\");\n#endif\n");
@@ -128,10 +136,61 @@ void ZuiExportHelperC::WriteAppMain() {
   Write("  zc_set_system_i(\"width\",512);\n");
   Write("  zc_set_system_i(\"height\",512);\n");
   WriteNewline();
-  Write("  action();\n");
-  Write("  /* an error that no catch section took ends the program */\n");
-  Write("  ret = zc_report_pending_error();\n");
-  Write("  return ret;\n");
+  if (testMode == 1) {
+    // "ok" only for a run that ended without an error.
+    Write("  action();\n");
+    Write("  ret = zc_report_pending_error();\n");
+    Write("  if (argc>1 && !ret)\n  {\n");
+    Write("    zc_set_s(&FileName,argv[1]);\n");
+    Write("    zc_set_s(&FileType,\"append\");\n");
+    Write("    if (!zc_failed(T_open_file(FileName,FileType,&AutotestFileHandle)))\n    {\n");
+    Write("      zc_set_s(&Line,\"ok\");\n");
+    Write("      T_fwrite_string(AutotestFileHandle,Line);\n");
+    Write("      T_close_file(AutotestFileHandle);\n    }\n");
+    Write("  }\n");
+    Write("  zc_clear(&FileName);\n  zc_clear(&FileType);\n  zc_clear(&Line);\n  zc_clear(&AutotestFileHandle);\n");
+    Write("  return ret;\n");
+  } else if (testMode == 2) {
+    const char *W = "  T_fwrite_string(AutotestFileHandle,Line);\n";
+    auto flag = [&]() { Write("  zc_set_s(&Line,!%s?\"1\":\"0\");\n%s", "Global_AutoTestIsCorrect", W); };
+    auto suiteAttributes = [&]() {
+      flag();
+      Write("  zc_set_s(&Line,\"\\\" errors=\\\"\");\n%s", W);
+      flag();
+      Write("  zc_set_s(&Line,\"\\\" time=\\\"\");\n%s", W);
+      Write("  sprintf(str_t,\"%%f\",run_t);\n  zc_set_s(&Line,str_t);\n%s", W);
+      Write("  zc_set_s(&Line,\"\\\" name=\\\"InterfaceTest\\\">\\n\");\n%s", W);
+    };
+    Write("  count_seconds(&start_t);\n");
+    Write("  action();\n");
+    Write("  count_seconds(&end_t);\n");
+    Write("  run_t = end_t - start_t;\n");
+    Write("  ret = zc_report_pending_error();\n");
+    Write("  if (ret)\n    %s = 0;\n\n", "Global_AutoTestIsCorrect");
+    Write("  zc_set_s(&FileName,(argc>1)?argv[1]:\"standard\");\n");
+    Write("  zc_set_s(&FileType,\"output\");\n");
+    Write("  if (zc_failed(T_open_file(FileName,FileType,&AutotestFileHandle)))\n    return 1;\n\n");
+    Write("  zc_set_s(&Line,\"<testsuites tests=\\\"1\\\" failures=\\\"\");\n%s", W);
+    suiteAttributes();
+    Write("  zc_set_s(&Line,\"  <testsuite tests=\\\"1\\\" failures=\\\"\");\n%s", W);
+    suiteAttributes();
+    Write("  zc_set_s(&Line,\"    <testcase name=\\\"\");\n%s", W);
+    Write("  zc_set_s(&Line,argv[0]);\n%s", W);
+    Write("  zc_set_s(&Line,\"\\\" status=\\\"run\\\" time=\\\"\");\n%s", W);
+    Write("  sprintf(str_t,\"%%f\",run_t);\n  zc_set_s(&Line,str_t);\n%s", W);
+    Write("  zc_set_s(&Line,\"\\\" classname=\\\"\\\">\\n\");\n%s", W);
+    Write("  zc_set_s(&Line,\"    </testcase>\\n\");\n%s", W);
+    Write("  zc_set_s(&Line,\"  </testsuite>\\n\");\n%s", W);
+    Write("  zc_set_s(&Line,\"</testsuites>\\n\");\n%s\n", W);
+    Write("  T_close_file(AutotestFileHandle);\n");
+    Write("  zc_clear(&FileName);\n  zc_clear(&FileType);\n  zc_clear(&Line);\n  zc_clear(&AutotestFileHandle);\n\n");
+    Write("  return 0;\n");
+  } else {
+    Write("  action();\n");
+    Write("  /* an error that no catch section took ends the program */\n");
+    Write("  ret = zc_report_pending_error();\n");
+    Write("  return ret;\n");
+  }
   Write("}\n");
   Write("\n#endif\n\n");
 }

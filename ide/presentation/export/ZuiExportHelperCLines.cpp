@@ -136,6 +136,11 @@ void ZuiExportHelperC::WriteProcedureEnd(bool) {
     WriteIndent();
     Write(";\n");
   }
+  // The harness of test mode 2 reads the main procedure's verdict.
+  if (testMode == 2 && isMainProcedure && vars.Find("AutoTestIsCorrect")) {
+    WriteIndent();
+    Write("%s = zc_is_one(%s);\n\n", "Global_AutoTestIsCorrect", ControlRef("AutoTestIsCorrect").c_str());
+  }
   for (size_t i = 1; i <= usedTuples; ++i) {
     WriteIndent();
     Write("zc_clear(&zc_t%zu);\n", i);

@@ -128,6 +128,10 @@ void ZuiExportHelperCPP::WriteAppMain() {
   }
   Write("int main(int argc, char *argv[])\n{\n");
   Write("  int ret = 0;\n");
+  if (testMode == 2) {
+    Write("  double run_t, start_t, end_t;\n");
+    Write("  ZTuple AutotestFileHandle;\n");
+  }
   Write("  (void)argc;\n  (void)argv;\n");
   WriteNewline();
   Write("  try\n  {\n#if defined(_WIN32)\n    SetSystem(\"use_window_thread\", \"true\");\n#endif\n");
@@ -141,13 +145,59 @@ void ZuiExportHelperCPP::WriteAppMain() {
   Write("    SetSystem(\"width\", 512);\n");
   Write("    SetSystem(\"height\", 512);\n");
   WriteNewline();
-  Write("    %s();\n", mainName.c_str());
-  Write("  }\n");
-  Write("  catch (ZException &exception)\n  {\n");
-  Write("    fprintf(stderr,\"  Error #%%u in %%s: %%s\\n\", exception.ErrorCode(),\n");
-  Write("            exception.ProcName().TextA(),\n");
-  Write("            exception.ErrorMessage().TextA());\n");
-  Write("    ret = 1;\n  }\n");
+  auto catchBlock = [this]() {
+    Write("  catch (ZException &exception)\n  {\n");
+    Write("    fprintf(stderr,\"  Error #%%u in %%s: %%s\\n\", exception.ErrorCode(),\n");
+    Write("            exception.ProcName().TextA(),\n");
+    Write("            exception.ErrorMessage().TextA());\n");
+    Write("    ret = 1;\n  }\n");
+  };
+  if (testMode == 1) {
+    Write("    %s();\n", mainName.c_str());
+    Write("  }\n  catch (ZException)\n  {\n    return ret;\n  }\n");
+    Write("  if (argc>1)\n  {\n");
+    Write("    ZTuple AutotestFileHandle;\n");
+    Write("    OpenFile(argv[1],\"append\",&AutotestFileHandle);\n");
+    Write("    FwriteString(AutotestFileHandle,\"ok\");\n");
+    Write("    CloseFile(AutotestFileHandle);\n");
+    Write("  }\n");
+  } else if (testMode == 2) {
+    const char *G = "Global_AutoTestIsCorrect";
+    auto suiteAttributes = [&]() {
+      Write("    FwriteString(AutotestFileHandle,!%s);\n", G);
+      Write("    FwriteString(AutotestFileHandle,\"\\\" errors=\\\"\");\n");
+      Write("    FwriteString(AutotestFileHandle,!%s);\n", G);
+      Write("    FwriteString(AutotestFileHandle,\"\\\" time=\\\"\");\n");
+      Write("    FwriteString(AutotestFileHandle,run_t);\n");
+      Write("    FwriteString(AutotestFileHandle,\"\\\" name=\\\"InterfaceTest\\\">\\n\");\n");
+    };
+    Write("    start_t = ZSystem::CountSeconds();\n");
+    Write("    try\n    {\n      %s();\n    }\n", mainName.c_str());
+    Write("    catch (ZException)\n    {\n      %s = false;\n    }\n", G);
+    Write("    end_t = ZSystem::CountSeconds();\n");
+    Write("    run_t = end_t - start_t;\n\n");
+    Write("    OpenFile((argc>1)?argv[1]:\"standard\",\"output\",&AutotestFileHandle);\n\n");
+    Write("    FwriteString(AutotestFileHandle,\"<testsuites tests=\\\"1\\\" failures=\\\"\");\n");
+    suiteAttributes();
+    Write("    FwriteString(AutotestFileHandle,\"  <testsuite tests=\\\"1\\\" failures=\\\"\");\n");
+    suiteAttributes();
+    Write("    FwriteString(AutotestFileHandle,\"    <testcase name=\\\"\");\n");
+    Write("    FwriteString(AutotestFileHandle,argv[0]);\n");
+    Write("    FwriteString(AutotestFileHandle,\"\\\" status=\\\"run\\\" time=\\\"\");\n");
+    Write("    FwriteString(AutotestFileHandle,run_t);\n");
+    Write("    FwriteString(AutotestFileHandle,\"\\\" classname=\\\"\\\">\\n\");\n");
+    Write("    FwriteString(AutotestFileHandle,\"    </testcase>\\n\");\n");
+    Write("    FwriteString(AutotestFileHandle,\"  </testsuite>\\n\");\n");
+    Write("    FwriteString(AutotestFileHandle,\"</testsuites>\\n\");\n\n");
+    Write("    CloseFile(AutotestFileHandle);\n\n");
+    Write("  }\n");
+    catchBlock();
+    WriteNewline();
+  } else {
+    Write("    %s();\n", mainName.c_str());
+    Write("  }\n");
+    catchBlock();
+  }
   Write("  return ret;\n}\n");
   WriteModuleBegin();
   Write("\n#endif\n\n");
@@ -234,4 +284,14 @@ void ZuiExportHelperCPP::DeclareLocalVariables() {
       Write("(%i);\n", var.dimension);
     }
   WriteNewline();
+}
+
+void ZuiExportHelperCPP::WriteProcedureEnd(bool) {
+  // The harness of test mode 2 reads the main procedure's verdict.
+  if (testMode == 2 && currentProc && currentProc->GetKind() == 0 && vars.Find("AutoTestIsCorrect")) {
+    WriteIndent();
+    Write("%s = %s%s.I() == 1;", "Global_AutoTestIsCorrect", "zv_", "AutoTestIsCorrect");
+    WriteNewline();
+    WriteNewline();
+  }
 }

@@ -50,6 +50,7 @@ public:
 
   void ExportErrorVarHandling() override;
   void DeclareLocalVariables() override;
+  void WriteProcedureEnd(bool earlyReturn) override;
 
   bool ExportNonCodeLine(ZenProcLine *line) override;
   bool ExportProgLine(ZenProcLine *line) override;

@@ -44,6 +44,8 @@ ZARVIK_API void zc_set_d(Ztuple* t, double value);
 ZARVIK_API void zc_set_s(Ztuple* t, const char* value);
 /* Truth of a condition: one number, non-zero means true. */
 ZARVIK_API Zerror zc_truth(Ztuple t, int* result);
+/* 1 when the tuple is the single integer 1 (a test verdict), else 0. */
+ZARVIK_API int zc_is_one(Ztuple t);
 /* The integer a switch selects on. */
 ZARVIK_API Zerror zc_case_value(Ztuple t, int* result);
 

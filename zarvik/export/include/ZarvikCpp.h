@@ -30,6 +30,7 @@ private:
 class ZTuple {
 public:
   ZTuple() { Reset(); }
+  ZTuple(bool value) : ZTuple() { F_init_i(&t, value ? 1 : 0); }
   ZTuple(int value) : ZTuple() { F_init_i(&t, value); }
   ZTuple(long value) : ZTuple() { F_init_i(&t, value); }
   ZTuple(long long value) : ZTuple() { F_init_i(&t, value); }
@@ -293,6 +294,15 @@ inline ZTuple ZDictWith(const ZTuple& dict, const ZTuple& key, const ZTuple& val
 inline bool ZForContinue(const ZTuple& index, const ZTuple& end, const ZTuple& step) {
   return step.D() < 0 ? index.D() >= end.D() : index.D() <= end.D();
 }
+
+/// System queries of the harness of exported tests.
+struct ZSystem {
+  static double CountSeconds() {
+    double seconds = 0;
+    ZCheck(count_seconds(&seconds), "count_seconds");
+    return seconds;
+  }
+};
 
 inline void SetSystem(const char* name, int value) { ZCheck(zc_set_system_i(name, value), "set_system"); }
 inline void SetSystem(const char* name, const char* value) { SetSystem(ZTuple(name), ZTuple(value)); }

@@ -78,6 +78,8 @@ Zerror zc_truth(Ztuple t, int* result) {
   return Z_MSG_TRUE;
 }
 
+int zc_is_one(Ztuple t) { return t.length == 1 && F_get_type(&t, 0) == Z_TYPE_INT && F_get_i(&t, 0) == 1; }
+
 Zerror zc_case_value(Ztuple t, int* result) {
   if (t.length != 1 || F_get_type(&t, 0) != Z_TYPE_INT)
     return Z_ERR_WRONG_TYPE_BASE + 1;
