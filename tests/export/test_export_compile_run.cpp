@@ -30,7 +30,7 @@ std::string Compile(const std::string &source, const std::string &binary, bool c
   std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
                         // Catches double frees, reads of freed storage and
                         // leaks in the exported code and the calls it makes.
-                        " -fsanitize=address -fno-omit-frame-pointer" +
+                        " " ZEPH_EXPORT_SANITIZE_FLAGS " -fno-omit-frame-pointer" +
                         IncludeFlags() + (objectOnly ? " -c" : "") + " '" + source + "' -o '" + binary + "'" +
                         (objectOnly ? std::string() : " -L'" + lib + "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'") +
                         " > '" + log + "' 2>&1";
