@@ -40,7 +40,8 @@ struct ProgramText {
 inline const std::vector<ProgramText> &Programs() {
   static const std::vector<ProgramText> programs = {
       {"arithmetic",
-       {"* Expressions of every operator kind", "A := 7", "B := 2.5", "S := 'n='",
+       {"* Expressions of every operator kind", "#^^ #define EXPORT_MARK 1", "#^ /* before the procedure */",
+        "# (void)0;", "#$ /* after the procedure */", "#$$ /* end of the file */", "A := 7", "B := 2.5", "S := 'n='",
         "R := [A + 3 * (A - 1), A / 2, A % 4, -A, B * 2, A > 3, A == 7 and B < 1]",
         "R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]",
         "T := ['x', 1, 2.0]", "R := [R, T]", "write_tuple (R, 'result.tup')"},

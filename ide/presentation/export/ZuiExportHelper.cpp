@@ -3,6 +3,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineExportDefOp.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "utilities/ZenProgramVersion.h"
@@ -300,14 +301,37 @@ void ZuiExportHelper::ExportErrorVarHandling() {
   beforeProcTexts.clear();
   afterProcTexts.clear();
   lineDepths.clear();
-  hasParallelCalls = false;
   if (!currentProc)
     return;
   for (uint64_t i = 0; i < currentProc->GetLineCount(); ++i) {
-    ZenProcLine *line = currentProc->GetLine(i);
-    if (line->GetThreadParam())
-      hasParallelCalls = true;
+    auto *def = dynamic_cast<ZenProcLineExportDefOp *>(currentProc->GetLine(i));
+    if (!def)
+      continue;
+    std::list<std::string> *target = def->GetPosition() == ZenProcLineExportDefOp::BeforeProcedure ? &beforeProcTexts
+                                     : def->GetPosition() == ZenProcLineExportDefOp::AfterProcedure ? &afterProcTexts
+                                                                                                     : nullptr;
+    if (target) {
+      target->push_back(def->IsActive() ? "1" : "0");
+      target->push_back(def->GetExportText());
+    }
   }
+}
+
+bool ZuiExportHelper::WriteExportDefInPlace(ZenProcLine *line) {
+  auto *def = dynamic_cast<ZenProcLineExportDefOp *>(line);
+  if (!def)
+    return false;
+  // Texts for other places are written with the file or the procedure.
+  if (def->GetPosition() != ZenProcLineExportDefOp::InPlace)
+    return true;
+  WriteLineIndent();
+  if (!def->IsActive())
+    Write("%s", GetCommentBegin().c_str());
+  WriteText(def->GetExportText());
+  if (!def->IsActive())
+    Write("%s", GetCommentEnd().c_str());
+  WriteNewline();
+  return true;
 }
 
 void ZuiExportHelper::DeclareLocalVariables() {}

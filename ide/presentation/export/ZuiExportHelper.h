@@ -127,6 +127,9 @@ public:
   /// Lines the writer writes itself; true when the line was written.
   virtual bool ExportProgLine(ZenProcLine *line);
   virtual void EndProgLine();
+  /// An export_def line: its text, as code where the line stands when it
+  /// is active (as a comment when not); true for every export_def line.
+  bool WriteExportDefInPlace(ZenProcLine *line);
   /// Generic operator call pieces for writers that keep the driver's frame.
   virtual void WriteOperatorName(ZenProcLine *line);
   virtual void WriteCallArgument(ZenProcLine *line, int group, uint64_t index);
@@ -177,8 +180,6 @@ protected:
   std::list<std::string> afterProcTexts;
   /// Block depth of each line of the current procedure, by line index.
   std::vector<int> lineDepths;
-  /// Parallel-call lines: the C and C++ writers refuse them for now.
-  bool hasParallelCalls = false;
 };
 
 /// Block depths of a procedure's lines as the listing shows them.

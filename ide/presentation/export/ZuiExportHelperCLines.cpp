@@ -184,12 +184,14 @@ void ZuiExportHelperC::EchoLine(ZenProcLine *line) {
 
 bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
+  if (WriteExportDefInPlace(line))
+    return true;
   if (line->IsComment() || line->GetLineKind() == 7) {
     WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
     return true;
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || IsIdeOnly(op) ||
-      op == "stop" || op == "export_def") {
+      op == "stop") {
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     return true;
   }

@@ -139,12 +139,14 @@ void ZuiExportHelperCPP::EmitLine(const std::string &text) {
 
 bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
+  if (WriteExportDefInPlace(line))
+    return true;
   if (line->IsComment() || line->GetLineKind() == 7) {
     WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
     return true;
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
-      op == "stop" || op == "export_def") {
+      op == "stop") {
     WriteComment(" " + ConvertText(line->GetText()));
     return true;
   }

@@ -8,6 +8,7 @@
  * 
  * Source files with different encoding should not be mixed in one project.
  *****************************************************************************/
+#define EXPORT_MARK 1
 #include "ZarvikC.h"
 #include "zarvikc/Zephthread.h"
 
@@ -15,6 +16,7 @@
 
 #ifndef NO_EXPORT_MAIN
 /* Main procedure */
+/* before the procedure */
 void action()
 {
 
@@ -49,6 +51,7 @@ void action()
   Ztuple zc_t24 = ZTUPLE_INITIALIZER;
 
   /*Expressions of every operator kind*/
+  (void)0;
   /* A := 7 */
   zc_set_i(&zv_A, 7LL);
   /* B := 2.5 */
@@ -181,6 +184,7 @@ zc_return:
   zc_clear(&zv_R);
   zc_clear(&zv_T);
 }
+/* after the procedure */
 
 
 #ifndef NO_EXPORT_APP_MAIN
@@ -210,4 +214,5 @@ int main(int argc, char *argv[])
 
 #endif
 
+/* end of the file */
 

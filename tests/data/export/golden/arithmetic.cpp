@@ -8,6 +8,7 @@
 // 
 // Source files with different encoding should not be mixed in one project.
 ///////////////////////////////////////////////////////////////////////////////
+#define EXPORT_MARK 1
 #include "ZarvikCpp.h"
 #include "ZephThread.h"
 
@@ -18,6 +19,7 @@ using namespace ZarvikCpp;
 
 #ifndef NO_EXPORT_MAIN
 // Main procedure 
+/* before the procedure */
 void action()
 {
 
@@ -25,6 +27,7 @@ void action()
   ZTuple  zv_A, zv_B, zv_S, zv_R, zv_T;
 
   //Expressions of every operator kind
+  (void)0;
   zv_A = ZTuple(7LL);
   zv_B = ZTuple(2.5);
   zv_S = ZTuple("n=");
@@ -34,6 +37,7 @@ void action()
   zv_R = TupleConcat(zv_R, zv_T);
   WriteTuple(zv_R, ZTuple("result.tup"));
 }
+/* after the procedure */
 
 
 #ifndef NO_EXPORT_APP_MAIN
@@ -72,4 +76,5 @@ int main(int argc, char *argv[])
 
 #endif
 
+/* end of the file */
 
