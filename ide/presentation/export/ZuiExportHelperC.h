@@ -29,6 +29,9 @@ public:
   std::string GetCommentEnd() const override { return "*/"; }
   /// Comment marks inside the text are neutralised.
   void WriteComment(const std::string &text) override;
+  /// Statements that the writer nests deeper than their program line (the
+  /// branches after an elseif, a loop's condition) are indented further.
+  void WriteLineIndent() override;
 
   void WriteFileHeader() override;
   void WriteIncludes(bool program) override;

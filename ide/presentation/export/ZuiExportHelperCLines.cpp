@@ -24,6 +24,7 @@ bool IsIdeOnly(const std::string &name) {
 void ZuiExportHelperC::ExportErrorVarHandling() {
   ZuiExportHelper::ExportErrorVarHandling();
   blocks.clear();
+  extraIndent = 0;
   returnUsed = false;
   needsCondition = false;
   forLines.clear();
@@ -215,9 +216,14 @@ std::string ZuiExportHelperC::Checked(const std::string &call) {
   return "if (zc_failed(" + call + ")) goto " + FailTarget() + ";";
 }
 
+void ZuiExportHelperC::WriteLineIndent() {
+  ZuiExportHelper::WriteLineIndent();
+  if (currentLine)
+    WriteSpaces(extraIndent * indentWidth);
+}
+
 void ZuiExportHelperC::EmitLine(const std::string &text) {
   WriteLineIndent();
-  WriteSpaces(extraIndent * indentWidth);
   Write("%s\n", text.c_str());
 }
 
@@ -339,13 +345,14 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     return true;
   }
   if (op == "elseif") {
+    // C has no elseif: the branch is an if inside the else, one level deeper
+    // until the endif.
     EmitLine("}");
     EmitLine("else");
     EmitLine("{");
     ++extraIndent;
     ExportCondition(line, "if (zc_cond)");
     EmitLine("{");
-    --extraIndent;
     if (!blocks.empty())
       ++blocks.back().elseifs;
     return true;
@@ -358,10 +365,11 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
   }
   if (op == "endif") {
     int closes = blocks.empty() ? 0 : blocks.back().elseifs;
-    std::string text = "}";
-    for (int i = 0; i < closes; ++i)
-      text += " }";
-    EmitLine(text);
+    for (; closes > 0; --closes) {
+      EmitLine("}");
+      --extraIndent;
+    }
+    EmitLine("}");
     if (!blocks.empty())
       blocks.pop_back();
     return true;
@@ -376,7 +384,7 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     return true;
   }
   if (op == "endwhile" || op == "endfor") {
-    EmitLine(op == "endfor" ? "} }" : "}");
+    EmitLine("}");
     if (!blocks.empty())
       blocks.pop_back();
     return true;
@@ -393,9 +401,9 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
   }
   if (op == "until") {
     // A continue of the loop lands here, so the condition is tested.
+    ++extraIndent;
     if (!blocks.empty() && blocks.back().continueUsed)
       EmitLine("zc_until_" + std::to_string(blocks.back().id) + ": ;");
-    ++extraIndent;
     ExportCondition(line, "");
     --extraIndent;
     EmitLine("} while (!zc_cond);");
@@ -523,8 +531,6 @@ void ZuiExportHelperC::ExportFor(ZenProcLine *line) {
     Unsupported(line, "a loop over an expression");
   const std::string ref = ControlRef(var);
   const std::string state = "zc_for_" + std::to_string(id);
-  EmitLine("{");
-  ++extraIndent;
   Statement s;
   ExprInto(line->GetParam(2, 0)->GetTree(), ref, s);
   std::string end = TupleExpr(line->GetParam(2, 1)->GetTree(), s);
@@ -532,7 +538,6 @@ void ZuiExportHelperC::ExportFor(ZenProcLine *line) {
   s.lines.push_back(Checked("zc_for_init(&" + state + ", " + end + ", " + step + ")"));
   Emit(s);
   EmitLine("for (; zc_for_test(&" + state + ", " + ref + "); zc_for_step(&" + state + ", &" + ref + "))");
-  --extraIndent;
   EmitLine("{");
   blocks.push_back({"for", id});
 }

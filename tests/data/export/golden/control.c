@@ -36,14 +36,13 @@ void action()
 
   /* S := 0 */
   zc_set_i(&zv_S, 0LL);
-  {
-    zc_set_i(&zv_I, 1LL);
-    zc_set_i(&zc_t1, 10LL);
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
+  zc_set_i(&zv_I, 1LL);
+  zc_set_i(&zc_t1, 10LL);
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
   {
     zc_set_i(&zc_t2, 3LL);
     if (zc_failed(T_tuple_equal(zv_I, zc_t2, &zc_t1))) goto zc_return;
@@ -63,14 +62,15 @@ void action()
       zc_clear(&zc_t2);
       if (zc_cond)
       {
-      break;
+        break;
+      }
+      else
+      {
+        /* S := S + I */
+        if (zc_failed(T_tuple_add(zv_S, zv_I, &zv_S))) goto zc_return;
+      }
     }
-    else
-    {
-      /* S := S + I */
-      if (zc_failed(T_tuple_add(zv_S, zv_I, &zv_S))) goto zc_return;
-    } }
-  } }
+  }
   /* W := 0 */
   zc_set_i(&zv_W, 0LL);
   for (;;)
@@ -109,7 +109,7 @@ void action()
     zc_set_i(&zc_t1, 10LL);
     if (zc_failed(T_tuple_add(zv_C, zc_t1, &zv_C))) goto zc_return;
     zc_clear(&zc_t1);
-  zc_until_16: ;
+    zc_until_16: ;
     zc_set_i(&zc_t2, 4LL);
     if (zc_failed(T_tuple_greater_equal(zv_N, zc_t2, &zc_t1))) goto zc_return;
     if (zc_failed(zc_truth(zc_t1, &zc_cond))) goto zc_return;
@@ -118,14 +118,13 @@ void action()
   } while (!zc_cond);
   /* K := [] */
   zc_clear(&zv_K);
-  {
-    zc_set_i(&zv_J, 10LL);
-    zc_set_i(&zc_t1, 1LL);
-    zc_set_i(&zc_t2, -3LL);
-    if (zc_failed(zc_for_init(&zc_for_24, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    for (; zc_for_test(&zc_for_24, zv_J); zc_for_step(&zc_for_24, &zv_J))
+  zc_set_i(&zv_J, 10LL);
+  zc_set_i(&zc_t1, 1LL);
+  zc_set_i(&zc_t2, -3LL);
+  if (zc_failed(zc_for_init(&zc_for_24, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  for (; zc_for_test(&zc_for_24, zv_J); zc_for_step(&zc_for_24, &zv_J))
   {
     zc_set_i(&zc_t2, 3LL);
     if (zc_failed(T_tuple_mod(zv_J, zc_t2, &zc_t1))) goto zc_return;
@@ -150,7 +149,7 @@ void action()
       zc_clear(&zc_t1);
       break;
     }
-  } }
+  }
   /* write_tuple ([S, W, N, C, I, K], 'result.tup') */
   if (zc_failed(T_tuple_concat(zv_S, zv_W, &zc_t5))) goto zc_return;
   if (zc_failed(T_tuple_concat(zc_t5, zv_N, &zc_t4))) goto zc_return;

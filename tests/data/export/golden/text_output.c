@@ -40,14 +40,13 @@ void action()
   F_set_s(&zc_t1, "\012", 4);
   if (zc_failed(T_fwrite_string(zv_File, zc_t1))) goto zc_return;
   zc_clear(&zc_t1);
-  {
-    zc_set_i(&zv_I, 1LL);
-    zc_set_i(&zc_t1, 3LL);
-    zc_set_i(&zc_t2, 1LL);
-    if (zc_failed(zc_for_init(&zc_for_2, zc_t1, zc_t2))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    for (; zc_for_test(&zc_for_2, zv_I); zc_for_step(&zc_for_2, &zv_I))
+  zc_set_i(&zv_I, 1LL);
+  zc_set_i(&zc_t1, 3LL);
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(zc_for_init(&zc_for_2, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  for (; zc_for_test(&zc_for_2, zv_I); zc_for_step(&zc_for_2, &zv_I))
   {
     /* fwrite_string (File, [I * I, ' ']) */
     if (zc_failed(T_tuple_mult(zv_I, zv_I, &zc_t2))) goto zc_return;
@@ -57,7 +56,7 @@ void action()
     zc_clear(&zc_t1);
     zc_clear(&zc_t2);
     zc_clear(&zc_t3);
-  } }
+  }
   /* close_file (File) */
   if (zc_failed(T_close_file(zv_File))) goto zc_return;
 zc_return:

@@ -34,19 +34,18 @@ void sum_vector (Zvector/*{eTupleVector,Dim=1}*/ zvec_Vec, Ztuple *zv_S)
 
   /* S := 0 */
   zc_set_i(&(*zv_S), 0LL);
-  {
-    zc_set_i(&zv_I, 0LL);
-    if (zc_failed(V_vector_length(zvec_Vec, zc_t3, &zc_t2))) goto zc_return;
-    zc_set_i(&zc_t4, 1LL);
-    if (zc_failed(T_tuple_sub(zc_t2, zc_t4, &zc_t1))) goto zc_return;
-    zc_set_i(&zc_t5, 1LL);
-    if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t5))) goto zc_return;
-    zc_clear(&zc_t1);
-    zc_clear(&zc_t2);
-    zc_clear(&zc_t3);
-    zc_clear(&zc_t4);
-    zc_clear(&zc_t5);
-    for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
+  zc_set_i(&zv_I, 0LL);
+  if (zc_failed(V_vector_length(zvec_Vec, zc_t3, &zc_t2))) goto zc_return;
+  zc_set_i(&zc_t4, 1LL);
+  if (zc_failed(T_tuple_sub(zc_t2, zc_t4, &zc_t1))) goto zc_return;
+  zc_set_i(&zc_t5, 1LL);
+  if (zc_failed(zc_for_init(&zc_for_1, zc_t1, zc_t5))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  for (; zc_for_test(&zc_for_1, zv_I); zc_for_step(&zc_for_1, &zv_I))
   {
     /* S := S + Vec.at(I) */
     if (zc_failed(zc_copy(zv_I, &zc_t2))) goto zc_return;
@@ -54,7 +53,7 @@ void sum_vector (Zvector/*{eTupleVector,Dim=1}*/ zvec_Vec, Ztuple *zv_S)
     if (zc_failed(T_tuple_add((*zv_S), zc_t1, &(*zv_S)))) goto zc_return;
     zc_clear(&zc_t1);
     zc_clear(&zc_t2);
-  } }
+  }
 zc_return:
   ;
   zc_clear(&zc_t1);
