@@ -47,12 +47,13 @@ TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
   const bool cpp = std::get<1>(GetParam());
   Load(text);
   file_test::TempDir engineDir, exportDir;
+  // Exported before the engine runs it: as a program just loaded from file.
+  const std::string source = exportDir.File(text.name + (cpp ? ".cpp" : ".c"));
+  Export(source, cpp ? ExportCpp : ExportC);
   RunIn(engineDir.path);
   const std::string expected = file_test::ReadText(engineDir.File("result.tup"));
   ASSERT_FALSE(expected.empty()) << "the engine wrote no result";
 
-  const std::string source = exportDir.File(text.name + (cpp ? ".cpp" : ".c"));
-  Export(source, cpp ? ExportCpp : ExportC);
   const std::string binary = exportDir.File(text.name);
   const std::string failure = Compile(source, binary, cpp);
   ASSERT_EQ(failure, "") << file_test::ReadText(source);

@@ -67,6 +67,8 @@ zc_return:
 
 void extend (Zvector/*{eTupleVector,Dim=2}*/ zvec_In, Zvector/*{eTupleVector,Dim=2}*/ *zvec_Out)
 {
+  Zvector  zvec_In_COPY_INP_TMP = ZVECTOR_UNDEF;
+  V_copy_vector(zvec_In, &zvec_In_COPY_INP_TMP);
 
   Ztuple zc_t1 = ZTUPLE_INITIALIZER;
   Ztuple zc_t2 = ZTUPLE_INITIALIZER;
@@ -79,8 +81,17 @@ void extend (Zvector/*{eTupleVector,Dim=2}*/ zvec_In, Zvector/*{eTupleVector,Dim
   Zvector zc_v1 = ZVECTOR_UNDEF;
 
   /* In.at(0).insert(0, 8) */
+  zc_set_i(&zc_t2, 0LL);
+  if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
+  zc_set_i(&zc_t3, 0LL);
+  zc_set_i(&zc_t4, 8LL);
+  if (zc_failed(V_insert_vector_tuple(&zvec_In_COPY_INP_TMP, zc_t1, zc_t3, zc_t4))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
   /* Out := In */
-  if (zc_failed(V_copy_vector(zvec_In, &(*zvec_Out)))) goto zc_return;
+  if (zc_failed(V_copy_vector(zvec_In_COPY_INP_TMP, &(*zvec_Out)))) goto zc_return;
   /* Out.at(2) := {4, 5, 6} */
   zc_set_i(&zc_t2, 2LL);
   if (zc_failed(zc_copy(zc_t2, &zc_t1))) goto zc_return;
@@ -115,6 +126,7 @@ zc_return:
   zc_clear(&zc_t7);
   zc_clear(&zc_t8);
   zc_vec_clear(&zc_v1);
+  zc_vec_clear(&zvec_In_COPY_INP_TMP);
 }
 
 #ifndef NO_EXPORT_MAIN
@@ -247,7 +259,17 @@ void action()
   zc_clear(&zc_t1);
   zc_clear(&zc_t2);
   /* V.insert(0, 5) */
+  zc_set_i(&zc_t2, 0LL);
+  zc_set_i(&zc_t3, 5LL);
+  if (zc_failed(V_insert_vector_tuple(&zvec_V, zc_t1, zc_t2, zc_t3))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
   /* V.remove(1) */
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(V_remove_vector_elem(&zvec_V, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* V2 := V.concat({9}) */
   if (zc_failed(V_get_vector_elem(zvec_V, zc_t1, &zc_v1))) goto zc_return;
   zc_vec_clear(&zc_v2);
@@ -338,6 +360,8 @@ void action()
   zc_clear(&zc_t1);
   zc_clear(&zc_t2);
   /* V.clear() */
+  if (zc_failed(V_clear_vector(&zvec_V, zc_t1))) goto zc_return;
+  zc_clear(&zc_t1);
   /* Z := V.length() */
   if (zc_failed(V_vector_length(zvec_V, zc_t1, &zv_Z))) goto zc_return;
   zc_clear(&zc_t1);

@@ -41,7 +41,7 @@ void sum_vector (ZTupleVector/*{eTupleVector,Dim=1}*/ zvec_Vec, ZTuple *zv_S)
 void extend (ZTupleVector/*{eTupleVector,Dim=2}*/ zvec_In, ZTupleVector/*{eTupleVector,Dim=2}*/ *zvec_Out)
 {
 
-  // In.at(0).insert(0, 8)
+  zvec_In.InsertT(ZPath(ZTuple(0LL)), ZTuple(0LL), ZTuple(8LL));
   (*zvec_Out) = zvec_In;
   (*zvec_Out).SetV(ZPath(ZTuple(2LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(4LL)).SetT(ZPath(ZTuple(1LL)), ZTuple(5LL)).SetT(ZPath(ZTuple(2LL)), ZTuple(6LL)));
 }
@@ -71,8 +71,8 @@ void action()
   zvec_M = ZVector().SetV(ZPath(ZTuple(0LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(1LL))).SetV(ZPath(ZTuple(1LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(2LL)).SetT(ZPath(ZTuple(1LL)), ZTuple(3LL)));
   zv_X = zvec_M.T(ZPath(ZTuple(1LL), ZTuple(1LL)));
   zv_L = zvec_M.Length(ZPath(ZTuple(1LL)));
-  // V.insert(0, 5)
-  // V.remove(1)
+  zvec_V.InsertT(ZPath(), ZTuple(0LL), ZTuple(5LL));
+  zvec_V.Remove(ZPath(), ZTuple(1LL));
   zvec_V2 = zvec_V.Concatenated(ZPath(), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(9LL)));
   GenRectangle1(&zo_R1, ZTuple(0LL), ZTuple(0LL), ZTuple(9LL), ZTuple(9LL));
   GenRectangle1(&zo_R2, ZTuple(0LL), ZTuple(0LL), ZTuple(4LL), ZTuple(4LL));
@@ -85,7 +85,7 @@ void action()
   zv_K = zvec_M2.Length(ZPath());
   zv_K0 = zvec_M.Length(ZPath(ZTuple(0LL)));
   zv_K1 = zvec_M2.Length(ZPath(ZTuple(0LL)));
-  // V.clear()
+  zvec_V.Clear(ZPath());
   zv_Z = zvec_V.Length(ZPath());
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_W, zv_N), zv_X), zv_L), zvec_V2.T(ZPath(ZTuple(0LL)))), zvec_V2.T(ZPath(ZTuple(3LL)))), zv_A), zv_A0), zv_S), zv_K), zv_K0), zv_K1), zv_Z), zvec_M2.T(ZPath(ZTuple(2LL), ZTuple(1LL)))), ZTuple("result.tup"));
 }
