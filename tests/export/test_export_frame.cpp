@@ -162,4 +162,29 @@ TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("y.c")));
 }
 
+TEST_F(ExportFrame, LockedProceduresKeepTheirBodiesAndAreNotConverted) {
+  Load(export_test::Programs()[2]);
+  ZenProcedure *twice = program->FindProcedure("twice", true, false, true);
+  ASSERT_EQ(twice->SetPassword("secret", false), 0);
+  ASSERT_EQ(twice->Lock(false), 0);
+  ASSERT_TRUE(twice->IsLocked());
+  // Exported from the environment: signature and a note instead of the body.
+  std::string text = Exported(ExportC, "c");
+  EXPECT_NE(text.find("At least one protected procedure could not be exported."), std::string::npos);
+  size_t head = text.find("void twice (Ztuple zv_X, Ztuple *zv_Y)\n{");
+  ASSERT_NE(head, std::string::npos) << text;
+  EXPECT_NE(text.find("/* procedure body not exported */", head), std::string::npos);
+  EXPECT_EQ(text.find("zv_X, zc_t1, &(*zv_Y)"), std::string::npos) << "the body leaked";
+
+  // The batch conversion refuses a locked program.
+  const std::string source = dir.File("locked.zeph");
+  program->SetFileName(source, false);
+  ZenProgSaver saver(program.get(), true, false);
+  ASSERT_EQ(saver.Write(), 0);
+  std::string error;
+  EXPECT_EQ(ConvertProgramFile(source, dir.File("locked.c"), ExportOptions(), error), 1);
+  EXPECT_NE(error.find("-unlock or -unprotect"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("locked.c")));
+}
+
 } // namespace

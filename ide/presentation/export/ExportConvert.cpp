@@ -64,6 +64,15 @@ int ConvertProgramFile(const std::string &source, const std::string &destination
     error = "Loading of program '" + source + "' failed: " + std::to_string(e.GetCode()) + " " + e.GetMessage();
     return -1;
   }
+  // Locked code is never exported behind the owner's back; unlocking is the
+  // command line's business (its -unlock and -unprotect options).
+  bool locked = program->IsProtectionLocked();
+  for (size_t i = 0; i < program->GetProcedureCount(); ++i)
+    locked = locked || program->GetProcedureAt(i)->IsLocked();
+  if (locked) {
+    error = "This conversion of locked files is only allowed in\ncombination with the -unlock or -unprotect option!";
+    return 1;
+  }
   try {
     ExportProgram(program.get(), options, exportReferredProcedures);
   } catch (const ZbException &e) {

@@ -33,9 +33,10 @@ std::string EffectiveDestination(const std::string &source, const std::string &d
 
 /// Reads the program file `source` and exports it to `destination`, whose
 /// end picks the language (ExportLanguageForFileName); the other fields of
-/// `options` are kept. 0 on success; otherwise -1 (the process's exit
-/// status after a failed conversion) with `error` telling why; the target
-/// is then left as it was.
+/// `options` are kept. 0 on success; 1 when the conversion is refused (a
+/// locked program: the caller shows `error` with the usage); -1 when it
+/// failed (the process's exit status), with `error` telling why. The target
+/// is left as it was unless the result is 0.
 int ConvertProgramFile(const std::string &source, const std::string &destination,
                        ExportOptions options, std::string &error,
                        bool exportReferredProcedures = true);
