@@ -161,6 +161,10 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
     if (!blocks.empty())
       blocks.pop_back();
   };
+  // Statements are preceded by their program line; block lines speak for
+  // themselves.
+  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
+    WriteComment(" " + ConvertText(line->GetText()));
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {

@@ -28,13 +28,21 @@ void action()
 
   //Expressions of every operator kind
   (void)0;
+  // A := 7
   zv_A = ZTuple(7LL);
+  // B := 2.5
   zv_B = ZTuple(2.5);
+  // S := 'n='
   zv_S = ZTuple("n=");
+  // R := [A + 3 * (A - 1), A / 2, A % 4, -A, B * 2, A > 3, A == 7 and B < 1]
   zv_R = TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleAdd(zv_A, TupleMult(ZTuple(3LL), TupleSub(zv_A, ZTuple(1LL)))), TupleDiv(zv_A, ZTuple(2LL))), TupleMod(zv_A, ZTuple(4LL))), TupleNeg(zv_A)), TupleMult(zv_B, ZTuple(2LL))), TupleGreater(zv_A, ZTuple(3LL))), TupleAnd(TupleEqual(zv_A, ZTuple(7LL)), TupleLess(zv_B, ZTuple(1LL))));
+  // R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]
   zv_R = TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_R, TupleAdd(zv_S, zv_A)), TupleSqrt(ZTuple(16.0))), TupleAbs(ZTuple(-3LL))), TupleMax(ZTuple(1LL).Append(ZTuple(9LL)).Append(ZTuple(4LL)))), TupleLength(zv_R)), TupleSelect(zv_R, ZTuple(0LL)));
+  // T := ['x', 1, 2.0]
   zv_T = ZTuple("x").Append(ZTuple(1LL)).Append(ZTuple(2.0));
+  // R := [R, T]
   zv_R = TupleConcat(zv_R, zv_T);
+  // write_tuple (R, 'result.tup')
   WriteTuple(zv_R, ZTuple("result.tup"));
 }
 /* after the procedure */

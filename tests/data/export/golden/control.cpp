@@ -24,6 +24,7 @@ void action()
   // Local control variables
   ZTuple  zv_S, zv_I, zv_W, zv_N, zv_C, zv_K, zv_J;
 
+  // S := 0
   zv_S = ZTuple(0LL);
   {
     ZTuple zc_end_1 = ZTuple(10LL);
@@ -40,25 +41,33 @@ void action()
     }
     else
     {
+      // S := S + I
       zv_S = TupleAdd(zv_S, zv_I);
     }
   } }
+  // W := 0
   zv_W = ZTuple(0LL);
   while (TupleLess(zv_W, ZTuple(5LL)).B())
   {
+    // W := W + 2
     zv_W = TupleAdd(zv_W, ZTuple(2LL));
   }
+  // N := 0
   zv_N = ZTuple(0LL);
+  // C := 0
   zv_C = ZTuple(0LL);
   do
   {
+    // N := N + 1
     zv_N = TupleAdd(zv_N, ZTuple(1LL));
     if (TupleEqual(zv_N, ZTuple(2LL)).B())
     {
       continue;
     }
+    // C := C + 10
     zv_C = TupleAdd(zv_C, ZTuple(10LL));
   } while (!TupleGreaterEqual(zv_N, ZTuple(4LL)).B());
+  // K := []
   zv_K = ZTuple();
   {
     ZTuple zc_end_24 = ZTuple(1LL);
@@ -68,15 +77,19 @@ void action()
     switch (TupleMod(zv_J, ZTuple(3LL)).I())
     {
     case 1:
+      // K := [K, J]
       zv_K = TupleConcat(zv_K, zv_J);
       break;
     case 2:
+      // K := [K, -J]
       zv_K = TupleConcat(zv_K, TupleNeg(zv_J));
     default:
+      // K := [K, 0]
       zv_K = TupleConcat(zv_K, ZTuple(0LL));
       break;
     }
   } }
+  // write_tuple ([S, W, N, C, I, K], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_S, zv_W), zv_N), zv_C), zv_I), zv_K), ZTuple("result.tup"));
 }
 

@@ -30,12 +30,15 @@ void fail_inside (ZTuple *zv_Code)
 
   try
   {
+    // raise_it ()
     raise_it();
+    // Code := 0
     (*zv_Code) = ZTuple(0LL);
   }
   catch (ZException& zc_exception)
   {
     zv_Exc = zc_exception.ToZTuple();
+    // Code := Exc
     (*zv_Code) = zv_Exc;
   }
 }
@@ -43,6 +46,7 @@ void fail_inside (ZTuple *zv_Code)
 void raise_it ()
 {
 
+  // throw (7)
   throw ZException(ZTuple(7LL));
 }
 
@@ -57,29 +61,39 @@ void action()
   // Local control variables
   ZTuple  zv_R, zv_E, zv_T, zv_Code;
 
+  // R := []
   zv_R = ZTuple();
   try
   {
+    // gen_rectangle1 (Rect, 10, 10, 5, 5)
     GenRectangle1(&zo_Rect, ZTuple(10LL), ZTuple(10LL), ZTuple(5LL), ZTuple(5LL));
+    // threshold (Rect, Bad, 'x', 10)
     Threshold(zo_Rect, &zo_Bad, ZTuple("x"), ZTuple(10LL));
+    // R := [R, 'not reached']
     zv_R = TupleConcat(zv_R, ZTuple("not reached"));
   }
   catch (ZException& zc_exception)
   {
     zv_E = zc_exception.ToZTuple();
+    // R := [R, E[0] > 0]
     zv_R = TupleConcat(zv_R, TupleGreater(TupleSelect(zv_E, ZTuple(0LL)), ZTuple(0LL)));
   }
   try
   {
+    // throw ([42, 'own'])
     throw ZException(ZTuple(42LL).Append(ZTuple("own")));
   }
   catch (ZException& zc_exception)
   {
     zv_T = zc_exception.ToZTuple();
+    // R := [R, T]
     zv_R = TupleConcat(zv_R, zv_T);
   }
+  // fail_inside (Code)
   fail_inside(&zv_Code);
+  // R := [R, Code]
   zv_R = TupleConcat(zv_R, zv_Code);
+  // write_tuple (R, 'result.tup')
   WriteTuple(zv_R, ZTuple("result.tup"));
 }
 

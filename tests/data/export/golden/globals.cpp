@@ -52,7 +52,9 @@ void add_to_counter (ZTuple zv_Amount)
 
   // global tuple Counter
   // global object Shape
+  // area_center (Shape, A, R, C)
   AreaCenter(Shape, &zv_A, &zv_R, &zv_C);
+  // Counter := Counter + Amount + A
   Counter = TupleAdd(TupleAdd(Counter, zv_Amount), zv_A);
 }
 
@@ -60,6 +62,7 @@ void grow_shape ()
 {
 
   // global object Shape
+  // dilation_rectangle1 (Shape, Shape, 3, 3)
   DilationRectangle1(Shape, &Shape, ZTuple(3LL), ZTuple(3LL));
 }
 
@@ -73,12 +76,19 @@ void action()
 
   // global def tuple Counter
   // global def object Shape
+  // Counter := 1
   Counter = ZTuple(1LL);
+  // gen_rectangle1 (Shape, 0, 0, 3, 3)
   GenRectangle1(&Shape, ZTuple(0LL), ZTuple(0LL), ZTuple(3LL), ZTuple(3LL));
+  // add_to_counter (5)
   add_to_counter(ZTuple(5LL));
+  // add_to_counter (7)
   add_to_counter(ZTuple(7LL));
+  // grow_shape ()
   grow_shape();
+  // area_center (Shape, Area, Row, Col)
   AreaCenter(Shape, &zv_Area, &zv_Row, &zv_Col);
+  // write_tuple ([Counter, Area, Row, Col], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(Counter, zv_Area), zv_Row), zv_Col), ZTuple("result.tup"));
 }
 

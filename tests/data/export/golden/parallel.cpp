@@ -29,6 +29,7 @@ static void zc_thread_stub_gen_rectangle1(ZcThreadCall* zc_call);
 void twice (ZTuple zv_X, ZTuple *zv_Y)
 {
 
+  // Y := X * 2
   (*zv_Y) = TupleMult(zv_X, ZTuple(2LL));
 }
 
@@ -73,12 +74,14 @@ void action()
   ZTuple  zv_Y, zv_T1, zv_T2, zv_Z, zv_T3, zv_Area;
   ZTuple  zv_Row, zv_Col, zv_T4;
 
+  // par_start <T1> : twice (21, Y)
   {
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_twice, 0, 0, 1, 1);
     zc_thread_set_ictrl(zc_call, 0, (ZTuple(21LL)).C());
     zc_thread_bind_octrl(zc_call, 0, zv_Y.Out());
     ZCheck(zc_thread_start(zc_call, zv_T1.Out()), "par_start");
   }
+  // par_start <T2> : gen_rectangle1 (Rect, 1, 2, 10, 20)
   {
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_gen_rectangle1, 0, 1, 4, 0);
     zc_thread_bind_oobj(zc_call, 0, zo_Rect.OutKey());
@@ -88,21 +91,27 @@ void action()
     zc_thread_set_ictrl(zc_call, 3, (ZTuple(20LL)).C());
     ZCheck(zc_thread_start(zc_call, zv_T2.Out()), "par_start");
   }
+  // par_start <T3> : twice (5, Z)
   {
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_twice, 0, 0, 1, 1);
     zc_thread_set_ictrl(zc_call, 0, (ZTuple(5LL)).C());
     zc_thread_bind_octrl(zc_call, 0, zv_Z.Out());
     ZCheck(zc_thread_start(zc_call, zv_T3.Out()), "par_start");
   }
+  // par_join ([T1, T2, T3])
   ZParJoin(TupleConcat(TupleConcat(zv_T1, zv_T2), zv_T3));
+  // area_center (Rect, Area, Row, Col)
   AreaCenter(zo_Rect, &zv_Area, &zv_Row, &zv_Col);
+  // par_start <T4> : twice (Y, Y)
   {
     ZcThreadCall* zc_call = zc_thread_create(zc_thread_stub_twice, 0, 0, 1, 1);
     zc_thread_set_ictrl(zc_call, 0, (zv_Y).C());
     zc_thread_bind_octrl(zc_call, 0, zv_Y.Out());
     ZCheck(zc_thread_start(zc_call, zv_T4.Out()), "par_start");
   }
+  // par_join (T4)
   ZParJoin(zv_T4);
+  // write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Y, zv_Z), zv_Area), zv_Row), zv_Col), ZTuple("result.tup"));
 }
 

@@ -32,8 +32,11 @@ void measure (ZObject zo_Region, ZObject *zo_Copy, ZTuple zv_Factor, ZTuple *zv_
   ZTuple  zv_Row, zv_Column;
 
   //Input, output, iconic and control parameters
+  // area_center (Region, Area, Row, Column)
   AreaCenter(zo_Region, &(*zv_Area), &zv_Row, &zv_Column);
+  // Scaled := Area * Factor
   (*zv_Scaled) = TupleMult((*zv_Area), zv_Factor);
+  // copy_obj (Region, Copy, 1, -1)
   CopyObj(zo_Region, &(*zo_Copy), ZTuple(1LL), ZTuple(-1LL));
   return;
 }
@@ -41,13 +44,16 @@ void measure (ZObject zo_Region, ZObject *zo_Copy, ZTuple zv_Factor, ZTuple *zv_
 void bump (ZTuple zv_In, ZTuple *zv_Out)
 {
 
+  // In := In + 1
   zv_In = TupleAdd(zv_In, ZTuple(1LL));
+  // Out := In * 10
   (*zv_Out) = TupleMult(zv_In, ZTuple(10LL));
 }
 
 void twice (ZTuple zv_X, ZTuple *zv_Y)
 {
 
+  // Y := X * 2
   (*zv_Y) = TupleMult(zv_X, ZTuple(2LL));
 }
 
@@ -62,13 +68,21 @@ void action()
   // Local control variables
   ZTuple  zv_Area, zv_Scaled, zv_V, zv_W, zv_Out;
 
+  // gen_rectangle1 (Rect, 10, 20, 29, 59)
   GenRectangle1(&zo_Rect, ZTuple(10LL), ZTuple(20LL), ZTuple(29LL), ZTuple(59LL));
+  // measure (Rect, Copy, 100, Area, Scaled)
   measure(zo_Rect, &zo_Copy, ZTuple(100LL), &zv_Area, &zv_Scaled);
+  // V := 5
   zv_V = ZTuple(5LL);
+  // bump (V, V)
   bump(zv_V, &zv_V);
+  // twice (V, W)
   twice(zv_V, &zv_W);
+  // Out := 0
   zv_Out = ZTuple(0LL);
+  // twice (W, Out)
   twice(zv_W, &zv_Out);
+  // write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Area, zv_Scaled), zv_V), zv_W), zv_Out), ZTuple("result.tup"));
 }
 

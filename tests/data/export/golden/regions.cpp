@@ -28,12 +28,19 @@ void action()
   ZTuple  zv_Area, zv_Row, zv_Column, zv_Number;
   ZTuple  zv_R1, zv_C1, zv_R2, zv_C2;
 
+  // read_image (Image, 'ramp_disk')
   ReadImage(&zo_Image, ZTuple("ramp_disk"));
+  // threshold (Image, Bright, 128, 255)
   Threshold(zo_Image, &zo_Bright, ZTuple(128LL), ZTuple(255LL));
+  // connection (Bright, Parts)
   Connection(zo_Bright, &zo_Parts);
+  // area_center (Parts, Area, Row, Column)
   AreaCenter(zo_Parts, &zv_Area, &zv_Row, &zv_Column);
+  // count_obj (Parts, Number)
   CountObj(zo_Parts, &zv_Number);
+  // smallest_rectangle1 (Bright, R1, C1, R2, C2)
   SmallestRectangle1(zo_Bright, &zv_R1, &zv_C1, &zv_R2, &zv_C2);
+  // write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Number, zv_Area), zv_Row), zv_Column), zv_R1), zv_C1), zv_R2), zv_C2), ZTuple("result.tup"));
 }
 

@@ -24,15 +24,19 @@ void action()
   // Local control variables
   ZTuple  zv_File, zv_I;
 
+  // open_file ('result.tup', 'output', File)
   OpenFile(ZTuple("result.tup"), ZTuple("output"), &zv_File);
+  // fwrite_string (File, ['a=', 1, ' b=', 2.5, '\n'])
   FwriteString(zv_File, ZTuple("a=").Append(ZTuple(1LL)).Append(ZTuple(" b=")).Append(ZTuple(2.5)).Append(ZTuple("\012")));
   {
     ZTuple zc_end_2 = ZTuple(3LL);
     ZTuple zc_step_2 = ZTuple(1LL);
     for (zv_I = ZTuple(1LL); ZForContinue(zv_I, zc_end_2, zc_step_2); zv_I = TupleAdd(zv_I, zc_step_2))
   {
+    // fwrite_string (File, [I * I, ' '])
     FwriteString(zv_File, TupleConcat(TupleMult(zv_I, zv_I), ZTuple(" ")));
   } }
+  // close_file (File)
   CloseFile(zv_File);
 }
 

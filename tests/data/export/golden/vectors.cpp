@@ -28,12 +28,14 @@ void sum_vector (ZTupleVector/*{eTupleVector,Dim=1}*/ zvec_Vec, ZTuple *zv_S)
   // Local control variables
   ZTuple  zv_I;
 
+  // S := 0
   (*zv_S) = ZTuple(0LL);
   {
     ZTuple zc_end_1 = TupleSub(zvec_Vec.Length(ZPath()), ZTuple(1LL));
     ZTuple zc_step_1 = ZTuple(1LL);
     for (zv_I = ZTuple(0LL); ZForContinue(zv_I, zc_end_1, zc_step_1); zv_I = TupleAdd(zv_I, zc_step_1))
   {
+    // S := S + Vec.at(I)
     (*zv_S) = TupleAdd((*zv_S), zvec_Vec.T(ZPath(zv_I)));
   } }
 }
@@ -41,8 +43,11 @@ void sum_vector (ZTupleVector/*{eTupleVector,Dim=1}*/ zvec_Vec, ZTuple *zv_S)
 void extend (ZTupleVector/*{eTupleVector,Dim=2}*/ zvec_In, ZTupleVector/*{eTupleVector,Dim=2}*/ *zvec_Out)
 {
 
+  // In.at(0).insert(0, 8)
   zvec_In.InsertT(ZPath(ZTuple(0LL)), ZTuple(0LL), ZTuple(8LL));
+  // Out := In
   (*zvec_Out) = zvec_In;
+  // Out.at(2) := {4, 5, 6}
   (*zvec_Out).SetV(ZPath(ZTuple(2LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(4LL)).SetT(ZPath(ZTuple(1LL)), ZTuple(5LL)).SetT(ZPath(ZTuple(2LL)), ZTuple(6LL)));
 }
 
@@ -64,29 +69,53 @@ void action()
   ZObjectVector  zvec_O(1);
   ZTupleVector  zvec_M2(2);
 
+  // V := {1, 2}
   zvec_V = ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(1LL)).SetT(ZPath(ZTuple(1LL)), ZTuple(2LL));
+  // V.at(2) := 7
   zvec_V.SetT(ZPath(ZTuple(2LL)), ZTuple(7LL));
+  // W := V.at(1)
   zv_W = zvec_V.T(ZPath(ZTuple(1LL)));
+  // N := V.length()
   zv_N = zvec_V.Length(ZPath());
+  // M := {{1}, {2, 3}}
   zvec_M = ZVector().SetV(ZPath(ZTuple(0LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(1LL))).SetV(ZPath(ZTuple(1LL)), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(2LL)).SetT(ZPath(ZTuple(1LL)), ZTuple(3LL)));
+  // X := M.at(1).at(1)
   zv_X = zvec_M.T(ZPath(ZTuple(1LL), ZTuple(1LL)));
+  // L := M.at(1).length()
   zv_L = zvec_M.Length(ZPath(ZTuple(1LL)));
+  // V.insert(0, 5)
   zvec_V.InsertT(ZPath(), ZTuple(0LL), ZTuple(5LL));
+  // V.remove(1)
   zvec_V.Remove(ZPath(), ZTuple(1LL));
+  // V2 := V.concat({9})
   zvec_V2 = zvec_V.Concatenated(ZPath(), ZVector().SetT(ZPath(ZTuple(0LL)), ZTuple(9LL)));
+  // gen_rectangle1 (R1, 0, 0, 9, 9)
   GenRectangle1(&zo_R1, ZTuple(0LL), ZTuple(0LL), ZTuple(9LL), ZTuple(9LL));
+  // gen_rectangle1 (R2, 0, 0, 4, 4)
   GenRectangle1(&zo_R2, ZTuple(0LL), ZTuple(0LL), ZTuple(4LL), ZTuple(4LL));
+  // O := {R1, R2}
   zvec_O = ZVector().SetO(ZPath(ZTuple(0LL)), zo_R1).SetO(ZPath(ZTuple(1LL)), zo_R2);
+  // area_center (O.at(1), A, Row, Col)
   AreaCenter(zvec_O.O(ZPath(ZTuple(1LL))), &zv_A, &zv_Row, &zv_Col);
+  // Q := O.at(0)
   zo_Q = zvec_O.O(ZPath(ZTuple(0LL)));
+  // area_center (Q, A0, R0, C0)
   AreaCenter(zo_Q, &zv_A0, &zv_R0, &zv_C0);
+  // sum_vector (V2, S)
   sum_vector(zvec_V2, &zv_S);
+  // extend (M, M2)
   extend(zvec_M, &zvec_M2);
+  // K := M2.length()
   zv_K = zvec_M2.Length(ZPath());
+  // K0 := M.at(0).length()
   zv_K0 = zvec_M.Length(ZPath(ZTuple(0LL)));
+  // K1 := M2.at(0).length()
   zv_K1 = zvec_M2.Length(ZPath(ZTuple(0LL)));
+  // V.clear()
   zvec_V.Clear(ZPath());
+  // Z := V.length()
   zv_Z = zvec_V.Length(ZPath());
+  // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
   WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_W, zv_N), zv_X), zv_L), zvec_V2.T(ZPath(ZTuple(0LL)))), zvec_V2.T(ZPath(ZTuple(3LL)))), zv_A), zv_A0), zv_S), zv_K), zv_K0), zv_K1), zv_Z), zvec_M2.T(ZPath(ZTuple(2LL), ZTuple(1LL)))), ZTuple("result.tup"));
 }
 
