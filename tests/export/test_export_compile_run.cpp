@@ -4,7 +4,12 @@
 
 #include "export_test_support.h"
 
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "operatordb/ZenParamDescr.h"
+
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <sys/wait.h>
 #include <sstream>
@@ -103,6 +108,48 @@ TEST_F(ExportProgramTest, CurrentProcedureCompilesWithItsCallees) {
     EXPECT_NE(text.find("void raise_it ("), std::string::npos) << text;
     EXPECT_EQ(text.find("action"), std::string::npos) << text;
     EXPECT_EQ(Compile(options.outputFileName, dir.File("proc.o"), cpp, true), "");
+  }
+}
+
+/// External procedures export into one file of their own, or one alone;
+/// with bodies off only their declarations are written.
+TEST(ExportExternal, ProceduresCompileAsOneFileOrAlone) {
+  auto scale = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_scale");
+  auto offset = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_offset");
+  for (ZenProcedure *procedure : {scale.get(), offset.get()}) {
+    procedure->GetInterface()->SetParam(2, 0, new ZenParamDescr(2, "In", ZenVarType(1, 0), "", ""));
+    procedure->GetInterface()->SetParam(3, 0, new ZenParamDescr(3, "Out", ZenVarType(1, 0), "", ""));
+  }
+  ASSERT_NE(scale->AddLineFromText("Out := In * 3", 0), nullptr);
+  ASSERT_NE(offset->AddLineFromText("Out := In + 3", 0), nullptr);
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    ExportOptions options;
+    options.language = cpp ? ExportCpp : ExportC;
+    options.outputFileName = dir.File(cpp ? "all.cpp" : "all.c");
+    ExportExternalProcedures({scale.get(), offset.get()}, options);
+    std::string text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find("void ext_offset ("), std::string::npos) << text;
+    EXPECT_NE(text.find("void ext_scale ("), std::string::npos) << text;
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("all.o"), cpp, true), "");
+
+    options.exportExternalBodies = false;
+    options.outputFileName = dir.File(cpp ? "decl.cpp" : "decl.c");
+    ExportExternalProcedures({scale.get()}, options);
+    text = file_test::ReadText(options.outputFileName);
+    const std::string declaration =
+        cpp ? "void ext_scale (ZTuple zv_In, ZTuple *zv_Out);" : "void ext_scale (Ztuple zv_In, Ztuple *zv_Out);";
+    EXPECT_NE(text.find(declaration), std::string::npos) << text;
+    EXPECT_EQ(text.find("{"), std::string::npos) << text;
+
+    options.outputFileName = dir.File(cpp ? "one.cpp" : "one.c");
+    ExportExternalProcedure(scale.get(), options);
+    text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find(declaration + "\n\n"), std::string::npos) << text;
+
+    options.exportExternalBodies = true;
+    ExportExternalProcedure(scale.get(), options);
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("one.o"), cpp, true), "");
   }
 }
 

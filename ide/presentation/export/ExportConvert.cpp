@@ -40,6 +40,31 @@ void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &option
   exporter.Export();
 }
 
+void ExportExternalProcedures(const std::vector<ZenProcedure *> &procedures, const ExportOptions &options) {
+  ExportProcedureSet set;
+  ExportNameTable names;
+  for (ZenProcedure *procedure : procedures)
+    ExportCollectProcedureCallees(set, procedure, true, false);
+  for (ZenProcedure *procedure : set)
+    AssignExportNames(names, procedure);
+  ExportCollection collection;
+  for (ZenProcedure *procedure : set)
+    if (!procedure->IsLocked())
+      collection.CollectLines(procedure, 1, true, nullptr);
+  ZenExtProcsExporter exporter(set, options, collection, &names);
+  exporter.Export();
+}
+
+void ExportExternalProcedure(ZenProcedure *procedure, const ExportOptions &options) {
+  ExportProcedureSet set;
+  ExportCollectProcedureCallees(set, procedure, true, false);
+  ExportCollection collection;
+  if (!procedure->IsLocked())
+    collection.CollectLines(procedure, 1, true, nullptr);
+  ZenExtProcExporter exporter(procedure, set, options, collection);
+  exporter.Export();
+}
+
 std::string EffectiveDestination(const std::string &source, const std::string &destination) {
   if (destination.find('.') != std::string::npos || (!destination.empty() && destination[0] == '-'))
     return destination;

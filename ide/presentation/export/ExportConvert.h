@@ -12,6 +12,7 @@
 #include "presentation/export/ExportOptions.h"
 
 #include <string>
+#include <vector>
 
 class ZenProcedure;
 class ZenProgram;
@@ -25,6 +26,12 @@ void ExportProgram(ZenProgram *program, const ExportOptions &options,
 /// them unless `exportReferredProcedures` is off). Throws like ExportProgram.
 void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &options,
                             bool exportReferredProcedures = true);
+
+/// Exports external procedures into one file (`procedures` with the
+/// procedures they call), or one external procedure alone with the
+/// procedures it calls only declared. Throw like ExportProgram.
+void ExportExternalProcedures(const std::vector<ZenProcedure *> &procedures, const ExportOptions &options);
+void ExportExternalProcedure(ZenProcedure *procedure, const ExportOptions &options);
 
 /// The file a conversion writes: a destination without "." that does not
 /// begin with "-" names only the type (prog.zeph with "cpp" gives

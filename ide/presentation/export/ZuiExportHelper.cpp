@@ -204,6 +204,8 @@ void ZuiExportHelper::WriteFileHeader() {}
 void ZuiExportHelper::WriteIncludes(bool) {}
 void ZuiExportHelper::WriteFilePrologue(ZenProgram *, const ExportProcedureSet &,
                                         const std::string &) {}
+void ZuiExportHelper::WriteModuleBegin(const std::string &) {}
+void ZuiExportHelper::WriteModuleEnd() {}
 void ZuiExportHelper::DeclareGlobalVariables() {}
 void ZuiExportHelper::WriteGlobalVariableAccessors(bool) {}
 

@@ -84,6 +84,9 @@ public:
   virtual void WriteFilePrologue(ZenProgram *program,
                                  const ExportProcedureSet &procedures,
                                  const std::string &outputFileName);
+  /// The module (C++: namespace) around the exported code.
+  virtual void WriteModuleBegin(const std::string &name);
+  virtual void WriteModuleEnd();
   virtual void DeclareGlobalVariables();
   virtual void WriteGlobalVariableAccessors(bool declarationsOnly);
   /// Drops the used-only globals that the file also defines.

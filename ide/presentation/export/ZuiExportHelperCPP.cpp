@@ -43,11 +43,11 @@ void ZuiExportHelperCPP::WriteIncludes(bool program) {
 void ZuiExportHelperCPP::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &,
                                            const std::string &) {
   WriteIncludes(program != nullptr);
-  WriteModuleBegin();
+  WriteModuleBegin(std::string());
   DeclareGlobalVariables();
 }
 
-void ZuiExportHelperCPP::WriteModuleBegin() {
+void ZuiExportHelperCPP::WriteModuleBegin(const std::string &) {
   if (nameSpace.empty())
     return;
   if (nameSpace.size() > 1)
@@ -199,7 +199,7 @@ void ZuiExportHelperCPP::WriteAppMain() {
     catchBlock();
   }
   Write("  return ret;\n}\n");
-  WriteModuleBegin();
+  WriteModuleBegin(std::string());
   Write("\n#endif\n\n");
 }
 

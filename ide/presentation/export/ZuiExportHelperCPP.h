@@ -30,6 +30,9 @@ public:
   void WriteIncludes(bool program) override;
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
+  /// The export namespace (the name is the C# class's, not C++'s).
+  void WriteModuleBegin(const std::string &name) override;
+  void WriteModuleEnd() override;
   void DeclareGlobalVariables() override;
   void WriteGlobalVariableAccessors(bool declarationsOnly) override;
   void WriteMainGuardBegin() override;
@@ -58,8 +61,7 @@ public:
 private:
   void WriteThreadStub(ZenProcLine *line, bool definition) override;
   void ExportParallelCall(ZenProcLine *line);
-  void WriteModuleBegin();
-  void WriteModuleEnd();
+
   std::string Expr(const ZenParseTree *tree);
   std::string Constant(const ZenParseTree *tree);
   std::string TupleValue(const ZenTuple &value, const ZenParseTree *tree);

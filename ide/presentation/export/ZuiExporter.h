@@ -106,4 +106,29 @@ private:
   ExportProcedureSet procedures;
 };
 
+/// Exports external procedures into one file without a main procedure;
+/// with external bodies off, only their declarations.
+class ZenExtProcsExporter : public ZuiExporter {
+public:
+  ZenExtProcsExporter(const ExportProcedureSet &procedures, const ExportOptions &options,
+                      ExportCollection &collection, const ExportNameTable *names);
+  void Export() override;
+
+private:
+  ExportProcedureSet procedures;
+};
+
+/// Exports one external procedure alone; the procedures it calls are only
+/// declared.
+class ZenExtProcExporter : public ZuiExporter {
+public:
+  ZenExtProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
+                     const ExportOptions &options, ExportCollection &collection);
+  void Export() override;
+
+private:
+  ZenProcedure *procedure;
+  ExportProcedureSet procedures;
+};
+
 #endif
