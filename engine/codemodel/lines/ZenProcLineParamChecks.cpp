@@ -48,6 +48,10 @@ int ZenProcLineParam::CheckType(bool throwOnError, bool checkVariables,
     if (checked.dimension < 0)
       checked.dimension = type->dimension;
   }
+  // A vector method called as a statement (V.insert(0, 5)) has the type of
+  // its receiver, whatever the statement's parameter declares.
+  if (m_line && m_line->GetOperatorName() == "executable_expression")
+    checked = ZenVarType(ZenVarType::KindUndefined, ZenVarType::DimAny);
   ZenTypeCheckResult result = m_tree->CheckType(!m_isInput, checked,
                                                 checkVariables);
   if (type)

@@ -1,0 +1,128 @@
+// A loop program exported to C++ (and C) and compiled, against the same
+// program interpreted: S := S + I * 2 for I from 1 to N. The exported
+// programs run as their own processes; their start-up is measured apart
+// (N = 0) so the loop's share can be told.
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "execution/ZenExecInstEditMutex.h"
+#include "execution/ZenExecInstMain.h"
+#include "infra/ZbObjChangeContext.h"
+#include "infra/ZbSubscriber.h"
+#include "infra/ZbSubscriptionOC.h"
+#include "presentation/export/ExportConvert.h"
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class EndWaiter : public ZbSubscriber {
+public:
+  explicit EndWaiter(ZenExecInstMain &inst) {
+    new ZbSubscriptionOC<EndWaiter, ZbObjChangeContext<ZenExecInst>>(&inst.GetChangePublisher(), this,
+                                                                      &EndWaiter::OnChange);
+  }
+  ~EndWaiter() override { UnsubscribeAll(); }
+  void OnChange(ZbObjChangeContext<ZenExecInst> *context) {
+    if (context->GetType() != ZenExecInstMain::ChangeAllStopped)
+      return;
+    std::lock_guard<std::mutex> guard(lock);
+    ++ends;
+    changed.notify_all();
+  }
+  void WaitForEnd(int count) {
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [&] { return ends >= count; });
+  }
+
+private:
+  std::mutex lock;
+  std::condition_variable changed;
+  int ends = 0;
+};
+
+void Setup() {
+  if (!ZenExecInstEditMutex::Instance())
+    ZenExecInstEditMutex::CreateInstance();
+  if (!ZenExternProcMngr::Instance())
+    ZenExternProcMngr::CreateInstance();
+}
+
+void WriteLoop(ZenProgram &program, int64_t passes) {
+  ZenProcedure *main = program.GetMainProcedure();
+  for (const std::string &text : {std::string("S := 0"), "for I := 1 to " + std::to_string(passes) + " by 1",
+                                   std::string("S := S + I * 2"), std::string("endfor")})
+    main->AddLineFromText(text, 0);
+  main->GetBody()->LinkControlFlow(false, true);
+}
+
+void BM_InterpretedLoop(benchmark::State &state) {
+  Setup();
+  ZenProgram program;
+  WriteLoop(program, state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.ResetExec();
+    std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
+    EndWaiter waiter(*inst);
+    state.ResumeTiming();
+    inst->StartRun(8, true);
+    waiter.WaitForEnd(1);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_InterpretedLoop)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+/// Exports the loop program, compiles it with optimisation; the binary's
+/// path, empty on failure.
+std::string BuildExported(int64_t passes, bool cpp) {
+  Setup();
+  static char pattern[] = "/tmp/zeph_bench_XXXXXX";
+  static const std::string dir = mkdtemp(pattern) ? pattern : "/tmp";
+  ZenProgram program;
+  WriteLoop(program, passes);
+  const std::string stem = dir + "/loop" + std::to_string(passes) + (cpp ? "_cpp" : "_c");
+  ExportOptions options;
+  options.outputFileName = stem + (cpp ? ".cpp" : ".c");
+  options.language = cpp ? ExportCpp : ExportC;
+  ExportProgram(&program, options);
+  std::string includes;
+  std::stringstream dirs(ZEPH_EXPORT_INCLUDE_DIRS);
+  for (std::string d; std::getline(dirs, d, ':');)
+    includes += " -I'" + d + "'";
+  const std::string lib = ZEPH_EXPORT_LIB_DIR;
+  std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -O2" + includes + " '" +
+                        options.outputFileName + "' -o '" + stem + "' -L'" + lib +
+                        "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'";
+  return std::system(command.c_str()) == 0 ? stem : std::string();
+}
+
+void RunExported(benchmark::State &state, bool cpp) {
+  const std::string binary = BuildExported(state.range(0), cpp);
+  if (binary.empty()) {
+    state.SkipWithError("exported program did not compile");
+    return;
+  }
+  for (auto _ : state)
+    if (std::system(binary.c_str()) != 0)
+      state.SkipWithError("exported program failed");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ExportedCppLoop(benchmark::State &state) { RunExported(state, true); }
+void BM_ExportedCLoop(benchmark::State &state) { RunExported(state, false); }
+BENCHMARK(BM_ExportedCppLoop)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExportedCLoop)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+//===- ExportVariables.h - The variables of a procedure as exported -*- C++ -*-===//
+//
+// The compiled-language writers need to know, per procedure, which names
+// are parameters (and of which group), which are globals, which are plain
+// locals to declare, and which input parameters the procedure overwrites
+// (those get a local copy, so the caller's value is never changed).
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_EXPORT_EXPORTVARIABLES_H
+#define ZEPH_EXPORT_EXPORTVARIABLES_H
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class ZenParseTree;
+class ZenProcedure;
+class ZenProcLine;
+
+struct ExportVariable {
+  enum Role { Local, InputParam, OutputParam, Global };
+  std::string name;
+  bool iconic = false;
+  int dimension = 0;
+  Role role = Local;
+};
+
+class ExportVariables {
+public:
+  /// Reads the interface, the variables and the lines of `procedure`.
+  void Scan(ZenProcedure *procedure);
+
+  /// Null for a name the procedure does not know.
+  const ExportVariable *Find(const std::string &name) const;
+  /// Plain locals in the procedure's variable order.
+  const std::vector<ExportVariable> &Locals() const { return locals; }
+  bool IsWrittenInput(const std::string &name) const { return writtenInputs.count(name) > 0; }
+  const std::set<std::string> &WrittenInputs() const { return writtenInputs; }
+
+  /// True for a line that produces code (active, valid, not a comment).
+  static bool IsCodeLine(ZenProcLine *line);
+  /// The variable name of an expression that is a plain variable; empty
+  /// for any other expression.
+  static std::string VariableName(const ZenParseTree *tree);
+
+private:
+  std::map<std::string, ExportVariable> byName;
+  std::vector<ExportVariable> locals;
+  std::set<std::string> writtenInputs;
+};
+
+#endif

@@ -1,0 +1,193 @@
+// Programs for the export tests, written as line texts: each has a main
+// procedure and local procedures with parameters of every kind. The same
+// table feeds the golden-file tests and the compile-and-run tests.
+#ifndef ZEPH_TESTS_EXPORT_EXPORT_TEST_SUPPORT_H
+#define ZEPH_TESTS_EXPORT_EXPORT_TEST_SUPPORT_H
+
+#include "../execution/program_text_fixture.h"
+#include "../temp_dir_support.h"
+
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "infra/ZbException.h"
+#include "operatordb/ZenParamDescr.h"
+#include "presentation/export/ExportConvert.h"
+#include "utilities/ZbEnvironment.h"
+#include "utilities/ZenVarType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace export_test {
+
+struct ProcedureText {
+  std::string name;
+  /// Parameter names by group: input iconic, output iconic, input
+  /// control, output control; "Name/d" is a vector of dimension d.
+  std::vector<std::string> params[4];
+  std::vector<std::string> lines;
+};
+
+struct ProgramText {
+  std::string name;
+  std::vector<std::string> main;
+  std::vector<ProcedureText> procedures;
+};
+
+/// Every program ends by writing its results into "result.tup" in the
+/// working directory (with write_tuple, or as text with fwrite_string).
+inline const std::vector<ProgramText> &Programs() {
+  static const std::vector<ProgramText> programs = {
+      {"arithmetic",
+       {"* Expressions of every operator kind", "#^^ #define EXPORT_MARK 1", "#^ /* before the procedure */",
+        "# (void)0;", "#$ /* after the procedure */", "#$$ /* end of the file */", "A := 7", "B := 2.5", "S := 'n='",
+        "R := [A + 3 * (A - 1), A / 2, A % 4, -A, B * 2, A > 3, A == 7 and B < 1]",
+        "R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]",
+        "T := ['x', 1, 2.0]", "R := [R, T]", "write_tuple (R, 'result.tup')"},
+       {}},
+      {"control",
+       {"S := 0", "for I := 1 to 10 by 1", "if (I == 3)", "continue", "elseif (I == 8)", "break",
+        "else", "S := S + I", "endif", "endfor", "W := 0", "while (W < 5)", "W := W + 2",
+        "endwhile", "N := 0", "C := 0", "repeat", "N := N + 1", "if (N == 2)", "continue", "endif",
+        "C := C + 10", "until (N >= 4)", "K := []", "for J := 10 to 1 by -3", "switch (J % 3)",
+        "case 1:", "K := [K, J]", "break", "case 2:", "K := [K, -J]", "default:", "K := [K, 0]",
+        "endswitch", "endfor", "write_tuple ([S, W, N, C, I, K], 'result.tup')"},
+       {}},
+      {"procedures",
+       {"gen_rectangle1 (Rect, 10, 20, 29, 59)", "measure (Rect, Copy, 100, Area, Scaled)",
+        "V := 5", "bump (V, V)", "twice (V, W)", "Out := 0", "twice (W, Out)",
+        "write_tuple ([Area, Scaled, V, W, Out], 'result.tup')"},
+       {{"measure",
+         {{"Region"}, {"Copy"}, {"Factor"}, {"Area", "Scaled"}},
+         {"* Input, output, iconic and control parameters",
+          "area_center (Region, Area, Row, Column)", "Scaled := Area * Factor",
+          "copy_obj (Region, Copy, 1, -1)", "return ()"}},
+        {"bump", {{}, {}, {"In"}, {"Out"}}, {"In := In + 1", "Out := In * 10"}},
+        {"twice", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 2"}}}},
+      {"errors",
+       {"R := []", "try", "gen_rectangle1 (Rect, 10, 10, 5, 5)",
+        "threshold (Rect, Bad, 'x', 10)", "R := [R, 'not reached']", "catch (E)",
+        "R := [R, E[0] > 0]", "endtry", "try", "throw ([42, 'own'])", "catch (T)",
+        "R := [R, T]", "endtry", "fail_inside (Code)", "R := [R, Code]",
+        "write_tuple (R, 'result.tup')"},
+       {{"fail_inside",
+         {{}, {}, {}, {"Code"}},
+         {"try", "raise_it ()", "Code := 0", "catch (Exc)", "Code := Exc", "endtry"}},
+        {"raise_it", {{}, {}, {}, {}}, {"throw (7)"}}}},
+      {"regions",
+       {"read_image (Image, 'ramp_disk')", "threshold (Image, Bright, 128, 255)",
+        "connection (Bright, Parts)", "area_center (Parts, Area, Row, Column)",
+        "count_obj (Parts, Number)", "smallest_rectangle1 (Bright, R1, C1, R2, C2)",
+        "write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')"},
+       {}},
+      {"globals",
+       {"global def tuple Counter", "global def object Shape", "Counter := 1",
+        "gen_rectangle1 (Shape, 0, 0, 3, 3)", "add_to_counter (5)", "add_to_counter (7)",
+        "grow_shape ()", "area_center (Shape, Area, Row, Col)",
+        "write_tuple ([Counter, Area, Row, Col], 'result.tup')"},
+       {{"add_to_counter",
+         {{}, {}, {"Amount"}, {}},
+         {"global tuple Counter", "global object Shape", "area_center (Shape, A, R, C)",
+          "Counter := Counter + Amount + A"}},
+        {"grow_shape", {{}, {}, {}, {}}, {"global object Shape", "dilation_rectangle1 (Shape, Shape, 3, 3)"}}}},
+      {"parallel",
+       {"par_start <T1> : twice (21, Y)", "par_start <T2> : gen_rectangle1 (Rect, 1, 2, 10, 20)",
+        "par_start <T3> : twice (5, Z)", "par_join ([T1, T2, T3])", "area_center (Rect, Area, Row, Col)",
+        "par_start <T4> : twice (Y, Y)", "par_join (T4)",
+        "write_tuple ([Y, Z, Area, Row, Col], 'result.tup')"},
+       {{"twice", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 2"}}}},
+      {"vectors",
+       {"V := {1, 2}", "V.at(2) := 7", "W := V.at(1)", "N := V.length()", "M := {{1}, {2, 3}}",
+        "X := M.at(1).at(1)", "L := M.at(1).length()", "V.insert(0, 5)", "V.remove(1)",
+        "V2 := V.concat({9})", "gen_rectangle1 (R1, 0, 0, 9, 9)", "gen_rectangle1 (R2, 0, 0, 4, 4)",
+        "O := {R1, R2}", "area_center (O.at(1), A, Row, Col)", "Q := O.at(0)", "area_center (Q, A0, R0, C0)",
+        "sum_vector (V2, S)", "extend (M, M2)", "K := M2.length()", "K0 := M.at(0).length()",
+        "K1 := M2.at(0).length()", "V.clear()", "Z := V.length()",
+        "write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')"},
+       {{"sum_vector",
+         {{}, {}, {"Vec/1"}, {"S"}},
+         {"S := 0", "for I := 0 to Vec.length() - 1 by 1", "S := S + Vec.at(I)", "endfor"}},
+        {"extend",
+         {{}, {}, {"In/2"}, {"Out/2"}},
+         {"In.at(0).insert(0, 8)", "Out := In", "Out.at(2) := {4, 5, 6}"}}}},
+      {"dicts",
+       {"D := dict{a: 1, b: 'two'}", "K := 'c'", "D.[K] := [3, 4]", "D.a := D.a + 10", "E := dict{}",
+        "E.x := |D.[K]|", "fill_dict (E)", "write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')"},
+       {{"fill_dict", {{}, {}, {"Dict"}, {}}, {"Dict.y := 'set inside'"}}}},
+      {"text_output",
+       {"open_file ('result.tup', 'output', File)", "fwrite_string (File, ['a=', 1, ' b=', 2.5, '\\n'])",
+        "for I := 1 to 3 by 1", "fwrite_string (File, [I * I, ' '])", "endfor", "close_file (File)"},
+       {}},
+  };
+  return programs;
+}
+
+/// Loads program texts into a fixture's program and runs it.
+class ExportProgramTest : public exec_test::ProgramTextTest {
+protected:
+  void Load(const ProgramText &text) {
+    std::vector<std::pair<ZenProcedure *, const ProcedureText *>> made;
+    for (const ProcedureText &procedure : text.procedures) {
+      ZenProcedure *proc = program->AddProcedure(procedure.name);
+      for (int g = 0; g < 4; ++g)
+        for (size_t i = 0; i < procedure.params[g].size(); ++i) {
+          // "Name/d" is a vector parameter of dimension d.
+          std::string name = procedure.params[g][i];
+          int dimension = 0;
+          size_t slash = name.find('/');
+          if (slash != std::string::npos) {
+            dimension = std::stoi(name.substr(slash + 1));
+            name = name.substr(0, slash);
+          }
+          proc->GetInterface()->SetParam(
+              g, i,
+              new ZenParamDescr(g, name,
+                                ZenVarType(g < 2 ? ZenVarType::KindIconic : ZenVarType::KindControl, dimension),
+                                "", ""));
+        }
+      made.push_back({proc, &procedure});
+    }
+    // Bodies after all signatures, so calls between procedures resolve.
+    for (auto &entry : made)
+      Write(entry.first, entry.second->lines);
+    Write(text.main);
+    // As after loading or editing: the variables get their types.
+    for (auto &entry : made)
+      entry.first->RevalidateVariables(true, 0);
+    mainProc->RevalidateVariables(true, 0);
+  }
+
+  /// Exports the loaded program into `file` (language from its extension).
+  void Export(const std::string &file, int language) {
+    ExportOptions options;
+    options.outputFileName = file;
+    options.language = language;
+    try {
+      ExportProgram(program.get(), options);
+    } catch (const ZbException &e) {
+      ADD_FAILURE() << "export failed: " << e.GetCode() << " " << e.GetMessage();
+    }
+  }
+
+  /// Runs the loaded program to its end in `directory`.
+  void RunIn(const std::string &directory) {
+    char *old = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(directory.c_str()), 0);
+    // Relative file names of operators resolve against the library's own
+    // current directory.
+    SetLibraryCurrentDir(directory.c_str());
+    Start();
+    RunAndWait(8);
+    EXPECT_EQ(inst->GetStopMode(), 9) << "the run did not reach the end";
+    for (const ZenException &error : log->exceptions)
+      ADD_FAILURE() << error.GetCode() << ": " << error.GetText();
+    SetLibraryCurrentDir(old);
+    ASSERT_EQ(chdir(old), 0);
+    free(old);
+  }
+};
+
+} // namespace export_test
+
+#endif

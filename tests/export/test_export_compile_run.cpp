@@ -1,0 +1,202 @@
+// The test programs exported to C and C++ compile with stock compilers and
+// warnings as errors, link against the library, and compute exactly what
+// the engine computes for the same program.
+
+#include "export_test_support.h"
+
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "operatordb/ZenParamDescr.h"
+
+#include <cstdlib>
+#include <memory>
+#include <filesystem>
+#include <sys/wait.h>
+#include <sstream>
+
+namespace {
+
+using export_test::ExportProgramTest;
+using export_test::ProgramText;
+
+std::string IncludeFlags() {
+  std::string flags;
+  std::stringstream dirs(ZEPH_EXPORT_INCLUDE_DIRS);
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    flags += " -I'" + dir + "'";
+  return flags;
+}
+
+/// Compiles `source` into `binary` (an object file with `objectOnly`); the
+/// compiler's messages on failure.
+std::string Compile(const std::string &source, const std::string &binary, bool cpp, bool objectOnly = false) {
+  const std::string lib = ZEPH_EXPORT_LIB_DIR;
+  const std::string log = binary + ".log";
+  std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -Wall -Werror" +
+                        // Catches double frees, reads of freed storage and
+                        // leaks in the exported code and the calls it makes.
+                        " " ZEPH_EXPORT_SANITIZE_FLAGS " -fno-omit-frame-pointer" +
+                        IncludeFlags() + (objectOnly ? " -c" : "") + " '" + source + "' -o '" + binary + "'" +
+                        (objectOnly ? std::string() : " -L'" + lib + "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'") +
+                        " > '" + log + "' 2>&1";
+  if (std::system(command.c_str()) == 0)
+    return std::string();
+  return "compile failed: " + command + "\n" + file_test::ReadText(log);
+}
+
+class ExportCompileRun : public ExportProgramTest,
+                         public ::testing::WithParamInterface<std::tuple<size_t, bool>> {};
+
+TEST_P(ExportCompileRun, ComputesWhatTheEngineComputes) {
+  const ProgramText &text = export_test::Programs()[std::get<0>(GetParam())];
+  const bool cpp = std::get<1>(GetParam());
+  Load(text);
+  file_test::TempDir engineDir, exportDir;
+  // Exported before the engine runs it: as a program just loaded from file.
+  const std::string source = exportDir.File(text.name + (cpp ? ".cpp" : ".c"));
+  Export(source, cpp ? ExportCpp : ExportC);
+  RunIn(engineDir.path);
+  const std::string expected = file_test::ReadText(engineDir.File("result.tup"));
+  ASSERT_FALSE(expected.empty()) << "the engine wrote no result";
+
+  const std::string binary = exportDir.File(text.name);
+  const std::string failure = Compile(source, binary, cpp);
+  ASSERT_EQ(failure, "") << file_test::ReadText(source);
+  const std::string run =
+      "cd '" + exportDir.path + "' && ASAN_OPTIONS=detect_leaks=1 '" + binary + "' > run.log 2>&1";
+  EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(exportDir.File("run.log"));
+  EXPECT_EQ(file_test::ReadText(exportDir.File("result.tup")), expected) << file_test::ReadText(source);
+}
+
+/// A failure that no catch section takes ends the exported program with a
+/// message and exit code 1 (as the engine stops the run), also when it
+/// happens on a par_start thread.
+TEST_F(ExportProgramTest, UncaughtFailuresEndTheProgramWithExitCodeOne) {
+  Load({"failing",
+        {"write_tuple (1, 'started.tup')", "par_start <T> : fails (3)", "par_join (T)",
+         "write_tuple (2, 'not_reached.tup')"},
+        {{"fails", {{}, {}, {"V"}, {}}, {"gen_rectangle1 (R, 0, 0, 1, 1)", "threshold (R, S, V, 'x')"}}}});
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    const std::string source = dir.File(cpp ? "failing.cpp" : "failing.c");
+    Export(source, cpp ? ExportCpp : ExportC);
+    const std::string binary = dir.File("failing");
+    ASSERT_EQ(Compile(source, binary, cpp), "");
+    const std::string run = "cd '" + dir.path + "' && ASAN_OPTIONS=detect_leaks=1 '" + binary + "' > run.log 2>&1";
+    int status = std::system(run.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(file_test::ReadText(dir.File("run.log")).find("Error #"), std::string::npos)
+        << file_test::ReadText(dir.File("run.log"));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("started.tup")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("not_reached.tup")));
+  }
+}
+
+/// One procedure with its callees compiles on its own, without a main.
+TEST_F(ExportProgramTest, CurrentProcedureCompilesWithItsCallees) {
+  Load(export_test::Programs()[3]);
+  ZenProcedure *current = program->FindProcedure("fail_inside", true, false, true);
+  ASSERT_NE(current, nullptr);
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    ExportOptions options;
+    options.outputFileName = dir.File(cpp ? "proc.cpp" : "proc.c");
+    options.language = cpp ? ExportCpp : ExportC;
+    ExportCurrentProcedure(current, options);
+    const std::string text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find("void fail_inside ("), std::string::npos) << text;
+    EXPECT_NE(text.find("void raise_it ("), std::string::npos) << text;
+    EXPECT_EQ(text.find("action"), std::string::npos) << text;
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("proc.o"), cpp, true), "");
+  }
+}
+
+/// External procedures export into one file of their own, or one alone;
+/// with bodies off only their declarations are written.
+TEST(ExportExternal, ProceduresCompileAsOneFileOrAlone) {
+  auto scale = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_scale");
+  auto offset = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_offset");
+  for (ZenProcedure *procedure : {scale.get(), offset.get()}) {
+    procedure->GetInterface()->SetParam(2, 0, new ZenParamDescr(2, "In", ZenVarType(1, 0), "", ""));
+    procedure->GetInterface()->SetParam(3, 0, new ZenParamDescr(3, "Out", ZenVarType(1, 0), "", ""));
+  }
+  ASSERT_NE(scale->AddLineFromText("Out := In * 3", 0), nullptr);
+  ASSERT_NE(offset->AddLineFromText("Out := In + 3", 0), nullptr);
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    ExportOptions options;
+    options.language = cpp ? ExportCpp : ExportC;
+    options.outputFileName = dir.File(cpp ? "all.cpp" : "all.c");
+    ExportExternalProcedures({scale.get(), offset.get()}, options);
+    std::string text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find("void ext_offset ("), std::string::npos) << text;
+    EXPECT_NE(text.find("void ext_scale ("), std::string::npos) << text;
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("all.o"), cpp, true), "");
+
+    options.exportExternalBodies = false;
+    options.outputFileName = dir.File(cpp ? "decl.cpp" : "decl.c");
+    ExportExternalProcedures({scale.get()}, options);
+    text = file_test::ReadText(options.outputFileName);
+    const std::string declaration =
+        cpp ? "void ext_scale (ZTuple zv_In, ZTuple *zv_Out);" : "void ext_scale (Ztuple zv_In, Ztuple *zv_Out);";
+    EXPECT_NE(text.find(declaration), std::string::npos) << text;
+    EXPECT_EQ(text.find("{"), std::string::npos) << text;
+
+    options.outputFileName = dir.File(cpp ? "one.cpp" : "one.c");
+    ExportExternalProcedure(scale.get(), options);
+    text = file_test::ReadText(options.outputFileName);
+    EXPECT_NE(text.find(declaration + "\n\n"), std::string::npos) << text;
+
+    options.exportExternalBodies = true;
+    ExportExternalProcedure(scale.get(), options);
+    EXPECT_EQ(Compile(options.outputFileName, dir.File("one.o"), cpp, true), "");
+  }
+}
+
+struct HarnessCase {
+  bool cpp;
+  int testMode;
+  int verdict; // what the program sets AutoTestIsCorrect to
+  const char *expected;
+};
+
+class ExportTestHarness : public ExportProgramTest, public ::testing::WithParamInterface<HarnessCase> {};
+
+/// Test mode 1 appends "ok" to the file named on the command line; test
+/// mode 2 writes a one-case report whose failures follow the program's
+/// AutoTestIsCorrect.
+TEST_P(ExportTestHarness, ReportsTheRunToTheHarness) {
+  const HarnessCase &c = GetParam();
+  Load({"harness", {"AutoTestIsCorrect := " + std::to_string(c.verdict)}, {}});
+  file_test::TempDir dir;
+  ExportOptions options;
+  options.outputFileName = dir.File(c.cpp ? "harness.cpp" : "harness.c");
+  options.language = c.cpp ? ExportCpp : ExportC;
+  options.testMode = c.testMode;
+  ExportProgram(program.get(), options);
+  const std::string binary = dir.File("harness");
+  ASSERT_EQ(Compile(options.outputFileName, binary, c.cpp), "") << file_test::ReadText(options.outputFileName);
+  const std::string report = dir.File("report.txt");
+  const std::string run = "ASAN_OPTIONS=detect_leaks=1 '" + binary + "' '" + report + "' > '" + dir.File("run.log") + "' 2>&1";
+  EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(dir.File("run.log"));
+  EXPECT_NE(file_test::ReadText(report).find(c.expected), std::string::npos) << file_test::ReadText(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExportTestHarness,
+    ::testing::Values(HarnessCase{false, 1, 1, "ok"}, HarnessCase{true, 1, 1, "ok"},
+                      HarnessCase{false, 2, 1, "<testsuites tests=\"1\" failures=\"0\" errors=\"0\" time=\""},
+                      HarnessCase{false, 2, 0, "<testsuites tests=\"1\" failures=\"1\" errors=\"1\""},
+                      HarnessCase{true, 2, 1, "<testsuites tests=\"1\" failures=\"0\" errors=\"0\" time=\""},
+                      HarnessCase{true, 2, 0, "  <testsuite tests=\"1\" failures=\"1\" errors=\"1\""}));
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, bool>> &info) {
+  return export_test::Programs()[std::get<0>(info.param)].name + (std::get<1>(info.param) ? "_cpp" : "_c");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExportCompileRun,
+                         ::testing::Combine(::testing::Range<size_t>(0, export_test::Programs().size()),
+                                            ::testing::Bool()),
+                         CaseName);
+
+} // namespace

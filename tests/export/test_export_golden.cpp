@@ -1,0 +1,64 @@
+// Every test program exported to plain text, C and C++ gives exactly the
+// stored text. ZEPH_UPDATE_GOLDEN=1 rewrites the stored texts instead.
+
+#include "export_test_support.h"
+
+#include "utilities/ZenProgramVersion.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using export_test::ExportProgramTest;
+using export_test::ProgramText;
+
+std::string GoldenDir() { return std::string(ZEPH_TEST_DATA_DIR) + "/export/golden"; }
+
+/// The version in the file header changes with every release; the stored
+/// texts hold a placeholder.
+std::string WithoutVersion(std::string text) {
+  const std::string version = ZenGetProgramVersion();
+  for (size_t pos = 0; (pos = text.find(version, pos)) != std::string::npos;)
+    text.replace(pos, version.size(), "<version>");
+  return text;
+}
+
+struct GoldenCase {
+  const char *extension;
+  int language;
+};
+
+class ExportGolden : public ExportProgramTest,
+                     public ::testing::WithParamInterface<std::tuple<size_t, GoldenCase>> {};
+
+TEST_P(ExportGolden, WritesTheStoredText) {
+  const ProgramText &text = export_test::Programs()[std::get<0>(GetParam())];
+  const GoldenCase &kind = std::get<1>(GetParam());
+  Load(text);
+  file_test::TempDir dir;
+  const std::string file = dir.File(text.name + "." + kind.extension);
+  Export(file, kind.language);
+  const std::string written = WithoutVersion(file_test::ReadText(file));
+  const std::string golden = GoldenDir() + "/" + text.name + "." + kind.extension;
+  if (std::getenv("ZEPH_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(GoldenDir());
+    file_test::WriteText(golden, written);
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+  EXPECT_EQ(written, file_test::ReadText(golden)) << "differs from " << golden;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, GoldenCase>> &info) {
+  return export_test::Programs()[std::get<0>(info.param)].name + "_" + std::get<1>(info.param).extension;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ExportGolden,
+    ::testing::Combine(::testing::Range<size_t>(0, export_test::Programs().size()),
+                       ::testing::Values(GoldenCase{"txt", ExportText}, GoldenCase{"c", ExportC},
+                                         GoldenCase{"cpp", ExportCpp})),
+    CaseName);
+
+} // namespace
