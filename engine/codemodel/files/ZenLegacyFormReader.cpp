@@ -9,6 +9,7 @@
 #include "codemodel/files/ZenLegacyFormReader.h"
 
 #include "codemodel/files/ZenLegacyFormCodeset.h"
+#include "codemodel/files/ZenXmlProcFormat.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenProgram.h"
@@ -243,8 +244,13 @@ void ZenLegacyFormReader::ReadInterface(ZenProcedure *procedure,
                   &counts[2], &counts[3]) < 4 ||
       counts[0] < 0 || counts[1] < 0 || counts[2] < 0 || counts[3] < 0)
     Fail(21020, "Error while loading procedure interfaces");
-  if (setName)
+  if (setName) {
+    // The name becomes a lookup key and part of copy names: only
+    // identifiers (a NUL byte would cut every name made from it).
+    if (name != "main")
+      ZenCheckProcNameFromFile(name, 21024, m_fileName);
     procedure->SetName(name);
+  }
   uint64_t sizes[4];
   for (int group = 0; group < 4; ++group)
     sizes[group] = static_cast<uint64_t>(counts[group]);

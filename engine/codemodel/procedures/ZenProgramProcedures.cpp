@@ -83,12 +83,19 @@ void ZenProgram::AddProcedure(ZenProcedure *procedure, const char *copySuffix,
   procedure->SetKind(procedure->GetName() == "main" ? ZenProcedure::KindMain
                                                     : ZenProcedure::KindLocal);
 
-  if (copySuffix && FindProcedure(procedure->GetName().c_str(), true, false,
-                                  true)) {
+  // Whole names are compared: a name cut short at a NUL byte would match
+  // every candidate and the search would never end.
+  auto taken = [this](const std::string &name) {
+    return std::any_of(m_procedures.begin(), m_procedures.end(),
+                       [&](const ZenProcedure *p) {
+                         return p && p->GetName() == name;
+                       });
+  };
+  if (copySuffix && taken(procedure->GetName())) {
     const std::string base = procedure->GetName();
     for (unsigned n = 1;; ++n) {
       std::string candidate = base + copySuffix + std::to_string(n);
-      if (!FindProcedure(candidate.c_str(), true, false, true)) {
+      if (!taken(candidate)) {
         procedure->SetName(candidate);
         break;
       }
