@@ -24,6 +24,7 @@
 #include "zarvik/ztext.h"
 
 #include <cinttypes>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -297,7 +298,11 @@ void ZenLegacyFormReader::SkipInterface() {
   if (!SplitAtBlank(m_line, name, rest) ||
       std::sscanf(rest.c_str(), "%ld %ld %ld %ld", &counts[0], &counts[1],
                   &counts[2], &counts[3]) < 4 ||
-      counts[0] < 0 || counts[1] < 0 || counts[2] < 0 || counts[3] < 0)
+      counts[0] < 0 || counts[1] < 0 || counts[2] < 0 || counts[3] < 0 ||
+      // Interfaces that are read hold int counts; beyond them the sum below
+      // could overflow.
+      counts[0] > INT_MAX || counts[1] > INT_MAX || counts[2] > INT_MAX ||
+      counts[3] > INT_MAX)
     Fail(21020, "Error while skipping procedure interface");
   long lines = counts[0] + counts[1] + counts[2] + counts[3] + 1;
   if (m_version >= 5)

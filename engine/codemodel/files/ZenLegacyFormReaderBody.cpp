@@ -24,6 +24,7 @@
 #include "utilities/ZenString.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -119,6 +120,10 @@ void ZenLegacyFormReader::SkipBody() {
                     &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
                     &inactive) < 8 ||
         f[0] < 0 || f[1] < 0 || f[2] < 0 || f[3] < 0)
+      Fail(21020, error);
+    // Records that are read hold int counts; beyond them the sum below
+    // could overflow.
+    if (f[0] > INT_MAX || f[1] > INT_MAX || f[2] > INT_MAX || f[3] > INT_MAX)
       Fail(21020, error);
     long lines = f[0] + f[1] + f[2] + f[3] + 1;
     for (long k = 0; k < lines; ++k)

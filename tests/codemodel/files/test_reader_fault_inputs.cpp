@@ -92,6 +92,15 @@ TEST_F(ReaderFaultInputs, ProcedureNameWithNulByteIsRefusedOnPlainLoad) {
             21024);
 }
 
+// Inserting without the main body skips it record by record; a record
+// whose counts sum beyond the integer range is an error of the file.
+TEST_F(ReaderFaultInputs, SkippedBodyWithHugeCountsIsRefused) {
+  std::string path = Copy("ubsan_legacy_skip_count_overflow.data", "big.dev");
+  ZenProgram *program = NewProgram();
+  ZenProgLoader loader(path, program, 3);
+  EXPECT_EQ(CodeOf([&] { loader.ReadProgram(true); }), 21020);
+}
+
 // Two elements of one name: the second interface holds, both bodies are
 // read, and the variables of the first body lose no description.
 TEST_F(ReaderFaultInputs, LibraryWithTwoInterfacesOfOneNameReadsBothBodies) {
