@@ -76,10 +76,12 @@ TEST_F(ReaderFaultInputs, ProcedureNameWithNulByteIsRefusedInEveryInsertMode) {
     ZenProgLoader loader(path, program, mode);
     int code = CodeOf([&] { loader.ReadProgram(true); });
     // Mode 2 skips the interfaces and so never meets the name.
-    if (mode != 2)
+    if (mode != 2) {
       EXPECT_EQ(code, 21024);
-    for (const std::string &name : ProcNames(program))
+    }
+    for (const std::string &name : ProcNames(program)) {
       EXPECT_EQ(name.find('\0'), std::string::npos);
+    }
   }
 }
 
