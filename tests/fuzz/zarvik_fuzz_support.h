@@ -56,16 +56,22 @@ inline void Call(Outputs &out, const char *name, std::vector<Zkey> objects,
 }
 
 /// Operators that compute from what a decoder produced, so that objects
-/// it should have refused show up as faults here. Every one of them works
-/// on runs or sizes, never on pixels per region point.
+/// it should have refused show up as faults here. None of them makes
+/// anything per point of a region, so huge regions cost no memory.
 inline void ExerciseObjects(Zkey objects) {
   if (objects == Z_NO_OBJECT)
     return;
-  for (const char *name : {"count_obj", "get_obj_class", "area_center",
-                           "smallest_rectangle1", "union1"}) {
+  for (const char *name :
+       {"count_obj", "get_obj_class", "area_center", "smallest_rectangle1",
+        "union1", "get_domain", "get_image_size", "count_channels"}) {
     Outputs out;
     Call(out, name, {objects});
   }
+  // Pixel loops over an image's domain, which the file gives apart from
+  // the image's size.
+  ZCTUPLE low(1, 1.0), high(1, 200.0);
+  Outputs selected;
+  Call(selected, "threshold", {objects}, {&low, &high});
   Outputs parts;
   Call(parts, "connection", {objects});
   Outputs same;
