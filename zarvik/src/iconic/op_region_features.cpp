@@ -191,7 +191,6 @@ Zerror GetRegionRuns(OpCall& call) {
   return Z_MSG_TRUE;
 }
 
-
 Zerror GenRegionRuns(OpCall& call) {
   std::vector<Zlong> rows, cbs, ces;
   if (Zerror err = call.GetInts(0, &rows); err != Z_MSG_TRUE) return err;
