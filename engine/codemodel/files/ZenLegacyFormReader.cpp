@@ -9,6 +9,7 @@
 #include "codemodel/files/ZenLegacyFormReader.h"
 
 #include "codemodel/files/ZenLegacyFormCodeset.h"
+#include "codemodel/files/ZenXmlProcFormat.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenProgram.h"
@@ -23,8 +24,11 @@
 #include "zarvik/ztext.h"
 
 #include <cinttypes>
+#include <climits>
 #include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +126,32 @@ int ZenLegacyFormReader::PeekByte() {
   if (c != EOF)
     std::ungetc(c, m_file);
   return c == EOF ? -1 : c;
+}
+
+uint64_t ZenLegacyFormReader::BytesLeft() const {
+  if (m_fromData)
+    return m_readPos < m_data.size() ? m_data.size() - m_readPos : 0;
+  struct stat status {};
+  long position = std::ftell(m_file);
+  if (position < 0 || fstat(fileno(m_file), &status) != 0 ||
+      !S_ISREG(status.st_mode))
+    return UINT64_MAX;
+  return status.st_size > position
+             ? static_cast<uint64_t>(status.st_size - position)
+             : 0;
+}
+
+void ZenLegacyFormReader::CheckCountsFit(const int64_t counts[4],
+                                         const char *detail,
+                                         const std::string &procName) const {
+  uint64_t lines = 0;
+  for (int group = 0; group < 4; ++group) {
+    if (counts[group] < 0 || counts[group] > INT_MAX)
+      Fail(21020, detail, procName);
+    lines += static_cast<uint64_t>(counts[group]);
+  }
+  if (lines > BytesLeft())
+    Fail(21020, detail, procName);
 }
 
 int ZenLegacyFormReader::ReadProgram(ZenProgram *program, int mode,
@@ -237,14 +267,22 @@ void ZenLegacyFormReader::ReadInterface(ZenProcedure *procedure,
                                         bool setName) {
   ReadLine();
   std::string name, rest;
-  int counts[4] = {0, 0, 0, 0};
+  // Read wide: a number beyond int must not wrap into a plausible one.
+  long counts[4] = {0, 0, 0, 0};
   if (!SplitAtBlank(m_line, name, rest) ||
-      std::sscanf(rest.c_str(), "%d %d %d %d", &counts[0], &counts[1],
+      std::sscanf(rest.c_str(), "%ld %ld %ld %ld", &counts[0], &counts[1],
                   &counts[2], &counts[3]) < 4 ||
       counts[0] < 0 || counts[1] < 0 || counts[2] < 0 || counts[3] < 0)
     Fail(21020, "Error while loading procedure interfaces");
-  if (setName)
+  const int64_t wide[4] = {counts[0], counts[1], counts[2], counts[3]};
+  CheckCountsFit(wide, "Error while loading procedure interfaces");
+  if (setName) {
+    // The name becomes a lookup key and part of copy names: only
+    // identifiers (a NUL byte would cut every name made from it).
+    if (name != "main")
+      ZenCheckProcNameFromFile(name, 21024, m_fileName);
     procedure->SetName(name);
+  }
   uint64_t sizes[4];
   for (int group = 0; group < 4; ++group)
     sizes[group] = static_cast<uint64_t>(counts[group]);
@@ -293,6 +331,8 @@ void ZenLegacyFormReader::SkipInterface() {
                   &counts[2], &counts[3]) < 4 ||
       counts[0] < 0 || counts[1] < 0 || counts[2] < 0 || counts[3] < 0)
     Fail(21020, "Error while skipping procedure interface");
+  const int64_t wide[4] = {counts[0], counts[1], counts[2], counts[3]};
+  CheckCountsFit(wide, "Error while skipping procedure interface");
   long lines = counts[0] + counts[1] + counts[2] + counts[3] + 1;
   if (m_version >= 5)
     ++lines;

@@ -67,6 +67,13 @@ private:
   std::string FromFileText(const std::string &text);
   /// The first byte of the next line, or -1; nothing is consumed.
   int PeekByte();
+  /// Bytes not yet read from the current source. Every parameter takes a
+  /// line of its own, so no count may exceed this.
+  uint64_t BytesLeft() const;
+  /// 21020 with `detail` when the four counts need more lines than the
+  /// source holds (before anything is made for them).
+  void CheckCountsFit(const int64_t counts[4], const char *detail,
+                      const std::string &procName = std::string()) const;
   void ReadDocuTrailer(ZenProgram *program, ZenProcedure *single);
   void ReadProtectedBody(ZenProcedure *procedure);
   void ReadRecord(ZenProcedure *procedure, bool &oldLoops);

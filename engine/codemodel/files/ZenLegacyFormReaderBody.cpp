@@ -120,6 +120,8 @@ void ZenLegacyFormReader::SkipBody() {
                     &inactive) < 8 ||
         f[0] < 0 || f[1] < 0 || f[2] < 0 || f[3] < 0)
       Fail(21020, error);
+    const int64_t counts[4] = {f[0], f[1], f[2], f[3]};
+    CheckCountsFit(counts, error);
     long lines = f[0] + f[1] + f[2] + f[3] + 1;
     for (long k = 0; k < lines; ++k)
       ReadLine();
@@ -143,17 +145,20 @@ void ZenLegacyFormReader::ReadRecord(ZenProcedure *procedure,
   if (blank == std::string::npos || blank == 0)
     Fail(21020, bodyError, procedure->GetName());
   std::string operation = header.substr(0, blank);
-  int c[4] = {0, 0, 0, 0};
+  // Counts are read wide: a number beyond int must not wrap into a
+  // plausible one.
+  long c[4] = {0, 0, 0, 0};
   long indent = 0, displayClass = 0, partner = 0;
   int inactive = 0;
   char assistantId[256] = "";
   int fields = std::sscanf(header.c_str() + blank + 1,
-                           "%d %d %d %d %ld %ld %ld %d %255s", &c[0], &c[1],
-                           &c[2], &c[3], &indent, &displayClass, &partner,
-                           &inactive, assistantId);
+                           "%ld %ld %ld %ld %ld %ld %ld %d %255s", &c[0],
+                           &c[1], &c[2], &c[3], &indent, &displayClass,
+                           &partner, &inactive, assistantId);
   int64_t counts[4] = {c[0], c[1], c[2], c[3]};
   if (fields < 7 || HasNegative(counts))
     Fail(21020, bodyError, procedure->GetName());
+  CheckCountsFit(counts, bodyError, procedure->GetName());
   if (fields < 8)
     inactive = 0;
   if (fields < 9)

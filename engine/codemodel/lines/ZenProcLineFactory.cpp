@@ -184,11 +184,6 @@ ZenProcLine *ZenProcLine::CreateFromText(const std::string &text,
     ZenParseTreeOperator *kept = result.get();
     HandOver(*line, result.release(), errors.release());
 
-    if (kept->GetKind() == ZenParseTreeOperator::KindFor &&
-        static_cast<ZenParseTreeOperatorFor *>(kept)->IsCompatibilityMode())
-      if (auto *forLine = dynamic_cast<ZenProcLineForOp *>(line.get()))
-        forLine->SetCompatibilityMode(true);
-
     line->SetParStart(false);
     if (kept->IsParStart()) {
       line->SetParStart(line->IsOperatorCall());
@@ -213,6 +208,12 @@ ZenProcLine *ZenProcLine::CreateFromText(const std::string &text,
                                               true),
                            false, false, true);
     }
+    // Switching a loop to compatibility mode drops the line's parse result,
+    // which `kept` points into: it comes last, when nothing reads it any more.
+    if (kept->GetKind() == ZenParseTreeOperator::KindFor &&
+        static_cast<ZenParseTreeOperatorFor *>(kept)->IsCompatibilityMode())
+      if (auto *forLine = dynamic_cast<ZenProcLineForOp *>(line.get()))
+        forLine->SetCompatibilityMode(true);
     return line.release();
   } catch (const Refusal &) {
     return CommentInstead(text, line, result, errors);

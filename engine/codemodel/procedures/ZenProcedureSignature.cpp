@@ -16,8 +16,15 @@ void ZenProcedure::SetParamCounts(const uint64_t counts[4]) {
   if (!interface)
     return;
   int64_t sizes[4];
-  for (int group = 0; group < 4; ++group)
+  for (int group = 0; group < 4; ++group) {
     sizes[group] = static_cast<int64_t>(counts[group]);
+    // The descriptions go now; a variable of the body must not keep one
+    // (a library that reads a second interface of one name comes here
+    // with the first body's variables bound).
+    if (interface->OwnsParams(group))
+      for (ZenParamDescr *param : interface->GetParams(group))
+        ZenProcInterface::UnbindParam(param);
+  }
   interface->ResetParamCounts(sizes);
 }
 

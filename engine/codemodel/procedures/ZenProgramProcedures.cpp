@@ -64,6 +64,17 @@ std::string LegacyHeading() {
       nullptr);
 }
 
+/// The procedure named `name`, deactivated and private ones included. Whole
+/// names are compared: a name cut short at a NUL byte would match every
+/// copy name made from it, and the search for a free one would never end.
+ZenProcedure *FindByWholeName(const std::vector<ZenProcedure *> &procedures,
+                              const std::string &name) {
+  for (ZenProcedure *procedure : procedures)
+    if (procedure && procedure->GetName() == name)
+      return procedure;
+  return nullptr;
+}
+
 } // namespace
 
 void ZenProgram::AddProcedure(ZenProcedure *procedure, const char *copySuffix,
@@ -83,12 +94,11 @@ void ZenProgram::AddProcedure(ZenProcedure *procedure, const char *copySuffix,
   procedure->SetKind(procedure->GetName() == "main" ? ZenProcedure::KindMain
                                                     : ZenProcedure::KindLocal);
 
-  if (copySuffix && FindProcedure(procedure->GetName().c_str(), true, false,
-                                  true)) {
+  if (copySuffix && FindByWholeName(m_procedures, procedure->GetName())) {
     const std::string base = procedure->GetName();
     for (unsigned n = 1;; ++n) {
       std::string candidate = base + copySuffix + std::to_string(n);
-      if (!FindProcedure(candidate.c_str(), true, false, true)) {
+      if (!FindByWholeName(m_procedures, candidate)) {
         procedure->SetName(candidate);
         break;
       }
@@ -118,7 +128,7 @@ ZenProcedure *ZenProgram::MakeUniqueCopyName(const ZenProcedure *procedure,
   const std::string base = procedure->GetName();
   name = base;
   for (unsigned n = 1;; ++n) {
-    ZenProcedure *found = FindProcedure(name.c_str(), true, false, true);
+    ZenProcedure *found = FindByWholeName(m_procedures, name);
     if (!found)
       return nullptr;
     if (found->MatchesSignature(procedure) && SameBody(found, procedure))

@@ -5,8 +5,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include <unistd.h>
+
 namespace zarvik {
 namespace {
+
+// Whether `count` items of `item_bytes` each could be held in the machine's
+// physical memory at all.
+bool FitsInMemory(uint64_t count, uint64_t item_bytes) {
+  const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || page_size <= 0) return true;
+  const uint64_t physical = static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size);
+  return count <= physical / item_bytes;
+}
 
 std::string FeatureValueList() {
   std::string list;
@@ -180,8 +191,6 @@ Zerror GetRegionRuns(OpCall& call) {
   return Z_MSG_TRUE;
 }
 
-bool InInt32(Zlong v) { return v >= INT32_MIN && v <= INT32_MAX; }
-
 Zerror GenRegionRuns(OpCall& call) {
   std::vector<Zlong> rows, cbs, ces;
   if (Zerror err = call.GetInts(0, &rows); err != Z_MSG_TRUE) return err;
@@ -192,9 +201,9 @@ Zerror GenRegionRuns(OpCall& call) {
   std::vector<Run> runs;
   runs.reserve(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!InInt32(rows[i])) return OpCall::WrongValue(0);
-    if (!InInt32(cbs[i])) return OpCall::WrongValue(1);
-    if (!InInt32(ces[i]) || ces[i] < cbs[i]) return OpCall::WrongValue(2);
+    if (!CoordinateWithinLimits(rows[i])) return OpCall::WrongValue(0);
+    if (!CoordinateWithinLimits(cbs[i])) return OpCall::WrongValue(1);
+    if (!CoordinateWithinLimits(ces[i]) || ces[i] < cbs[i]) return OpCall::WrongValue(2);
     runs.push_back({static_cast<int32_t>(rows[i]), static_cast<int32_t>(cbs[i]), static_cast<int32_t>(ces[i])});
   }
   SetOutRegion(call, 0, Region(std::move(runs)));
@@ -206,10 +215,21 @@ Zerror GetRegionPoints(OpCall& call) {
   std::vector<const Region*> regions;
   if (Zerror err = GetInRegions(call, 0, &objs, &regions); err != Z_MSG_TRUE) return err;
   if (regions.size() != 1) return WrongIconic(0);
-  std::vector<int32_t> rows, cols;
-  regions[0]->PointsOf(&rows, &cols);
-  call.SetOutInts(0, std::vector<Zlong>(rows.begin(), rows.end()));
-  call.SetOutInts(1, std::vector<Zlong>(cols.begin(), cols.end()));
+  // Two integer vectors and two output tuples per point: a region of
+  // billions of points would be refused only after the process was
+  // already starved of memory.
+  const uint64_t points = static_cast<uint64_t>(regions[0]->Area());
+  if (!FitsInMemory(points, 2 * sizeof(Zlong) + 2 * sizeof(Zcpar))) return Z_ERR_NO_MEMORY;
+  std::vector<Zlong> rows, cols;
+  rows.reserve(points);
+  cols.reserve(points);
+  for (const Run& run : regions[0]->runs())
+    for (int32_t c = run.cb; c <= run.ce; ++c) {
+      rows.push_back(run.row);
+      cols.push_back(c);
+    }
+  call.SetOutInts(0, rows);
+  call.SetOutInts(1, cols);
   return Z_MSG_TRUE;
 }
 
@@ -220,8 +240,8 @@ Zerror GenRegionPoints(OpCall& call) {
   if (cols.size() != rows.size()) return OpCall::WrongCount(1);
   std::vector<int32_t> r32, c32;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!InInt32(rows[i])) return OpCall::WrongValue(0);
-    if (!InInt32(cols[i])) return OpCall::WrongValue(1);
+    if (!CoordinateWithinLimits(rows[i])) return OpCall::WrongValue(0);
+    if (!CoordinateWithinLimits(cols[i])) return OpCall::WrongValue(1);
     r32.push_back(static_cast<int32_t>(rows[i]));
     c32.push_back(static_cast<int32_t>(cols[i]));
   }

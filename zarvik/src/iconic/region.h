@@ -24,6 +24,20 @@ struct Run {
   bool operator<(const Run& o) const { return row != o.row ? row < o.row : cb < o.cb; }
 };
 
+// Largest magnitude of a row or column in runs made from outside data
+// (operator parameters, files). Two coordinates apart plus a frame of a few
+// pixels still fit into int32, so no region computation overflows.
+constexpr int32_t kMaxRegionCoordinate = 1000000000;
+
+inline bool CoordinateWithinLimits(int64_t value) {
+  return value >= -kMaxRegionCoordinate && value <= kMaxRegionCoordinate;
+}
+
+inline bool RunWithinLimits(const Run& run) {
+  return CoordinateWithinLimits(run.row) && CoordinateWithinLimits(run.cb) && CoordinateWithinLimits(run.ce) &&
+         run.cb <= run.ce;
+}
+
 // Second-order moments about the centre, normalised by the area.
 struct RegionMoments {
   double m20 = 0;  // variance of rows

@@ -93,7 +93,7 @@ bool GetRegion(Reader& r, Region* region) {
     run.row = r.Get<int32_t>();
     run.cb = r.Get<int32_t>();
     run.ce = r.Get<int32_t>();
-    if (run.ce < run.cb) r.Fail();
+    if (!RunWithinLimits(run)) r.Fail();
   }
   if (!r.ok()) return false;
   *region = Region(std::move(runs));  // normalises whatever order the file has
@@ -126,8 +126,10 @@ bool GetImage(Reader& r, Image* image) {
   int32_t width = r.Get<int32_t>();
   int32_t height = r.Get<int32_t>();
   uint16_t num_channels = r.Get<uint16_t>();
+  // A side of 0 makes rows of no bytes, which the size check below cannot
+  // bound: only the image without pixels may have one, and then both.
   if (!r.ok() || type_index > static_cast<uint8_t>(PixelType::VectorFieldRelative) || width < 0 ||
-      height < 0 || num_channels == 0)
+      height < 0 || num_channels == 0 || (width == 0) != (height == 0))
     return false;
   PixelType type = static_cast<PixelType>(type_index);
   Region domain;
