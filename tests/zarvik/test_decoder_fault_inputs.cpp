@@ -41,9 +41,29 @@ INSTANTIATE_TEST_SUITE_P(Findings, DecoderFaultInputs,
                          ::testing::Values("hang_zobj_zero_width_image.data",
                                            "ubsan_connection_run_end_intmax.data"));
 
+// Region results are clipped to the image size while "clip_region" is on;
+// these tests need whole regions far beyond any image.
+class UnclippedRegions {
+ public:
+  UnclippedRegions() : old_(Get()) { Set("false"); }
+  ~UnclippedRegions() { Set(old_.c_str()); }
+
+ private:
+  static std::string Get() {
+    Tuple name("clip_region");
+    return Ok("get_system", {}, {&name}).ctrl[0].S();
+  }
+  static void Set(const char* value) {
+    Tuple name("clip_region"), v(value);
+    Ok("set_system", {}, {&name, &v});
+  }
+  std::string old_;
+};
+
 // Runs are accepted up to the coordinate limit, and the region code
 // computes with such runs without overflow; beyond it they are refused.
 TEST(RegionLimits, RunsAtTheLimitComputeAndBeyondAreRefused) {
+  UnclippedRegions unclipped;
   const Zlong limit = zarvik::kMaxRegionCoordinate;
   Tuple rows{Zlong(0), Zlong(1), Zlong(limit)}, cbs{-limit, Zlong(0), Zlong(limit)},
       ces{limit, Zlong(0), Zlong(limit)};
@@ -78,6 +98,7 @@ TEST(RegionLimits, RunsAtTheLimitComputeAndBeyondAreRefused) {
 // A region written at the limit reads back; the decoder keeps to what the
 // operators accept.
 TEST(RegionLimits, RegionFileAtTheLimitReadsBack) {
+  UnclippedRegions unclipped;
   TempDir dir;
   const Zlong limit = zarvik::kMaxRegionCoordinate;
   Tuple row{-limit}, cb{-limit}, ce{limit};
@@ -91,6 +112,7 @@ TEST(RegionLimits, RegionFileAtTheLimitReadsBack) {
 // Ten thousand billion points fit no machine's memory: the library's
 // out-of-memory error, not a dying process.
 TEST(RegionLimits, PointsOfAHugeRegionAnswerOutOfMemory) {
+  UnclippedRegions unclipped;
   Tuple r1{0.0}, c1{0.0}, r2{99999.0}, c2{99999999.0};
   Result huge = Ok("gen_rectangle1", {}, {&r1, &c1, &r2, &c2});
   EXPECT_EQ(Call("get_region_points", {huge.obj[0].get()}, {}).err, Z_ERR_NO_MEMORY);
