@@ -36,10 +36,13 @@ QWidget *ZuiSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 
 void ZuiSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
   m_index = index;
+  const int value = index.data(Qt::DisplayRole).toInt();
   auto *box = static_cast<QSpinBox *>(editor);
-  // Bounds first: a value outside the editor's old range would be clamped.
+  // Bounds first, or a value outside the editor's old range is clamped; and
+  // loading the cell is no edit, so nothing is written back meanwhile.
+  const QSignalBlocker quiet(box);
   ApplyBounds(box, index);
-  box->setValue(index.data(Qt::DisplayRole).toInt());
+  box->setValue(value);
 }
 
 void ZuiSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -75,6 +78,7 @@ QWidget *ZuiDoubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOpt
 void ZuiDoubleSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
   m_index = index;
   auto *box = static_cast<QDoubleSpinBox *>(editor);
+  const QSignalBlocker quiet(box);
   ApplyBounds(box, index);
   box->setValue(index.data(Qt::DisplayRole).toDouble());
 }
