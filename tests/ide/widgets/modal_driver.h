@@ -5,6 +5,7 @@
 #define ZEPH_TESTS_IDE_WIDGETS_MODAL_DRIVER_H
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
