@@ -1,16 +1,21 @@
 // Line edits with marks and focus reports, value editors' signal order,
-// eliding and growing labels, status icons and check boxes in menus.
+// eliding and growing labels, status icons, check boxes in menus, flow
+// layouts, widget groups, turning splitters and proxy scroll bars.
 #include "qt_gtest_print.h"
 #include "themes/ZuiThemeManager.h"
+#include "widgets/ZuiContainers.h"
+#include "widgets/ZuiFlowLayout.h"
 #include "widgets/ZuiLabel.h"
 #include "widgets/ZuiLineEdit.h"
 #include "widgets/ZuiStatusIcons.h"
+#include "widgets/ZuiWdgGroup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMovie>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -146,5 +151,76 @@ TEST(WidgetAction, CheckBoxAndActionStayInStepWithoutDoubleTriggers) {
   action.trigger();
   EXPECT_EQ(triggered.count(), 2);
   EXPECT_FALSE(entry.GetCheckBox()->isChecked());
+}
+
+TEST(FlowLayout, RowsWrapAndHiddenWidgetsTakeNoSpace) {
+  QWidget host;
+  auto *flow = new ZuiFlowLayout(&host, 0, 6);
+  flow->SetOrientation(Qt::Vertical); // rows, left to right
+  QList<QWidget *> tiles;
+  for (int i = 0; i < 4; ++i) {
+    auto *tile = new QWidget;
+    tile->setFixedSize(100, 40);
+    flow->addWidget(tile);
+    tiles << tile;
+  }
+  tiles[3]->hide();
+  flow->setGeometry(QRect(0, 0, 250, 200));
+  EXPECT_EQ(tiles[0]->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(tiles[1]->geometry().topLeft(), QPoint(106, 0));
+  EXPECT_EQ(tiles[2]->geometry().topLeft(), QPoint(0, 46));
+  EXPECT_EQ(flow->heightForWidth(80), 40 + 6 + 40 + 6 + 40); // one per row, no empty first row
+}
+
+TEST(WdgGroup, ToggleShowsHidesAndFollowsTheButtonText) {
+  QWidget container;
+  auto *buttonBox = new QWidget(&container);
+  auto *toggle = new QPushButton(buttonBox);
+  auto *row = new QWidget(&container);
+  ZuiWdgGroup group;
+  group.AddWidget(row);
+  group.Init(&container, toggle, false, true);
+  EXPECT_EQ(toggle->text(), "+");
+  EXPECT_TRUE(row->isHidden());
+  toggle->click();
+  EXPECT_EQ(toggle->text(), "-");
+  EXPECT_FALSE(row->isHidden());
+  toggle->setText("anything");
+  toggle->click();
+  EXPECT_TRUE(row->isHidden());
+  ZuiWdgGroup empty;
+  QSignalSpy enabled(&empty, &ZuiWdgGroup::EnabledChanged);
+  empty.SetEnabled(false);
+  EXPECT_EQ(enabled.count(), 0);
+}
+
+TEST(Splitter, DoubleClickedHandlesTurnTheSplitter) {
+  ZuiSplitter splitter;
+  splitter.addWidget(new QWidget);
+  splitter.addWidget(new QWidget);
+  QSignalSpy spy(&splitter, &ZuiSplitter::splitterOrientationChanged);
+  auto *handle = qobject_cast<ZuiSplitterHandle *>(splitter.handle(1));
+  ASSERT_NE(handle, nullptr);
+  emit handle->DoubleClicked();
+  EXPECT_EQ(splitter.orientation(), Qt::Vertical);
+  emit handle->DoubleClicked();
+  EXPECT_EQ(splitter.orientation(), Qt::Horizontal);
+  EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(ProxyScrollBar, DrivesTheVisibleScrollBarBothWays) {
+  QWidget host;
+  auto *target = new QScrollBar(Qt::Vertical, &host);
+  auto *proxy = new ZuiHiddenProxyScrollBar(Qt::Vertical, target, &host);
+  host.show();
+  proxy->setRange(0, 10);
+  EXPECT_FALSE(target->isHidden());
+  proxy->setValue(4);
+  EXPECT_EQ(target->value(), 4);
+  target->setValue(7);
+  EXPECT_EQ(proxy->value(), 7);
+  proxy->setRange(0, 0);
+  EXPECT_TRUE(target->isHidden());
+  EXPECT_EQ(proxy->sizeHint().height(), 0);
 }
 } // namespace
