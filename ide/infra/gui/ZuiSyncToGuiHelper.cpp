@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <exception>
+#include <set>
 
 namespace {
 std::atomic<ZuiSyncToGuiHelperConnector *> g_connector{nullptr};
@@ -21,6 +22,24 @@ ZenExecInstEditMutex::RelockGuard ReleaseEditMutex() {
 struct SignalOnExit {
   ZbWaitCondition &done;
   ~SignalOnExit() { done.Signal(); }
+};
+
+// Helpers whose caller still waits. A queued call whose caller gave up
+// (the event loop had ended) may be delivered later, by some other event
+// processing, after the helper is gone: it must find the helper here.
+std::recursive_mutex g_waitingLock;
+std::set<const ZuiSyncToGuiHelper *> g_waiting;
+
+struct WaitingRegistration {
+  const ZuiSyncToGuiHelper *helper;
+  explicit WaitingRegistration(const ZuiSyncToGuiHelper *h) : helper(h) {
+    std::lock_guard<std::recursive_mutex> lock(g_waitingLock);
+    g_waiting.insert(helper);
+  }
+  ~WaitingRegistration() {
+    std::lock_guard<std::recursive_mutex> lock(g_waitingLock);
+    g_waiting.erase(helper);
+  }
 };
 } // namespace
 
@@ -51,6 +70,7 @@ void ZuiSyncToGuiHelper::Execute() {
   // it holds the edit mutex.
   ZenExecInstEditMutex::RelockGuard relock = ReleaseEditMutex();
   std::lock_guard<std::recursive_mutex> sync(GetSyncToGuiLock());
+  WaitingRegistration waiting(this);
 
   m_done.SetState(true);
   emit connector->DoActionInGuiThread(this);
@@ -64,9 +84,8 @@ void ZuiSyncToGuiHelper::Execute() {
   }
   m_flush = false;
   if (!delivered && !m_exception) {
-    // The GUI thread is gone; a pass queued now will never run, so this
-    // helper must not be touched by it: the calls still queued are dropped
-    // with the event loop.
+    // The GUI thread no longer serves events; a call still queued finds
+    // this helper unregistered and does nothing.
     throw ZbException(__FILE__, __LINE__, InternalError, "GUI not available");
   }
   if (m_exception)
@@ -104,7 +123,8 @@ ZuiSyncToGuiHelperConnector::ZuiSyncToGuiHelperConnector() {
 }
 
 void ZuiSyncToGuiHelperConnector::CallActionSlot(ZuiSyncToGuiHelper *helper) {
-  if (helper)
+  std::lock_guard<std::recursive_mutex> lock(g_waitingLock);
+  if (helper && g_waiting.count(helper))
     helper->RunAction();
 }
 

@@ -146,3 +146,24 @@ TEST(SyncToGui, ContextHelperHandsItsContextToTheAction) {
   EXPECT_EQ(helper.seen, &context);
 }
 } // namespace
+
+namespace {
+TEST(SyncToGui, CallsLeftQueuedByAGivenUpWaitAreDroppedLater) {
+  CreateSyncToGuiConnector();
+  SetGuiEventLoopFinished();
+  int runs = 0;
+  {
+    RecordingHelper helper;
+    helper.action = [&] { ++runs; };
+    std::thread worker([&] {
+      try {
+        helper.Execute();
+      } catch (const ZbException &) {
+      }
+    });
+    worker.join();
+  } // the helper is gone; its queued call is still posted
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 0);
+}
+} // namespace
