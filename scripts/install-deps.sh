@@ -12,6 +12,8 @@ PACKAGES=(
   # user interface
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
   qtwebengine5-dev libqt-advanced-docking-system-dev
+  # light and dark icon sets of the interface
+  breeze-icon-theme
   # engine and services
   libxml2-dev libxslt1-dev libclucene-dev libcmark-gfm-dev
   libcmark-gfm-extensions-dev libmstch-dev llvm-14-dev libthrift-dev

@@ -40,6 +40,9 @@ public:
   virtual void Notify(ZbChangeContext *context, ZbSubscriber *target = nullptr);
   virtual bool HasNoSubscribers() const;
   virtual bool HasSubscribers() const;
+  /// The names the user-interface layer knows these two tests by.
+  bool IsEmpty() const { return HasNoSubscribers(); }
+  bool IsNotEmpty() const { return HasSubscribers(); }
   /// Detaches every subscription of that owner that still has a subscriber.
   virtual void UnsubscribeOwner(const void *owner);
   virtual void Unsubscribe(ZbSubscriber *subscriber);
@@ -80,6 +83,8 @@ public:
 
   /// Cleared for good by the emergency save after an abnormal end.
   static std::atomic<bool> s_globalEnabled;
+  /// Whether any publisher may deliver (the switch above).
+  static bool NotificationsAllowed() { return s_globalEnabled.load(); }
 
 private:
   friend class ZbSubscription;

@@ -69,18 +69,21 @@ void ZenZobject::ResetCaches() {
 void ZenZobject::ApplyCopyRule(Zkey key) {
   if (m_deepCopy)
     m_copyState = 0;
-  if (m_deepCopy && QualifiesForDeepCopy(key))
-    copy_image(key, &m_key);
-  else
-    copy_obj(key, &m_key, 1, -1);
+  // A tuple whose first object is a plain image may hold other objects that
+  // copy_image refuses; those are shared like every other value.
+  if (m_deepCopy && QualifiesForDeepCopy(key) && copy_image(key, &m_key) == Z_MSG_TRUE)
+    return;
+  m_key = Z_NO_OBJECT;
+  copy_obj(key, &m_key, 1, -1);
 }
 
 // The (empty) holder becomes the owner of the fresh `key`.
 void ZenZobject::ApplyTakeOverRule(Zkey key) {
   if (m_deepCopy)
     m_copyState = 0;
-  if (m_deepCopy && QualifiesForDeepCopy(key)) {
-    copy_image(key, &m_key);
+  // The given key is released only once its pixels were copied; otherwise
+  // the holder keeps it, and no object is lost.
+  if (m_deepCopy && QualifiesForDeepCopy(key) && copy_image(key, &m_key) == Z_MSG_TRUE) {
     clear_obj(key);
   } else {
     m_key = key;

@@ -50,6 +50,10 @@ public:
   void EnsureEmptyObject();
   /// Appends copies of the objects of `key`.
   void Append(Zkey key);
+  // The names the user-interface layer uses for three of the above.
+  void Set(Zkey key) { Attach(key); }
+  void TakeFrom(ZenZobject &other) { MoveFrom(other); }
+  void EnsureKey() { EnsureEmptyObject(); }
 
   // Objects into new holders (these become deep-copy holders) ----------------
 
@@ -66,6 +70,7 @@ public:
 
   Zkey GetKey() const { return m_key; }
   bool HasKey() const { return m_key != Z_NO_OBJECT; }
+  bool IsNull() const { return m_key == Z_NO_OBJECT; }
   bool IsDeepCopy() const { return m_deepCopy; }
   /// 0 after construction or after a deep-copy holder took an object, -1
   /// once the held object was released.
@@ -79,6 +84,8 @@ public:
   uint32_t GetClassFlags() const;
   int64_t CountChannels() const;
   std::string GetClassName() const;
+  /// The fixed English text of the class ("region", "image array", ...).
+  std::string GetClassDescription() const { return GetClassName(); }
   bool MatchesClassMask(uint32_t mask) const;
   /// One class name per object; empty without a key.
   void GetObjClass(ZenTuple &out) const;
@@ -99,6 +106,9 @@ public:
   int WriteXldDxf(const std::string &fileName) const;
   /// The serialized objects as one item in a binary file.
   int WriteSerialized(const std::string &fileName) const;
+  int SerializeToFile(const std::string &fileName) const {
+    return WriteSerialized(fileName);
+  }
 
   // Facts of the first object (ZenZobjectFacts.cpp) --------------------------
 
@@ -107,6 +117,10 @@ public:
   bool IsImage() const;
   bool IsRegion() const;
   bool IsXld() const;
+  bool IsXldContour() const;
+  bool IsXldPolygon() const;
+  /// Several objects of different classes.
+  bool IsMixed() const;
   bool IsEmpty() const;
   bool IsNotSingleObject() const;
   /// Images only; -1 otherwise.

@@ -172,6 +172,9 @@ ZenZobject::Data *ZenZobject::GetData() const {
 bool ZenZobject::IsImage() const { return GetClassFlags() & ZEN_OBJ_IMAGE; }
 bool ZenZobject::IsRegion() const { return GetClassFlags() & ZEN_OBJ_REGION; }
 bool ZenZobject::IsXld() const { return GetClassFlags() & ZEN_OBJ_XLD_BITS; }
+bool ZenZobject::IsXldContour() const { return GetClassFlags() & ZEN_OBJ_XLD_CONT; }
+bool ZenZobject::IsXldPolygon() const { return GetClassFlags() & ZEN_OBJ_XLD_POLY; }
+bool ZenZobject::IsMixed() const { return GetClassFlags() & ZEN_OBJ_MIXED; }
 bool ZenZobject::IsEmpty() const { return GetClassFlags() & ZEN_OBJ_EMPTY; }
 bool ZenZobject::IsNotSingleObject() const { return CountObj() != 1; }
 

@@ -256,3 +256,26 @@ TEST(ZobjectHitTest, PolygonsAndParallels) {
 }
 
 } // namespace
+
+// The class tests by the names the user interface uses.
+TEST(ZobjectFacts, ClassPredicatesAndDescription) {
+  ZenZobject mixed, contour, none;
+  // A deep-copy holder takes a tuple of an image and a region without losing it.
+  ZenZobject deep(true);
+  deep.Attach(Concat(ConstImage("byte", 4, 4), Rectangle(0, 0, 3, 3)));
+  EXPECT_EQ(deep.CountObj(), 2);
+  EXPECT_TRUE(deep.IsMixed());
+  ZenZobject copy(deep);
+  EXPECT_EQ(copy.CountObj(), 2);
+  mixed.Attach(Concat(ConstImage("byte", 4, 4), Rectangle(0, 0, 3, 3)));
+  contour.Attach(Contour({0, 5, 9}, {0, 5, 2}));
+  EXPECT_TRUE(mixed.IsMixed());
+  EXPECT_FALSE(mixed.IsXldContour());
+  EXPECT_EQ(mixed.GetClassDescription(), "mixed type array");
+  EXPECT_TRUE(contour.IsXldContour());
+  EXPECT_FALSE(contour.IsXldPolygon());
+  EXPECT_EQ(contour.GetClassDescription(), "xld contour");
+  EXPECT_TRUE(none.IsNull());
+  EXPECT_EQ(none.GetClassDescription(), "undefined");
+  EXPECT_EQ(none.SerializeToFile("unused"), 1501);
+}

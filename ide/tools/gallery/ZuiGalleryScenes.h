@@ -1,0 +1,26 @@
+//===- ZuiGalleryScenes.h - The scenes of the gallery program ---*- C++ -*-===//
+//
+// Each scene builds a top-level widget showing one part of the shared user
+// interface in the current theme; the caller shows and photographs it.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_IDE_TOOLS_GALLERY_ZUIGALLERYSCENES_H
+#define ZEPH_IDE_TOOLS_GALLERY_ZUIGALLERYSCENES_H
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct ZuiGalleryScene {
+  QString name;
+  std::function<std::unique_ptr<QWidget>(const QString &imageDir)> build;
+};
+
+/// The message dialog, a message box, the image file dialog and a widget set.
+std::vector<ZuiGalleryScene> GalleryScenes();
+
+#endif
