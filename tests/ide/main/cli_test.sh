@@ -142,6 +142,9 @@ case "$case_name" in
     run 0 -convert tools.zppl tools.cpp
     grep -q "^void inc (ZTuple zv_In, ZTuple \*zv_Out)$" tools.cpp || fail "library procedure inc not exported"
     grep -q "TupleMult(zv_In, ZTuple(10LL))" tools.cpp || fail "the body of scale not exported"
+    run 0 -convert tools.zppl decl.c -external_procs_only_interfaces
+    grep -q "^void scale (Ztuple zv_In, Ztuple \*zv_Out);$" decl.c || fail "no declaration of scale"
+    ! grep -q "zv_Out" <(sed -n '/Procedure declarations/,$p' decl.c | grep -v ");$") || fail "bodies exported with only interfaces asked"
     run 0 -convert add_one.zphp c
     grep -q "^void add_one (Ztuple zv_In, Ztuple \*zv_Out)$" add_one.c || fail "procedure add_one not exported"
     if [ -n "${ZEPH_EXPORT_INCLUDE_DIRS:-}" ]; then
