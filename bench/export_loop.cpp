@@ -91,9 +91,10 @@ std::string BuildExported(int64_t passes, bool cpp) {
   ZenProgram program;
   WriteLoop(program, passes);
   const std::string stem = dir + "/loop" + std::to_string(passes) + (cpp ? "_cpp" : "_c");
-  ExportOptions options;
-  options.outputFileName = stem + (cpp ? ".cpp" : ".c");
-  options.language = cpp ? ExportCpp : ExportC;
+  ZuiExportOptions options;
+  options.localProcBodies = options.externalProcBodies = options.useTemplate = true;
+  options.exportFileName = stem + (cpp ? ".cpp" : ".c");
+  options.exportLanguage = cpp ? ExportCpp : ExportC;
   ExportProgram(&program, options);
   std::string includes;
   std::stringstream dirs(ZEPH_EXPORT_INCLUDE_DIRS);
@@ -101,7 +102,7 @@ std::string BuildExported(int64_t passes, bool cpp) {
     includes += " -I'" + d + "'";
   const std::string lib = ZEPH_EXPORT_LIB_DIR;
   std::string command = std::string(cpp ? "g++ -std=c++17" : "gcc -std=c11") + " -O2" + includes + " '" +
-                        options.outputFileName + "' -o '" + stem + "' -L'" + lib +
+                        options.exportFileName + "' -o '" + stem + "' -L'" + lib +
                         "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "'";
   return std::system(command.c_str()) == 0 ? stem : std::string();
 }

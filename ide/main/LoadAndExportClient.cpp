@@ -1,5 +1,6 @@
 #include "LoadAndExportClient.h"
 
+#include "ReportInvalidProgramLines.h"
 #include "ZuiArgumentManager.h"
 #include "ZuiMessages.h"
 #include "ZuiProcessEnd.h"
@@ -9,6 +10,14 @@
 #include <QCoreApplication>
 
 bool LoadAndExportClient::ToConsole() { return !DialogsAllowed(); }
+
+int LoadAndExportClient::WarnInvalidProgramLines(const std::set<std::string> &lines) {
+  if (lines.empty())
+    return 0;
+  const QString text = ReportInvalidProgramLines(lines);
+  ToConsole() ? PrintInformation(text) : ShowInformation(text);
+  return 1;
+}
 
 void LoadAndExportClient::ReportWrongPassword(int kind, bool exitAfter) {
   const char *text = kind == 1   ? "Wrong Password for the Program"

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <set>
+#include <string>
+
 class ZbException;
 
 class LoadAndExportClient {
@@ -30,6 +33,9 @@ public:
   /// Ends the process after a failure that was reported already.
   [[noreturn]] virtual void Abort() = 0;
 
+  /// Warns of the invalid program lines an export preparation met; 1 when
+  /// there were any, else 0 without a word.
+  int WarnInvalidProgramLines(const std::set<std::string> &lines);
   /// "Wrong Password for the Program" (1), "... Procedure Library" (2), else
   /// "Wrong Password"; then Abort when asked.
   void ReportWrongPassword(int kind, bool exitAfter);

@@ -2,6 +2,7 @@
 
 #include "LoadAndExportClient.h"
 #include "ZuiProtectionChange.h"
+#include "ZuiStartupFlags.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
@@ -12,6 +13,7 @@
 #include "infra/ZbException.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "presentation/export/ExportConvert.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,33 +118,49 @@ void CopyToStdout(const QString &path) {
   std::fflush(stdout);
 }
 
-} // namespace
-
-int ExportLanguageOf(const QString &destination, bool exportViaCom, QString *name) {
-  struct Language {
-    const char *ending;
-    int code;
-    int comCode;
-    const char *name;
+/// Exports the loaded source as source code into `targetPath`: selects
+/// the procedures that go with it, names them, prepares and writes. True
+/// when invalid program lines were reported.
+bool ExportSourceCode(SourceKind kind, ZenProgram *program, ZenProcLibrary *library,
+                      ZenProcedure *procedure, const QString &source, const QString &target,
+                      const std::string &targetPath, const QString &workingDirectory,
+                      bool exportReferredProcs, ZuiExportOptions &options,
+                      LoadAndExportClient &client) {
+  ExportSelection selection;
+  Guarded(client, Tr("Collecting of referenced procedures failed"), [&] {
+    if (kind == SourceKind::Program)
+      CollectExportReferences(selection, program, exportReferredProcs);
+    else if (kind == SourceKind::Library)
+      CollectExportReferences(selection, library, exportReferredProcs);
+    else
+      CollectExportReferences(selection, procedure, exportReferredProcs);
+  });
+  Guarded(client, Tr("Setting of the export procedure names failed"),
+          [&] { ExportProcedureInterfaces(selection.names, selection.procedures); });
+  options.exportFileName = targetPath;
+  bool found = false;
+  const InvalidLineReport report = [&](const std::set<std::string> &lines) {
+    found = client.WarnInvalidProgramLines(lines) != 0;
   };
-  static const Language kLanguages[] = {
-      {"txt", 0, 0, "text"},
-      {"bas", 3, 3, "Visual Basic 6"},
-      {"cpp", 2, 2, "C++"},
-      {"vb", 6, 4, "Visual Basic .NET"},
-      {"cs", 7, 5, "C#"},
-      {"c", 1, 1, "C"},
-  };
-  for (const Language &language : kLanguages)
-    if (destination.endsWith(QLatin1String(language.ending))) {
-      if (name)
-        *name = QLatin1String(language.name);
-      return exportViaCom ? language.comCode : language.code;
-    }
-  if (name)
-    *name = QStringLiteral("text");
-  return 0;
+  if (kind == SourceKind::Library) {
+    Guarded(client, Tr("Exporting of library '%1' to '%2' failed").arg(source, target),
+            [&] { WriteLibraryExport(library, selection, options, report); });
+  } else if (kind == SourceKind::Procedure) {
+    Guarded(client, Tr("Exporting of external procedure '%1' to '%2' failed").arg(source, target), [&] {
+      WriteProcedureExport(procedure, selection, exportReferredProcs, options, report);
+    });
+  } else {
+    Guarded(client, Tr("Exporting of program '%1' to '%2' failed").arg(source, target), [&] {
+      // Loading may have moved the working directory; a relative target
+      // means the one the command was started in.
+      QDir::setCurrent(workingDirectory);
+      WriteProgramExport(program, selection, options, report);
+    });
+  }
+  return found;
 }
+
+} // namespace
 
 void ConvertAndExportFile(const QString &source, const QString &destination, bool exportViaCom,
                           ZuiExportOptions &options, bool deleteLocalProcs,
@@ -232,6 +250,7 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
   // directory first and then copied out.
   QTemporaryDir stdoutDirectory;
   const bool toStdout = target.startsWith(QLatin1Char('-'));
+  bool invalidLinesFound = false;
   const std::string targetPath =
       toStdout ? (stdoutDirectory.path() + QStringLiteral("/stdout.") + target.mid(1)).toStdString()
                : target.toStdString();
@@ -279,15 +298,21 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
         throw ZbException(__FILE__, __LINE__, 21040, "not a procedure file name: " + targetPath);
     });
   } else {
-    // The code exporters join with the export subsystems; until then the
-    // request is refused, never answered with a silent success.
-    QString language;
-    options.exportLanguage = ExportLanguageOf(target, exportViaCom, &language);
-    options.exportFileName = targetPath;
-    QDir::setCurrent(workingDirectory);
-    client.PrintError(Tr("export to %1 is not available in this build").arg(language));
-    client.Abort();
+    options.exportLanguage = ExportLanguageForFileName(target.toStdString(), exportViaCom);
+    if (options.exportLanguage != ExportText && options.exportLanguage != ExportC &&
+        options.exportLanguage != ExportCpp) {
+      // These writers are not part of the program yet: refused, never
+      // answered with a silent success.
+      client.PrintError(Tr("export to %1 is not available in this build")
+                            .arg(QLatin1String(ExportLanguageName(options.exportLanguage))));
+      client.Abort();
+    }
+    invalidLinesFound = ExportSourceCode(kind, program.get(), library, procedure.get(), source, target,
+                                         targetPath, workingDirectory, exportReferredProcs, options, client);
   }
   if (toStdout)
     CopyToStdout(QString::fromStdString(targetPath));
+  // In batch mode nobody saw the warning: the run must not pass as clean.
+  if (invalidLinesFound && NoMessageBoxFlag)
+    client.Abort();
 }

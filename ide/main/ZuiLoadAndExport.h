@@ -3,7 +3,7 @@
 #ifndef ZUI_MAIN_ZUILOADANDEXPORT_H
 #define ZUI_MAIN_ZUILOADANDEXPORT_H
 
-#include "ZuiExportOptions.h"
+#include "presentation/export/ZuiExportOptions.h"
 
 #include <QString>
 
@@ -18,8 +18,5 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
                           bool deleteUnusedLocalProcs, bool resetFreeText,
                           bool exportReferredProcs, bool protect, bool unprotect, bool unlock,
                           LoadAndExportClient &client, const QString &password);
-
-/// The language a source-code destination asks for (its code and name).
-int ExportLanguageOf(const QString &destination, bool exportViaCom, QString *name = nullptr);
 
 #endif

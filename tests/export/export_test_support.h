@@ -21,6 +21,16 @@
 
 namespace export_test {
 
+/// Options of an export that carries the bodies of local and external
+/// procedures, as the command line asks by default.
+inline ZuiExportOptions BodiesExported() {
+  ZuiExportOptions options;
+  options.localProcBodies = true;
+  options.externalProcBodies = true;
+  options.useTemplate = true;
+  return options;
+}
+
 struct ProcedureText {
   std::string name;
   /// Parameter names by group: input iconic, output iconic, input
@@ -160,9 +170,9 @@ protected:
 
   /// Exports the loaded program into `file` (language from its extension).
   void Export(const std::string &file, int language) {
-    ExportOptions options;
-    options.outputFileName = file;
-    options.language = language;
+    ZuiExportOptions options = export_test::BodiesExported();
+    options.exportFileName = file;
+    options.exportLanguage = language;
     try {
       ExportProgram(program.get(), options);
     } catch (const ZbException &e) {

@@ -99,15 +99,15 @@ TEST_F(ExportProgramTest, CurrentProcedureCompilesWithItsCallees) {
   ASSERT_NE(current, nullptr);
   for (bool cpp : {false, true}) {
     file_test::TempDir dir;
-    ExportOptions options;
-    options.outputFileName = dir.File(cpp ? "proc.cpp" : "proc.c");
-    options.language = cpp ? ExportCpp : ExportC;
+    ZuiExportOptions options = export_test::BodiesExported();
+    options.exportFileName = dir.File(cpp ? "proc.cpp" : "proc.c");
+    options.exportLanguage = cpp ? ExportCpp : ExportC;
     ExportCurrentProcedure(current, options);
-    const std::string text = file_test::ReadText(options.outputFileName);
+    const std::string text = file_test::ReadText(options.exportFileName);
     EXPECT_NE(text.find("void fail_inside ("), std::string::npos) << text;
     EXPECT_NE(text.find("void raise_it ("), std::string::npos) << text;
     EXPECT_EQ(text.find("action"), std::string::npos) << text;
-    EXPECT_EQ(Compile(options.outputFileName, dir.File("proc.o"), cpp, true), "");
+    EXPECT_EQ(Compile(options.exportFileName, dir.File("proc.o"), cpp, true), "");
   }
 }
 
@@ -124,32 +124,32 @@ TEST(ExportExternal, ProceduresCompileAsOneFileOrAlone) {
   ASSERT_NE(offset->AddLineFromText("Out := In + 3", 0), nullptr);
   for (bool cpp : {false, true}) {
     file_test::TempDir dir;
-    ExportOptions options;
-    options.language = cpp ? ExportCpp : ExportC;
-    options.outputFileName = dir.File(cpp ? "all.cpp" : "all.c");
+    ZuiExportOptions options = export_test::BodiesExported();
+    options.exportLanguage = cpp ? ExportCpp : ExportC;
+    options.exportFileName = dir.File(cpp ? "all.cpp" : "all.c");
     ExportExternalProcedures({scale.get(), offset.get()}, options);
-    std::string text = file_test::ReadText(options.outputFileName);
+    std::string text = file_test::ReadText(options.exportFileName);
     EXPECT_NE(text.find("void ext_offset ("), std::string::npos) << text;
     EXPECT_NE(text.find("void ext_scale ("), std::string::npos) << text;
-    EXPECT_EQ(Compile(options.outputFileName, dir.File("all.o"), cpp, true), "");
+    EXPECT_EQ(Compile(options.exportFileName, dir.File("all.o"), cpp, true), "");
 
-    options.exportExternalBodies = false;
-    options.outputFileName = dir.File(cpp ? "decl.cpp" : "decl.c");
+    options.externalProcBodies = false;
+    options.exportFileName = dir.File(cpp ? "decl.cpp" : "decl.c");
     ExportExternalProcedures({scale.get()}, options);
-    text = file_test::ReadText(options.outputFileName);
+    text = file_test::ReadText(options.exportFileName);
     const std::string declaration =
         cpp ? "void ext_scale (ZTuple zv_In, ZTuple *zv_Out);" : "void ext_scale (Ztuple zv_In, Ztuple *zv_Out);";
     EXPECT_NE(text.find(declaration), std::string::npos) << text;
     EXPECT_EQ(text.find("{"), std::string::npos) << text;
 
-    options.outputFileName = dir.File(cpp ? "one.cpp" : "one.c");
+    options.exportFileName = dir.File(cpp ? "one.cpp" : "one.c");
     ExportExternalProcedure(scale.get(), options);
-    text = file_test::ReadText(options.outputFileName);
+    text = file_test::ReadText(options.exportFileName);
     EXPECT_NE(text.find(declaration + "\n\n"), std::string::npos) << text;
 
-    options.exportExternalBodies = true;
+    options.externalProcBodies = true;
     ExportExternalProcedure(scale.get(), options);
-    EXPECT_EQ(Compile(options.outputFileName, dir.File("one.o"), cpp, true), "");
+    EXPECT_EQ(Compile(options.exportFileName, dir.File("one.o"), cpp, true), "");
   }
 }
 
@@ -169,13 +169,13 @@ TEST_P(ExportTestHarness, ReportsTheRunToTheHarness) {
   const HarnessCase &c = GetParam();
   Load({"harness", {"AutoTestIsCorrect := " + std::to_string(c.verdict)}, {}});
   file_test::TempDir dir;
-  ExportOptions options;
-  options.outputFileName = dir.File(c.cpp ? "harness.cpp" : "harness.c");
-  options.language = c.cpp ? ExportCpp : ExportC;
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File(c.cpp ? "harness.cpp" : "harness.c");
+  options.exportLanguage = c.cpp ? ExportCpp : ExportC;
   options.testMode = c.testMode;
   ExportProgram(program.get(), options);
   const std::string binary = dir.File("harness");
-  ASSERT_EQ(Compile(options.outputFileName, binary, c.cpp), "") << file_test::ReadText(options.outputFileName);
+  ASSERT_EQ(Compile(options.exportFileName, binary, c.cpp), "") << file_test::ReadText(options.exportFileName);
   const std::string report = dir.File("report.txt");
   const std::string run = "ASAN_OPTIONS=detect_leaks=1 '" + binary + "' '" + report + "' > '" + dir.File("run.log") + "' 2>&1";
   EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(dir.File("run.log"));

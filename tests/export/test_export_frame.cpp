@@ -79,12 +79,12 @@ TEST_F(ExportFrame, CommentsCannotEndTheGeneratedComment) {
 
 TEST_F(ExportFrame, NamespaceWrapsTheCppFileAndQualifiesMain) {
   Load({"p", {"A := 1"}, {}});
-  ExportOptions options;
-  options.outputFileName = dir.File("ns.cpp");
-  options.language = ExportCpp;
-  options.nameSpace = "Outer.Inner";
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File("ns.cpp");
+  options.exportLanguage = ExportCpp;
+  options.namespaceName = "Outer.Inner";
   ExportProgram(program.get(), options);
-  std::string cpp = ReadText(options.outputFileName);
+  std::string cpp = ReadText(options.exportFileName);
   EXPECT_NE(cpp.find("// Note: Nested namespace definition requires C++17\nnamespace Outer::Inner\n{\n"),
             std::string::npos);
   EXPECT_NE(cpp.find("    Outer::Inner::action();\n"), std::string::npos) << cpp;
@@ -92,12 +92,12 @@ TEST_F(ExportFrame, NamespaceWrapsTheCppFileAndQualifiesMain) {
 
 TEST_F(ExportFrame, LocalEncodingIsNamedInTheHeaderAndSetInMain) {
   Load({"p", {"A := 1"}, {}});
-  ExportOptions options;
-  options.outputFileName = dir.File("local.c");
-  options.language = ExportC;
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File("local.c");
+  options.exportLanguage = ExportC;
   options.encoding = 0;
   ExportProgram(program.get(), options);
-  std::string c = ReadText(options.outputFileName);
+  std::string c = ReadText(options.exportFileName);
   EXPECT_NE(c.find(" * Non-ASCII strings in this file are encoded in local-8-bit encoding ("), std::string::npos);
   EXPECT_NE(c.find("SetZcInterfaceStringEncodingIsUtf8(FALSE) at the beginning of the program"), std::string::npos);
   EXPECT_NE(c.find("  SetZcInterfaceStringEncodingIsUtf8(FALSE);\n"), std::string::npos);
@@ -109,9 +109,9 @@ TEST_F(ExportFrame, ConstructsWithoutExportedFormAreRefusedAndTheTargetIsKept) {
   for (int language : {ExportC, ExportCpp}) {
     const std::string file = dir.File(language == ExportC ? "kept.c" : "kept.cpp");
     WriteText(file, "previous contents");
-    ExportOptions options;
-    options.outputFileName = file;
-    options.language = language;
+    ZuiExportOptions options = export_test::BodiesExported();
+    options.exportFileName = file;
+    options.exportLanguage = language;
     int code = 0;
     try {
       ExportProgram(program.get(), options);
@@ -125,10 +125,10 @@ TEST_F(ExportFrame, ConstructsWithoutExportedFormAreRefusedAndTheTargetIsKept) {
 
 TEST_F(ExportFrame, UnknownLanguageIsRefusedBeforeAnythingIsOpened) {
   Load({"p", {"A := 1"}, {}});
-  ExportOptions options;
-  options.outputFileName = dir.File("never.txt");
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File("never.txt");
   for (int language : {-1, 9}) {
-    options.language = language;
+    options.exportLanguage = language;
     int code = 0;
     try {
       ExportProgram(program.get(), options);
@@ -137,7 +137,7 @@ TEST_F(ExportFrame, UnknownLanguageIsRefusedBeforeAnythingIsOpened) {
     }
     EXPECT_EQ(code, 20011);
   }
-  EXPECT_FALSE(std::filesystem::exists(options.outputFileName));
+  EXPECT_FALSE(std::filesystem::exists(options.exportFileName));
 }
 
 TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
@@ -149,15 +149,15 @@ TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
   for (const char *extension : {"txt", "c", "cpp"}) {
     std::string error;
     const std::string target = dir.File(std::string("converted.") + extension);
-    EXPECT_EQ(ConvertProgramFile(source, target, ExportOptions(), error), 0) << error;
+    EXPECT_EQ(ConvertProgramFile(source, target, export_test::BodiesExported(), error), 0) << error;
     EXPECT_NE(ReadText(target).find("measure"), std::string::npos) << extension;
   }
   std::string error;
-  EXPECT_EQ(ConvertProgramFile(source, "txt", ExportOptions(), error), 0) << error;
+  EXPECT_EQ(ConvertProgramFile(source, "txt", export_test::BodiesExported(), error), 0) << error;
   EXPECT_TRUE(std::filesystem::exists(dir.File("procs.txt")));
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.vb"), ExportOptions(), error), -1);
+  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.vb"), export_test::BodiesExported(), error), -1);
   EXPECT_NE(error.find("no writer"), std::string::npos);
-  EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), ExportOptions(), error), -1);
+  EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), export_test::BodiesExported(), error), -1);
   EXPECT_NE(error.find("Loading of program"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.File("y.c")));
 }
@@ -182,7 +182,7 @@ TEST_F(ExportFrame, LockedProceduresKeepTheirBodiesAndAreNotConverted) {
   ZenProgSaver saver(program.get(), true, false);
   ASSERT_EQ(saver.Write(), 0);
   std::string error;
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("locked.c"), ExportOptions(), error), 1);
+  EXPECT_EQ(ConvertProgramFile(source, dir.File("locked.c"), export_test::BodiesExported(), error), 1);
   EXPECT_NE(error.find("-unlock or -unprotect"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.File("locked.c")));
 }

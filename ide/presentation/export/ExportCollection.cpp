@@ -114,11 +114,59 @@ void ExportCollectProcedureCallees(ExportProcedureSet &set, ZenProcedure *proced
   set.insert(procedure);
 }
 
+void ExportCollectUsedProcedures(ExportProcedureSet &set, ZenProcLibrary *library,
+                                 bool withCallees) {
+  for (ZenProcedure *procedure : library->GetProcedures()) {
+    if (withCallees)
+      procedure->CollectCalledProcedures(set, false);
+    set.insert(procedure);
+  }
+}
+
+namespace {
+
+/// What one line collection reports is about its own run only.
+void ClearFindings(ExportCollection &collection) {
+  collection.packageRoots.clear();
+  collection.invalidLines.clear();
+}
+
+} // namespace
+
+void ExportCollectProcLineRefs(const ExportProcedureSet &set, ExportCollection &collection,
+                               int mode, ExportProcedureSet *referenced, bool withGlobals) {
+  ClearFindings(collection);
+  for (ZenProcedure *procedure : set)
+    if (!procedure->IsLocked())
+      collection.CollectLines(procedure, mode,
+                              !IsExternalOrLibrary(procedure) || (withGlobals && mode == 0),
+                              referenced);
+}
+
+void ExportCollectLibraryRefs(ZenProcLibrary *library, const ExportProcedureSet &set,
+                              ExportCollection &collection, int mode,
+                              ExportProcedureSet *referenced, bool withGlobals) {
+  ClearFindings(collection);
+  for (ZenProcedure *procedure : set)
+    if (IsExternalOrLibrary(procedure) && !procedure->IsLocked())
+      collection.CollectLines(procedure, mode,
+                              procedure->GetLibrary() == library || (withGlobals && mode == 0),
+                              referenced);
+}
+
+void ExportProcedureInterfaces(ExportNameTable &names, const ExportProcedureSet &set) {
+  for (ZenProcedure *procedure : set)
+    if (procedure->GetKind() == 3)
+      AssignExportNames(names, procedure);
+  for (ZenProcedure *procedure : set)
+    if (procedure->GetKind() == 2)
+      AssignExportNames(names, procedure);
+}
+
 void CollectExportProcedures(ZenProgram *program, const ExportProcedureSet &set,
                              ExportCollection &collection, int mode,
                              ExportProcedureSet *referenced, bool withGlobals) {
-  collection.packageRoots.clear();
-  collection.invalidLines.clear();
+  ClearFindings(collection);
   collection.exportDefsFileBegin.clear();
   collection.exportDefsFileEnd.clear();
   for (size_t i = 0; i < program->GetProcedureCount(); ++i) {

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 
+class ZenProcLibrary;
 class ZenProcLine;
 class ZenProgram;
 
@@ -60,6 +61,24 @@ void ExportCollectProgramProcedures(ExportProcedureSet &set,
 /// The procedures `procedure` calls, then the procedure itself.
 void ExportCollectProcedureCallees(ExportProcedureSet &set, ZenProcedure *procedure,
                                    bool enabled, bool localOnly);
+/// Every procedure of the library, each after the procedures it calls when
+/// `withCallees`.
+void ExportCollectUsedProcedures(ExportProcedureSet &set, ZenProcLibrary *library,
+                                 bool withCallees);
+/// Fills the collection from every readable procedure of the set; globals
+/// count for local procedures, for the others only in mode 0 with
+/// `withGlobals`.
+void ExportCollectProcLineRefs(const ExportProcedureSet &set, ExportCollection &collection,
+                               int mode, ExportProcedureSet *referenced, bool withGlobals);
+/// Fills the collection from the readable external and library procedures
+/// of the set; globals count for the library's own procedures, for the
+/// others only in mode 0 with `withGlobals`.
+void ExportCollectLibraryRefs(ZenProcLibrary *library, const ExportProcedureSet &set,
+                              ExportCollection &collection, int mode,
+                              ExportProcedureSet *referenced, bool withGlobals);
+/// Export names for the external and library procedures of the set: the
+/// external ones first, so a library procedure gives way on a clash.
+void ExportProcedureInterfaces(ExportNameTable &names, const ExportProcedureSet &set);
 /// Fills the collection from the program's procedures and, in mode 0 with
 /// globals, from the external procedures of the set.
 void CollectExportProcedures(ZenProgram *program, const ExportProcedureSet &set,

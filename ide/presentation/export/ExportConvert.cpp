@@ -8,22 +8,85 @@
 
 #include <memory>
 
-void ExportProgram(ZenProgram *program, const ExportOptions &options,
-                   bool exportReferredProcedures) {
-  ExportProcedureSet procedures;
-  ExportNameTable names;
-  ExportCollectProgramProcedures(procedures, names, program, exportReferredProcedures, false);
-  for (ZenProcedure *procedure : procedures)
-    if (IsExternalOrLibrary(procedure))
-      AssignExportNames(names, procedure);
+void CollectExportReferences(ExportSelection &selection, ZenProgram *program, bool referred) {
+  ExportCollectProgramProcedures(selection.procedures, selection.names, program, referred, false);
+}
+
+void CollectExportReferences(ExportSelection &selection, ZenProcLibrary *library, bool referred) {
+  ExportCollectUsedProcedures(selection.procedures, library, referred);
+}
+
+void CollectExportReferences(ExportSelection &selection, ZenProcedure *procedure, bool referred) {
+  if (referred)
+    procedure->CollectCalledProcedures(selection.procedures, false);
+}
+
+namespace {
+
+void Report(const InvalidLineReport &report, const ExportCollection &collection) {
+  if (report)
+    report(collection.invalidLines);
+}
+
+} // namespace
+
+void WriteProgramExport(ZenProgram *program, ExportSelection &selection, const ZuiExportOptions &options,
+                        const InvalidLineReport &report) {
   ExportCollection collection;
   ExportProcedureSet referenced;
-  CollectExportProcedures(program, procedures, collection, 0, &referenced, true);
-  ZenProgExporter exporter(program, procedures, options, collection, &names);
+  CollectExportProcedures(program, selection.procedures, collection, 0, &referenced, true);
+  Report(report, collection);
+  ZenProgExporter exporter(program, selection.procedures, options, collection, &selection.names);
   exporter.Export();
 }
 
-void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &options,
+void WriteLibraryExport(ZenProcLibrary *library, ExportSelection &selection, ZuiExportOptions options,
+                        const InvalidLineReport &report) {
+  // One file for the library: the other libraries' procedures it uses go
+  // into it too.
+  options.externalToSeparateFiles = false;
+  ExportCollection collection;
+  ExportProcedureSet referenced;
+  ExportCollectLibraryRefs(library, selection.procedures, collection, 1, &referenced,
+                           options.externalProcBodies);
+  Report(report, collection);
+  ZenExtProcsLibExporter exporter(library, selection.procedures, options, collection, referenced,
+                                  &selection.names);
+  exporter.Export();
+}
+
+void WriteProcedureExport(ZenProcedure *procedure, ExportSelection &selection, bool referred,
+                          const ZuiExportOptions &options, const InvalidLineReport &report) {
+  ExportCollection collection;
+  if (!referred) {
+    // Alone: what it calls comes from elsewhere and is only declared.
+    ExportProcedureSet callees;
+    ExportCollectProcedureCallees(callees, procedure, true, false);
+    if (!procedure->IsLocked())
+      collection.CollectLines(procedure, 1, true, nullptr);
+    Report(report, collection);
+    ZenExtProcExporter exporter(procedure, callees, options, collection);
+    exporter.Export();
+    return;
+  }
+  selection.procedures.insert(procedure);
+  AssignExportNames(selection.names, procedure);
+  ExportProcedureSet referenced;
+  ExportCollectProcLineRefs(selection.procedures, collection, 0, &referenced, true);
+  Report(report, collection);
+  ZenCurrProcExporter exporter(procedure, selection.procedures, options, collection, &selection.names);
+  exporter.Export();
+}
+
+void ExportProgram(ZenProgram *program, const ZuiExportOptions &options,
+                   bool exportReferredProcedures) {
+  ExportSelection selection;
+  CollectExportReferences(selection, program, exportReferredProcedures);
+  ExportProcedureInterfaces(selection.names, selection.procedures);
+  WriteProgramExport(program, selection, options);
+}
+
+void ExportCurrentProcedure(ZenProcedure *procedure, const ZuiExportOptions &options,
                             bool exportReferredProcedures) {
   ExportProcedureSet procedures;
   ExportNameTable names;
@@ -40,7 +103,7 @@ void ExportCurrentProcedure(ZenProcedure *procedure, const ExportOptions &option
   exporter.Export();
 }
 
-void ExportExternalProcedures(const std::vector<ZenProcedure *> &procedures, const ExportOptions &options) {
+void ExportExternalProcedures(const std::vector<ZenProcedure *> &procedures, const ZuiExportOptions &options) {
   ExportProcedureSet set;
   ExportNameTable names;
   for (ZenProcedure *procedure : procedures)
@@ -55,14 +118,9 @@ void ExportExternalProcedures(const std::vector<ZenProcedure *> &procedures, con
   exporter.Export();
 }
 
-void ExportExternalProcedure(ZenProcedure *procedure, const ExportOptions &options) {
-  ExportProcedureSet set;
-  ExportCollectProcedureCallees(set, procedure, true, false);
-  ExportCollection collection;
-  if (!procedure->IsLocked())
-    collection.CollectLines(procedure, 1, true, nullptr);
-  ZenExtProcExporter exporter(procedure, set, options, collection);
-  exporter.Export();
+void ExportExternalProcedure(ZenProcedure *procedure, const ZuiExportOptions &options) {
+  ExportSelection selection;
+  WriteProcedureExport(procedure, selection, false, options);
 }
 
 std::string EffectiveDestination(const std::string &source, const std::string &destination) {
@@ -73,11 +131,11 @@ std::string EffectiveDestination(const std::string &source, const std::string &d
 }
 
 int ConvertProgramFile(const std::string &source, const std::string &destination,
-                       ExportOptions options, std::string &error, bool exportReferredProcedures) {
+                       ZuiExportOptions options, std::string &error, bool exportReferredProcedures) {
   const std::string target = EffectiveDestination(source, destination);
-  options.language = ExportLanguageForFileName(target, false);
-  options.outputFileName = target;
-  if (options.language != ExportText && options.language != ExportC && options.language != ExportCpp) {
+  options.exportLanguage = ExportLanguageForFileName(target, false);
+  options.exportFileName = target;
+  if (options.exportLanguage != ExportText && options.exportLanguage != ExportC && options.exportLanguage != ExportCpp) {
     error = "Exporting of program '" + source + "' to '" + target + "' failed: no writer for this language";
     return -1;
   }

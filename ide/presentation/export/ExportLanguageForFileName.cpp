@@ -1,4 +1,4 @@
-#include "presentation/export/ExportOptions.h"
+#include "presentation/export/ZuiExportOptions.h"
 
 namespace {
 
@@ -25,4 +25,24 @@ int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
   if (EndsWith(fileName, "c"))
     return ExportC;
   return ExportText;
+}
+
+const char *ExportLanguageName(int language) {
+  switch (language) {
+  case ExportC:
+    return "C";
+  case ExportCpp:
+  case ExportCppDotNet:
+    return "C++";
+  case ExportVB6Com:
+    return "Visual Basic 6";
+  case ExportVBNetCom:
+  case ExportVBNetDotNet:
+    return "Visual Basic .NET";
+  case ExportCSharpCom:
+  case ExportCSharpDotNet:
+    return "C#";
+  default:
+    return "text";
+  }
 }

@@ -3,7 +3,7 @@
 #include "presentation/export/ZuiExportHelper.h"
 
 ZenCurrProcExporter::ZenCurrProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
-                                         const ExportOptions &options, ExportCollection &collection,
+                                         const ZuiExportOptions &options, ExportCollection &collection,
                                          const ExportNameTable *names)
     : ZuiExporter(options, collection, false, names), current(procedure), procedures(procedures) {}
 

@@ -8,7 +8,7 @@ const char *const kModuleName = "ZephrelExportExternalProcedures";
 
 } // namespace
 
-ZenExtProcsExporter::ZenExtProcsExporter(const ExportProcedureSet &procedures, const ExportOptions &options,
+ZenExtProcsExporter::ZenExtProcsExporter(const ExportProcedureSet &procedures, const ZuiExportOptions &options,
                                          ExportCollection &collection, const ExportNameTable *names)
     : ZuiExporter(options, collection, false, names), procedures(procedures) {
   exportLocalProcedures = false;
@@ -62,7 +62,7 @@ void ZenExtProcsExporter::Export() {
 }
 
 ZenExtProcExporter::ZenExtProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
-                                       const ExportOptions &options, ExportCollection &collection)
+                                       const ZuiExportOptions &options, ExportCollection &collection)
     : ZuiExporter(options, collection, true, nullptr), procedure(procedure), procedures(procedures) {
   exportLocalProcedures = false;
 }

@@ -4,7 +4,7 @@
 #include "presentation/export/ZuiExportHelper.h"
 
 ZenProgExporter::ZenProgExporter(ZenProgram *program, const ExportProcedureSet &procedures,
-                                 const ExportOptions &options, ExportCollection &collection,
+                                 const ZuiExportOptions &options, ExportCollection &collection,
                                  const ExportNameTable *names)
     : ZuiExporter(options, collection, false, names), program(program),
       procedures(procedures) {}

@@ -36,13 +36,13 @@ ZuiExportHelper *CreateWriter(int language) {
 
 } // namespace
 
-ZuiExporter::ZuiExporter(const ExportOptions &options, ExportCollection &collection,
+ZuiExporter::ZuiExporter(const ZuiExportOptions &options, ExportCollection &collection,
                          bool singleProcedure, const ExportNameTable *names)
-    : ZenLoaderBase(LoaderFileName(options.outputFileName), 0, 1, false),
-      language(options.language),
-      exportLocalProcedures(options.exportLocalProcedures),
-      exportExternalBodies(options.exportExternalBodies),
-      outputFileName(options.outputFileName) {
+    : ZenLoaderBase(LoaderFileName(options.exportFileName), 0, 1, false),
+      language(options.exportLanguage),
+      exportLocalProcedures(options.localProcBodies),
+      exportExternalBodies(options.externalProcBodies),
+      outputFileName(options.exportFileName) {
   if (language < 0 || language > 8)
     throw ZbException(__FILE__, __LINE__, 20011, std::string("unexpected export language in ZuiExporter"));
   writer.reset(CreateWriter(language));
@@ -54,7 +54,7 @@ ZuiExporter::ZuiExporter(const ExportOptions &options, ExportCollection &collect
     writer->SetCollection(&collection);
   writer->SetExportDefLists(&collection.exportDefsFileBegin, &collection.exportDefsFileEnd);
   writer->SetEncoding(options.encoding);
-  writer->SetNamespace(SplitNamespace(options.nameSpace));
+  writer->SetNamespace(SplitNamespace(options.namespaceName));
   writer->SetUseTemplate(options.useTemplate);
   writer->SetTestMode(options.testMode);
   writer->SetSingleProcedureExport(singleProcedure ? 1 : 0);

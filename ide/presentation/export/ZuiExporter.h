@@ -13,18 +13,19 @@
 
 #include "codemodel/files/ZenLoaderBase.h"
 #include "presentation/export/ExportCollection.h"
-#include "presentation/export/ExportOptions.h"
+#include "presentation/export/ZuiExportOptions.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class ZenProcLibrary;
 class ZuiExportHelper;
 
 class ZuiExporter : public ZenLoaderBase {
 public:
   /// ZbException 20011 for a language no writer serves; nothing is opened.
-  ZuiExporter(const ExportOptions &options, ExportCollection &collection,
+  ZuiExporter(const ZuiExportOptions &options, ExportCollection &collection,
               bool singleProcedure, const ExportNameTable *names);
   ~ZuiExporter() override;
 
@@ -76,7 +77,7 @@ protected:
 class ZenProgExporter : public ZuiExporter {
 public:
   ZenProgExporter(ZenProgram *program, const ExportProcedureSet &procedures,
-                  const ExportOptions &options, ExportCollection &collection,
+                  const ZuiExportOptions &options, ExportCollection &collection,
                   const ExportNameTable *names);
   void Export() override;
 
@@ -94,7 +95,7 @@ private:
 class ZenCurrProcExporter : public ZuiExporter {
 public:
   ZenCurrProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
-                      const ExportOptions &options, ExportCollection &collection,
+                      const ZuiExportOptions &options, ExportCollection &collection,
                       const ExportNameTable *names);
   void Export() override;
 
@@ -110,7 +111,7 @@ private:
 /// with external bodies off, only their declarations.
 class ZenExtProcsExporter : public ZuiExporter {
 public:
-  ZenExtProcsExporter(const ExportProcedureSet &procedures, const ExportOptions &options,
+  ZenExtProcsExporter(const ExportProcedureSet &procedures, const ZuiExportOptions &options,
                       ExportCollection &collection, const ExportNameTable *names);
   void Export() override;
 
@@ -118,12 +119,37 @@ private:
   ExportProcedureSet procedures;
 };
 
+/// Exports the procedures of one procedure library into one file named
+/// after the library; with external bodies off, only their declarations.
+class ZenExtProcsLibExporter : public ZuiExporter {
+public:
+  /// `referenced`: the external and library procedures the set's lines
+  /// call, declared ahead of the library's own.
+  ZenExtProcsLibExporter(ZenProcLibrary *library, const ExportProcedureSet &procedures,
+                         const ZuiExportOptions &options, ExportCollection &collection,
+                         const ExportProcedureSet &referenced, const ExportNameTable *names);
+  void Export() override;
+
+private:
+  void ExportProcedureDeclarations();
+  void ExportReferencedDeclarations();
+  void ExportProcedures();
+  bool InLibrary(const ZenProcedure *procedure) const;
+
+  ZenProcLibrary *library;
+  ExportProcedureSet procedures;
+  ExportProcedureSet referenced;
+  /// The other libraries' procedures go to files of their own: here they
+  /// are only declared.
+  bool separateFiles;
+};
+
 /// Exports one external procedure alone; the procedures it calls are only
 /// declared.
 class ZenExtProcExporter : public ZuiExporter {
 public:
   ZenExtProcExporter(ZenProcedure *procedure, const ExportProcedureSet &procedures,
-                     const ExportOptions &options, ExportCollection &collection);
+                     const ZuiExportOptions &options, ExportCollection &collection);
   void Export() override;
 
 private:

@@ -126,9 +126,56 @@ case "$case_name" in
     run 1 -add_preferences prefs.ini -use_preferences mine.ini; expect_text "can not be used together"
     ;;
   source_code_export)
-    run 2 -convert prog.zeph cpp; expect_text "export to C++ is not available in this build"
-    run 2 -convert prog.zeph - cs; expect_text "export to C# is not available in this build"
-    [ ! -e prog.cpp ] || fail "an export wrote a file"
+    # The same text the writers' own tests store, whatever the road.
+    golden="$data/../../../data/export/golden"
+    for type in txt c cpp; do
+      run 0 -convert procedures.zeph "out.$type"
+      sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | cmp -s - "$golden/procedures.$type" \
+        || fail "out.$type differs from the stored export: $(sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | diff - "$golden/procedures.$type")"
+    done
+    run 0 -convert procedures.zeph cpp
+    cmp -s procedures.cpp out.cpp || fail "the type word wrote another file than the file name"
+    out="$("$zephrel" -convert procedures.zeph - c 2>/dev/null)" || fail "exporting to standard output failed"
+    [ "$out" = "$(cat out.c)" ] || fail "standard output holds another export"
+    ;;
+  library_and_procedure_export)
+    run 0 -convert tools.zppl tools.cpp
+    grep -q "^void inc (ZTuple zv_In, ZTuple \*zv_Out)$" tools.cpp || fail "library procedure inc not exported"
+    grep -q "TupleMult(zv_In, ZTuple(10LL))" tools.cpp || fail "the body of scale not exported"
+    run 0 -convert tools.zppl decl.c -external_procs_only_interfaces
+    grep -q "^void scale (Ztuple zv_In, Ztuple \*zv_Out);$" decl.c || fail "no declaration of scale"
+    ! grep -q "zv_Out" <(sed -n '/Procedure declarations/,$p' decl.c | grep -v ");$") || fail "bodies exported with only interfaces asked"
+    run 0 -convert add_one.zphp c
+    grep -q "^void add_one (Ztuple zv_In, Ztuple \*zv_Out)$" add_one.c || fail "procedure add_one not exported"
+    if [ -n "${ZEPH_EXPORT_INCLUDE_DIRS:-}" ]; then
+      flags=(); IFS=: read -ra dirs <<<"$ZEPH_EXPORT_INCLUDE_DIRS"; for d in "${dirs[@]}"; do flags+=("-I$d"); done
+      g++ -std=c++17 -Wall -Werror "${flags[@]}" -c tools.cpp -o tools.o || fail "the library export does not compile"
+      gcc -std=c11 -Wall -Werror "${flags[@]}" -c add_one.c -o add_one.o || fail "the procedure export does not compile"
+    fi
+    ;;
+  locked_export)
+    run 0 -convert procedures.zeph locked.zeph -protect:pw
+    echo "kept" > locked.cpp
+    run 2 -convert locked.zeph locked.cpp; expect_text "This conversion of locked files is only allowed in"
+    [ "$(cat locked.cpp)" = "kept" ] || fail "a refused export changed its target"
+    run 0 -convert locked.zeph open.cpp -unprotect:pw
+    grep -q "void measure" open.cpp || fail "the unprotected program was not exported"
+    ;;
+  unavailable_languages)
+    run 2 -convert prog.zeph prog.cs; expect_text "export to C# is not available in this build"
+    run 2 -convert prog.zeph - cs -COM; expect_text "export to C# is not available in this build"
+    run 2 -convert prog.zeph prog.vb; expect_text "export to Visual Basic .NET is not available in this build"
+    run 2 -convert prog.zeph prog.bas; expect_text "export to Visual Basic 6 is not available in this build"
+    [ ! -e prog.cs ] && [ ! -e prog.vb ] && [ ! -e prog.bas ] || fail "a refused export wrote a file"
+    ;;
+  invalid_lines_export)
+    # prog.zeph calls a procedure as a function: not a valid line.
+    run 0 -convert prog.zeph prog.c
+    expect_text "Invalid program lines exist."; expect_text "procedure: main; line: 6; Y := twice(X)"
+    [ -s prog.c ] || fail "the export with a warning wrote nothing"
+    run 2 -convert prog.zeph batch.c -no_msg_box
+    expect_text "The following program lines are invalid:"
+    [ -s batch.c ] || fail "the batch export did not write before failing"
     ;;
   stdout_destination)
     out="$("$zephrel" -convert prog.zeph - zeph 2>/dev/null)" || fail "writing to standard output failed"
