@@ -144,7 +144,7 @@ void ZenExecInst::ClearRunToLine() {
 bool ZenExecInst::IsNothingLeft() const {
   Guard guard(instLock);
   ZenProcCall *current = callStack.empty() ? nullptr : callStack.back();
-  if (!current || !current->GetExecInst())
+  if (!current || !current->IsBound())
     return true;
   if (!current->GetCaller() && !current->GetCurrentLine())
     return true;

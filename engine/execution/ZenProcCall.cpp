@@ -127,7 +127,7 @@ ZenProcCall::InstRef::InstRef(const ZenProcCall &call) : raw(call.OwnThreadInst(
   }
 }
 
-bool ZenProcCall::IsBound() const { return GetExecInst() != nullptr; }
+bool ZenProcCall::IsBound() const { return OwnThreadInst() || GetExecInst(); }
 
 // Instance queries ------------------------------------------------------------
 

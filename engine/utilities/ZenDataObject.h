@@ -18,6 +18,7 @@
 #include "utilities/ZenVarType.h"
 #include "utilities/ZenZobject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,12 @@ public:
   virtual std::string ToString(const ZenValueTextFormat &format) const;
 
   ZenVarType GetType() const { return ZenVarType(kind, dimension); }
+
+  // Every expression result and assignment makes one: a few freed blocks of
+  // each small size are kept per thread and reused, so that stepping through
+  // a loop allocates nothing.
+  static void *operator new(std::size_t size);
+  static void operator delete(void *block, std::size_t size) noexcept;
 
   int32_t kind;
   int32_t dimension;
