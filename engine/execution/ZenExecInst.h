@@ -313,6 +313,8 @@ private:
   std::vector<ZenProcCall *> callStack;
   // The top of callStack, readable without instLock; written with it.
   std::atomic<ZenProcCall *> innermost{nullptr};
+  // Whether pendingCatch is set, so that a step without one takes no lock.
+  std::atomic<bool> hasPendingCatch{false};
   ZenProcCall *activeCall = nullptr;
   std::atomic<uint64_t> targetDepth{0};
   std::atomic<int> targetLine{0};

@@ -140,7 +140,7 @@ void ZenExecInst::ExecuteStep() {
   try {
     ZenProcCall *catchCall = nullptr;
     ZenProcLine *catchLine = nullptr;
-    {
+    if (hasPendingCatch.load()) {
       Guard guard(pendingLock);
       if (pendingCatch) {
         catchCall = pendingCatch->call;
@@ -310,6 +310,7 @@ void ZenExecInst::HandleException(const ZenException &exception) {
     record->catchLine = catchLine;
     Guard guard(pendingLock);
     pendingCatch = std::move(record);
+    hasPendingCatch.store(true);
     if (!GetReportCaughtExceptions())
       return;
   }
@@ -342,6 +343,7 @@ void ZenExecInst::DropPendingException() {
   std::unique_ptr<PendingCatch> dropped;
   Guard guard(pendingLock);
   dropped.swap(pendingCatch);
+  hasPendingCatch.store(false);
 }
 
 void ZenExecInst::DetachPendingExceptionCall(ZenProcCall *call) {
