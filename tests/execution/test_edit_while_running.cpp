@@ -27,35 +27,38 @@ namespace {
 constexpr Zlong kPasses = 3000;
 constexpr int kEdits = 10000;
 
-/// Counts the main instance's "all threads stopped" changes.
-class StopCounter : public ZbSubscriber {
+/// Wakes the runner when the main instance says all threads stopped.
+class StopWaiter : public ZbSubscriber {
 public:
-  explicit StopCounter(ZenExecInstMain &inst) {
-    new ZbSubscriptionOC<StopCounter, ZbObjChangeContext<ZenExecInst>>(
-        &inst.GetChangePublisher(), this, &StopCounter::OnChange);
+  explicit StopWaiter(ZenExecInstMain &inst) : inst(inst) {
+    new ZbSubscriptionOC<StopWaiter, ZbObjChangeContext<ZenExecInst>>(
+        &inst.GetChangePublisher(), this, &StopWaiter::OnChange);
   }
-  ~StopCounter() override { UnsubscribeAll(); }
+  ~StopWaiter() override { UnsubscribeAll(); }
   void OnChange(ZbObjChangeContext<ZenExecInst> *context) {
     if (context->GetType() != ZenExecInstMain::ChangeAllStopped)
       return;
     std::lock_guard<std::mutex> guard(lock);
-    ++stops;
     changed.notify_all();
   }
-  int Count() {
-    std::lock_guard<std::mutex> guard(lock);
-    return stops;
-  }
-  bool WaitBeyond(int count) {
+  /// Waits until the run started last has ended. A start that found the
+  /// program at its end (an edit may have moved the counter there) runs
+  /// nothing and announces nothing, hence the test of the counts.
+  bool WaitForEnd() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::unique_lock<std::mutex> guard(lock);
-    return changed.wait_for(guard, std::chrono::seconds(30),
-                            [&] { return stops > count; });
+    while (inst.GetRunningCount() != 0 || inst.GetExecutionState() > 2) {
+      if (std::chrono::steady_clock::now() > until)
+        return false;
+      changed.wait_for(guard, std::chrono::milliseconds(1));
+    }
+    return true;
   }
 
 private:
+  ZenExecInstMain &inst;
   std::mutex lock;
   std::condition_variable changed;
-  int stops = 0;
 };
 
 class EditWhileRunning : public exec_test::ProgramTextTest {
@@ -129,7 +132,7 @@ TEST_F(EditWhileRunning, EditsBetweenStepsAreNeitherLostNorHarmful) {
   Write({"S := 0", "for I := 1 to " + std::to_string(kPasses) + " by 1", "S := S + I",
          "endfor"});
   ZenExecInstMain &main = Start();
-  StopCounter stops(main);
+  StopWaiter stops(main);
 
   std::atomic<bool> editing{true};
   std::string lost;
@@ -142,9 +145,8 @@ TEST_F(EditWhileRunning, EditsBetweenStepsAreNeitherLostNorHarmful) {
   int finishedRuns = 0;
   bool wrongSum = false;
   auto runOnce = [&] {
-    int before = stops.Count();
     main.StartRun(ZenExecInst::RunContinuous, true);
-    ASSERT_TRUE(stops.WaitBeyond(before));
+    ASSERT_TRUE(stops.WaitForEnd());
     if (main.GetExecutionState() == ZenExecInst::StateFinished) {
       wrongSum = wrongSum || Sum() != kPasses * (kPasses + 1) / 2;
       ++finishedRuns;
@@ -156,9 +158,8 @@ TEST_F(EditWhileRunning, EditsBetweenStepsAreNeitherLostNorHarmful) {
   editor.join();
   // The last run is taken to its end without edits.
   for (int guard = 0; guard < 100; ++guard) {
-    int before = stops.Count();
     main.StartRun(ZenExecInst::RunContinuous, true);
-    ASSERT_TRUE(stops.WaitBeyond(before));
+    ASSERT_TRUE(stops.WaitForEnd());
     if (main.GetExecutionState() == ZenExecInst::StateFinished)
       break;
   }
