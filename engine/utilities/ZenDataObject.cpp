@@ -251,7 +251,13 @@ public:
     m_closed = true; // objects freed later in the thread's exit are not kept
   }
   static int BinOf(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Reused blocks would hide a use after free from the address sanitizer.
+    (void)size;
+    return -1;
+#else
     return size == 0 || size > kGrain * kSizes ? -1 : static_cast<int>((size - 1) / kGrain);
+#endif
   }
   void *Take(int bin) {
     Bin &b = m_bins[bin];
