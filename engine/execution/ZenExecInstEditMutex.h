@@ -12,8 +12,8 @@
 #define ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 
 #include <cstdint>
-#include <set>
 #include <mutex>
+#include <set>
 
 class ZenExecInstEditMutex {
 public:

@@ -372,18 +372,20 @@ void ZenProcCall::NotifyCallChange(int code, bool force) {
     if (!(inst && inst->GetUpdatePc()))
       return;
   }
-  if (code != CounterSet) {
+  if (code != CounterSet && code != CallEnded) {
     publisher.NotifyObject(code, this);
     return;
   }
-  // The counter moves on every step: its notice is built once and sent
-  // again for as long as no subscriber keeps it.
+  // The counter moves on every step and every call ends: these notices are
+  // built once per frame and sent again for as long as no subscriber keeps
+  // one.
   ZbSmartPtr<ZbChangeContext> context;
   {
     Guard guard(lock);
-    if (!counterNotice.Get() || counterNotice->GetRefCount() != 1)
-      counterNotice = new ZbObjChangeContext<ZenProcCall>(CounterSet, this);
-    context = counterNotice;
+    ZbSmartPtr<ZbChangeContext> &notice = code == CounterSet ? counterNotice : endNotice;
+    if (!notice.Get() || notice->GetRefCount() != 1)
+      notice = new ZbObjChangeContext<ZenProcCall>(code, this);
+    context = notice;
   }
   publisher.Notify(context.operator->());
 }

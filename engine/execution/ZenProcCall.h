@@ -12,12 +12,12 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
-#include "infra/ZbAutoRefPtr.h"
-#include "infra/ZbPublisher.h"
 #include "execution/ZenProcCallLines.h"
+#include "infra/ZbAutoRefPtr.h"
+#include "infra/ZbChangeContext.h"
+#include "infra/ZbPublisher.h"
 #include "infra/ZbShared.h"
 #include "infra/ZbSmartPtr.h"
-#include "infra/ZbChangeContext.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 
@@ -254,7 +254,8 @@ private:
   std::atomic<bool> stopAfterLine{false};
   std::vector<VariableChange> changes;
   std::atomic<bool> hasChanges{false};
-  ZbSmartPtr<ZbChangeContext> counterNotice; // the reused notice of 1120
+  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused
+  ZbSmartPtr<ZbChangeContext> endNotice;     // the call-ended notice, reused
   bool timingOn = false;
   bool countingOn = false;
   double timestamps[4] = {0, 0, 0, 0};
