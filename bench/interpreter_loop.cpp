@@ -1,94 +1,83 @@
 // The interpreter on a tight loop: a program summing 1..N with a `for` loop,
-// run to the end on the main execution instance, against the same sum in a
-// plain C++ loop. The figure of interest is time per loop pass.
-#include "codemodel/externproc/ZenExternProcMngr.h"
-#include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariableInst.h"
-#include "execution/ZenExecInstEditMutex.h"
-#include "execution/ZenExecInstMain.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
-#include "utilities/ZenTuple.h"
+// run to the end on the main execution instance with the program window's
+// subscriptions and a breakpoint manager in place, against the same sum in
+// python3 (top level and inside a function, timed in the same run) and in
+// a plain C++ loop. The figures of interest are time and heap allocations
+// per loop pass, and the ratio to python3 at top level.
+#include "counting_allocator.h"
+#include "interpreted_program.h"
 
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
+#include <chrono>
 #include <string>
 
 namespace {
 
-/// Waits for the main instance's "all threads stopped" change.
-class EndWaiter : public ZbSubscriber {
-public:
-  explicit EndWaiter(ZenExecInstMain &inst) {
-    new ZbSubscriptionOC<EndWaiter, ZbObjChangeContext<ZenExecInst>>(
-        &inst.GetChangePublisher(), this, &EndWaiter::OnChange);
-  }
-  ~EndWaiter() override { UnsubscribeAll(); }
-  void OnChange(ZbObjChangeContext<ZenExecInst> *context) {
-    if (context->GetType() != ZenExecInstMain::ChangeAllStopped)
-      return;
-    std::lock_guard<std::mutex> guard(lock);
-    ++ends;
-    changed.notify_all();
-  }
-  void WaitForEnd(int count) {
-    std::unique_lock<std::mutex> guard(lock);
-    changed.wait(guard, [&] { return ends >= count; });
-  }
+constexpr long kPasses = 1000000;
 
-private:
-  std::mutex lock;
-  std::condition_variable changed;
-  int ends = 0;
-};
+double g_pythonTopLevelNs = -1;
+
+void BM_Python3ForLoop(benchmark::State &state) {
+  bool inFunction = state.range(0) != 0;
+  double ns = -1;
+  for (auto _ : state)
+    ns = bench::PythonNsPerPass(kPasses, inFunction);
+  if (ns < 0) {
+    state.SkipWithError("python3 is not available");
+    return;
+  }
+  if (!inFunction)
+    g_pythonTopLevelNs = ns;
+  state.counters["ns_per_pass"] = ns;
+}
+BENCHMARK(BM_Python3ForLoop)
+    ->ArgName("in_function")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InterpretedForLoop(benchmark::State &state) {
-  const int64_t passes = state.range(0);
-  ZenExecInstEditMutex::CreateInstance();
-  if (!ZenExternProcMngr::Instance())
-    ZenExternProcMngr::CreateInstance();
-  ZenProgram program;
-  ZenProcedure *main = program.GetMainProcedure();
-  for (const std::string &text :
-       {std::string("S := 0"), "for I := 1 to " + std::to_string(passes) +
-                                   " by 1",
-        std::string("S := S + I"), std::string("endfor")})
-    main->AddLineFromText(text, 0);
-  main->GetBody()->LinkControlFlow(false, true);
+  const long passes = state.range(0);
+  bench::InterpretedProgram run;
+  ZenProcedure *main = run.Main();
+  if (!run.Write(main, {"S := 0", "for I := 1 to " + std::to_string(passes) + " by 1",
+                        "S := S + I", "endfor", "* the breakpoint is never reached",
+                        "Done := 1"})) {
+    state.SkipWithError("program did not parse");
+    return;
+  }
+  run.Watch(main);
+  run.Prepare(4);
+  run.Run(); // warm-up: frames, variable instances and loop state exist
+  run.Reset();
 
-  int runs = 0;
-  Zlong sum = 0;
+  int64_t allocations = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    int64_t before = bench::AllocationCount();
+    auto start = std::chrono::steady_clock::now();
+    run.Run();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                   .count();
+    allocations += bench::AllocationCount() - before;
     state.PauseTiming();
-    program.ResetExec();
-    std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
-    EndWaiter waiter(*inst);
-    state.ResumeTiming();
-    inst->StartRun(8, true);
-    waiter.WaitForEnd(1);
-    state.PauseTiming();
-    ZenTuple value;
-    if (ZenVariableInst *var = main->FindVariableInst("S", 0))
-      var->GetTuple(value);
-    sum = value.Length() == 1 ? value[0].GetL() : -1;
-    ++runs;
+    if (run.Value("S") != passes * (passes + 1) / 2)
+      state.SkipWithError("wrong sum");
+    run.Reset();
     state.ResumeTiming();
   }
-  if (sum != passes * (passes + 1) / 2)
-    state.SkipWithError("wrong sum");
+  double totalPasses = static_cast<double>(state.iterations() * passes);
   state.SetItemsProcessed(state.iterations() * passes);
-  state.counters["ns_per_pass"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * passes),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  double nsPerPass = seconds * 1e9 / totalPasses;
+  state.counters["ns_per_pass"] = nsPerPass;
+  state.counters["allocs_per_pass"] = static_cast<double>(allocations) / totalPasses;
+  if (g_pythonTopLevelNs > 0)
+    state.counters["x_python_top_level"] = nsPerPass / g_pythonTopLevelNs;
 }
 BENCHMARK(BM_InterpretedForLoop)
-    ->Arg(1000000)
+    ->Arg(kPasses)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -104,7 +93,7 @@ void BM_CppForLoop(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * passes);
 }
-BENCHMARK(BM_CppForLoop)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CppForLoop)->Arg(kPasses)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

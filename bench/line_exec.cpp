@@ -1,6 +1,9 @@
 // Cost of running a library-operator line in a frame against calling the
-// operator straight through the library: threshold on a 16 x 16 image.
+// operator straight through the library: threshold on a 16 x 16 image. The
+// line alone, and as the interpreter steps it in a loop (the loop's own
+// cost taken out).
 #include "../tests/execution/exec_test_support.h"
+#include "interpreted_program.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLineZarvikOp.h"
@@ -15,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,6 +84,65 @@ void BM_LineExecute(benchmark::State &state) {
   clear_obj(image);
 }
 BENCHMARK(BM_LineExecute);
+
+/// Seconds of one run of a loop of `passes` passes with `body` inside.
+double LoopSeconds(long passes, const std::vector<std::string> &body) {
+  bench::InterpretedProgram run;
+  std::vector<std::string> texts = {"gen_image_const (Image, 'byte', 16, 16)",
+                                    "for I := 1 to " + std::to_string(passes) + " by 1"};
+  texts.insert(texts.end(), body.begin(), body.end());
+  texts.push_back("endfor");
+  texts.push_back("* never reached");
+  if (!run.Write(run.Main(), texts))
+    return -1;
+  run.Watch(run.Main());
+  run.Prepare(texts.size() - 1);
+  run.Run();
+  run.Reset();
+  auto start = std::chrono::steady_clock::now();
+  run.Run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+/// Interpreted `threshold` lines: the time per line over the loop's own
+/// cost, and that over the direct call.
+void BM_InterpretedOperatorLine(benchmark::State &state) {
+  const long passes = state.range(0);
+  Zkey image = SmallImage();
+  int op = ZFindProcNumber("threshold");
+  ZenTuple lo(1, Zlong(128)), hi(1, Zlong(255));
+  Zctuple in[2] = {lo, hi};
+  double lineSeconds = 0, loopSeconds = 0, directSeconds = 0;
+  for (auto _ : state) {
+    lineSeconds += LoopSeconds(passes, {"threshold (Image, Region, 128, 255)"});
+    state.PauseTiming();
+    loopSeconds += LoopSeconds(passes, {});
+    auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < passes; ++i) {
+      Zkey region = Z_NO_OBJECT;
+      T_call_zarvik_by_id(op, &image, &region, in, nullptr);
+      clear_obj(region);
+    }
+    directSeconds += std::chrono::duration<double>(
+                         std::chrono::steady_clock::now() - start)
+                         .count();
+    state.ResumeTiming();
+  }
+  clear_obj(image);
+  if (lineSeconds < 0 || loopSeconds < 0)
+    state.SkipWithError("program did not parse");
+  double total = static_cast<double>(state.iterations() * passes);
+  state.counters["direct_ns"] = directSeconds * 1e9 / total;
+  state.counters["line_ns"] = (lineSeconds - loopSeconds) * 1e9 / total;
+  state.counters["overhead_ns"] =
+      (lineSeconds - loopSeconds - directSeconds) * 1e9 / total;
+}
+BENCHMARK(BM_InterpretedOperatorLine)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

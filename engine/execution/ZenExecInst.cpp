@@ -142,9 +142,13 @@ void ZenExecInst::ClearRunToLine() {
 }
 
 bool ZenExecInst::IsNothingLeft() const {
-  Guard guard(instLock);
-  ZenProcCall *current = callStack.empty() ? nullptr : callStack.back();
-  if (!current || !current->GetExecInst())
+  // On the instance's own thread, the frames change only on this thread or
+  // under the edit mutex, which a step holds: no instance lock needed.
+  std::unique_lock<std::recursive_mutex> guard(instLock, std::defer_lock);
+  if (LoopInstOfCallingThread() != this)
+    guard.lock();
+  ZenProcCall *current = innermost.load();
+  if (!current || !current->IsBound())
     return true;
   if (!current->GetCaller() && !current->GetCurrentLine())
     return true;

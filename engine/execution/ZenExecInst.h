@@ -162,6 +162,8 @@ public:
   virtual bool IsOnOwnThread() const;
   /// The operating-system id of the loop's thread; -1 while none.
   int64_t GetThreadId() const { return threadId.load(); }
+  /// The instance whose thread loop runs on the calling thread, or null.
+  static ZenExecInst *LoopInstOfCallingThread();
   /// Ends the loop and waits for it; returns at once when none runs.
   void Terminate();
   bool IsTerminating() const { return terminateFlag.load(); }
@@ -309,6 +311,10 @@ private:
   ZbPublisher lifetimePublisher;
   ZenProcedure *startProcedure;
   std::vector<ZenProcCall *> callStack;
+  // The top of callStack, readable without instLock; written with it.
+  std::atomic<ZenProcCall *> innermost{nullptr};
+  // Whether pendingCatch is set, so that a step without one takes no lock.
+  std::atomic<bool> hasPendingCatch{false};
   ZenProcCall *activeCall = nullptr;
   std::atomic<uint64_t> targetDepth{0};
   std::atomic<int> targetLine{0};

@@ -39,6 +39,7 @@ ZenProcCall *ZenExecInst::PushFirstCall(ZenProcedure *procedure) {
   call->SetTimingOn(GetUpdateTime() || profiler);
   call->SetCountingOn(profiler);
   callStack.push_back(call);
+  innermost.store(call);
   return call;
 }
 
@@ -57,6 +58,7 @@ void ZenExecInst::PopCall(bool clearCalleeMark) {
       if (activeCall == removed)
         activeCall = nullptr;
       callStack.pop_back();
+      innermost.store(callStack.back());
       if (clearCalleeMark)
         callStack.back()->SetCalleeMark(false);
     }
@@ -77,6 +79,7 @@ void ZenExecInst::UnwindTo(ZenProcCall *call) {
         activeCall = nullptr;
       removed.push_back(callStack.back());
       callStack.pop_back();
+      innermost.store(callStack.back());
     }
     if (!callStack.empty())
       callStack.back()->SetCalleeMark(false);
@@ -100,6 +103,7 @@ void ZenExecInst::ClearCallStack() {
   while (!callStack.empty()) {
     ZenProcCall *frame = callStack.back();
     callStack.pop_back();
+    innermost.store(callStack.empty() ? nullptr : callStack.back());
     lock.unlock();
     frame->EndCall();
     lock.lock();
@@ -192,10 +196,7 @@ size_t ZenExecInst::GetCallDepth() const {
   return callStack.size();
 }
 
-ZenProcCall *ZenExecInst::GetInnermostCall() const {
-  Guard guard(instLock);
-  return callStack.empty() ? nullptr : callStack.back();
-}
+ZenProcCall *ZenExecInst::GetInnermostCall() const { return innermost.load(); }
 
 ZenProcLine *ZenExecInst::GetCurrentLine() const {
   Guard guard(instLock);

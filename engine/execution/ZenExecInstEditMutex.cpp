@@ -14,6 +14,17 @@
 namespace {
 std::atomic<ZenExecInstEditMutex *> g_instance{nullptr};
 std::mutex g_createLock;
+std::atomic<uint64_t> g_lastSerial{0};
+
+/// The calling thread's registry entry, kept with the thread: only its own
+/// thread ever reads or changes an entry, so an interpreter step finds it
+/// without the registry lock. Valid for the mutex whose serial it names.
+struct LocalEntry {
+  uint64_t serial = 0;
+  bool registered = false;
+  bool holds = false;
+};
+thread_local LocalEntry t_entry;
 } // namespace
 
 ZenExecInstEditMutex::LockGuard::LockGuard(LockGuard &&other) noexcept
@@ -77,7 +88,20 @@ void ZenExecInstEditMutex::CreateInstance() {
 
 ZenExecInstEditMutex *ZenExecInstEditMutex::Instance() { return g_instance.load(); }
 
-ZenExecInstEditMutex::ZenExecInstEditMutex() = default;
+ZenExecInstEditMutex::ZenExecInstEditMutex() : m_serial(++g_lastSerial) {}
+
+bool *ZenExecInstEditMutex::HoldsFlag() {
+  LocalEntry &entry = t_entry;
+  if (entry.serial != m_serial) {
+    // First use of this mutex on this thread: the registry says whether
+    // the thread (or one whose id it reuses) is registered.
+    std::lock_guard<std::recursive_mutex> guard(m_registryLock);
+    entry.serial = m_serial;
+    entry.registered = m_registry.count(CurrentThreadId()) != 0;
+    entry.holds = false;
+  }
+  return entry.registered ? &entry.holds : nullptr;
+}
 
 ZenExecInstEditMutex::~ZenExecInstEditMutex() {
   ZenExecInstEditMutex *self = this;
@@ -94,12 +118,14 @@ int64_t ZenExecInstEditMutex::CurrentThreadId() {
 
 void ZenExecInstEditMutex::RegisterThread() {
   std::lock_guard<std::recursive_mutex> guard(m_registryLock);
-  m_registry[CurrentThreadId()] = false;
+  m_registry.insert(CurrentThreadId());
+  t_entry = LocalEntry{m_serial, true, false};
 }
 
 void ZenExecInstEditMutex::UnregisterThread() {
   std::lock_guard<std::recursive_mutex> guard(m_registryLock);
   m_registry.erase(CurrentThreadId());
+  t_entry = LocalEntry{m_serial, false, false};
 }
 
 bool ZenExecInstEditMutex::IsThreadRegistered() const {
@@ -108,14 +134,11 @@ bool ZenExecInstEditMutex::IsThreadRegistered() const {
 }
 
 ZenExecInstEditMutex::LockGuard ZenExecInstEditMutex::Lock() {
-  {
-    std::lock_guard<std::recursive_mutex> guard(m_registryLock);
-    auto entry = m_registry.find(CurrentThreadId());
-    if (entry == m_registry.end() || entry->second)
-      return LockGuard();
-    // Set before waiting so that nested requests of this thread see it.
-    entry->second = true;
-  }
+  bool *holds = HoldsFlag();
+  if (!holds || *holds)
+    return LockGuard();
+  // Set before waiting so that nested requests of this thread see it.
+  *holds = true;
   m_editLock.lock();
   return LockGuard(this, &m_editLock);
 }
@@ -126,23 +149,16 @@ void ZenExecInstEditMutex::Unlock(LockGuard &guard) {
   std::recursive_mutex *editLock = guard.m_editLock;
   guard.m_owner = nullptr;
   guard.m_editLock = nullptr;
-  {
-    std::lock_guard<std::recursive_mutex> lock(m_registryLock);
-    auto entry = m_registry.find(CurrentThreadId());
-    if (entry != m_registry.end())
-      entry->second = false;
-  }
+  if (bool *holds = HoldsFlag())
+    *holds = false;
   editLock->unlock();
 }
 
 ZenExecInstEditMutex::RelockGuard ZenExecInstEditMutex::TemporarilyUnlock() {
-  {
-    std::lock_guard<std::recursive_mutex> guard(m_registryLock);
-    auto entry = m_registry.find(CurrentThreadId());
-    if (entry == m_registry.end() || !entry->second)
-      return RelockGuard();
-    entry->second = false;
-  }
+  bool *holds = HoldsFlag();
+  if (!holds || !*holds)
+    return RelockGuard();
+  *holds = false;
   m_editLock.unlock();
   return RelockGuard(this, &m_editLock);
 }
@@ -153,11 +169,7 @@ void ZenExecInstEditMutex::Relock(RelockGuard &guard) {
   std::recursive_mutex *editLock = guard.m_editLock;
   guard.m_owner = nullptr;
   guard.m_editLock = nullptr;
-  {
-    std::lock_guard<std::recursive_mutex> lock(m_registryLock);
-    auto entry = m_registry.find(CurrentThreadId());
-    if (entry != m_registry.end())
-      entry->second = true;
-  }
+  if (bool *holds = HoldsFlag())
+    *holds = true;
   editLock->lock();
 }

@@ -12,8 +12,8 @@
 #define ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 
 #include <cstdint>
-#include <map>
 #include <mutex>
+#include <set>
 
 class ZenExecInstEditMutex {
 public:
@@ -80,8 +80,12 @@ public:
 private:
   ZenExecInstEditMutex();
 
+  /// The calling thread's "holds" flag; null when it is not registered.
+  bool *HoldsFlag();
+
+  const uint64_t m_serial; // tells this mutex from earlier ones at one address
   std::recursive_mutex m_editLock;
-  std::map<int64_t, bool> m_registry; // thread id -> holds
+  std::set<int64_t> m_registry; // registered thread ids; "holds" is per thread
   mutable std::recursive_mutex m_registryLock;
 };
 

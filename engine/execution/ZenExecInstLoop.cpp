@@ -19,6 +19,9 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
+// The instance whose loop this thread runs; the loop keeps it alive.
+thread_local ZenExecInst *t_loopInst = nullptr;
+
 ZenExecInstEditMutex::LockGuard LockEdits() {
   ZenExecInstEditMutex *edits = ZenExecInstEditMutex::Instance();
   return edits ? edits->Lock() : ZenExecInstEditMutex::LockGuard();
@@ -44,8 +47,11 @@ void ProcessPendingFrameReleases() {
 
 } // namespace
 
+ZenExecInst *ZenExecInst::LoopInstOfCallingThread() { return t_loopInst; }
+
 void ZenExecInst::ThreadLoop() {
   std::shared_ptr<ZenExecInst> self = shared_from_this();
+  t_loopInst = this;
   ZenExecInstEditMutex *edits = ZenExecInstEditMutex::Instance();
   if (edits)
     edits->RegisterThread();
@@ -101,6 +107,7 @@ void ZenExecInst::ThreadLoop() {
   if (edits)
     edits->UnregisterThread();
   UnmarkExecuting();
+  t_loopInst = nullptr;
   if (!kill)
     endedGate.Signal();
   // `self` goes last; when it was the last reference the instance ends here.
@@ -109,6 +116,8 @@ void ZenExecInst::ThreadLoop() {
 bool ZenExecInst::IsStepTargetReachedLocked() const {
   uint64_t depth = callStack.size();
   uint64_t target = targetDepth.load();
+  if (target == 0)
+    return false; // no stack is shallower, and an empty one has no line
   if (depth < target)
     return true;
   if (depth != target || callStack.empty())
@@ -117,6 +126,8 @@ bool ZenExecInst::IsStepTargetReachedLocked() const {
 }
 
 bool ZenExecInst::IsStepTargetReached() const {
+  if (targetDepth.load() == 0)
+    return false;
   Guard guard(instLock);
   return IsStepTargetReachedLocked();
 }
@@ -129,7 +140,7 @@ void ZenExecInst::ExecuteStep() {
   try {
     ZenProcCall *catchCall = nullptr;
     ZenProcLine *catchLine = nullptr;
-    {
+    if (hasPendingCatch.load()) {
       Guard guard(pendingLock);
       if (pendingCatch) {
         catchCall = pendingCatch->call;
@@ -299,6 +310,7 @@ void ZenExecInst::HandleException(const ZenException &exception) {
     record->catchLine = catchLine;
     Guard guard(pendingLock);
     pendingCatch = std::move(record);
+    hasPendingCatch.store(true);
     if (!GetReportCaughtExceptions())
       return;
   }
@@ -331,6 +343,7 @@ void ZenExecInst::DropPendingException() {
   std::unique_ptr<PendingCatch> dropped;
   Guard guard(pendingLock);
   dropped.swap(pendingCatch);
+  hasPendingCatch.store(false);
 }
 
 void ZenExecInst::DetachPendingExceptionCall(ZenProcCall *call) {

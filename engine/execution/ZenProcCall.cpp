@@ -9,6 +9,8 @@
 #include "codemodel/procedures/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
+#include "infra/ZbObjChangeContext.h"
+#include "infra/ZbSmartPtr.h"
 #include "operatordb/ZenControlOpDescr.h"
 
 #include <zarvik/zoperators.h>
@@ -71,9 +73,10 @@ void ZenProcCall::BindToExecInst(ZenExecInst *inst) {
   calleeMark = false;
   ZenProcBody *body = procedure ? procedure->GetBody() : nullptr;
   ZenProcLine *first = body ? body->GetFirstLine() : nullptr;
-  counter = first ? FirstExecutable(first, true) : nullptr;
-  executingLine = nullptr;
+  lines.Set(Lines::Counter, first ? FirstExecutable(first, true) : nullptr);
+  lines.Set(Lines::Executing, nullptr);
   execInst = weak;
+  boundInst = inst;
   caller = inst ? inst->GetInnermostCall() : nullptr;
   timingOn = false;
   countingOn = false;
@@ -87,8 +90,10 @@ void ZenProcCall::BindToExecInst(ZenExecInst *inst) {
 void ZenProcCall::DetachFromExecInst() {
   Guard guard(lock);
   execInst.reset();
+  boundInst = nullptr;
   stopAfterLine = false;
   changes.clear();
+  hasChanges = false;
 }
 
 void ZenProcCall::EndCall() {
@@ -110,12 +115,24 @@ std::shared_ptr<ZenExecInst> ZenProcCall::GetExecInst() const {
   return execInst.lock();
 }
 
-bool ZenProcCall::IsBound() const { return GetExecInst() != nullptr; }
+ZenExecInst *ZenProcCall::OwnThreadInst() const {
+  ZenExecInst *inst = boundInst.load();
+  return inst && inst == ZenExecInst::LoopInstOfCallingThread() ? inst : nullptr;
+}
+
+ZenProcCall::InstRef::InstRef(const ZenProcCall &call) : raw(call.OwnThreadInst()) {
+  if (!raw) {
+    held = call.GetExecInst();
+    raw = held.get();
+  }
+}
+
+bool ZenProcCall::IsBound() const { return OwnThreadInst() || GetExecInst(); }
 
 // Instance queries ------------------------------------------------------------
 
 bool ZenProcCall::IsExecInstActive() const {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   return inst && inst->GetStopMode() != ZenExecInst::StopKill;
 }
 
@@ -130,17 +147,19 @@ bool ZenProcCall::IsExecInstBusyElsewhere() const {
 }
 
 bool ZenProcCall::IsOnExecInstThread() const {
+  if (OwnThreadInst())
+    return true;
   std::shared_ptr<ZenExecInst> inst = GetExecInst();
   return inst && inst->IsOnOwnThread();
 }
 
 bool ZenProcCall::IsSubThreadRoot() const {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   return inst && !caller && !inst->IsMainInst();
 }
 
 bool ZenProcCall::IsFinished() const {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   if (!inst)
     return true;
   int stop = inst->GetStopMode();
@@ -149,13 +168,12 @@ bool ZenProcCall::IsFinished() const {
     return true;
   if (inst->GetRunMode() == ZenExecInst::RunSingleLine)
     return false;
-  Guard guard(lock);
-  ZenProcLine *current = counter.Get();
-  return !(current && current == executingLine.Get() && current->IsInBody());
+  ZenProcLine *current = lines.Get(Lines::Counter);
+  return !(current && current == lines.Get(Lines::Executing) && current->IsInBody());
 }
 
 bool ZenProcCall::IsStopOverridden() const {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   return inst && inst->GetStopOverride();
 }
 
@@ -164,15 +182,16 @@ bool ZenProcCall::IsStopOverridden() const {
 void ZenProcCall::MoveCounter(ZenProcLine *line, bool direct) {
   Guard guard(lock);
   if (direct) {
-    counter = line ? FirstExecutable(line, true) : nullptr;
-    anchor = counter.Get();
+    lines.Set(Lines::Counter, line ? FirstExecutable(line, true) : nullptr);
+    lines.Set(Lines::Anchor, lines.Get(Lines::Counter));
     return;
   }
-  ZenProcLine *anchorLine = anchor.Get();
-  if (anchorLine && anchorLine->CanExecute(false) && anchorLine != counter.Get())
-    counter = anchorLine;
-  else if (counter.Get() && !counter->CanExecute(false))
-    counter = FirstExecutable(counter.Get(), false);
+  ZenProcLine *anchorLine = lines.Get(Lines::Anchor);
+  ZenProcLine *current = lines.Get(Lines::Counter);
+  if (anchorLine && anchorLine->CanExecute(false) && anchorLine != current)
+    lines.Set(Lines::Counter, anchorLine);
+  else if (current && !current->CanExecute(false))
+    lines.Set(Lines::Counter, FirstExecutable(current, false));
 }
 
 void ZenProcCall::SetCurrentLine(ZenProcLine *line, bool notify, bool direct) {
@@ -205,50 +224,47 @@ void ZenProcCall::SetCurrentLineIndex(int index, bool setExecuted) {
   if (!setExecuted)
     return;
   Guard guard(lock);
-  ZenProcLine *before = counter.Get() ? counter->GetPrev() : nullptr;
-  if (!counter.Get() && procedure && procedure->GetBody())
+  ZenProcLine *current = lines.Get(Lines::Counter);
+  ZenProcLine *before = current ? current->GetPrev() : nullptr;
+  if (!current && procedure && procedure->GetBody())
     before = procedure->GetBody()->GetLastLine();
   while (before && !before->CanExecute(false))
     before = before->GetPrev();
-  executingLine = before;
+  lines.Set(Lines::Executing, before);
 }
 
 int ZenProcCall::GetCurrentLineIndex() const {
-  Guard guard(lock);
-  if (counter.Get())
-    return counter->GetLineIndex(true);
+  if (ZenProcLine *current = lines.Get(Lines::Counter))
+    return current->GetLineIndex(true);
   return procedure ? static_cast<int>(procedure->GetLineCount()) : 0;
 }
 
 ZenProcLine *ZenProcCall::GetCurrentLine() const {
-  Guard guard(lock);
-  return counter.Get();
+  return lines.Get(Lines::Counter);
 }
 
 ZenProcLine *ZenProcCall::GetExecutingLine() const {
-  Guard guard(lock);
-  return executingLine.Get();
+  return lines.Get(Lines::Executing);
 }
 
 ZenProcLine *ZenProcCall::GetCounterAnchor() const {
-  Guard guard(lock);
-  return anchor.Get();
+  return lines.Get(Lines::Anchor);
 }
 
 void ZenProcCall::SetExecutingLine(ZenProcLine *line) {
   Guard guard(lock);
-  executingLine = line;
+  lines.Set(Lines::Executing, line);
 }
 
 bool ZenProcCall::IsAtProcedureCall() const {
   Guard guard(lock);
-  ZenProcLine *current = counter.Get();
+  ZenProcLine *current = lines.Get(Lines::Counter);
   return current && current->IsProcedureCall() && current->CanExecute(false);
 }
 
 ZenProcLine *ZenProcCall::FindCatchLine() const {
   Guard guard(lock);
-  ZenProcLine *current = counter.Get();
+  ZenProcLine *current = lines.Get(Lines::Counter);
   if (!current || IsSubThreadRoot())
     return nullptr;
   int i = current->GetLineIndex(true);
@@ -282,8 +298,9 @@ void ZenProcCall::OnLineChanged(ZenProcLine *line, bool direct) {
     return;
   {
     Guard guard(lock);
-    if (counter.Get() && line &&
-        line->GetLineIndex(true) > counter->GetLineIndex(true))
+    ZenProcLine *current = lines.Get(Lines::Counter);
+    if (current && line &&
+        line->GetLineIndex(true) > current->GetLineIndex(true))
       return;
   }
   if (inst->GetExecutionState() > 2)
@@ -345,15 +362,32 @@ void ZenProcCall::ActivateInExecInst(int mode) {
 }
 
 void ZenProcCall::NotifyCallChange(int code, bool force) {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
   if (!procedure)
     return;
   ZbPublisher &publisher = procedure->GetCallPublisher();
-  if (!publisher.HasSubscribers())
+  if (!publisher.CanNotify())
     return;
-  if (!force && !(inst && inst->GetUpdatePc()))
+  if (!force) {
+    InstRef inst(*this);
+    if (!(inst && inst->GetUpdatePc()))
+      return;
+  }
+  if (code != CounterSet && code != CallEnded) {
+    publisher.NotifyObject(code, this);
     return;
-  publisher.NotifyObject(code, this);
+  }
+  // The counter moves on every step and every call ends: these notices are
+  // built once per frame and sent again for as long as no subscriber keeps
+  // one.
+  ZbSmartPtr<ZbChangeContext> context;
+  {
+    Guard guard(lock);
+    ZbSmartPtr<ZbChangeContext> &notice = code == CounterSet ? counterNotice : endNotice;
+    if (!notice.Get() || notice->GetRefCount() != 1)
+      notice = new ZbObjChangeContext<ZenProcCall>(code, this);
+    context = notice;
+  }
+  publisher.Notify(context.operator->());
 }
 
 // Debugger and profiler state --------------------------------------------------
@@ -373,11 +407,16 @@ void ZenProcCall::RecordVariableChange(ZenVariable *variable,
   Guard guard(lock);
   stopAfterLine = true;
   changes.push_back(std::move(change));
+  hasChanges = true;
 }
 
 void ZenProcCall::ClearVariableChanges() {
+  // Every step starts here: nothing to clear costs no lock.
+  if (!stopAfterLine.load() && !hasChanges.load())
+    return;
   Guard guard(lock);
   changes.clear();
+  hasChanges = false;
   stopAfterLine = false;
 }
 
@@ -390,14 +429,12 @@ std::vector<ZenProcCall::VariableChange> ZenProcCall::TakeVariableChanges() {
   Guard guard(lock);
   std::vector<VariableChange> out;
   out.swap(changes);
+  hasChanges = false;
   stopAfterLine = false;
   return out;
 }
 
-bool ZenProcCall::GetStopAfterLine() const {
-  Guard guard(lock);
-  return stopAfterLine;
-}
+bool ZenProcCall::GetStopAfterLine() const { return stopAfterLine.load(); }
 
 void ZenProcCall::SetStopAfterLine(bool stop) {
   Guard guard(lock);

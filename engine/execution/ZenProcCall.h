@@ -12,9 +12,12 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
+#include "execution/ZenProcCallLines.h"
 #include "infra/ZbAutoRefPtr.h"
+#include "infra/ZbChangeContext.h"
 #include "infra/ZbPublisher.h"
 #include "infra/ZbShared.h"
+#include "infra/ZbSmartPtr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 
@@ -203,6 +206,23 @@ public:
   bool IsSubThreadDone() const;
 
 private:
+  /// The instance without a shared reference: only on the instance's own
+  /// loop thread, where the loop keeps it alive; null elsewhere.
+  ZenExecInst *OwnThreadInst() const;
+  /// The instance for the length of a query: borrowed on its own thread,
+  /// held through a shared reference on any other.
+  class InstRef {
+  public:
+    explicit InstRef(const ZenProcCall &call);
+    ZenExecInst *get() const { return raw; }
+    ZenExecInst *operator->() const { return raw; }
+    explicit operator bool() const { return raw != nullptr; }
+
+  private:
+    std::shared_ptr<ZenExecInst> held;
+    ZenExecInst *raw;
+  };
+
   std::shared_ptr<ZenExecInst> LockInst() const { return execInst.lock(); }
   void KillAllSubThreads();
   void DropSubThreads(ZenProcLine *line, bool onlyThisLine);
@@ -222,19 +242,20 @@ private:
   uint64_t callIndex;
   std::atomic<bool> calleeMark{false};
   std::weak_ptr<ZenExecInst> execInst;
+  std::atomic<ZenExecInst *> boundInst{nullptr}; // the instance execInst names
   std::atomic<bool> beingReleased{false};
   std::map<ZenExecInstSub *, ZenProcLine *> subThreads;
   mutable std::recursive_mutex subThreadLock;
   std::atomic<bool> releasePending{false};
-  ZbAutoRefPtr<ZenProcLine> counter;
-  ZbAutoRefPtr<ZenProcLine> executingLine;
-  ZbAutoRefPtr<ZenProcLine> anchor;
   ZenProcCall *caller = nullptr;
   bool forwardsChanges = false;
   ZbAutoRefPtr<ZenParseTree> errorVariable;
   ZenTuple errorVariableIndex;
-  bool stopAfterLine = false;
+  std::atomic<bool> stopAfterLine{false};
   std::vector<VariableChange> changes;
+  std::atomic<bool> hasChanges{false};
+  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused
+  ZbSmartPtr<ZbChangeContext> endNotice;     // the call-ended notice, reused
   bool timingOn = false;
   bool countingOn = false;
   double timestamps[4] = {0, 0, 0, 0};
@@ -242,6 +263,10 @@ private:
   int64_t inheritedValue1 = -1;
   int64_t inheritedValue2 = -1;
   mutable std::recursive_mutex lock;
+  // Program counter, executing line and counter anchor. Declared after the
+  // lock it takes when a line dies, so that it ends first.
+  using Lines = ZenProcCallLines;
+  ZenProcCallLines lines{lock};
 };
 
 #endif

@@ -48,7 +48,7 @@ int ZenProcCall::ExecuteStep() {
   if (!line)
     return WriteBackOutputs();
   SetExecutingLine(line);
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   if (inst && !line->IsValid() && ZenProcLine::GetFailOnInvalidLines()) {
     ZbSmartPtr<ZenExecutionContext> context(
         new ZenExecutionContext(ZenExecutionContext::InvalidLine, this));
@@ -85,7 +85,7 @@ int ZenProcCall::ExecuteStep() {
         subThreadDone ? nullptr : line->NextLineToExecute(this);
     {
       Guard guard(lock);
-      counter = next;
+      lines.Set(Lines::Counter, next);
     }
     if (subThreadDone)
       returnCode = StepSubThreadDone;
@@ -115,7 +115,7 @@ int ZenProcCall::ExecuteStep() {
 }
 
 int ZenProcCall::ExecuteCurrentLine() {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   if (timingOn && !HasCallee())
     timestamps[0] = ZElapsedSeconds();
   peakAllocation = -1;
@@ -194,7 +194,7 @@ bool ZenProcCall::NeedsUserInterface(const ZenProcLine *line) {
 
 void ZenProcCall::FinishLineExecution(ZenProcLine *line,
                                       ZenExecutionContext *context) {
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   if (inst && context) {
     context->SetKind(ZenExecutionContext::AfterLine);
     inst->PublishExecution(context);
@@ -239,7 +239,7 @@ int ZenProcCall::HandleLineException(ZenException &exception) {
     if (timestamps[0] > timestamps[1])
       timestamps[1] = now;
   }
-  std::shared_ptr<ZenExecInst> inst = GetExecInst();
+  InstRef inst(*this);
   if (!inst)
     return 1;
   if (IsAlwaysRaised(line, exception.GetCode()) || inst->GetGiveError()) {

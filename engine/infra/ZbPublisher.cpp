@@ -1,6 +1,5 @@
 #include "infra/ZbPublisher.h"
 
-#include "infra/ZbGuard.h"
 #include "infra/ZbMutexEnd.h"
 #include "infra/ZbSubscriber.h"
 #include "infra/ZbSubscription.h"
@@ -8,6 +7,20 @@
 #include <vector>
 
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+namespace {
+/// Counts a delivery for its length (also when a handler throws).
+class DeliveryCount {
+public:
+  explicit DeliveryCount(ZbAtomicINT4 &count) : m_count(count) { m_count.Increment(); }
+  ~DeliveryCount() { m_count.Decrement(); }
+  DeliveryCount(const DeliveryCount &) = delete;
+  DeliveryCount &operator=(const DeliveryCount &) = delete;
+
+private:
+  ZbAtomicINT4 &m_count;
+};
+} // namespace
 
 std::atomic<bool> ZbPublisher::s_globalEnabled{true};
 
@@ -19,21 +32,40 @@ public:
   Snapshot(const Snapshot &) = delete;
   Snapshot &operator=(const Snapshot &) = delete;
   ~Snapshot() {
-    while (m_next < m_items.size())
-      m_items[m_next++]->EndDelivery();
+    while (m_next < m_size)
+      At(m_next++)->EndDelivery();
   }
 
-  std::vector<ZbSubscription *> &Items() { return m_items; }
+  /// Room for `count` entries: a few fit inline, so that a delivery to a
+  /// handful of subscribers allocates nothing.
+  void Reserve(std::size_t count) {
+    if (count > kInline)
+      m_heap.reserve(count);
+  }
+  void Add(ZbSubscription *subscription) {
+    if (m_heap.capacity() == 0 && m_size < kInline)
+      m_inline[m_size] = subscription;
+    else {
+      if (m_heap.empty())
+        m_heap.assign(m_inline, m_inline + m_size);
+      m_heap.push_back(subscription);
+    }
+    ++m_size;
+  }
 
   /// The next entry, or null at the end. The caller hands it back through
   /// Finish once its handler has returned.
-  ZbSubscription *Current() const {
-    return m_next < m_items.size() ? m_items[m_next] : nullptr;
-  }
-  void Finish() { m_items[m_next++]->EndDelivery(); }
+  ZbSubscription *Current() const { return m_next < m_size ? At(m_next) : nullptr; }
+  void Finish() { At(m_next++)->EndDelivery(); }
 
 private:
-  std::vector<ZbSubscription *> m_items;
+  static constexpr std::size_t kInline = 8;
+  ZbSubscription *At(std::size_t i) const {
+    return m_heap.empty() ? m_inline[i] : m_heap[i];
+  }
+  ZbSubscription *m_inline[kInline] = {};
+  std::vector<ZbSubscription *> m_heap;
+  std::size_t m_size = 0;
   std::size_t m_next = 0;
 };
 
@@ -132,18 +164,17 @@ std::size_t ZbPublisher::CountSubscriptions(const ZbSubscriber *subscriber) cons
 
 void ZbPublisher::TakeSnapshot(ZbSubscriber *target, Snapshot &snapshot) {
   Lock lock(m_lock);
-  std::vector<ZbSubscription *> &items = snapshot.Items();
-  items.reserve(m_subscriptions.size());
+  snapshot.Reserve(m_subscriptions.size());
   for (ZbSubscription *subscription : m_subscriptions) {
     if (target && subscription->GetSubscriber() != target)
       continue;
     subscription->BeginDelivery();
-    items.push_back(subscription);
+    snapshot.Add(subscription);
   }
 }
 
 void ZbPublisher::Deliver(ZbChangeContextSP context, ZbSubscriber *target) {
-  ZbGuard counting(&m_deliveryCount, &ZbAtomicINT4::Increment, &ZbAtomicINT4::Decrement);
+  DeliveryCount counting(m_deliveryCount);
   if (ZbChangeContext *raw = context.GetContext())
     raw->SetSender(this);
   Snapshot snapshot;
@@ -156,7 +187,7 @@ void ZbPublisher::Deliver(ZbChangeContextSP context, ZbSubscriber *target) {
 }
 
 void ZbPublisher::DeliverKind(int type, ZbSubscriber *target) {
-  ZbGuard counting(&m_deliveryCount, &ZbAtomicINT4::Increment, &ZbAtomicINT4::Decrement);
+  DeliveryCount counting(m_deliveryCount);
   Snapshot snapshot;
   TakeSnapshot(target, snapshot);
   while (ZbSubscription *subscription = snapshot.Current()) {

@@ -61,26 +61,18 @@ void ZbSubscription::Detach() {
     if (m_detached.load())
       return;
     Unlink();
-    Lock lock(m_lock);
     m_detached.store(true);
-    destroy = m_busy == 0;
+    // Whoever brings the word to "detached, not held" deletes.
+    destroy = m_hold.fetch_or(kDetachedBit) == 0;
   }
   if (destroy)
     delete this;
 }
 
-void ZbSubscription::BeginDelivery() {
-  Lock lock(m_lock);
-  ++m_busy;
-}
+void ZbSubscription::BeginDelivery() { m_hold.fetch_add(1); }
 
 void ZbSubscription::EndDelivery() {
-  bool destroy;
-  {
-    Lock lock(m_lock);
-    destroy = --m_busy == 0 && m_detached.load();
-  }
-  if (destroy)
+  if (m_hold.fetch_sub(1) == (kDetachedBit | 1))
     delete this;
 }
 

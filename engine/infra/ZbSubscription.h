@@ -5,11 +5,11 @@
 // delivery holds it any more.
 //
 // Lock order, the same on every path: the process-wide link lock, then a
-// subscriber's lock, then a publisher's lock, then a subscription's lock.
-// Every change of the lists happens under the link lock, so removal from
-// the publisher's side and from the subscriber's side never wait for each
-// other in opposite orders. Deliveries take only a publisher's lock and the
-// subscriptions' locks, and none while a handler runs.
+// subscriber's lock, then a publisher's lock. Every change of the lists
+// happens under the link lock, so removal from the publisher's side and
+// from the subscriber's side never wait for each other in opposite orders.
+// Deliveries take only a publisher's lock, and none while a handler runs;
+// they hold subscriptions through an atomic count.
 //
 //===----------------------------------------------------------------------===//
 
@@ -77,9 +77,12 @@ private:
 
   std::atomic<ZbSubscriber *> m_subscriber;
   std::atomic<ZbPublisher *> m_publisher;
-  int32_t m_busy = 0;
+  // Deliveries holding the subscription, and kDetachedBit once detached:
+  // one word, so that exactly one side sees the last hold of a detached
+  // subscription go and deletes it, without a lock on every delivery.
+  static constexpr uint32_t kDetachedBit = 0x80000000u;
+  std::atomic<uint32_t> m_hold{0};
   std::atomic<bool> m_detached{false};
-  std::recursive_mutex m_lock;
 
   // Positions in the two lists, valid while the side is set.
   std::list<ZbSubscription *>::iterator m_subscriberPos;

@@ -234,3 +234,68 @@ void ZenValueContainer::HandleDataObject::ConvertToVector(
   }
   out.Assign(result);
 }
+
+namespace {
+
+/// Freed data objects of this thread by size, ready for reuse.
+class DataBlockCache {
+public:
+  static constexpr std::size_t kGrain = 16;
+  static constexpr int kSizes = 8; // blocks up to 128 bytes
+  static constexpr int kKept = 32; // of each size
+
+  ~DataBlockCache() {
+    for (Bin &bin : m_bins)
+      while (bin.count > 0)
+        ::operator delete(bin.blocks[--bin.count]);
+    m_closed = true; // objects freed later in the thread's exit are not kept
+  }
+  static int BinOf(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Reused blocks would hide a use after free from the address sanitizer.
+    (void)size;
+    return -1;
+#else
+    return size == 0 || size > kGrain * kSizes ? -1 : static_cast<int>((size - 1) / kGrain);
+#endif
+  }
+  void *Take(int bin) {
+    Bin &b = m_bins[bin];
+    return b.count > 0 ? b.blocks[--b.count] : nullptr;
+  }
+  bool Keep(int bin, void *block) {
+    Bin &b = m_bins[bin];
+    if (m_closed || b.count == kKept)
+      return false;
+    b.blocks[b.count++] = block;
+    return true;
+  }
+
+private:
+  struct Bin {
+    void *blocks[kKept];
+    int count = 0;
+  };
+  Bin m_bins[kSizes];
+  bool m_closed = false;
+};
+
+thread_local DataBlockCache t_dataBlocks;
+
+} // namespace
+
+void *ZenValueContainer::DataObject::operator new(std::size_t size) {
+  int bin = DataBlockCache::BinOf(size);
+  if (bin < 0)
+    return ::operator new(size);
+  if (void *block = t_dataBlocks.Take(bin))
+    return block;
+  // Blocks of one bin are interchangeable: allocate the bin's full size.
+  return ::operator new(DataBlockCache::kGrain * static_cast<std::size_t>(bin + 1));
+}
+
+void ZenValueContainer::DataObject::operator delete(void *block, std::size_t size) noexcept {
+  int bin = DataBlockCache::BinOf(size);
+  if (bin < 0 || !t_dataBlocks.Keep(bin, block))
+    ::operator delete(block);
+}

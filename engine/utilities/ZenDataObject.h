@@ -18,6 +18,7 @@
 #include "utilities/ZenVarType.h"
 #include "utilities/ZenZobject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
   virtual bool IsEqual(const DataObject *other) const;
   virtual void Clear(bool emptyObject);
   virtual bool IsControl() const;
+  // Kind tests without dynamic_cast, which costs a type-name compare across
+  // libraries on every value read.
+  virtual const CtrlDataObject *AsControl() const { return nullptr; }
+  virtual const IconicDataObject *AsIconic() const { return nullptr; }
+  virtual bool IsVector() const { return false; }
   virtual bool Matches(const ZenVarType &type) const;
   /// Tuple elements, handles, objects or vector elements.
   virtual int64_t Length() const;
@@ -38,6 +44,12 @@ public:
   virtual std::string ToString(const ZenValueTextFormat &format) const;
 
   ZenVarType GetType() const { return ZenVarType(kind, dimension); }
+
+  // Every expression result and assignment makes one: a few freed blocks of
+  // each small size are kept per thread and reused, so that stepping through
+  // a loop allocates nothing.
+  static void *operator new(std::size_t size);
+  static void operator delete(void *block, std::size_t size) noexcept;
 
   int32_t kind;
   int32_t dimension;
@@ -57,6 +69,7 @@ public:
   explicit IconicDataObject(const ZenZobject &source);
 
   DataObject *Clone() const override;
+  const IconicDataObject *AsIconic() const override { return this; }
   bool IsEqual(const DataObject *other) const override;
   void Clear(bool emptyObject) override;
   int64_t Length() const override;
@@ -72,6 +85,7 @@ public:
 
   bool IsEqual(const DataObject *other) const override;
   bool IsControl() const override { return true; }
+  const CtrlDataObject *AsControl() const override { return this; }
 
   virtual void Resize(int64_t n) = 0;
   virtual const ZenTuple &GetTuple() const = 0;

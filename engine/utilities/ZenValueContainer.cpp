@@ -17,7 +17,7 @@ const ZenZobject ZenValueContainer::SharedEmptyIconic(true);
 const ZenValueContainer::ElementVector ZenValueContainer::SharedEmptyVector;
 
 static bool IsVectorObject(const ZenValueContainer::DataObject &object) {
-  return dynamic_cast<const ZenValueContainer::VectorDataObject *>(&object);
+  return object.IsVector();
 }
 
 static bool IsVectorType(const ZenVarType &type) {
@@ -289,13 +289,13 @@ ZenValueContainer::GetVectorForWrite(const ZenVarType &vectorType) {
 }
 
 const ZenTuple &ZenValueContainer::GetTupleUnlocked() const {
-  if (auto *control = dynamic_cast<const CtrlDataObject *>(&*data))
+  if (const CtrlDataObject *control = data->AsControl())
     return control->GetTuple();
   return SharedEmptyTuple;
 }
 
 const ZenZobject &ZenValueContainer::GetIconicUnlocked() const {
-  if (auto *iconic = dynamic_cast<const IconicDataObject *>(&*data))
+  if (const IconicDataObject *iconic = data->AsIconic())
     return iconic->object;
   return SharedEmptyIconic;
 }
@@ -308,7 +308,7 @@ const ZenValueContainer::ElementVector &ZenValueContainer::GetVectorUnlocked() c
 
 bool ZenValueContainer::GetTuple(ZenTuple &out) const {
   Guard guard(lock);
-  auto *control = dynamic_cast<const CtrlDataObject *>(&*data);
+  const CtrlDataObject *control = data->AsControl();
   if (!control)
     return false;
   out = control->GetTuple();

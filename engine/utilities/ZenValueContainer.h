@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -246,10 +247,24 @@ public:
   ZenLocalValueContainerArray(const ZenLocalValueContainerArray &) = delete;
   ZenLocalValueContainerArray &
   operator=(const ZenLocalValueContainerArray &) = delete;
-  virtual ~ZenLocalValueContainerArray() = default;
+  virtual ~ZenLocalValueContainerArray() { DestroyInline(); }
+
+  /// Up to this many elements live inside the array itself: the arguments
+  /// of most calls, which every executed call line builds.
+  static constexpr int64_t kInline = 4;
 
   /// Discards all elements and creates `n` fresh empty containers.
   virtual void Resize(int64_t n) {
+    DestroyInline();
+    if (n > 0 && n <= kInline) {
+      owned.Reset(0);
+      auto *first = reinterpret_cast<ZenLocalValueContainer *>(inlineStore);
+      for (; inlineCount < n; ++inlineCount)
+        new (first + inlineCount) ZenLocalValueContainer();
+      elements = first;
+      count = n;
+      return;
+    }
     owned.Reset(n);
     elements = owned.Data();
     count = owned.Count();
@@ -266,7 +281,19 @@ public:
   int64_t count = 0;
 
 private:
+  void DestroyInline() {
+    auto *first = reinterpret_cast<ZenLocalValueContainer *>(inlineStore);
+    while (inlineCount > 0)
+      first[--inlineCount].~ZenLocalValueContainer();
+    if (elements == first) {
+      elements = nullptr;
+      count = 0;
+    }
+  }
+
   ZbSimpleArray<ZenLocalValueContainer> owned;
+  alignas(ZenLocalValueContainer) unsigned char inlineStore[kInline * sizeof(ZenLocalValueContainer)];
+  int64_t inlineCount = 0;
 };
 
 /// Iconic inputs of a library call: the containers plus the object key each
@@ -277,12 +304,13 @@ public:
   explicit ZenLocalValueContainerZobjectArray(int64_t n) { Resize(n); }
   void Resize(int64_t n) override {
     ZenLocalValueContainerArray::Resize(n);
-    keys.reset(count > 0 ? new Zobject[count] : nullptr);
+    keys.reset(count > kInline ? new Zobject[count] : nullptr);
   }
-  Zobject *Keys() { return keys.get(); }
+  Zobject *Keys() { return count > kInline ? keys.get() : count > 0 ? inlineKeys : nullptr; }
 
 private:
   std::unique_ptr<Zobject[]> keys;
+  Zobject inlineKeys[kInline];
 };
 
 /// Control inputs of a library call: the containers plus a shallow copy of
@@ -294,19 +322,21 @@ public:
   explicit ZenLocalValueContainerZtupleArray(int64_t n) { Resize(n); }
   void Resize(int64_t n) override {
     ZenLocalValueContainerArray::Resize(n);
-    tuples.reset(count > 0 ? new Zctuple[count] : nullptr);
+    tuples.reset(count > kInline ? new Zctuple[count] : nullptr);
   }
-  Zctuple *Tuples() { return tuples.get(); }
+  Zctuple *Tuples() { return count > kInline ? tuples.get() : count > 0 ? inlineTuples : nullptr; }
   /// Points record `i` at container i's current tuple (a control value).
   void ShareTuple(int64_t i) {
-    std::memcpy(static_cast<void *>(&tuples[i]), &elements[i].GetTuple(),
+    Zctuple *records = Tuples();
+    std::memcpy(static_cast<void *>(&records[i]), &elements[i].GetTuple(),
                 sizeof(Zctuple));
-    if (tuples[i].capacity == 0)
-      tuples[i].elem = &tuples[i]; // an inline value lives in the record
+    if (records[i].capacity == 0)
+      records[i].elem = &records[i]; // an inline value lives in the record
   }
 
 private:
   std::unique_ptr<Zctuple[]> tuples;
+  Zctuple inlineTuples[kInline];
 };
 
 /// Holds a container's lock while code works on its value.

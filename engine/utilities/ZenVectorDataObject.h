@@ -18,6 +18,7 @@ public:
   VectorDataObject(int32_t kind, int32_t dimension) : DataObject(kind, dimension) {}
 
   DataObject *Clone() const override;
+  bool IsVector() const override { return true; }
   /// Equal lengths and pairwise equal elements; kind and depth are not
   /// compared.
   bool IsEqual(const DataObject *other) const override;

@@ -157,6 +157,38 @@ TEST_F(EditMutexTest, RegisteringAgainResetsTheHold) {
   EXPECT_TRUE(editor.AcquiredWithin(5s));
 }
 
+// Each thread keeps its entry with itself; a mutex made after an earlier
+// one ended (possibly at the same address) starts from its own registry.
+TEST_F(EditMutexTest, NewMutexDoesNotInheritAnEndedOnesEntries) {
+  std::atomic<int> stage{0};
+  bool holdsWithNew = true;
+  std::thread worker([&] {
+    ZenExecInstEditMutex::Instance()->RegisterThread();
+    bool held = ZenExecInstEditMutex::Instance()->Lock().HoldsLock();
+    stage = held ? 1 : -1;
+    while (stage.load() != 2)
+      std::this_thread::yield();
+    holdsWithNew = ZenExecInstEditMutex::Instance()->Lock().HoldsLock();
+  });
+  while (stage.load() == 0)
+    std::this_thread::yield();
+  ASSERT_EQ(stage.load(), 1);
+  ZenExecInstEditMutex::LockGuard held = mutex->Lock();
+  ASSERT_TRUE(held.HoldsLock());
+  held = ZenExecInstEditMutex::LockGuard();
+  delete mutex;
+  ZenExecInstEditMutex::CreateInstance();
+  mutex = ZenExecInstEditMutex::Instance();
+  // The creating thread is registered again and holds nothing yet.
+  ZenExecInstEditMutex::LockGuard again = mutex->Lock();
+  EXPECT_TRUE(again.HoldsLock());
+  mutex->Unlock(again);
+  // A thread registered only with the old mutex passes through the new one.
+  stage = 2;
+  worker.join();
+  EXPECT_FALSE(holdsWithNew);
+}
+
 TEST_F(EditMutexTest, UnregisteredThreadGetsEmptyGuards) {
   mutex->UnregisterThread();
   EXPECT_FALSE(mutex->IsThreadRegistered());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -307,3 +308,31 @@ TEST(ZbPublisherRemoval, NullSideIsLinkedOnTheOtherOnly) {
 }
 
 } // namespace
+
+// Snapshots of up to eight subscriptions live inside the delivery; more go
+// to the heap. Both keep order, skip a subscription detached meanwhile and
+// delete it once the delivery lets go.
+TEST(ZbPublisherDelivery, AnyNumberOfSubscribersInOrderWithLateDetach) {
+  for (int count : {1, 2, 8, 9, 20}) {
+    SCOPED_TRACE(count);
+    Log log, expected;
+    int deletions = 0;
+    ZbPublisher publisher;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int i = 0; i < count; ++i)
+      listeners.push_back(std::make_unique<Listener>(std::to_string(i), &log));
+    for (int i = 0; i + 1 < count; ++i)
+      Subscribe(publisher, *listeners[i]);
+    new Tracked(&publisher, listeners.back().get(), &deletions);
+    if (count > 1)
+      listeners.front()->onChange = [&](ZbChangeContext *) {
+        publisher.Unsubscribe(listeners.back().get());
+      };
+    publisher.Notify(7);
+    for (int i = 0; i < (count > 1 ? count - 1 : 1); ++i)
+      expected.push_back(std::to_string(i) + ":7");
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(deletions, count > 1 ? 1 : 0);
+    EXPECT_EQ(publisher.GetDeliveryCount(), 0);
+  }
+}

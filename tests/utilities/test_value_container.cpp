@@ -231,3 +231,32 @@ TEST(ValueVectorAccess, WriteAccessWithoutVectorRaises21900) {
 }
 
 } // namespace
+
+// Argument arrays keep a few elements inside themselves and more on the
+// heap; either way every element is a fresh empty container, and the key
+// and record arrays of library calls have one entry per element.
+TEST(LocalValueArrays, AnySizeGivesFreshElementsAndMatchingRecords) {
+  ZenLocalValueContainerZtupleArray tuples;
+  ZenLocalValueContainerZobjectArray objects;
+  for (int64_t n : {0, 1, 3, 4, 5, 9, 2, 0}) {
+    SCOPED_TRACE(n);
+    tuples.Resize(n);
+    objects.Resize(n);
+    ASSERT_EQ(tuples.count, n);
+    ASSERT_EQ(objects.count, n);
+    EXPECT_EQ(tuples.Tuples() != nullptr, n > 0);
+    EXPECT_EQ(objects.Keys() != nullptr, n > 0);
+    for (int64_t i = 0; i < n; ++i) {
+      EXPECT_EQ(tuples[i].GetTypeDescr().kind, ZenLocalValueContainer().GetTypeDescr().kind);
+      tuples[i].SetType(ZenVarType(ZenVarType::KindTuple, 0));
+      tuples[i].SetTuple(ZenTuple(1, static_cast<Zlong>(i + 40)));
+      tuples.ShareTuple(i);
+      objects.Keys()[i] = Z_NO_OBJECT;
+    }
+    for (int64_t i = 0; i < n; ++i) {
+      ZenTuple shared(tuples.Tuples()[i]);
+      ASSERT_EQ(shared.Length(), 1);
+      EXPECT_EQ(shared[0].GetL(), i + 40);
+    }
+  }
+}

@@ -27,10 +27,13 @@ ZenProcCall *ZenParseTree::GetCallFrame(uint64_t) const {
 
 namespace {
 
-/// Runs `store` with the steps every assignment shares.
+/// Runs `store` with the steps every assignment shares. A template, not a
+/// std::function: the callers' lambdas would not fit its inline storage,
+/// and every loop step assigns.
+template <class Store>
 ZenVariableInst *Assign(ZenParseTree &node, uint64_t callIndex, int semTypeId,
                         bool notify, const ZenValueContainer *checkedValue,
-                        const std::function<void()> &store) {
+                        const Store &store) {
   ZenVariableInst *inst = node.GetVariableValue(callIndex, true);
   ZenVariable *variable = inst->GetVariable();
   const ZenVarType declared =

@@ -22,6 +22,7 @@
 
 #include <zarvik/zproc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -32,13 +33,21 @@ ZenExternProcMngr *Manager() {
   return ZenExternProcMngr::Instance();
 }
 
-std::vector<const ZenValueContainer *>
-Pointers(const ZenLocalValueContainerArray &values) {
-  std::vector<const ZenValueContainer *> out;
-  out.reserve(static_cast<size_t>(values.count));
+/// The argument lists handed to the callee's interface. Every executed
+/// call builds them: each thread keeps one set and refills it, unless a
+/// handler run from inside the hand-over calls again.
+struct CallArguments {
+  std::vector<const ZenValueContainer *> iconic, control;
+  std::vector<int32_t> semTypes;
+  bool inUse = false;
+};
+thread_local CallArguments t_callArguments;
+
+void FillPointers(const ZenLocalValueContainerArray &values,
+                  std::vector<const ZenValueContainer *> &out) {
+  out.clear();
   for (int64_t i = 0; i < values.count; ++i)
     out.push_back(&values[i]);
-  return out;
 }
 
 bool HasErrorCode(const ZenParseTreeErrorList *errors, int code) {
@@ -267,10 +276,19 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
     return ExecuteCompiled(call);
 
   ZenLocalValueContainerArray iconic, control;
-  std::vector<int> semTypes(GetParamCount(2) + 1, -1);
+  // Semantic types of the control inputs; most calls have a few.
+  int fewSemTypes[8];
+  std::vector<int> manySemTypes;
+  size_t semTypeCount = GetParamCount(2) + 1;
+  int *semTypes = fewSemTypes;
+  if (semTypeCount > 8) {
+    manySemTypes.resize(semTypeCount);
+    semTypes = manySemTypes.data();
+  }
+  std::fill(semTypes, semTypes + semTypeCount, -1);
   if (int status = EvaluateIconicInputValues(call, iconic))
     return status;
-  if (int status = EvaluateControlInputValues(call, control, semTypes.data()))
+  if (int status = EvaluateControlInputValues(call, control, semTypes))
     return status;
 
   if (call->IsTimingOn())
@@ -289,10 +307,18 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
   }
   if (ZenProcInterface *interface = callee->GetInterface()) {
     uint64_t callIndex = frame->GetCallIndex();
-    interface->AssignIconicInputs(Pointers(iconic), callIndex);
-    std::vector<int32_t> types(semTypes.begin(),
-                               semTypes.begin() + control.count);
-    interface->AssignControlInputs(Pointers(control), types, callIndex);
+    CallArguments own;
+    CallArguments &arguments = t_callArguments.inUse ? own : t_callArguments;
+    struct InUse {
+      CallArguments &arguments;
+      explicit InUse(CallArguments &arguments) : arguments(arguments) { arguments.inUse = true; }
+      ~InUse() { arguments.inUse = false; }
+    } inUse(arguments);
+    FillPointers(iconic, arguments.iconic);
+    interface->AssignIconicInputs(arguments.iconic, callIndex);
+    FillPointers(control, arguments.control);
+    arguments.semTypes.assign(semTypes, semTypes + control.count);
+    interface->AssignControlInputs(arguments.control, arguments.semTypes, callIndex);
   }
   frame->InheritFrom(*call);
   return 0;

@@ -1,0 +1,92 @@
+//===- ZenProcCallLines.cpp - The line references of a call frame --------===//
+
+#include "execution/ZenProcCallLines.h"
+
+#include "codemodel/lines/ZenProcLine.h"
+#include "infra/ZbChangeContext.h"
+#include "infra/ZbPublisher.h"
+#include "infra/ZbSubscription.h"
+
+/// Watches one line's publisher for its death.
+class ZenProcCallLines::Watch : public ZbSubscription {
+public:
+  Watch(ZenProcCallLines *owner, ZenProcLine *line)
+      : ZbSubscription(&line->GetPublisher(), owner, DeferLink()), m_owner(owner),
+        m_line(line) {
+    Link();
+  }
+  const void *GetOwner() const override { return m_owner; }
+  void OnChange(ZbChangeContext *context) override {
+    if (context && context->GetType() == ZbChangeContext::PublisherDies &&
+        GetSubscriber())
+      m_owner->OnLineDies(m_line, this);
+  }
+
+private:
+  ZenProcCallLines *m_owner;
+  ZenProcLine *m_line;
+};
+
+ZenProcCallLines::ZenProcCallLines(std::recursive_mutex &frameLock)
+    : m_frameLock(frameLock) {}
+
+ZenProcCallLines::~ZenProcCallLines() {
+  // Before the frame's lock goes: no death notice may reach us afterwards.
+  UnsubscribeAll();
+}
+
+void ZenProcCallLines::Set(Which which, ZenProcLine *line) {
+  if (m_lines[which].load(std::memory_order_relaxed) == line)
+    return;
+  if (line)
+    EnsureWatched(line);
+  m_lines[which].store(line, std::memory_order_release);
+}
+
+int ZenProcCallLines::CountWatched() const {
+  std::lock_guard<std::recursive_mutex> guard(m_frameLock);
+  int count = 0;
+  for (const Slot &slot : m_slots)
+    count += slot.line != nullptr;
+  return count;
+}
+
+void ZenProcCallLines::EnsureWatched(ZenProcLine *line) {
+  Slot *victim = nullptr;
+  for (Slot &slot : m_slots)
+    if (slot.line == line) {
+      slot.lastUse = ++m_clock;
+      return;
+    }
+  for (Slot &slot : m_slots)
+    if (!slot.line) {
+      victim = &slot;
+      break;
+    }
+  // Otherwise the line watched longest ago that no reference stands on.
+  for (Slot &slot : m_slots) {
+    if (victim && !victim->line)
+      break;
+    bool held = false;
+    for (const std::atomic<ZenProcLine *> &ref : m_lines)
+      held = held || ref.load(std::memory_order_relaxed) == slot.line;
+    if (!held && (!victim || slot.lastUse < victim->lastUse))
+      victim = &slot;
+  }
+  if (victim->watch)
+    victim->watch->Detach();
+  victim->watch = nullptr;
+  victim->line = line;
+  victim->lastUse = ++m_clock;
+  victim->watch = new Watch(this, line);
+}
+
+void ZenProcCallLines::OnLineDies(ZenProcLine *line, Watch *watch) {
+  std::lock_guard<std::recursive_mutex> guard(m_frameLock);
+  for (Slot &slot : m_slots)
+    if (slot.watch == watch)
+      slot = Slot();
+  for (std::atomic<ZenProcLine *> &ref : m_lines)
+    if (ref.load(std::memory_order_relaxed) == line)
+      ref.store(nullptr, std::memory_order_release);
+}
