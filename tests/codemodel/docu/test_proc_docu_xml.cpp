@@ -172,6 +172,41 @@ TEST_F(ProcDocuXml, FileRoundTrip) {
   EXPECT_EQ(values, (StringList{"1", "2"}));
 }
 
+TEST_F(ProcDocuXml, ReferenceFileStartsWithDeclarationAndEntities) {
+  ZenProcDocu docu(interface);
+  docu.SetData("abstract", "x");
+  std::string path = dir + "/reference.xml";
+  FILE *out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  docu.WriteXmlToFile(out, 0, 1);
+  std::fclose(out);
+  FILE *in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  std::string text;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+    text.append(chunk, n);
+  std::fclose(in);
+  const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!DOCTYPE operator [\n"
+                             "  <!ENTITY cr \"&#10;\">\n"
+                             "  <!ENTITY ldquo \"&#8220;\">\n"
+                             "  <!ENTITY rdquo \"&#8221;\">\n"
+                             "  <!ENTITY bdquo \"&#8222;\">\n"
+                             "  <!ENTITY nbsp  \"&#160;\">\n"
+                             "]>\n"
+                             "<operator";
+  EXPECT_EQ(text.compare(0, header.size(), header), 0) << text.substr(0, 300);
+  // The documentation XML of kind 0 stays a bare element.
+  out = std::fopen(path.c_str(), "wb");
+  docu.WriteXmlToFile(out, 0, 0);
+  std::fclose(out);
+  in = std::fopen(path.c_str(), "rb");
+  char first = static_cast<char>(std::fgetc(in));
+  std::fclose(in);
+  EXPECT_EQ(first, '<');
+}
+
 TEST_F(ProcDocuXml, TrailerAttachesByName) {
   ZenProcedure *other = program->AddProcedure("b");
   FILE *in = OpenWith("<docus>"
