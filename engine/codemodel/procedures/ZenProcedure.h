@@ -711,6 +711,9 @@ private:
   bool m_legacyProtection = false;
   int32_t m_changeCounter = 0;
   uint64_t m_callFrameCount = 0;
+  // Set when a variable made for a line's use has fewer instances than
+  // there are frames; the next call brings every variable up to the count.
+  std::atomic<bool> m_variablesLackInstances{false};
   bool m_loadError = false;
   bool m_deletePending = false;
   // Set while a pending delete must wait (destruction, MarkRemoved).
