@@ -4,7 +4,6 @@
 
 #include "codemodel/docu/ZenDocuReferences.h"
 #include "codemodel/docu/ZenProcDocu.h"
-#include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenString.h"
 
 #include <cmark-gfm-core-extensions.h>
@@ -304,9 +303,7 @@ void MarkdownToHtmlContent(const ZenProcDocu *docu, xmlNodePtr parent,
   size_t slash = path.rfind('/');
   std::string baseDir = slash == std::string::npos ? path : path.substr(0, slash);
   std::string language = docu ? docu->GetLanguage() : std::string();
-  std::string procedureName;
-  if (docu && docu->GetOwningOperation())
-    procedureName = docu->GetOwningOperation()->GetName();
+  std::string procedureName = docu ? docu->GetProcedureName() : std::string();
   std::string html = RenderDocuMarkdown(text, baseDir, language, paramNames,
                                         checkReferences, procedureName);
   std::string body = "<div class=\"markdown\">" + html + "</div>\n";

@@ -127,6 +127,19 @@ TEST_F(ProcDocuXml, WritingOrdersSlotsAndParameters) {
   EXPECT_EQ(text, "<proc_docu/>") << "no interface: nothing written";
 }
 
+TEST_F(ProcDocuXml, ProcedureNameFromTheInterfaceOrTheDocumentAsRead) {
+  EXPECT_EQ(ZenProcDocu(interface).GetProcedureName(), "helper");
+  EXPECT_EQ(ZenProcDocu().GetProcedureName(), "");
+  std::unique_ptr<ZenProcDocu> read(
+      MakeDocu("<proc_docu id=\"read_name\"><short>s</short></proc_docu>"));
+  EXPECT_EQ(read->GetProcedureName(), "read_name");
+  std::unique_ptr<ZenProcDocu> anonymous(
+      MakeDocu("<proc_docu><short>s</short></proc_docu>"));
+  EXPECT_EQ(anonymous->GetProcedureName(), "");
+  read->SetOwningOperation(interface);
+  EXPECT_EQ(read->GetProcedureName(), "helper");
+}
+
 TEST_F(ProcDocuXml, UnreadDocumentationIsWrittenAsRead) {
   std::unique_ptr<ZenProcDocu> original(
       MakeDocu("<proc_docu><foo>kept</foo><short>s</short></proc_docu>"));
