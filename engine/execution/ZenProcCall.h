@@ -12,6 +12,7 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
+#include "codemodel/procedures/ZenVariable.h"
 #include "infra/ZbAutoRefPtr.h"
 #include "infra/ZbPublisher.h"
 #include "infra/ZbShared.h"
@@ -33,7 +34,6 @@ class ZenExecutionContext;
 class ZenParseTree;
 class ZenProcedure;
 class ZenProcLine;
-class ZenVariable;
 
 class ZenProcCall : public ZbShared {
 public:
@@ -43,7 +43,7 @@ public:
   /// A watched variable's change: copies of both values. The variable
   /// reference clears itself when the variable goes away.
   struct VariableChange {
-    ZbAutoRefPtr<ZenVariable> variable;
+    ZenVariableAutoRefPtr variable;
     ZenValueContainer oldValue;
     ZenValueContainer newValue;
   };
@@ -243,5 +243,8 @@ private:
   int64_t inheritedValue2 = -1;
   mutable std::recursive_mutex lock;
 };
+
+/// A frame reference that clears itself when the frame goes away.
+using ZenProcCallAutoRefPtr = ZbAutoRefPtr<ZenProcCall>;
 
 #endif

@@ -137,8 +137,8 @@ TEST_F(FrameTest, IdlePoolShrinksBackToSixtyFourFrames) {
   ZenProcCallPool &pool = proc.GetCallPool();
   EXPECT_EQ(pool.GetSize(), 70u);
   EXPECT_EQ(v->GetInstCount(), 70u);
-  ZbAutoRefPtr<ZenProcCall> last(pool.GetCall(69));
-  ZbAutoRefPtr<ZenProcCall> kept(pool.GetCall(63));
+  ZenProcCallAutoRefPtr last(pool.GetCall(69));
+  ZenProcCallAutoRefPtr kept(pool.GetCall(63));
   while (!inst->stack.empty())
     inst->Pop();
   EXPECT_EQ(pool.GetSize(), 64u);

@@ -356,7 +356,7 @@ void ZenProcedure::Publish(int kind) {
   // The exporters' stand-ins stay out of the user interface's view.
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
     if (!m_exportProxy)
-      manager->NotifyProcedureChange(kind, this);
+      manager->AnnounceProcedureChange(kind, this);
   if (m_procPublisher.CanNotify()) {
     {
       CountedDelivery counted(m_procPublisher);
