@@ -121,12 +121,17 @@ void ZenExecInst::Terminate() {
 
 // Control -----------------------------------------------------------------------
 
-ZenExecInstMain *ZenExecInst::LockedMainInst() {
+ZenExecInst::MainInstRef::~MainInstRef() {
+  if (counted)
+    main->LeaveSubThreadCall();
+}
+
+ZenExecInst::MainInstRef ZenExecInst::LockedMainInst() {
   std::recursive_mutex *lock = GetMainInstLock();
   if (!lock)
-    return GetMainInst();
+    return MainInstRef(GetMainInst(), false);
   Guard guard(*lock);
-  return GetMainInst();
+  return MainInstRef(GetMainInst(), false);
 }
 
 void ZenExecInst::RecordStopMode(int mode) {
@@ -158,7 +163,7 @@ bool ZenExecInst::IsNothingLeft() const {
 void ZenExecInst::StartRun(int mode, bool fromUser) {
   if (mode == RunNone)
     return;
-  ZenExecInstMain *main = LockedMainInst();
+  MainInstRef main = LockedMainInst();
   if (!main)
     return;
   bool wasExecuting;
@@ -375,14 +380,14 @@ void ZenExecInst::MarkExecuting() {
       return;
     executingMark.store(true);
   }
-  if (ZenExecInstMain *main = LockedMainInst())
+  if (MainInstRef main = LockedMainInst())
     main->IncrementRunning(this);
 }
 
 void ZenExecInst::UnmarkExecuting() {
   if (!executingMark.exchange(false))
     return;
-  if (ZenExecInstMain *main = LockedMainInst())
+  if (MainInstRef main = LockedMainInst())
     main->DecrementRunning(this);
 }
 

@@ -277,8 +277,31 @@ protected:
   void RecordStopMode(int mode);
   void ClearStopMode() { stopMode.store(StopNone); }
   void SetPauseFlag(bool paused) { pauseFlag.store(paused); }
+  /// The main instance, kept alive for as long as the reference lives: a
+  /// par_start thread's call is counted, so that the main instance's
+  /// destruction waits for it.
+  class MainInstRef {
+  public:
+    MainInstRef() = default;
+    MainInstRef(ZenExecInstMain *main, bool counted)
+        : main(main), counted(counted) {}
+    MainInstRef(MainInstRef &&other) noexcept
+        : main(other.main), counted(other.counted) {
+      other.main = nullptr;
+      other.counted = false;
+    }
+    MainInstRef &operator=(MainInstRef &&) = delete;
+    ~MainInstRef();
+    explicit operator bool() const { return main != nullptr; }
+    ZenExecInstMain *operator->() const { return main; }
+    ZenExecInstMain *get() const { return main; }
+
+  private:
+    ZenExecInstMain *main = nullptr;
+    bool counted = false;
+  };
   /// The main instance under the lock that GetMainInstLock names.
-  ZenExecInstMain *LockedMainInst();
+  virtual MainInstRef LockedMainInst();
   /// Nothing left to execute: no frame, or only an ended bottom frame.
   bool IsNothingLeft() const;
   void ClearRunToLine();

@@ -222,7 +222,7 @@ void ZenExecInst::ActivateCall(ZenProcCall *call, int notifyMode) {
 }
 
 void ZenExecInst::MakeActiveThread(int notifyMode) {
-  if (ZenExecInstMain *main = LockedMainInst())
+  if (MainInstRef main = LockedMainInst())
     main->SetActiveThread(GetThreadId(), notifyMode);
 }
 

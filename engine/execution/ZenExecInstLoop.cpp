@@ -95,7 +95,7 @@ void ZenExecInst::ThreadLoop() {
         executingMark.store(false);
     }
     if (counted)
-      if (ZenExecInstMain *main = LockedMainInst())
+      if (MainInstRef main = LockedMainInst())
         main->DecrementRunning(this);
   }
   threadId.store(-1);
@@ -189,7 +189,7 @@ void ZenExecInst::ExecuteStep() {
       if (stopMode.load() != StopNone)
         return;
       RequestStop(StopBlocked);
-      if (ZenExecInstMain *main = LockedMainInst())
+      if (MainInstRef main = LockedMainInst())
         main->SelectNextActiveThread(NotifyAlways);
       return;
     case ZenProcCall::StepInterrupted:
@@ -237,7 +237,7 @@ void ZenExecInst::OnRunFinished() {
   ZenExecInstEditMutex::LockGuard guard = LockEdits();
   if (!IsActive())
     return;
-  ZenExecInstMain *main = LockedMainInst();
+  MainInstRef main = LockedMainInst();
   int stop = stopMode.load();
   int newState = StateStopped;
   if (stop == StopKill || stop == StopSilently) {

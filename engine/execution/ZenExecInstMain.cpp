@@ -85,6 +85,10 @@ ZenExecInstMain::~ZenExecInstMain() {
   if (ZenProgram *owner = program.load())
     owner->UnregisterExecInst(this);
   RemoveAllSubThreads();
+  // A thread that left the list may still be publishing through this
+  // instance; its channels must outlive that delivery.
+  while (subThreadCalls.load() != 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   // Frames end while the settings they ask for still exist.
   ClearCallStack();
 }

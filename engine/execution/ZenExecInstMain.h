@@ -106,6 +106,10 @@ public:
   void RemoveSubThread(ZenExecInstSub *sub, bool notify);
   void RemoveAllSubThreads();
   /// The caller holds the read lock of the thread list.
+  /// A par_start thread calls into this instance outside its list lock
+  /// (publishing, leaving the list): the destructor waits for such calls.
+  void EnterSubThreadCall() { subThreadCalls.fetch_add(1); }
+  void LeaveSubThreadCall() { subThreadCalls.fetch_sub(1); }
   bool IsSubThreadListed(const ZenExecInst *inst) const;
   size_t GetSubThreadCount() const;
   /// Whether any thread of `handles` is unfinished; `stoppedOne` tells
@@ -163,6 +167,7 @@ private:
   std::atomic<int> runningCount{0};
   std::atomic<int> inRunCount{0};
   std::atomic<bool> stopAllPending{false};
+  std::atomic<int> subThreadCalls{0};
   ZbPublisher changeChannel;
   ZbPublisher executionChannel;
   ZbPublisher exceptionChannel;

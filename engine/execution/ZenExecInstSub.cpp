@@ -144,6 +144,13 @@ bool ZenExecInstSubThread::IsDetached() const {
 }
 
 void ZenExecInstSubThread::SetOwnerCall(ZenProcCall *owner) {
+  // The frames list this thread without owning it: once its loop lets go,
+  // it may end on its own thread while a frame still hands it on. A thread
+  // already ending waits in DetachFromOwnerCall for the frame's lock and
+  // is left alone here.
+  std::shared_ptr<ZenExecInst> self = weak_from_this().lock();
+  if (!self)
+    return;
   {
     Guard guard(instLock);
     if (!ownerCall)
@@ -161,10 +168,17 @@ void ZenExecInstSubThread::DetachFromMain() {
 }
 
 void ZenExecInstSubThread::LeaveMain(bool notify) {
-  Guard guard(mainLock);
-  if (ZenExecInstMain *main = mainInst.load())
-    main->RemoveSubThread(this, notify);
-  mainInst.store(nullptr);
+  ZenExecInstMain *main;
+  {
+    Guard guard(mainLock);
+    main = mainInst.exchange(nullptr);
+    if (!main)
+      return;
+    main->EnterSubThreadCall();
+  }
+  // Counted, so that the main instance outlives the removal's notice.
+  main->RemoveSubThread(this, notify);
+  main->LeaveSubThreadCall();
 }
 
 void ZenExecInstSubThread::DetachFromOwnerCall() {
@@ -191,6 +205,10 @@ void ZenExecInstSubThread::DetachFromOwnerCall() {
 
 void ZenExecInstSubThread::Kill() {
   if (IsTerminating())
+    return;
+  // Kept until the kill is done, though its loop may leave meanwhile.
+  std::shared_ptr<ZenExecInst> self = weak_from_this().lock();
+  if (!self)
     return;
   {
     Guard guard(terminateLock);
@@ -372,35 +390,34 @@ void ZenExecInstSubThread::AdjustCounter(bool up) {
 }
 
 // Publishing does not hold mainLock: subscribers may call back into here.
+// The reference is counted instead, so that the main instance and its
+// channels outlive the delivery.
+
+ZenExecInst::MainInstRef ZenExecInstSubThread::LockedMainInst() {
+  Guard guard(mainLock);
+  ZenExecInstMain *main = mainInst.load();
+  if (!main)
+    return MainInstRef();
+  main->EnterSubThreadCall();
+  return MainInstRef(main, true);
+}
 
 void ZenExecInstSubThread::PublishDeadLock(ZenDeadLockContext *context) {
-  std::unique_lock<std::recursive_mutex> held;
-  ZenExecInstMain *main = HeldMain(held);
-  held.unlock();
-  if (main)
+  if (MainInstRef main = LockedMainInst())
     main->PublishDeadLock(context);
 }
 
 void ZenExecInstSubThread::PublishException(ZenExceptionContext *context) {
-  std::unique_lock<std::recursive_mutex> held;
-  ZenExecInstMain *main = HeldMain(held);
-  held.unlock();
-  if (main)
+  if (MainInstRef main = LockedMainInst())
     main->PublishException(context);
 }
 
 void ZenExecInstSubThread::PublishExecution(ZenExecutionContext *context) {
-  std::unique_lock<std::recursive_mutex> held;
-  ZenExecInstMain *main = HeldMain(held);
-  held.unlock();
-  if (main)
+  if (MainInstRef main = LockedMainInst())
     main->PublishExecution(context);
 }
 
 void ZenExecInstSubThread::Notify(ZenExecInst *object, int code, bool force) {
-  std::unique_lock<std::recursive_mutex> held;
-  ZenExecInstMain *main = HeldMain(held);
-  held.unlock();
-  if (main)
+  if (MainInstRef main = LockedMainInst())
     main->Notify(object, code, force);
 }

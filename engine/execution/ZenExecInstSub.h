@@ -76,6 +76,8 @@ public:
   std::string GetDisplayName() const override;
   ZenExecInstMain *GetMainInst() override { return mainInst.load(); }
   std::recursive_mutex *GetMainInstLock() override { return nullptr; }
+  /// Taken under mainLock and counted, then used outside it.
+  MainInstRef LockedMainInst() override;
   void Reset() override { Kill(); }
   void OnThreadEnd() override;
 

@@ -12,6 +12,7 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
+#include "codemodel/procedures/ZenVariable.h"
 #include "execution/ZenProcCallLines.h"
 #include "infra/ZbAutoRefPtr.h"
 #include "infra/ZbChangeContext.h"
@@ -36,7 +37,6 @@ class ZenExecutionContext;
 class ZenParseTree;
 class ZenProcedure;
 class ZenProcLine;
-class ZenVariable;
 
 class ZenProcCall : public ZbShared {
 public:
@@ -46,7 +46,7 @@ public:
   /// A watched variable's change: copies of both values. The variable
   /// reference clears itself when the variable goes away.
   struct VariableChange {
-    ZbAutoRefPtr<ZenVariable> variable;
+    ZenVariableAutoRefPtr variable;
     ZenValueContainer oldValue;
     ZenValueContainer newValue;
   };
@@ -268,5 +268,8 @@ private:
   using Lines = ZenProcCallLines;
   ZenProcCallLines lines{lock};
 };
+
+/// A frame reference that clears itself when the frame goes away.
+using ZenProcCallAutoRefPtr = ZbAutoRefPtr<ZenProcCall>;
 
 #endif

@@ -249,9 +249,9 @@ int ZenProcCall::HandleLineException(ZenException &exception) {
       exception.SetInProtectedProcedure(procedure->GetProtectionState() != 0);
       exception.callDepth = static_cast<int32_t>(inst->GetCallDepth());
       exception.line = line->GetLineIndex(true) + 1;
-      if (exception.operationName.empty())
-        exception.operationName =
-            procedure->IsLocked() ? "--protected--" : line->GetOperatorName();
+      // The report shows the whole line; a locked procedure never shows it.
+      exception.operationName =
+          procedure->IsLocked() ? std::string("--protected--") : line->GetText();
     }
     throw ZenException(exception);
   }

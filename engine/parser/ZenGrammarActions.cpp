@@ -25,6 +25,7 @@
 #include "parser/ZenParseDriver.h"
 #include "parser/ZenParseState.h"
 #include "parser/ZenScanner.h"
+#include "parser/ZenTreeDepthBound.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenValueContainer.h"
 
@@ -645,8 +646,8 @@ ZenParseTree *Unary(int slot, ZenParseTree *operand, const ZenTextRange &first,
 ZenParseTree *Binary(int slot, ZenParseTree *left, ZenParseTree *right,
                      const ZenTextRange &open, const ZenTextRange &op,
                      const ZenTextRange &close, const char *written) {
-  return Operation(slot)->CreateBinaryNode(left, right, open, op, close,
-                             written);
+  return BoundDepth(Operation(slot)->CreateBinaryNode(left, right, open, op,
+                                                     close, written));
 }
 
 ZenParseTree *Ternary(int slot, ZenParseTree *a, ZenParseTree *b,
@@ -654,8 +655,8 @@ ZenParseTree *Ternary(int slot, ZenParseTree *a, ZenParseTree *b,
                       const ZenTextRange &r1, const ZenTextRange &r2,
                       const ZenTextRange &r3, const char *s0, const char *s1,
                       const char *s2, const char *s3) {
-  return Operation(slot)->CreateTernaryNode(a, b, c, open, r1, r2, r3, s0,
-                              s1, s2, s3);
+  return BoundDepth(Operation(slot)->CreateTernaryNode(a, b, c, open, r1, r2,
+                                                      r3, s0, s1, s2, s3));
 }
 
 ZenParseTree *Negate(ZenParseTree *operand, const ZenParseLocation &minus,
@@ -760,7 +761,7 @@ ZenParseTree *MethodCall(const ZenParseLocation *L, const ZenParseLocation &rule
                                         Range(rule), nameRange);
   vector.release();
   list.release();
-  return node;
+  return BoundDepth(node);
 }
 
 char *JoinStrings(const char *left, const char *right) {
@@ -792,6 +793,7 @@ void ResetParseOutcome() {
   delete Take(gExpressionResult);
   delete Take(gLineResult);
   gStoredException = nullptr;
+  ResetTreeDepths();
 }
 
 } // namespace zengram

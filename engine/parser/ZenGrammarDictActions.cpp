@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "parser/ZenGrammarActions.h"
+#include "parser/ZenTreeDepthBound.h"
 
 #include "codemodel/exprtree/ZenParseTreeDictAccess.h"
 #include "codemodel/exprtree/ZenParseTreeDictInit.h"
@@ -40,7 +41,7 @@ ZenParseTree *StaticMap(const ZenParseLocation *L, const ZenParseLocation &rule,
   auto *node = new ZenParseTreeStaticMapAccess(dict.get(), name ? name.get() : "",
                                                dotOffset, Range(rule));
   dict.release();
-  return node;
+  return BoundDepth(node);
 }
 
 ZenParseTree *DynamicMap(ZenParseTree *object, ZenParseTree *key,
@@ -49,7 +50,7 @@ ZenParseTree *DynamicMap(ZenParseTree *object, ZenParseTree *key,
   auto *node = new ZenParseTreeDynamicMapAccess(dict.get(), keyTree.get(), range);
   dict.release();
   keyTree.release();
-  return node;
+  return BoundDepth(node);
 }
 
 ZenParseTree *DictInit(std::vector<ZenDictInitEntry *> *entries,

@@ -9,6 +9,7 @@
 #include "parser/ZenParseLock.h"
 #include "parser/ZenParseState.h"
 #include "parser/ZenScanner.h"
+#include "parser/ZenTreeDepthBound.h"
 
 #include <cctype>
 #include <cstring>
@@ -72,10 +73,16 @@ int RunParser(const std::string &text, ZenParseState::ScannerMode mode) {
   int verdict = zenparse_parse();
   // Nesting too deep for the parser's stack: the text is not valid, and
   // the caller must learn so from the error list.
+  // A tree too deep for the walks over it is refused in the same way.
+  if (std::exception_ptr error = zengram::TakeStoredException()) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const zengram::TreeTooDeep &) {
+      verdict = 2;
+    }
+  }
   if (verdict == 2)
     ZenRecordSyntaxError(CodeSyntaxError, nullptr, WholeInput(), 1, "");
-  if (std::exception_ptr error = zengram::TakeStoredException())
-    std::rethrow_exception(error);
   return verdict;
 }
 

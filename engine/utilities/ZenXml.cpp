@@ -66,8 +66,13 @@ using ParserContext = std::unique_ptr<xmlParserCtxt, ParserContextDeleter>;
   message += '\n';
   message += ZbTranslate("The file is not a valid XML file.", nullptr, -1, "Zb");
   message += '\n';
+  // libxml2 ends its text with a line feed; the message keeps four lines.
+  std::string parserText = error.message ? error.message : "";
+  while (!parserText.empty() &&
+         (parserText.back() == '\n' || parserText.back() == '\r'))
+    parserText.pop_back();
   message += Fill(ZbTranslate("Parser error: %s", nullptr, -1, "Zb"), "%s",
-                  error.message ? error.message : "");
+                  parserText);
   message += '\n';
   message += Fill(ZbTranslate("Parser level: %d", nullptr, -1, "Zb"), "%d",
                   std::to_string(static_cast<int>(error.level)));

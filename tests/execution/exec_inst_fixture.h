@@ -87,9 +87,11 @@ protected:
     mainProc = program->GetMainProcedure();
   }
   void TearDown() override {
-    log.reset();
+    // The log goes last: a par_start thread ended late by a worker may
+    // still publish until the main instance is gone.
     inst.reset();
     program.reset(); // no loop runs any more
+    log.reset();
     if (ownMutex)
       delete ZenExecInstEditMutex::Instance();
   }

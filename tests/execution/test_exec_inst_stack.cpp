@@ -3,6 +3,8 @@
 
 #include "exec_inst_fixture.h"
 
+#include "execution/ZenProcCallPool.h"
+
 #include <thread>
 
 using namespace exec_test;
@@ -59,6 +61,18 @@ TEST(StopModeNames, EveryCodeHasItsName) {
     EXPECT_EQ(GetStopModeName(code), names[code]);
   EXPECT_EQ(GetStopModeName(14), "unknown stop mode");
   EXPECT_EQ(GetStopModeName(-1), "unknown stop mode");
+}
+
+TEST_F(ExecInstTest, TheMainInstanceStartsInFrameZeroMadeWithTheProcedure) {
+  ZenProcCallPool &pool = mainProc->GetCallPool();
+  ASSERT_EQ(pool.GetSize(), 1u);
+  ZenProcCall *zero = pool.GetCall(0);
+  EXPECT_TRUE(pool.IsFree(0));
+  Add("a");
+  Start();
+  EXPECT_EQ(inst->GetInnermostCall(), zero);
+  EXPECT_EQ(pool.GetSize(), 1u);
+  EXPECT_FALSE(pool.IsFree(0));
 }
 
 TEST_F(ExecInstTest, CallStackQueriesAnswerSafely) {

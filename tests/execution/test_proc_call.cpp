@@ -73,6 +73,32 @@ TEST_F(FrameTest, BodiesWithoutExecutableLinesGiveNoCounter) {
   EXPECT_EQ(call->GetCurrentLineIndex(), 2); // after the last line
 }
 
+TEST_F(FrameTest, ANewProcedureHasFrameZeroFreeAndItsFirstCallTakesIt) {
+  ZenProcCallPool &pool = proc.GetCallPool();
+  ASSERT_EQ(pool.GetSize(), 1u);
+  EXPECT_TRUE(pool.IsFree(0));
+  ZenProcCall *zero = pool.GetCall(0);
+  EXPECT_FALSE(zero->IsBound());
+  // A parameter's variable has its instance before any call ...
+  ZenVariable *param =
+      proc.GetOrCreateParamVariable("In", ZenVarType(1, 0), nullptr, true);
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->GetInstCount(), 1u);
+  // ... a variable made for a line's use gets it by the first call.
+  ZenVariable *used =
+      proc.GetOrCreateVariableForUse("Used", ZenVarType(1, 0), nullptr, true, false);
+  ASSERT_NE(used, nullptr);
+  Add(new Line("x"));
+  ZenProcCall *first = inst->Push(&proc);
+  EXPECT_EQ(first, zero);
+  EXPECT_EQ(pool.GetSize(), 1u);
+  EXPECT_EQ(used->GetInstCount(), 1u);
+  EXPECT_NE(used->GetInstFor(first), nullptr);
+  inst->Pop();
+  EXPECT_TRUE(pool.IsFree(0));
+  EXPECT_EQ(pool.GetSize(), 1u);
+}
+
 TEST_F(FrameTest, RecursionGivesEachCallItsOwnFrameAndVariables) {
   Add(new Line("x"));
   ZenVariable *count =
@@ -111,8 +137,8 @@ TEST_F(FrameTest, IdlePoolShrinksBackToSixtyFourFrames) {
   ZenProcCallPool &pool = proc.GetCallPool();
   EXPECT_EQ(pool.GetSize(), 70u);
   EXPECT_EQ(v->GetInstCount(), 70u);
-  ZbAutoRefPtr<ZenProcCall> last(pool.GetCall(69));
-  ZbAutoRefPtr<ZenProcCall> kept(pool.GetCall(63));
+  ZenProcCallAutoRefPtr last(pool.GetCall(69));
+  ZenProcCallAutoRefPtr kept(pool.GetCall(63));
   while (!inst->stack.empty())
     inst->Pop();
   EXPECT_EQ(pool.GetSize(), 64u);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -138,6 +140,8 @@ TEST_F(ZenXmlFiles, SyntaxErrorRaisesOne21020) {
   EXPECT_NE(message.find("failed:\nThe file is not a valid XML file.\nParser error: "),
             std::string::npos);
   EXPECT_NE(message.find("\nParser level: 3"), std::string::npos) << message;
+  // Four lines: the parser's own text brings no line feed of its own.
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 3) << message;
   EXPECT_EQ(xml.GetDocument(), nullptr);
 
   // An error behind the first 64 KiB surfaces while the second chunk is read.

@@ -6,6 +6,7 @@
 #include "codemodel/docu/ZenProcDocuHtml.h"
 #include "codemodel/docu/ZenProcDocuXml.h"
 #include "infra/ZbException.h"
+#include "operatordb/ZenOperatorDescr.h"
 
 #include <new>
 
@@ -71,6 +72,17 @@ xmlDocPtr ZenProcDocu::GetXmlPart(int kind) const {
   if (kind < 0 || kind > 1 || !m_xmlParts[kind])
     return nullptr;
   return m_xmlParts[kind]->GetDocument();
+}
+
+std::string ZenProcDocu::GetProcedureName() const {
+  if (m_interface)
+    return m_interface->GetName();
+  xmlDocPtr document = GetXmlPart(ZenProcDocuXml::KindDocu);
+  xmlNodePtr root = document ? xmlDocGetRootElement(document) : nullptr;
+  xmlChar *id = root ? xmlGetProp(root, BAD_CAST "id") : nullptr;
+  std::string name = id ? reinterpret_cast<const char *>(id) : "";
+  xmlFree(id);
+  return name;
 }
 
 xmlDocPtr ZenProcDocu::GetXmlDocument() const {

@@ -42,6 +42,9 @@ public:
   void SetOwningOperation(ZenOperatorDescr *interface) {
     m_interface = interface;
   }
+  /// The interface's name; without an interface the "id" of the root of
+  /// the documentation's XML as read (empty when that is missing too).
+  std::string GetProcedureName() const;
 
   // Model ------------------------------------------------------------------
   /// Builds the formal part anew from the interface and the XML part.

@@ -242,7 +242,7 @@ void WriteSlotTableReference(const ZenProcDocuFormalBase &table,
   }
 }
 
-void WriteReferenceSignatures(const ZenProcDocu &docu, xmlNodePtr root) {
+void WriteSignatures(const ZenProcDocu &docu, xmlNodePtr root) {
   const ZenOperatorDescr *interface = docu.GetOwningOperation();
   if (!interface || !root)
     return;
@@ -353,7 +353,7 @@ void WriteOperatorReference(const ZenProcDocu &docu, xmlNodePtr root,
   if (!shortText || shortText->IsEmpty())
     SetAttr(AddElement(root, "summary"), "title", "Short Description");
 
-  WriteReferenceSignatures(docu, root);
+  WriteSignatures(docu, root);
 
   std::string library = SlotText(&formal, "library");
   if (library.empty())

@@ -27,7 +27,7 @@ void WriteOperatorReference(const ZenProcDocu &docu, xmlNodePtr root,
 /// parameter), in byte order of the slot names.
 void WriteSlotTableReference(const ZenProcDocuFormalBase &table,
                              xmlNodePtr element, int checkReferences);
-void WriteReferenceSignatures(const ZenProcDocu &docu, xmlNodePtr root);
+void WriteSignatures(const ZenProcDocu &docu, xmlNodePtr root);
 void WriteParameterReferences(const ZenProcDocu &docu, xmlNodePtr root,
                               int checkReferences);
 /// A new document (owned by the caller) with the root "operator".

@@ -2,20 +2,15 @@
 
 #include "codemodel/docu/ZenProcDocuMarkdown.h"
 
+#include "codemodel/docu/ZenDocuReferences.h"
 #include "codemodel/docu/ZenProcDocu.h"
-#include "codemodel/procedures/ZenProcedure.h"
-#include "operatordb/ZenOperatorDescr.h"
-#include "execution/ZenEngine.h"
-#include "operatordb/ZenOperatorDB.h"
 #include "utilities/ZenString.h"
 
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <cctype>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -173,157 +168,6 @@ bool IsBoundary(const std::string &text, size_t pos) {
   return before != after;
 }
 
-bool StartsWith(const std::string &text, const char *prefix) {
-  return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-// Whether a URL names a scheme ("https:", "file:") or is absolute; such
-// URLs are taken as written.
-bool IsAbsoluteUrl(const std::string &url) {
-  if (url.empty() || url[0] == '/' || url[0] == '#')
-    return true;
-  size_t colon = url.find(':');
-  if (colon == std::string::npos || colon == 0)
-    return false;
-  if (!std::isalpha(static_cast<unsigned char>(url[0])))
-    return false;
-  for (size_t i = 1; i < colon; ++i) {
-    char c = url[i];
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' &&
-        c != '-' && c != '.')
-      return false;
-  }
-  // A single letter before ':' is a drive, not a scheme.
-  return colon > 1 || (url.size() > 2 && url[2] != '/' && url[2] != '\\');
-}
-
-bool ProcedureKnown(const std::string &name) {
-  ZenEngine *engine = ZenEngine::Existing();
-  ZenOperatorDB *db = ZenOperatorDB::Instance();
-  ZenProgram *program = engine ? engine->GetProgramAt(0) : nullptr;
-  if (!db || !program)
-    return false;
-  std::list<ZenProcedure *> procedures;
-  db->CollectProcedures(program, procedures, true, true);
-  for (ZenProcedure *procedure : procedures)
-    if (procedure && procedure->GetName() == name)
-      return true;
-  return false;
-}
-
-bool OperatorKnown(const std::string &name) {
-  ZenOperatorDB *db = ZenOperatorDB::Instance();
-  if (!db)
-    return false;
-  std::list<std::string> names;
-  std::list<ZenProcedure *> procedures;
-  db->CollectOperatorNames("", names, procedures, nullptr, false, false);
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-struct RewriteContext {
-  std::string baseDir;
-  std::string language;
-  std::string procedureName;
-  const std::list<std::string> *names;
-  bool check;
-};
-
-void ResolveLink(cmark_node *link, const RewriteContext &context) {
-  const char *urlText = cmark_node_get_url(link);
-  std::string url = urlText ? urlText : "";
-  std::string display;
-  if (StartsWith(url, "proc:")) {
-    display = url.substr(5);
-    if (context.check && !ProcedureKnown(display))
-      std::fprintf(stderr,
-                   "Warning: Unknown procedure reference <%s> in "
-                   "documentation of %s\n",
-                   display.c_str(), context.procedureName.c_str());
-  } else if (StartsWith(url, "op:")) {
-    display = url.substr(3);
-    if (context.check && !OperatorKnown(display))
-      std::fprintf(stderr,
-                   "Warning: Unknown operator reference <%s> in "
-                   "documentation of %s\n",
-                   display.c_str(), context.procedureName.c_str());
-  } else if (StartsWith(url, "toc:")) {
-    std::string key = url.substr(4);
-    display = TranslateChapterPath(key, context.language);
-    if (display.empty()) {
-      if (context.check)
-        std::fprintf(stderr,
-                     "Warning: Unknown chapter <%s> in documentation of %s\n",
-                     key.c_str(), context.procedureName.c_str());
-      display = "unknown chapter";
-    }
-  } else {
-    return;
-  }
-  cmark_node *first = cmark_node_first_child(link);
-  if (first && cmark_node_get_type(first) == CMARK_NODE_TEXT) {
-    cmark_node_set_literal(first, display.c_str());
-  } else if (!first) {
-    cmark_node *text = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(text, display.c_str());
-    cmark_node_append_child(link, text);
-  }
-}
-
-// Rewrites the document in place. The nodes are collected first, since
-// linking names replaces text nodes; text inside links and images is not
-// linked again (that would nest links).
-void RewriteDocument(cmark_node *document, const RewriteContext &context) {
-  struct Visit {
-    cmark_node *node;
-    bool insideLink;
-  };
-  std::vector<Visit> visits;
-  int linkDepth = 0;
-  cmark_iter *iter = cmark_iter_new(document);
-  for (cmark_event_type event; (event = cmark_iter_next(iter)) != CMARK_EVENT_DONE;) {
-    cmark_node *node = cmark_iter_get_node(iter);
-    cmark_node_type type = cmark_node_get_type(node);
-    bool isLink = type == CMARK_NODE_LINK || type == CMARK_NODE_IMAGE;
-    if (event == CMARK_EVENT_EXIT) {
-      if (isLink)
-        --linkDepth;
-      continue;
-    }
-    if (type == CMARK_NODE_TEXT || isLink)
-      visits.push_back({node, linkDepth > 0});
-    if (isLink && event == CMARK_EVENT_ENTER)
-      ++linkDepth;
-  }
-  cmark_iter_free(iter);
-
-  for (const Visit &visit : visits) {
-    cmark_node *node = visit.node;
-    switch (cmark_node_get_type(node)) {
-    case CMARK_NODE_TEXT: {
-      const char *literal = cmark_node_get_literal(node);
-      std::string replaced = ReplaceEmojiShortcodes(literal ? literal : "");
-      cmark_node_set_literal(node, replaced.c_str());
-      if (!visit.insideLink && context.names && !context.names->empty())
-        LinkParameterNames(node, *context.names);
-      break;
-    }
-    case CMARK_NODE_LINK:
-      ResolveLink(node, context);
-      break;
-    case CMARK_NODE_IMAGE: {
-      const char *url = cmark_node_get_url(node);
-      std::string text = url ? url : "";
-      if (!context.baseDir.empty() && !IsAbsoluteUrl(text))
-        cmark_node_set_url(node, (context.baseDir + "/" + text).c_str());
-      break;
-    }
-    default:
-      break;
-    }
-  }
-}
-
 } // namespace
 
 std::string ReplaceEmojiShortcodes(const std::string &text) {
@@ -433,9 +277,8 @@ std::string RenderDocuMarkdown(const std::string &text,
     cmark_parser_free(parser);
     return "HTML generation failed";
   }
-  RewriteContext context{baseDir, language, procedureName, &paramNames,
-                         checkReferences == 1};
-  RewriteDocument(document, context);
+  ResolveDocuReferences(document, baseDir, language, procedureName,
+                        paramNames, checkReferences == 1, true);
   // Raw HTML in documentation texts is passed through on purpose: authors
   // use it for layout the Markdown dialect lacks.
   char *html = cmark_render_html(document, CMARK_OPT_UNSAFE,
@@ -460,9 +303,7 @@ void MarkdownToHtmlContent(const ZenProcDocu *docu, xmlNodePtr parent,
   size_t slash = path.rfind('/');
   std::string baseDir = slash == std::string::npos ? path : path.substr(0, slash);
   std::string language = docu ? docu->GetLanguage() : std::string();
-  std::string procedureName;
-  if (docu && docu->GetOwningOperation())
-    procedureName = docu->GetOwningOperation()->GetName();
+  std::string procedureName = docu ? docu->GetProcedureName() : std::string();
   std::string html = RenderDocuMarkdown(text, baseDir, language, paramNames,
                                         checkReferences, procedureName);
   std::string body = "<div class=\"markdown\">" + html + "</div>\n";

@@ -108,6 +108,17 @@ int ZenProcDocu::WriteXmlToFile(FILE *file, int checkReferences,
   xmlDocPtr document = GetXmlPart(kind);
   if (!document)
     document = BuildXmlPart(kind, checkReferences);
+  if (kind == ZenProcDocuXml::KindReference)
+    // A file of its own: declaration and the entities the reference uses.
+    std::fputs("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE operator [\n"
+               "  <!ENTITY cr \"&#10;\">\n"
+               "  <!ENTITY ldquo \"&#8220;\">\n"
+               "  <!ENTITY rdquo \"&#8221;\">\n"
+               "  <!ENTITY bdquo \"&#8222;\">\n"
+               "  <!ENTITY nbsp  \"&#160;\">\n"
+               "]>\n",
+               file);
   BufferPtr buffer = DumpRoot(document);
   int written = xmlBufferDump(file, buffer.get());
   std::fputc('\n', file);

@@ -77,6 +77,7 @@ void EvaluateArgument(ZenParseTree *tree, uint64_t callIndex,
 }
 
 void Grow(ZenValueContainer &vector, int64_t n) {
+  const size_t before = vector.GetVector().size();
   // An index beyond what memory can hold fails instead of ending the
   // process; the vector keeps its length.
   try {
@@ -86,6 +87,11 @@ void Grow(ZenValueContainer &vector, int64_t n) {
   } catch (const std::length_error &) {
     Throw(CodeIndexOutOfRange);
   }
+  // Elements never written are undefined values, so that they can be told
+  // apart from written ones.
+  ZenValueContainer::ElementVector &elements = vector.GetVectorForWrite();
+  for (size_t k = before; k < elements.size(); ++k)
+    elements[k] = ZenValueContainer();
 }
 
 ZenTextRange ArgumentPositionRange(const ZenParseTree *node,

@@ -281,7 +281,7 @@ void ZenExternProcMngr::AddProcedureToSource(ZenProcSourceData *record,
   IndexErase(m_openedFileIndex, procedure->GetName(), procedure);
   procedure->AddSourceRecord(record);
   procedure->RefreshCallers(-1);
-  NotifyProcedureChange(ProcedureAvailable, procedure);
+  AnnounceProcedureChange(ProcedureAvailable, procedure);
 }
 
 void ZenExternProcMngr::AddProcedure(ZenProcedure *procedure,
@@ -315,7 +315,7 @@ void ZenExternProcMngr::FindProceduresByName(
   }
 }
 
-void ZenExternProcMngr::RenameProcedure(ZenProcedure *procedure,
+void ZenExternProcMngr::UpdateProcedureName(ZenProcedure *procedure,
                                         const std::string &newName) {
   if (!procedure)
     return;
@@ -395,7 +395,7 @@ void ZenExternProcMngr::IndexLibraryProcedures(ZenProcLibrary *library) {
 
 void ZenExternProcMngr::AddLibraryProcedure(ZenProcedure *procedure) {
   if (IndexLibraryProcedure(procedure))
-    NotifyProcedureChange(ProcedureAvailable, procedure);
+    AnnounceProcedureChange(ProcedureAvailable, procedure);
 }
 
 std::vector<ZenProcLibrary *> ZenExternProcMngr::GetLibraries() const {

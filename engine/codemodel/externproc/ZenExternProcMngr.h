@@ -163,7 +163,7 @@ public:
                             std::list<ZenProcedure *> &out) const;
   /// Re-keys the procedure's entry under `newName`, before the procedure
   /// takes the name.
-  void RenameProcedure(ZenProcedure *procedure, const std::string &newName);
+  void UpdateProcedureName(ZenProcedure *procedure, const std::string &newName);
   /// A copy of the library index's values, in key order.
   std::vector<ZenProcLibrary *> GetLibraries() const;
   /// Whether something still needs `procedure`: a program, a library in
@@ -244,7 +244,7 @@ public:
   void SubtractChangeCount(ZenProcedure *procedure, int n);
   int32_t GetChangeCount() const { return m_changeCount.load(); }
   /// Repeats a procedure change (1071 to 1094) on the manager's publisher.
-  void NotifyProcedureChange(int kind, ZenProcedure *procedure);
+  void AnnounceProcedureChange(int kind, ZenProcedure *procedure);
   void AnnounceLibraryChange(int kind, ZenProcLibrary *library);
   void AnnounceCallLineChange(int kind, ZenProcLineProcedure *line);
   /// Delivers a ZbChangeContextString (1093: a file path).

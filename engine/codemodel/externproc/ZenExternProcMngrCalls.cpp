@@ -83,15 +83,15 @@ void ZenExternProcMngr::RebindCallLines(ZenProcedure *procedure,
 
 void ZenExternProcMngr::AddChangeCount(ZenProcedure *procedure, int n) {
   m_changeCount.fetch_add(n);
-  NotifyProcedureChange(ProcedureCountChanged, procedure);
+  AnnounceProcedureChange(ProcedureCountChanged, procedure);
 }
 
 void ZenExternProcMngr::SubtractChangeCount(ZenProcedure *procedure, int n) {
   m_changeCount.fetch_sub(n);
-  NotifyProcedureChange(ProcedureCountChanged, procedure);
+  AnnounceProcedureChange(ProcedureCountChanged, procedure);
 }
 
-void ZenExternProcMngr::NotifyProcedureChange(int kind,
+void ZenExternProcMngr::AnnounceProcedureChange(int kind,
                                               ZenProcedure *procedure) {
   // The stand-ins of code export are nobody's business.
   if (procedure && procedure->IsExportProxy())

@@ -91,7 +91,7 @@ bool ZenExternProcMngr::OpenProcedureFile(const std::string &filePath,
     SetOpenFlag(procedure, true);
     IndexInsert(m_openedFileIndex, name, procedure);
     const int result = LoadProcedure(procedure);
-    NotifyProcedureChange(ProcedureAvailable, procedure);
+    AnnounceProcedureChange(ProcedureAvailable, procedure);
     if (out)
       out->push_back(procedure);
     return result == 0;
@@ -114,7 +114,7 @@ bool ZenExternProcMngr::OpenProcedureFile(const std::string &filePath,
       const std::list<ZenProcedure *> procedures = library->GetProcedures();
       for (ZenProcedure *procedure : procedures) {
         procedure->RevalidateVariables(false, 0);
-        NotifyProcedureChange(ProcedureAvailable, procedure);
+        AnnounceProcedureChange(ProcedureAvailable, procedure);
         out->push_back(procedure);
       }
     }

@@ -3,6 +3,7 @@
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/files/ZenProcedureOrder.h"
 #include "codemodel/files/ZenProtectedContent.h"
 #include "codemodel/files/ZenXmlProcFormat.h"
 #include "infra/ZbException.h"
@@ -81,14 +82,13 @@ int ZenProcLibSaver::WriteLibraryXml() {
 
   std::list<ZenProcedure *> collected;
   CollectProcedures(collected);
-  std::vector<std::pair<std::string, ZenProcedure *>> sorted;
+  std::vector<ZenProcedure *> sorted;
   for (ZenProcedure *procedure : collected)
     if (procedure)
-      sorted.emplace_back(ToLowerString(procedure->GetName()), procedure);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto &a, const auto &b) { return a.first < b.first; });
-  for (const auto &entry : sorted)
-    WriteProcToXmlNode(root, entry.second, options, 0);
+      sorted.push_back(procedure);
+  std::stable_sort(sorted.begin(), sorted.end(), CompareProceduresByName);
+  for (ZenProcedure *procedure : sorted)
+    WriteProcToXmlNode(root, procedure, options, 0);
 
   if (withChecksum) {
     xmlSetProp(root, BAD_CAST "cs",

@@ -148,6 +148,10 @@ public:
   virtual const std::string &GetStoredText() const { return m_text; }
   virtual void GetTextIfValid(std::string &out);
   virtual void BuildVariableMask(std::string &out);
+  /// The part of the line's text that `tree` was parsed from (byte
+  /// columns); to the end of the text when its end is unknown or lies
+  /// before its start. std::out_of_range when it starts beyond the text.
+  std::string GetParamSourceText(const ZenParseTree *tree);
   virtual void DropParseResult();
   virtual bool IsValid() const { return m_flags == 0; }
   virtual bool SetFlags(uint32_t mask, bool on, bool notify,

@@ -366,7 +366,12 @@ bool ZenProcLine::CheckVariableKinds() {
       ZenParamDescr *descr = (*descrs)[i];
       if (!param || !descr)
         continue;
-      ZenVarType type = descr->GetType();
+      // An executable expression stands alone: its value goes nowhere, so
+      // a vector method's result needs no particular type.
+      ZenVarType type = GetOperatorName() == "executable_expression"
+                            ? ZenVarType(ZenVarType::KindUndefined,
+                                         ZenVarType::DimAny)
+                            : descr->GetType();
       if (!inspection) {
         if (param->CheckType(false, true, &type) != 0)
           changed = true;

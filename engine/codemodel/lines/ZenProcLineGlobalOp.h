@@ -87,7 +87,7 @@ private:
   int32_t dimension = -1;
   bool def = false;
   // Clears itself when the procedure deletes its variables before its lines.
-  ZbAutoRefPtr<ZenVariable> variable;
+  ZenVariableAutoRefPtr variable;
   bool registered = false;
   int conflictError = 0;
 };

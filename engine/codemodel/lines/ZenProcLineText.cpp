@@ -8,6 +8,8 @@
 #include "infra/ZbList.h"
 #include "utilities/ZenString.h"
 
+#include <stdexcept>
+
 namespace {
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
@@ -133,6 +135,19 @@ void ZenProcLine::GetTextIfValid(std::string &out) {
     out = GetText();
   else
     out = TrimString(JoinContinuedLines(m_text, true));
+}
+
+std::string ZenProcLine::GetParamSourceText(const ZenParseTree *tree) {
+  if (!tree)
+    return std::string();
+  const std::string &text = GetText();
+  const ZenTextRange &range = tree->GetRange();
+  if (range.startByte < 0 || static_cast<size_t>(range.startByte) > text.size())
+    throw std::out_of_range("parameter text starts beyond the line");
+  size_t start = static_cast<size_t>(range.startByte);
+  if (range.endByte < range.startByte)
+    return text.substr(start);
+  return text.substr(start, static_cast<size_t>(range.endByte) - start);
 }
 
 void ZenProcLine::BuildVariableMask(std::string &out) {

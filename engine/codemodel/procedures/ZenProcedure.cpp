@@ -1,6 +1,7 @@
 //===- ZenProcedure.cpp - One procedure of the language -------------------===//
 
 #include "codemodel/procedures/ZenProcedure.h"
+#include "execution/ZenProcCallPool.h"
 
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
@@ -160,8 +161,11 @@ void ZenProcedure::CreateParts() {
   } catch (const std::bad_alloc &) {
     throw ZbException(__FILE__, __LINE__, 20030, "creation of JIT proc failed");
   }
-  // The call frames are made by the pool on first use.
   m_partsCreated = true;
+  // Frame 0 exists from the start, free: the variables have their first
+  // instance before any call, and the first call takes this frame.
+  if (GetCallPool().GetSize() == 0)
+    GetCallPool().CreateCall(nullptr);
   m_debugName = FormatDebugName(this, m_name);
 }
 
@@ -352,7 +356,7 @@ void ZenProcedure::Publish(int kind) {
   // The exporters' stand-ins stay out of the user interface's view.
   if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
     if (!m_exportProxy)
-      manager->NotifyProcedureChange(kind, this);
+      manager->AnnounceProcedureChange(kind, this);
   if (m_procPublisher.CanNotify()) {
     {
       CountedDelivery counted(m_procPublisher);

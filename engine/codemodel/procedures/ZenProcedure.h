@@ -125,10 +125,13 @@ public:
   std::string GetInterfaceName() const;
   static int CompareKindFirst(const ZenProcedure *a, const ZenProcedure *b);
   static int CompareNameFirst(const ZenProcedure *a, const ZenProcedure *b);
-  const std::string &GetRemoteId() const {
-    return m_remoteId.empty() ? m_name : m_remoteId;
+  /// The name shown for the procedure, and matched when a program looks
+  /// for a procedure of an attached remote engine: the name until one is
+  /// set. Setting it leaves GetName alone.
+  const std::string &GetDisplayName() const {
+    return m_displayName.empty() ? m_name : m_displayName;
   }
-  void SetRemoteId(const std::string &id) { m_remoteId = id; }
+  void SetDisplayName(const std::string &name) { m_displayName = name; }
 
   // State -----------------------------------------------------------------
   bool IsActive() const { return m_activated; }
@@ -700,7 +703,7 @@ private:
   int m_kind;
   std::unique_ptr<ZenProcInterface> m_interface;
   std::unique_ptr<ZenProcBody> m_body;
-  std::string m_remoteId;
+  std::string m_displayName;
   std::string m_name;
   std::list<std::unique_ptr<ZenVariable, VariableDeleter>> m_variables;
   ZenProgram *m_program = nullptr;
@@ -711,6 +714,9 @@ private:
   bool m_legacyProtection = false;
   int32_t m_changeCounter = 0;
   uint64_t m_callFrameCount = 0;
+  // Set when a variable made for a line's use has fewer instances than
+  // there are frames; the next call brings every variable up to the count.
+  std::atomic<bool> m_variablesLackInstances{false};
   bool m_loadError = false;
   bool m_deletePending = false;
   // Set while a pending delete must wait (destruction, MarkRemoved).

@@ -46,6 +46,14 @@ ZenProcCallPool &ZenProcedure::GetCallPool() {
 }
 
 ZenProcCall *ZenProcedure::AcquireCall(ZenExecInst *inst) {
+  // Frame 0 exists from the procedure's creation, so variables made later
+  // for a line's use (which get no instance then) may lack the instance of
+  // the frame this call takes.
+  if (m_variablesLackInstances.exchange(false)) {
+    Guard lock(m_lock);
+    for (const auto &variable : m_variables)
+      EnsureVariableInstances(variable.get());
+  }
   return GetCallPool().AcquireCall(inst);
 }
 

@@ -53,7 +53,7 @@ void ZenProcedure::Rename(const std::string &newName, bool updateCallLines) {
   AbortProcCalls(nullptr);
   if (m_kind != KindLocal) {
     ZenExternProcMngr::CreateInstance();
-    ZenExternProcMngr::Instance()->RenameProcedure(this, newName);
+    ZenExternProcMngr::Instance()->UpdateProcedureName(this, newName);
   }
   SetName(newName);
   if (m_externDescr)

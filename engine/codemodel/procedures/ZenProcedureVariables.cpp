@@ -91,6 +91,8 @@ ZenVariable *ZenProcedure::GetOrCreateVariableForUse(const std::string &name,
                       "creation of var " + name + " failed");
   if (line)
     variable->RegisterUse(line, type, output);
+  if (variable->GetInstCount() < m_callFrameCount)
+    m_variablesLackInstances.store(true);
   m_variables.emplace_back(variable);
   PublishVariable(variable, VariableAdded);
   return variable;

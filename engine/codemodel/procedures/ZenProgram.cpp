@@ -118,7 +118,7 @@ ZenProcedure *ZenProgram::FindProcedure(const char *name,
         (procedure->IsPrivate() && !includePrivate))
       continue;
     const std::string &own =
-        matchRemoteId ? procedure->GetRemoteId() : procedure->GetName();
+        matchRemoteId ? procedure->GetDisplayName() : procedure->GetName();
     if (own == name)
       return procedure;
   }

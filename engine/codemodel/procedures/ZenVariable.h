@@ -14,6 +14,7 @@
 #ifndef ZENGINE_CODEMODEL_ZENVARIABLE_H
 #define ZENGINE_CODEMODEL_ZENVARIABLE_H
 
+#include "infra/ZbAutoRefPtr.h"
 #include "infra/ZbChangeContext.h"
 #include "infra/ZbList.h"
 #include "infra/ZbPublisher.h"
@@ -152,7 +153,7 @@ public:
   void PublishInstChanged(ZenVariableInst *inst);
   void NotifyRemoved() { Notify(VariableRemoved); }
   ZbPublisher &GetChangePublisher() { return changePublisher; }
-  /// Announces the variable's end; for ZbAutoRefPtr<ZenVariable>.
+  /// Announces the variable's end; for ZenVariableAutoRefPtr.
   ZbPublisher &GetPublisher() { return lifetimePublisher; }
 
 private:
@@ -182,5 +183,8 @@ private:
   ZbPublisher changePublisher;
   ZbSubscriber globalSubscriber;
 };
+
+/// A variable reference that clears itself when the variable goes away.
+using ZenVariableAutoRefPtr = ZbAutoRefPtr<ZenVariable>;
 
 #endif

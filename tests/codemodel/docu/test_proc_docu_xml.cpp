@@ -127,6 +127,19 @@ TEST_F(ProcDocuXml, WritingOrdersSlotsAndParameters) {
   EXPECT_EQ(text, "<proc_docu/>") << "no interface: nothing written";
 }
 
+TEST_F(ProcDocuXml, ProcedureNameFromTheInterfaceOrTheDocumentAsRead) {
+  EXPECT_EQ(ZenProcDocu(interface).GetProcedureName(), "helper");
+  EXPECT_EQ(ZenProcDocu().GetProcedureName(), "");
+  std::unique_ptr<ZenProcDocu> read(
+      MakeDocu("<proc_docu id=\"read_name\"><short>s</short></proc_docu>"));
+  EXPECT_EQ(read->GetProcedureName(), "read_name");
+  std::unique_ptr<ZenProcDocu> anonymous(
+      MakeDocu("<proc_docu><short>s</short></proc_docu>"));
+  EXPECT_EQ(anonymous->GetProcedureName(), "");
+  read->SetOwningOperation(interface);
+  EXPECT_EQ(read->GetProcedureName(), "helper");
+}
+
 TEST_F(ProcDocuXml, UnreadDocumentationIsWrittenAsRead) {
   std::unique_ptr<ZenProcDocu> original(
       MakeDocu("<proc_docu><foo>kept</foo><short>s</short></proc_docu>"));
@@ -170,6 +183,41 @@ TEST_F(ProcDocuXml, FileRoundTrip) {
   StringList values;
   read->GetParamData("Region", "values", values);
   EXPECT_EQ(values, (StringList{"1", "2"}));
+}
+
+TEST_F(ProcDocuXml, ReferenceFileStartsWithDeclarationAndEntities) {
+  ZenProcDocu docu(interface);
+  docu.SetData("abstract", "x");
+  std::string path = dir + "/reference.xml";
+  FILE *out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  docu.WriteXmlToFile(out, 0, 1);
+  std::fclose(out);
+  FILE *in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  std::string text;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+    text.append(chunk, n);
+  std::fclose(in);
+  const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!DOCTYPE operator [\n"
+                             "  <!ENTITY cr \"&#10;\">\n"
+                             "  <!ENTITY ldquo \"&#8220;\">\n"
+                             "  <!ENTITY rdquo \"&#8221;\">\n"
+                             "  <!ENTITY bdquo \"&#8222;\">\n"
+                             "  <!ENTITY nbsp  \"&#160;\">\n"
+                             "]>\n"
+                             "<operator";
+  EXPECT_EQ(text.compare(0, header.size(), header), 0) << text.substr(0, 300);
+  // The documentation XML of kind 0 stays a bare element.
+  out = std::fopen(path.c_str(), "wb");
+  docu.WriteXmlToFile(out, 0, 0);
+  std::fclose(out);
+  in = std::fopen(path.c_str(), "rb");
+  char first = static_cast<char>(std::fgetc(in));
+  std::fclose(in);
+  EXPECT_EQ(first, '<');
 }
 
 TEST_F(ProcDocuXml, TrailerAttachesByName) {

@@ -161,10 +161,10 @@ TEST_F(ChangeRelay, ProcedureAndLibraryChangesAreRepeated) {
 TEST_F(ChangeRelay, NothingWithoutSubscriberOrWhenSwitchedOff) {
   auto *procedure = new ZenProcedure(root + "p.zphp", "", false);
   Mngr()->AddProcedure(procedure, false);
-  Mngr()->NotifyProcedureChange(1088, procedure); // no subscriber: no work
+  Mngr()->AnnounceProcedureChange(1088, procedure); // no subscriber: no work
   Recorder recorder(Mngr()->GetPublisher());
   ZbPublisher::s_globalEnabled.store(false);
-  Mngr()->NotifyProcedureChange(1088, procedure);
+  Mngr()->AnnounceProcedureChange(1088, procedure);
   Mngr()->AnnounceTextChange(1093, "x");
   ZbPublisher::s_globalEnabled.store(true);
   EXPECT_TRUE(recorder.kinds.empty());
@@ -180,8 +180,8 @@ TEST_F(ChangeRelay, ExportStandInsAreNotAnnounced) {
   Mngr()->AddProcedure(procedure, false);
   ZenProcedureExportProxy proxy(procedure);
   Recorder recorder(Mngr()->GetPublisher());
-  Mngr()->NotifyProcedureChange(1088, &proxy);
-  Mngr()->NotifyProcedureChange(1088, procedure);
+  Mngr()->AnnounceProcedureChange(1088, &proxy);
+  Mngr()->AnnounceProcedureChange(1088, procedure);
   EXPECT_EQ(recorder.objects, std::vector<const void *>{procedure});
 }
 

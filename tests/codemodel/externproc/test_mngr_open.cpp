@@ -270,7 +270,7 @@ TEST_F(OpenFiles, RenamingRekeysTheIndexEntry) {
   std::list<ZenProcedure *> out;
   Mngr()->OpenProcedureFile(root + "old.zphp", &out);
   ZenProcedure *procedure = out.front();
-  Mngr()->RenameProcedure(procedure, "fresh");
+  Mngr()->UpdateProcedureName(procedure, "fresh");
   std::list<ZenProcedure *> named;
   Mngr()->FindProceduresByName("fresh", named);
   EXPECT_EQ(named, out);

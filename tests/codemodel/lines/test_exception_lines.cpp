@@ -70,7 +70,8 @@ TEST_F(ExceptionRun, CaughtEngineErrorGivesEveryStandardItem) {
   EXPECT_EQ(Value("V5"), Value("V4"));
   EXPECT_EQ(Value("V6"), "2");
   EXPECT_EQ(Value("V7"), "2");
-  EXPECT_EQ(Value("V8"), "'dev_update_pc'");
+  // A raised error names the failing line by its whole text.
+  EXPECT_EQ(Value("V8"), "'dev_update_pc (\\'On\\')'");
   EXPECT_EQ(Value("V9"), "1");
   EXPECT_EQ(Value("V10"), "'" + mainProc->GetName() + "'");
   EXPECT_EQ(Value("V11"), "[]"); // nothing after the eight slots

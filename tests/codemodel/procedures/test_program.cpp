@@ -89,8 +89,13 @@ TEST(Program, FindProcedure) {
   EXPECT_EQ(program.FindProcedure("hidden", false, false, true), hidden);
   EXPECT_EQ(program.FindProcedure("off", false, false, true), nullptr);
   EXPECT_EQ(program.FindProcedure("off", true, false, false), off);
-  off->SetRemoteId("remote_off");
+  EXPECT_EQ(program.FindProcedure("off", true, true, false), off);
+  off->SetDisplayName("remote_off");
+  EXPECT_EQ(off->GetName(), "off");
+  EXPECT_EQ(off->GetDisplayName(), "remote_off");
   EXPECT_EQ(program.FindProcedure("remote_off", true, true, false), off);
+  EXPECT_EQ(program.FindProcedure("remote_off", true, false, false), nullptr);
+  EXPECT_EQ(program.FindProcedure("off", true, true, false), nullptr);
 }
 
 TEST(Program, SharedProcedureOutlivesProgram) {
