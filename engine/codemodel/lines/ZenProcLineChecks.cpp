@@ -366,12 +366,7 @@ bool ZenProcLine::CheckVariableKinds() {
       ZenParamDescr *descr = (*descrs)[i];
       if (!param || !descr)
         continue;
-      // An executable expression stands alone: its value goes nowhere, so
-      // a vector method's result needs no particular type.
-      ZenVarType type = GetOperatorName() == "executable_expression"
-                            ? ZenVarType(ZenVarType::KindUndefined,
-                                         ZenVarType::DimAny)
-                            : descr->GetType();
+      ZenVarType type = descr->GetType();
       if (!inspection) {
         if (param->CheckType(false, true, &type) != 0)
           changed = true;
