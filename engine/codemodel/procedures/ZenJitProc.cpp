@@ -3,6 +3,7 @@
 #include "codemodel/procedures/ZenJitProc.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineControlFor.h"
@@ -19,6 +20,7 @@
 #include "jit/runtime/ZenJitTuplePool.h"
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenParamDescr.h"
+#include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
@@ -31,6 +33,19 @@
 #include <vector>
 
 namespace {
+
+/// Error tuples carry an engine code (20000 and up) in position 1, except
+/// for a failed operation of an expression, which carries the library's
+/// number there (22000 standing for the library's 21000), as the
+/// interpreter's catch writes it.
+bool IsOperationFailure(Zlong code) { return code == 22000 || (code > 0 && code < 20000); }
+
+/// The operation's name: the tail of the message's last line.
+std::string OperationOfMessage(const std::string &message) {
+  const std::string marker = ZbTranslate("in operation:") + " ";
+  const size_t at = message.rfind(marker);
+  return at == std::string::npos ? std::string() : message.substr(at + marker.size());
+}
 
 bool StartsWith(const std::string &text, const char *prefix) {
   return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -263,12 +278,24 @@ int ZenJitProc::RaiseError(void *value) {
     return std::string(s ? s : "");
   };
   std::unique_ptr<ZenException> exception;
-  if (isError) {
-    const int state = m_procedure->GetProtectionState();
+  if (isError && IsOperationFailure(ZctGetL(tuple, 1, 0))) {
+    // A failed operation of an expression comes back as the interpreter's
+    // catch describes it; raise it again as the interpreter would.
+    const Zlong code = ZctGetL(tuple, 1, 0);
+    exception = std::make_unique<ZenException>(
+        __FILE__, __LINE__, 22000,
+        new ZenIntOperationExcData(OperationOfMessage(text(3)), code == 22000 ? 21000 : code));
+    exception->SetExtCode(static_cast<int>(ZctGetL(tuple, 0, 0)), 0);
+    exception->procedureName = text(7);
+    exception->line = static_cast<int32_t>(ZctGetL(tuple, 4, 0));
+  } else if (isError) {
     exception = std::make_unique<ZenException>(
         __FILE__, __LINE__, text(7), static_cast<int>(ZctGetL(tuple, 4, 0)),
         static_cast<int>(ZctGetL(tuple, 1, 0)), static_cast<int>(ZctGetL(tuple, 0, 0)),
         text(3).empty() ? text(2) : text(3));
+  }
+  if (isError) {
+    const int state = m_procedure->GetProtectionState();
     exception->operationName = state == 2 ? std::string("--protected--") : text(5);
     exception->inProtectedProcedure = state != 0;
   } else {

@@ -125,7 +125,8 @@ llvm::Value *ZenJitCodeGen::CompileFunctionCall(const std::string &name,
   for (size_t i = 0; i < args.size(); ++i)
     if (i < temporary.size() && temporary[i])
       GenTempTupleFree(args[i]);
-  GenErrorCheck(Load(status), Status2(), KindCopy);
+  GenErrorCheck(Load(status), Status2(), KindOperation, nullptr, CheckUnequal,
+                GetOperationInformation(name));
   return result;
 }
 
@@ -152,7 +153,8 @@ llvm::Value *ZenJitCodeGen::CompileSequenceWithUnitStep(const std::vector<llvm::
     if (i < temporary.size() && temporary[i])
       GenTempTupleFree(args[i]);
   GenTempTupleFree(step);
-  GenErrorCheck(status, Status2(), KindCopy);
+  GenErrorCheck(status, Status2(), KindOperation, nullptr, CheckUnequal,
+                GetOperationInformation("gen_sequ1"));
   return result;
 }
 
@@ -290,6 +292,7 @@ void ZenJitCodeGen::GenOperatorLine(ZenProcLine *line) {
   auto lowerInputs = [&](int group, int32_t kind, std::vector<Input> &out) {
     for (int64_t i = 0; i < counts[group]; ++i) {
       m_currentParam = static_cast<int>(i);
+      m_currentParamIconic = group == 0;
       ZenProcLineParam *param = line->GetParam(group, static_cast<uint64_t>(i));
       bool temp = false;
       llvm::Value *slot = GenParamValue(param ? param->GetTree() : nullptr, &temp, false, "", true,
@@ -301,6 +304,7 @@ void ZenJitCodeGen::GenOperatorLine(ZenProcLine *line) {
   for (int64_t i = 0; i < counts[1]; ++i)
     iconicOut.push_back(AllocateLineLocal("#tmpvar_ic", "@ICONIC"));
   lowerInputs(2, ZenVarType::KindControl, controlIn);
+  m_currentParamIconic = false;
   for (int64_t i = 0; i < counts[3]; ++i)
     controlOut.push_back(AllocateLineLocal("#tmpvar_ct_op_retval", "@TUPLE"));
   // Outputs start from "no value": a failed call leaves nothing stale in

@@ -52,7 +52,8 @@ protected:
     RunAndWait(8);
     Outcome outcome;
     for (const ZenException &error : log->exceptions)
-      outcome.errors += std::to_string(error.GetCode()) + "/" + std::to_string(error.line) + "/" +
+      outcome.errors += std::to_string(error.GetCode()) + "/" + std::to_string(error.GetExtCode()) + "/" +
+                        std::to_string(error.line) + "/" + error.operationName + "/" +
                         error.procedureName + " ";
     ZenTuple out;
     if (ZenVariableInst *var = mainProc->FindVariableInst("Out", 0))
@@ -81,6 +82,11 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"call in loop", {"Out := 0", "for I := 1 to In by 1", "h0 (I, T)", "Out := Out + T", "endfor"}, "10", {{"Out := In * In"}}},
       {"callee throw caught", {"try", "h0 (In, T)", "catch (E)", "Out := E", "endtry"}, "7", {{"throw ([In])"}}},
       {"recursion", {"if (In <= 0)", "Out := 0", "return ()", "endif", "p (In - 1, T)", "Out := T + In"}, "10", {}},
+      {"tuple error", {"V := [1, 2]", "Out := V + [1, 2, 3]"}, "0", {}},
+      {"tuple error caught", {"V := [1, 2]", "try", "Out := V + [1, 2, 3]", "catch (E)", "Out := [E[0], E[1], E[2], E[3], E[4], E[5], E[7]]", "endtry"}, "0", {}},
+      {"operator input error", {"V := [1, 2]", "tuple_concat (V, V + [1, 2, 3], Out)"}, "0", {}},
+      {"condition error", {"V := [1, 2]", "if (V + [1, 2, 3] > 0)", "Out := 1", "endif"}, "0", {}},
+      {"callee tuple error", {"h0 (In, T)", "Out := T"}, "2", {{"Out := [In, In] + [1, 2, 3]"}}},
       {"break continue", {"Out := 0", "for I := 1 to 100 by 1", "if (I % 3 == 0)", "continue", "endif", "if (I > In)", "break", "endif", "Out := Out + I", "endfor"}, "10", {}},
   };
   for (const Case &c : cases) {
@@ -91,6 +97,10 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
     EXPECT_TRUE(compiled.compiled);
     EXPECT_EQ(interpreted.output, compiled.output);
     EXPECT_EQ(interpreted.errors, compiled.errors);
+    const std::string name = c.name;
+    if (name.find("error") != std::string::npos && name.find("caught") == std::string::npos) {
+      EXPECT_NE(interpreted.errors.find("22000/"), std::string::npos) << interpreted.errors;
+    }
   }
 }
 
