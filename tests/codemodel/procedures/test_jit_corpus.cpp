@@ -1,13 +1,7 @@
 // Procedures run interpreted and compiled ("jit_enabled") give the same
-// outputs and the same errors; editing recompiles, a breakpoint keeps the
-// procedure interpreted.
+// outputs and the same errors.
 
-#include "../../execution/program_text_fixture.h"
-
-#include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenJitProc.h"
-#include "codemodel/procedures/ZenVariableInst.h"
-#include "utilities/ZenTuple.h"
+#include "jit_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,53 +10,8 @@
 
 namespace {
 
-struct Outcome {
-  std::string output;
-  std::string errors;
-  bool compiled = false;
-};
-
-class JitCorpus : public exec_test::ProgramTextTest {
-protected:
-  void TearDown() override {
-    ZenProcLine::SetExecProcsJitCompiled(false);
-    exec_test::ProgramTextTest::TearDown();
-  }
-
-  /// Runs `p (In, Out)` from the main procedure on a fresh program.
-  Outcome Run(const std::vector<std::string> &body, const std::string &input, bool jit,
-              const std::vector<std::vector<std::string>> &helpers = {}) {
-    log.reset();
-    inst.reset();
-    program = std::make_unique<ZenProgram>();
-    mainProc = program->GetMainProcedure();
-    ZenProcLine::SetExecProcsJitCompiled(jit);
-    for (size_t i = 0; i < helpers.size(); ++i)
-    {
-      ZenProcedure *helper = AddProcedure("h" + std::to_string(i), {"In"}, {"Out"});
-      Write(helper, helpers[i]);
-      helper->RefreshAfterEdit();
-    }
-    ZenProcedure *proc = AddProcedure("p", {"In"}, {"Out"});
-    Write(proc, body);
-    for (ZenProcedure *each : {proc, mainProc})
-      each->RefreshAfterEdit(); // variable types, as after an edit
-    Write({"Out := -1", "p (" + input + ", Out)"});
-    Start();
-    RunAndWait(8);
-    Outcome outcome;
-    for (const ZenException &error : log->exceptions)
-      outcome.errors += std::to_string(error.GetCode()) + "/" + std::to_string(error.GetExtCode()) + "/" +
-                        std::to_string(error.line) + "/" + error.operationName + "/" +
-                        error.procedureName + " ";
-    ZenTuple out;
-    if (ZenVariableInst *var = mainProc->FindVariableInst("Out", 0))
-      var->GetTuple(out);
-    out.ToString(outcome.output);
-    outcome.compiled = proc->GetJitProc()->IsCompiled();
-    return outcome;
-  }
-};
+using jit_test::Outcome;
+using JitCorpus = jit_test::JitRunTest;
 
 TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
   struct Case {
