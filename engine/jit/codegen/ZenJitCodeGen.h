@@ -56,6 +56,9 @@ public:
     /// A built-in operation of an expression failed; raised whatever
     /// give_error says, as the interpreter's "operation failed" error.
     KindOperation = 9,
+    /// The library refused a dictionary read; raised whatever give_error
+    /// says, with the library's error code as the interpreter raises it.
+    KindLibraryRead = 10,
   };
   /// Comparison of the error check.
   enum CheckMode : int { CheckUnequal = 0, CheckGreater = 1 };
@@ -227,6 +230,9 @@ public:
   };
   void GenDictAccessOperands(ZenParseTree *access, Operand &dict, Operand &key);
   llvm::Value *GenDictReadParam(ZenParseTree *expr, bool *temporary, int32_t requestedKind);
+  /// dict{...}: a new dictionary filled entry by entry; the slot holds its
+  /// handle tuple, a temporary of the caller.
+  llvm::Value *GenDictInit(ZenParseTree *expr, bool *temporary);
   llvm::Value *GenVectorParam(ZenParseTree *expr, bool *temporary, bool lineLocal,
                               const ZenVarType &request);
   llvm::Value *GenVectorMethodParam(ZenParseTree *expr, bool *temporary, bool lineLocal);

@@ -175,8 +175,8 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   llvm::Value *isError = mode == CheckGreater
                              ? m_builder.CreateICmpSGT(error, expectedValue, "is_error")
                              : m_builder.CreateICmpNE(error, expectedValue, "is_error");
-  if (kind != KindCopy && kind != KindOperation && kind != KindIconicUnset &&
-      kind != KindControlUnset) {
+  if (kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
+      kind != KindIconicUnset && kind != KindControlUnset) {
     // Operator errors count only while give_error is on; a constant side
     // folds the test away.
     if (!llvm::isa<llvm::ConstantInt>(isError) ||

@@ -214,17 +214,26 @@ llvm::Value *ZenJitCodeGen::CompileMixedEquality(ZenParseTree *expr, const std::
   auto isControl = [](int32_t kind) { return kind >= 1 && kind <= 3; };
   if (isControl(kinds[0]) && isControl(kinds[1]))
     return nullptr;
-  // Dictionary items as operands are compiled by later work.
-  for (int32_t kind : kinds)
-    if (!isControl(kind) && kind != ZenVarType::KindIconic)
-      throw ZenJitTextError("Unsupported parameter type");
   llvm::Value *tuples[2] = {NullTuple(), NullTuple()};
   llvm::Value *objects[2] = {MakeTypedConstant("INT4_8", 0), MakeTypedConstant("INT4_8", 0)};
+  llvm::Value *dicts[2] = {NullTuple(), NullTuple()};
+  llvm::Value *keys[2] = {NullTuple(), NullTuple()};
+  Operand dictOperands[2], keyOperands[2];
   llvm::Value *slots[2] = {nullptr, nullptr};
   bool temps[2] = {false, false};
   for (int i = 0; i < 2; ++i) {
+    ZenParseTree *operand = expr->GetOperand(i);
+    if (!isControl(kinds[i]) && kinds[i] != ZenVarType::KindIconic) {
+      // A dictionary item: the run time tells an object from a tuple.
+      if (operand->GetNodeKind() != ZenParseTree::KindDictAccess)
+        throw ZenJitTextError("Internal error");
+      GenDictAccessOperands(operand, dictOperands[i], keyOperands[i]);
+      dicts[i] = Load(dictOperands[i].slot);
+      keys[i] = Load(keyOperands[i].slot);
+      continue;
+    }
     const bool iconic = kinds[i] == ZenVarType::KindIconic;
-    slots[i] = GenParamValue(expr->GetOperand(i), &temps[i], false, "", true,
+    slots[i] = GenParamValue(operand, &temps[i], false, "", true,
                              ZenVarType(iconic ? ZenVarType::KindIconic : ZenVarType::KindControl, 0));
     (iconic ? objects[i] : tuples[i]) = Load(slots[i]);
   }
@@ -232,11 +241,14 @@ llvm::Value *ZenJitCodeGen::CompileMixedEquality(ZenParseTree *expr, const std::
   m_builder.CreateStore(NullTuple(), result);
   llvm::Value *status = CallRuntime(
       "@c__call_compare_op",
-      {GenLoadContext(), MakeTypedConstant("INT4", name == "equal" ? 0 : 1), NullTuple(), NullTuple(),
-       tuples[0], objects[0], NullTuple(), NullTuple(), tuples[1], objects[1], result});
-  for (int i = 0; i < 2; ++i)
+      {GenLoadContext(), MakeTypedConstant("INT4", name == "equal" ? 0 : 1), dicts[0], keys[0],
+       tuples[0], objects[0], dicts[1], keys[1], tuples[1], objects[1], result});
+  for (int i = 0; i < 2; ++i) {
+    ReleaseTemporary(dictOperands[i], ZenVarType::KindControl, 0);
+    ReleaseTemporary(keyOperands[i], ZenVarType::KindControl, 0);
     if (temps[i])
       kinds[i] == ZenVarType::KindIconic ? FreeTempIconic(slots[i]) : GenTempTupleFree(slots[i]);
+  }
   GenErrorCheck(status, Status2(), KindCopy);
   return result;
 }

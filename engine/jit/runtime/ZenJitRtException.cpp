@@ -38,6 +38,8 @@ int EngineCodeOfKind(int32_t kind) {
     return 21060;
   case 8:
     return 21061;
+  case 10: // a library call the interpreter makes in an expression
+    return 21012;
   default:
     return 21002;
   }

@@ -19,6 +19,7 @@ struct Outcome {
   std::string output;
   std::string errors; ///< code/extended code/line/operator/procedure each
   bool compiled = false;
+  std::string whyNot; ///< what kept p interpreted
 };
 
 class JitRunTest : public exec_test::ProgramTextTest {
@@ -68,6 +69,7 @@ protected:
       var->GetTuple(out);
     out.ToString(outcome.output);
     outcome.compiled = proc->GetJitProc()->IsCompiled();
+    outcome.whyNot = proc->GetJitProc()->GetReasonText();
     return outcome;
   }
 

@@ -31,6 +31,15 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"call in loop", {"Out := 0", "for I := 1 to In by 1", "h0 (I, T)", "Out := Out + T", "endfor"}, "10", {{"Out := In * In"}}},
       {"callee throw caught", {"try", "h0 (In, T)", "catch (E)", "Out := E", "endtry"}, "7", {{"throw ([In])"}}},
       {"recursion", {"if (In <= 0)", "Out := 0", "return ()", "endif", "p (In - 1, T)", "Out := T + In"}, "10", {}},
+      {"dictionary initialiser", {"K := 'b'", "D := dict{a: In, [K]: [In, 2]}", "Out := [D.a, D.[K], D.['a']]"}, "5", {}},
+      {"dictionary copy in initialiser", {"E := dict{x: In * 3}", "D := dict{y: E.x, z: 'text'}", "Out := [D.y, D.z]"}, "4", {}},
+      {"dictionary entries", {"create_dict (D)", "D.n := 0", "for I := 1 to In by 1", "D.n := D.n + I", "endfor", "Out := D.n"}, "10", {}},
+      {"dictionary missing key", {"create_dict (D)", "Out := D.missing"}, "0", {}},
+      {"vector", {"V := {0}", "I := 0", "while (I <= In)", "V.at(I) := I * I", "I := I + 1", "endwhile", "Out := [V.length(), V.at(2)]"}, "4", {}},
+      {"vector of vectors", {"V := {{1, 2}, {3}}", "V.at(1).at(1) := In", "Out := [V.at(0).at(1), V.at(1).at(1)]"}, "9", {}},
+      {"image operators", {"gen_image_const (Image, 'byte', 16, 8)", "get_image_size (Image, W, H)", "Out := [W * H, In]"}, "1", {}},
+      {"object in a dictionary", {"gen_image_const (Image, 'byte', 4, 2)", "D := dict{img: Image, n: In}", "get_image_size (D.img, W, H)", "Out := [W, H, D.n]"}, "3", {}},
+      {"dictionary items compared", {"gen_image_const (Image, 'byte', 4, 2)", "D := dict{img: Image, n: In}", "Out := [D.n == In, D.n != In, In == D.n, D.img == Image, D.img != D.img]"}, "3", {}},
       {"tuple error", {"V := [1, 2]", "Out := V + [1, 2, 3]"}, "0", {}},
       {"tuple error caught", {"V := [1, 2]", "try", "Out := V + [1, 2, 3]", "catch (E)", "Out := [E[0], E[1], E[2], E[3], E[4], E[5], E[7]]", "endtry"}, "0", {}},
       {"operator input error", {"V := [1, 2]", "tuple_concat (V, V + [1, 2, 3], Out)"}, "0", {}},
@@ -43,7 +52,7 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
     Outcome interpreted = Run(c.body, c.input, false, c.helpers);
     Outcome compiled = Run(c.body, c.input, true, c.helpers);
     EXPECT_FALSE(interpreted.compiled);
-    EXPECT_TRUE(compiled.compiled);
+    EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
     EXPECT_EQ(interpreted.output, compiled.output);
     EXPECT_EQ(interpreted.errors, compiled.errors);
     const std::string name = c.name;
