@@ -11,6 +11,10 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/lines/ZenProcLineZarvikOp.h"
 #include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/procedures/ZenJitCompilerContext.h"
+#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "execution/ZenExecInstMain.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZenException.h"
@@ -29,6 +33,7 @@
 #include <zarvik/ztuple.h>
 
 #include <cstring>
+#include <list>
 #include <set>
 #include <vector>
 
@@ -45,6 +50,22 @@ std::string OperationOfMessage(const std::string &message) {
   const std::string marker = ZbTranslate("in operation:") + " ";
   const size_t at = message.rfind(marker);
   return at == std::string::npos ? std::string() : message.substr(at + marker.size());
+}
+
+/// Compiled code does not watch variables, so a watched global keeps every
+/// procedure interpreted.
+bool GlobalHasActiveBreakpoint() {
+  ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
+  if (!globals)
+    return false;
+  std::list<ZenVariable *> control, iconic; // each collection starts afresh
+  globals->CollectControlGlobals(control);
+  globals->CollectIconicGlobals(iconic);
+  for (const std::list<ZenVariable *> *variables : {&control, &iconic})
+    for (ZenVariable *variable : *variables)
+      if (variable && variable->IsBreakpointEnabled())
+        return true;
+  return false;
 }
 
 bool StartsWith(const std::string &text, const char *prefix) {
@@ -120,7 +141,7 @@ bool ZenJitProc::FindBlockingLine() {
     m_reasonLine = static_cast<int64_t>(i) + 1;
     m_reasonText = line->GetText();
     if (std::strcmp(reason, "breakpoint") == 0)
-      m_reasonText += "(Breakpoint)";
+      m_reasonText += ZbTranslate("(Breakpoint)");
     return true;
   }
   return false;
@@ -133,7 +154,7 @@ bool ZenJitProc::IsCompilable() {
   m_reasonLine = 0;
   m_reasonText.clear();
   bool blocked = false;
-  if (m_procedure->GetActiveVarBreakpointCount() > 0) {
+  if (GlobalHasActiveBreakpoint() || m_procedure->GetActiveVarBreakpointCount() > 0) {
     blocked = m_varBreakpointReason = true;
   } else {
     int64_t counts[4] = {0, 0, 0, 0};
@@ -153,31 +174,56 @@ bool ZenJitProc::IsCompilable() {
   return !blocked;
 }
 
-bool ZenJitProc::CheckAndReport(ZenExecInst *) {
+bool ZenJitProc::CheckAndReport(ZenExecInst *inst) {
   bool answer = IsCompilable();
+  std::string blockingCallee;
   if (answer) {
     std::set<ZenProcedure *> callees;
     m_procedure->CollectCalledProcedureSet(callees, false);
-    for (ZenProcedure *callee : callees)
-      if (callee != m_procedure && callee->GetJitProc() && !callee->GetJitProc()->IsCompilable()) {
+    // A callee runs compiled inside this procedure's code, so one the
+    // generator refuses blocks it as well.
+    for (ZenProcedure *callee : callees) {
+      ZenJitProc *compiled = callee->GetJitProc();
+      if (callee != m_procedure && compiled && (!compiled->IsCompilable() || !compiled->Generates())) {
         answer = false;
+        blockingCallee = callee->GetName();
         break;
       }
-  }
-  if (answer) {
-    // A procedure the generator cannot compile runs interpreted until its
-    // next change, rather than failing its call.
-    try {
-      answer = GetCompiledEntry(true) != nullptr;
-    } catch (const ZenJitTextError &error) {
-      answer = false;
-      m_eligibility = StateNo;
-      m_reasonLine = 0;
-      m_reasonText = error.what();
     }
   }
-  m_reported = answer ? StateYes : StateNo;
+  if (answer)
+    answer = Generates();
+  const int32_t state = answer ? StateYes : StateNo;
+  ZenExecInstMain *mainInst = inst ? inst->GetMainInst() : nullptr;
+  if (mainInst && !m_reporting && m_reported != state) {
+    // Said once per change of the answer; a handler calling back in here
+    // does not publish again.
+    m_reporting = true;
+    try {
+      mainInst->PublishJitCompiler(new ZenJitCompilerContext(
+          mainInst, m_procedure->GetName(), answer, blockingCallee, m_reasonLine, m_reasonText,
+          m_varBreakpointReason));
+    } catch (...) {
+      m_reporting = false;
+      throw;
+    }
+    m_reporting = false;
+  }
+  m_reported = state;
   return answer;
+}
+
+bool ZenJitProc::Generates() {
+  // A procedure the generator cannot compile runs interpreted until its
+  // next change, rather than failing its call.
+  try {
+    return GetCompiledEntry(true) != nullptr;
+  } catch (const ZenJitTextError &error) {
+    m_eligibility = StateNo;
+    m_reasonLine = 0;
+    m_reasonText = error.what();
+    return false;
+  }
 }
 
 void *ZenJitProc::GetCompiledEntry(bool forInterpreter) {

@@ -4,13 +4,20 @@
 
 #include "jit_run_fixture.h"
 
+#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/ZenJitCompilerContext.h"
 #include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenVariable.h"
 #include "execution/ZenExecInst.h"
+#include "infra/ZbSubscriber.h"
+#include "infra/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -93,6 +100,98 @@ TEST_F(JitLifecycle, AStopRequestEndsACompiledLoop) {
   std::string text;
   out.ToString(text);
   EXPECT_EQ("[-1]", text);
+}
+
+/// What the main instance says about compiled execution, as "name yes" or
+/// "name no line: reason".
+class JitReports : public ZbSubscriber {
+public:
+  explicit JitReports(ZenExecInstMain &inst) {
+    new ZbSubscriptionOC<JitReports, ZbChangeContext>(&inst.GetJitCompilerPublisher(), this,
+                                                      &JitReports::OnReport);
+  }
+  ~JitReports() override { UnsubscribeAll(); }
+  void OnReport(ZbChangeContext *context) {
+    auto *report = dynamic_cast<ZenJitCompilerContext *>(context);
+    std::lock_guard<std::mutex> guard(lock);
+    if (!report) {
+      said.push_back("?");
+      return;
+    }
+    std::string text = report->procedureName + (report->compilable ? " yes" : " no");
+    if (!report->compilable)
+      text += report->variableBreakpoint        ? " variable breakpoint"
+              : !report->blockingCallee.empty() ? " callee " + report->blockingCallee
+                                                : " " + std::to_string(report->line) + ": " + report->reason;
+    said.push_back(text);
+  }
+  std::vector<std::string> TakeAll() {
+    std::lock_guard<std::mutex> guard(lock);
+    std::vector<std::string> out;
+    out.swap(said);
+    return out;
+  }
+
+private:
+  std::mutex lock;
+  std::vector<std::string> said;
+};
+
+TEST_F(JitLifecycle, EachChangeOfTheAnswerIsSaidOnce) {
+  using Said = std::vector<std::string>;
+  Build({"Out := In + 1", "Out := Out * 2", "Out := Out - 1"}, "3", true);
+  JitReports reports(Start());
+  ZenProcLine *second = proc->GetBody()->GetLine(1);
+  ZenProcLine *third = proc->GetBody()->GetLine(2);
+  second->SetBreakpoint(true);
+  RunBuilt();
+  EXPECT_EQ(Said{"p no 2: Out := Out * 2(Breakpoint)"}, reports.TakeAll());
+  RunBuilt();
+  third->SetBreakpoint(true); // already not compilable: nothing new to say
+  RunBuilt();
+  EXPECT_EQ(Said{}, reports.TakeAll());
+
+  second->SetBreakpoint(false);
+  third->SetBreakpoint(false);
+  EXPECT_EQ("[7]", RunBuilt().output);
+  EXPECT_EQ(Said{"p yes"}, reports.TakeAll());
+  RunBuilt();
+  EXPECT_EQ(Said{}, reports.TakeAll());
+}
+
+TEST_F(JitLifecycle, ABlockingCalleeAndAnUncompilableBodyAreNamed) {
+  Build({"h0 (In, Out)"}, "3", true, {{"dev_set_check ('give_error')", "Out := In"}});
+  JitReports reports(Start());
+  // The helper passes the line checks; it blocks p once the generator has
+  // refused it.
+  jit_test::Outcome run = RunBuilt();
+  EXPECT_EQ("[3]", run.output) << run.errors;
+  // p, interpreted, then calls h0, which is said not to compile for its own
+  // line.
+  EXPECT_EQ((std::vector<std::string>{
+                "p no callee h0",
+                "h0 no 0: JIT compilation of 'dev_set_check' lines is not supported"}),
+            reports.TakeAll());
+  EXPECT_FALSE(run.compiled);
+}
+
+TEST_F(JitLifecycle, AWatchedGlobalKeepsEveryProcedureInterpreted) {
+  Build({"global tuple G", "G := In", "Out := G + 1"}, "3", true, {{"Out := In"}});
+  ZenVariable *global = ZenGlobalVarMngr::Instance()->FindGlobal("G");
+  ASSERT_NE(nullptr, global);
+  global->SetBreakpoint(true);
+  ASSERT_TRUE(global->IsBreakpointEnabled());
+  ZenJitProc *compiled = proc->GetJitProc();
+  EXPECT_FALSE(compiled->IsCompilable());
+  EXPECT_TRUE(compiled->IsVarBreakpointReason());
+  ZenProcedure *helper = program->FindProcedure("h0", true, false, true);
+  ASSERT_NE(nullptr, helper);
+  EXPECT_FALSE(helper->GetJitProc()->IsCompilable()); // does not declare G
+
+  global->SetBreakpoint(false);
+  jit_test::Outcome after = RunBuilt();
+  EXPECT_EQ("[4]", after.output);
+  EXPECT_TRUE(after.compiled);
 }
 
 } // namespace
