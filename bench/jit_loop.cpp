@@ -1,7 +1,7 @@
 // Compiled against interpreted procedures on two loops, each against the
 // same loop in C++: a `for` loop summing 1..N, and a loop calling one cheap
 // library operator per pass. The procedure `p (N, Out)` is called from the
-// main procedure, so a compiled run includes compiling `p` once per run;
+// main procedure; a compiled run includes compiling `p` unless told not to;
 // the figure of interest is time per loop pass.
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/lines/ZenProcLine.h"
@@ -62,9 +62,10 @@ private:
 };
 
 /// Runs `p (N, Out)` with `body` as p's lines, `jit` choosing the compiled
-/// path; fails the benchmark unless Out comes out as `expected`.
+/// path, `recompile` compiling p afresh in every timed run; fails the
+/// benchmark unless Out comes out as `expected`.
 void RunProcedure(benchmark::State &state, const std::vector<std::string> &body, bool jit,
-                  Zlong expected) {
+                  Zlong expected, bool recompile = true) {
   ZenExecInstEditMutex::CreateInstance();
   if (!ZenExternProcMngr::Instance())
     ZenExternProcMngr::CreateInstance();
@@ -84,7 +85,8 @@ void RunProcedure(benchmark::State &state, const std::vector<std::string> &body,
   Zlong out = -1;
   for (auto _ : state) {
     state.PauseTiming();
-    proc->GetJitProc()->MarkChanged(true); // every run compiles afresh
+    if (recompile)
+      proc->GetJitProc()->MarkChanged(true);
     program.ResetExec();
     std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
     EndWaiter waiter(*inst);
@@ -123,6 +125,9 @@ const std::vector<std::string> &OperatorLoop() {
 
 void BM_SumLoopCompiled(benchmark::State &state) {
   RunProcedure(state, SumLoop(), true, Passes * (Passes + 1) / 2);
+}
+void BM_SumLoopCompiledOnce(benchmark::State &state) {
+  RunProcedure(state, SumLoop(), true, Passes * (Passes + 1) / 2, false);
 }
 void BM_SumLoopInterpreted(benchmark::State &state) {
   RunProcedure(state, SumLoop(), false, Passes * (Passes + 1) / 2);
@@ -191,6 +196,8 @@ void BM_OperatorLoopCpp(benchmark::State &state) {
 }
 
 BENCHMARK(BM_SumLoopCompiled)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The first run compiles; the figure is near the loop's own cost.
+BENCHMARK(BM_SumLoopCompiledOnce)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_SumLoopInterpreted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SumLoopCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumLoopCppTuples)->Unit(benchmark::kMillisecond);
