@@ -3,6 +3,7 @@
 #include "codemodel/procedures/ZenJitProc.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineControlFor.h"
@@ -10,6 +11,10 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/lines/ZenProcLineZarvikOp.h"
 #include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/procedures/ZenJitCompilerContext.h"
+#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/ZenVariable.h"
+#include "execution/ZenExecInstMain.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZenException.h"
@@ -19,6 +24,7 @@
 #include "jit/runtime/ZenJitTuplePool.h"
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenParamDescr.h"
+#include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
@@ -27,10 +33,40 @@
 #include <zarvik/ztuple.h>
 
 #include <cstring>
+#include <list>
 #include <set>
 #include <vector>
 
 namespace {
+
+/// Error tuples carry an engine code (20000 and up) in position 1, except
+/// for a failed operation of an expression, which carries the library's
+/// number there (22000 standing for the library's 21000), as the
+/// interpreter's catch writes it.
+bool IsOperationFailure(Zlong code) { return code == 22000 || (code > 0 && code < 20000); }
+
+/// The operation's name: the tail of the message's last line.
+std::string OperationOfMessage(const std::string &message) {
+  const std::string marker = ZbTranslate("in operation:") + " ";
+  const size_t at = message.rfind(marker);
+  return at == std::string::npos ? std::string() : message.substr(at + marker.size());
+}
+
+/// Compiled code does not watch variables, so a watched global keeps every
+/// procedure interpreted.
+bool GlobalHasActiveBreakpoint() {
+  ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
+  if (!globals)
+    return false;
+  std::list<ZenVariable *> control, iconic; // each collection starts afresh
+  globals->CollectControlGlobals(control);
+  globals->CollectIconicGlobals(iconic);
+  for (const std::list<ZenVariable *> *variables : {&control, &iconic})
+    for (ZenVariable *variable : *variables)
+      if (variable && variable->IsBreakpointEnabled())
+        return true;
+  return false;
+}
 
 bool StartsWith(const std::string &text, const char *prefix) {
   return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -105,7 +141,7 @@ bool ZenJitProc::FindBlockingLine() {
     m_reasonLine = static_cast<int64_t>(i) + 1;
     m_reasonText = line->GetText();
     if (std::strcmp(reason, "breakpoint") == 0)
-      m_reasonText += "(Breakpoint)";
+      m_reasonText += ZbTranslate("(Breakpoint)");
     return true;
   }
   return false;
@@ -118,7 +154,7 @@ bool ZenJitProc::IsCompilable() {
   m_reasonLine = 0;
   m_reasonText.clear();
   bool blocked = false;
-  if (m_procedure->GetActiveVarBreakpointCount() > 0) {
+  if (GlobalHasActiveBreakpoint() || m_procedure->GetActiveVarBreakpointCount() > 0) {
     blocked = m_varBreakpointReason = true;
   } else {
     int64_t counts[4] = {0, 0, 0, 0};
@@ -138,31 +174,56 @@ bool ZenJitProc::IsCompilable() {
   return !blocked;
 }
 
-bool ZenJitProc::CheckAndReport(ZenExecInst *) {
+bool ZenJitProc::CheckAndReport(ZenExecInst *inst) {
   bool answer = IsCompilable();
+  std::string blockingCallee;
   if (answer) {
     std::set<ZenProcedure *> callees;
     m_procedure->CollectCalledProcedureSet(callees, false);
-    for (ZenProcedure *callee : callees)
-      if (callee != m_procedure && callee->GetJitProc() && !callee->GetJitProc()->IsCompilable()) {
+    // A callee runs compiled inside this procedure's code, so one the
+    // generator refuses blocks it as well.
+    for (ZenProcedure *callee : callees) {
+      ZenJitProc *compiled = callee->GetJitProc();
+      if (callee != m_procedure && compiled && (!compiled->IsCompilable() || !compiled->Generates())) {
         answer = false;
+        blockingCallee = callee->GetName();
         break;
       }
-  }
-  if (answer) {
-    // A procedure the generator cannot compile runs interpreted until its
-    // next change, rather than failing its call.
-    try {
-      answer = GetCompiledEntry(true) != nullptr;
-    } catch (const ZenJitTextError &error) {
-      answer = false;
-      m_eligibility = StateNo;
-      m_reasonLine = 0;
-      m_reasonText = error.what();
     }
   }
-  m_reported = answer ? StateYes : StateNo;
+  if (answer)
+    answer = Generates();
+  const int32_t state = answer ? StateYes : StateNo;
+  ZenExecInstMain *mainInst = inst ? inst->GetMainInst() : nullptr;
+  if (mainInst && !m_reporting && m_reported != state) {
+    // Said once per change of the answer; a handler calling back in here
+    // does not publish again.
+    m_reporting = true;
+    try {
+      mainInst->PublishJitCompiler(new ZenJitCompilerContext(
+          mainInst, m_procedure->GetName(), answer, blockingCallee, m_reasonLine, m_reasonText,
+          m_varBreakpointReason));
+    } catch (...) {
+      m_reporting = false;
+      throw;
+    }
+    m_reporting = false;
+  }
+  m_reported = state;
   return answer;
+}
+
+bool ZenJitProc::Generates() {
+  // A procedure the generator cannot compile runs interpreted until its
+  // next change, rather than failing its call.
+  try {
+    return GetCompiledEntry(true) != nullptr;
+  } catch (const ZenJitTextError &error) {
+    m_eligibility = StateNo;
+    m_reasonLine = 0;
+    m_reasonText = error.what();
+    return false;
+  }
 }
 
 void *ZenJitProc::GetCompiledEntry(bool forInterpreter) {
@@ -263,12 +324,24 @@ int ZenJitProc::RaiseError(void *value) {
     return std::string(s ? s : "");
   };
   std::unique_ptr<ZenException> exception;
-  if (isError) {
-    const int state = m_procedure->GetProtectionState();
+  if (isError && IsOperationFailure(ZctGetL(tuple, 1, 0))) {
+    // A failed operation of an expression comes back as the interpreter's
+    // catch describes it; raise it again as the interpreter would.
+    const Zlong code = ZctGetL(tuple, 1, 0);
+    exception = std::make_unique<ZenException>(
+        __FILE__, __LINE__, 22000,
+        new ZenIntOperationExcData(OperationOfMessage(text(3)), code == 22000 ? 21000 : code));
+    exception->SetExtCode(static_cast<int>(ZctGetL(tuple, 0, 0)), 0);
+    exception->procedureName = text(7);
+    exception->line = static_cast<int32_t>(ZctGetL(tuple, 4, 0));
+  } else if (isError) {
     exception = std::make_unique<ZenException>(
         __FILE__, __LINE__, text(7), static_cast<int>(ZctGetL(tuple, 4, 0)),
         static_cast<int>(ZctGetL(tuple, 1, 0)), static_cast<int>(ZctGetL(tuple, 0, 0)),
         text(3).empty() ? text(2) : text(3));
+  }
+  if (isError) {
+    const int state = m_procedure->GetProtectionState();
     exception->operationName = state == 2 ? std::string("--protected--") : text(5);
     exception->inProtectedProcedure = state != 0;
   } else {

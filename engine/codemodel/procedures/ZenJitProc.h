@@ -73,6 +73,9 @@ public:
 private:
   /// The line that keeps the procedure from running compiled, or null.
   bool FindBlockingLine();
+  /// Compiles when outdated; false, with the generator's reason, when it
+  /// cannot.
+  bool Generates();
 
   ZenProcedure *m_procedure;
   std::string m_jitName;

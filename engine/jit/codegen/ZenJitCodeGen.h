@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace llvm {
@@ -52,6 +53,12 @@ public:
     KindUserThrow = 6,
     KindIconicUnset = 7,
     KindControlUnset = 8,
+    /// A built-in operation of an expression failed; raised whatever
+    /// give_error says, as the interpreter's "operation failed" error.
+    KindOperation = 9,
+    /// The library refused a dictionary read; raised whatever give_error
+    /// says, with the library's error code as the interpreter raises it.
+    KindLibraryRead = 10,
   };
   /// Comparison of the error check.
   enum CheckMode : int { CheckUnequal = 0, CheckGreater = 1 };
@@ -145,10 +152,14 @@ public:
   void GenFinalErrorCheck(llvm::Value *error, llvm::Value *expected);
   void GenCreateException(llvm::Value *exceptionSlot, llvm::Value *error);
   void GenErrorCheck(llvm::Value *error, llvm::Value *expected, int kind,
-                     llvm::BasicBlock *continuation = nullptr, int mode = CheckUnequal);
+                     llvm::BasicBlock *continuation = nullptr, int mode = CheckUnequal,
+                     LineInformation *record = nullptr);
   /// The record of the current line, made on its first check; null without
   /// a current line.
   LineInformation *GetLineInformation();
+  /// The record of a check of the built-in operation `name` in the current
+  /// parameter of the current line.
+  LineInformation *GetOperationInformation(const std::string &name);
   std::vector<TryLevel> &GetTryStack() { return m_tryStack; }
 
   // Variables, parameters and temporaries -------------------------------------
@@ -219,6 +230,9 @@ public:
   };
   void GenDictAccessOperands(ZenParseTree *access, Operand &dict, Operand &key);
   llvm::Value *GenDictReadParam(ZenParseTree *expr, bool *temporary, int32_t requestedKind);
+  /// dict{...}: a new dictionary filled entry by entry; the slot holds its
+  /// handle tuple, a temporary of the caller.
+  llvm::Value *GenDictInit(ZenParseTree *expr, bool *temporary);
   llvm::Value *GenVectorParam(ZenParseTree *expr, bool *temporary, bool lineLocal,
                               const ZenVarType &request);
   llvm::Value *GenVectorMethodParam(ZenParseTree *expr, bool *temporary, bool lineLocal);
@@ -361,6 +375,7 @@ private:
 
   ZenProcLine *m_currentLine = nullptr;
   int m_currentParam = 0;
+  bool m_currentParamIconic = false;
   bool m_checkInit = true;
   bool m_clearObject = false;
   ZenVariable *m_pendingWriteBack = nullptr;
@@ -386,6 +401,8 @@ private:
   std::vector<char *> m_stringCopies;
   std::vector<Zctuple *> m_constantTuples;
   std::map<const ZenProcLine *, std::shared_ptr<LineInformation>> m_lineInfo;
+  std::map<std::tuple<const ZenProcLine *, std::string, int32_t>, std::shared_ptr<LineInformation>>
+      m_operationInfo;
 };
 
 #endif

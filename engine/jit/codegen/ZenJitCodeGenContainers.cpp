@@ -10,6 +10,7 @@
 #include "jit/codegen/ZenJitCodeGen.h"
 
 #include "codemodel/exprtree/ZenParseTreeDictAccess.h"
+#include "codemodel/exprtree/ZenParseTreeDictInit.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/exprtree/ZenParseTreeVector.h"
 #include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
@@ -18,6 +19,7 @@
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "utilities/ZenTuple.h"
+#include "utilities/ZenZarvik.h"
 
 #include <llvm/IR/Constants.h>
 
@@ -55,6 +57,59 @@ void ZenJitCodeGen::GenDictAccessOperands(ZenParseTree *access, Operand &dict, O
   throw ZenJitTextError("Internal error");
 }
 
+llvm::Value *ZenJitCodeGen::GenDictInit(ZenParseTree *expr, bool *temporary) {
+  auto *node = dynamic_cast<ZenParseTreeDictInit *>(expr);
+  if (!node)
+    ThrowJitNull("dict_init", 2834);
+  llvm::AllocaInst *dict = AllocateLineLocal("#new_dict", "@TUPLE");
+  llvm::AllocaInst *created = AllocateLineLocal("#create_dict_result", "INT4");
+  m_builder.CreateStore(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")), dict);
+  const int op = ZenZarvik::FindOperatorIndex("create_dict");
+  m_builder.CreateStore(
+      CallRuntime("@c__IF_call_zarlib_op",
+                  {GenLoadContext(), MakeTypedConstant("INT4", 1),
+                   MakeTypedConstant("INT4", static_cast<uint64_t>(static_cast<int64_t>(op))), dict}),
+      created);
+  GenFinalErrorCheck(Load(created), Status2());
+  for (const ZenDictInitEntry *entry : node->GetEntries()) {
+    if (!entry || !entry->key || !entry->value || (!entry->key->IsText() && !entry->key->GetTree()))
+      continue;
+    Operand key;
+    if (entry->key->IsText())
+      key.slot = GenConstTuple(ZenTuple(entry->key->GetTextKey().c_str()), &key.temporary, false,
+                               "#map_key_name", true);
+    else
+      key.slot = GenParamValue(entry->key->GetTree(), &key.temporary, false, "", true, Control);
+    if (entry->value->GetNodeKind() == ZenParseTree::KindDictAccess) {
+      // An entry of another dictionary is copied as it is, object or tuple.
+      Operand sourceDict, sourceKey;
+      GenDictAccessOperands(entry->value, sourceDict, sourceKey);
+      llvm::Value *status =
+          CallRuntime("@c__copy_map_entry", {GenLoadContext(), Load(sourceDict.slot),
+                                             Load(sourceKey.slot), Load(dict), Load(key.slot)});
+      for (const Operand *o : {&sourceDict, &sourceKey, &key})
+        ReleaseTemporary(*o, ZenVarType::KindControl, 0);
+      GenErrorCheck(status, Status2(), KindCopy);
+      continue;
+    }
+    ZenVarType type;
+    entry->value->NarrowType(type, true, false);
+    Operand value;
+    value.slot = GenParamValue(entry->value, &value.temporary, false, "", true, type);
+    const bool control = type.kind == ZenVarType::KindControl || type.kind == ZenVarType::KindTuple ||
+                         type.kind == ZenVarType::KindHandle;
+    llvm::Value *status =
+        CallRuntime(control ? "@c__write_map_tuple" : "@c__write_map_iconic",
+                    {GenLoadContext(), Load(dict), Load(key.slot), Load(value.slot)});
+    ReleaseTemporary(key, ZenVarType::KindControl, 0);
+    ReleaseTemporary(value, control ? ZenVarType::KindControl : ZenVarType::KindIconic, 0);
+    GenFinalErrorCheck(status, Status2());
+  }
+  if (temporary)
+    *temporary = true;
+  return dict;
+}
+
 void ZenJitCodeGen::ReleaseTemporary(const Operand &operand, int32_t kind, int32_t dimension) {
   if (!operand.temporary)
     return;
@@ -83,7 +138,7 @@ llvm::Value *ZenJitCodeGen::GenDictReadParam(ZenParseTree *expr, bool *temporary
                   {GenLoadContext(), Load(dict.slot), Load(key.slot), result});
   ReleaseTemporary(dict, ZenVarType::KindControl, 0);
   ReleaseTemporary(key, ZenVarType::KindControl, 0);
-  GenErrorCheck(status, Status2(), KindCopy);
+  GenErrorCheck(status, Status2(), KindLibraryRead);
   return result;
 }
 

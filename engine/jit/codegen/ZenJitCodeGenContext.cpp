@@ -76,5 +76,8 @@ std::vector<std::shared_ptr<LineInformation>> ZenJitCodeGen::TakeLineInformation
   for (auto &entry : m_lineInfo)
     records.push_back(std::move(entry.second));
   m_lineInfo.clear();
+  for (auto &entry : m_operationInfo)
+    records.push_back(std::move(entry.second));
+  m_operationInfo.clear();
   return records;
 }

@@ -140,8 +140,25 @@ LineInformation *ZenJitCodeGen::GetLineInformation() {
   return info.get();
 }
 
+LineInformation *ZenJitCodeGen::GetOperationInformation(const std::string &name) {
+  LineInformation *line = GetLineInformation();
+  if (!line)
+    return nullptr;
+  // The interpreter marks a failure inside a line's parameter with that
+  // parameter's position; compiled code keeps the same mark.
+  const int32_t extCode = (m_currentParamIconic ? 1501 : 1301) + m_currentParam;
+  std::shared_ptr<LineInformation> &info = m_operationInfo[{m_currentLine, name, extCode}];
+  if (!info) {
+    info = std::make_shared<LineInformation>(*line);
+    info->expressionOperation = name;
+    info->extendedCode = extCode;
+  }
+  return info.get();
+}
+
 void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int kind,
-                                  llvm::BasicBlock *continuation, int mode) {
+                                  llvm::BasicBlock *continuation, int mode,
+                                  LineInformation *record) {
   if (!error)
     ThrowJitNull("err_val", 2041);
   if (!expected)
@@ -152,13 +169,14 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   m_builder.CreateStore(MakeTypedConstant("INT4", static_cast<uint64_t>(kind)),
                         FindVariableSlot("@CURRENT_EXCEPTION_TYPE"));
   m_builder.CreateStore(
-      MakeTypedConstant("INT4_8", reinterpret_cast<uint64_t>(GetLineInformation())),
+      MakeTypedConstant("INT4_8", reinterpret_cast<uint64_t>(record ? record : GetLineInformation())),
       FindVariableSlot("@CURRENT_EXCEPTION_LINE"));
   llvm::Value *expectedValue = m_builder.CreateSExtOrTrunc(expected, error->getType());
   llvm::Value *isError = mode == CheckGreater
                              ? m_builder.CreateICmpSGT(error, expectedValue, "is_error")
                              : m_builder.CreateICmpNE(error, expectedValue, "is_error");
-  if (kind != KindCopy && kind != KindIconicUnset && kind != KindControlUnset) {
+  if (kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
+      kind != KindIconicUnset && kind != KindControlUnset) {
     // Operator errors count only while give_error is on; a constant side
     // folds the test away.
     if (!llvm::isa<llvm::ConstantInt>(isError) ||

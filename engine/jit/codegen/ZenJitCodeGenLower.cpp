@@ -126,6 +126,7 @@ void ZenJitCodeGen::LowerProcedureBody() {
     if (op == "stop" || op == "dev_inspect_ctrl" || op == "dev_close_inspect_ctrl")
       continue;
     m_currentParam = 0;
+    m_currentParamIconic = false;
     GenStopCheck(FindVariableSlot(ContextName));
     m_currentLine = line;
     ResetLineLocals();

@@ -125,7 +125,8 @@ llvm::Value *ZenJitCodeGen::CompileFunctionCall(const std::string &name,
   for (size_t i = 0; i < args.size(); ++i)
     if (i < temporary.size() && temporary[i])
       GenTempTupleFree(args[i]);
-  GenErrorCheck(Load(status), Status2(), KindCopy);
+  GenErrorCheck(Load(status), Status2(), KindOperation, nullptr, CheckUnequal,
+                GetOperationInformation(name));
   return result;
 }
 
@@ -152,7 +153,8 @@ llvm::Value *ZenJitCodeGen::CompileSequenceWithUnitStep(const std::vector<llvm::
     if (i < temporary.size() && temporary[i])
       GenTempTupleFree(args[i]);
   GenTempTupleFree(step);
-  GenErrorCheck(status, Status2(), KindCopy);
+  GenErrorCheck(status, Status2(), KindOperation, nullptr, CheckUnequal,
+                GetOperationInformation("gen_sequ1"));
   return result;
 }
 
@@ -212,17 +214,26 @@ llvm::Value *ZenJitCodeGen::CompileMixedEquality(ZenParseTree *expr, const std::
   auto isControl = [](int32_t kind) { return kind >= 1 && kind <= 3; };
   if (isControl(kinds[0]) && isControl(kinds[1]))
     return nullptr;
-  // Dictionary items as operands are compiled by later work.
-  for (int32_t kind : kinds)
-    if (!isControl(kind) && kind != ZenVarType::KindIconic)
-      throw ZenJitTextError("Unsupported parameter type");
   llvm::Value *tuples[2] = {NullTuple(), NullTuple()};
   llvm::Value *objects[2] = {MakeTypedConstant("INT4_8", 0), MakeTypedConstant("INT4_8", 0)};
+  llvm::Value *dicts[2] = {NullTuple(), NullTuple()};
+  llvm::Value *keys[2] = {NullTuple(), NullTuple()};
+  Operand dictOperands[2], keyOperands[2];
   llvm::Value *slots[2] = {nullptr, nullptr};
   bool temps[2] = {false, false};
   for (int i = 0; i < 2; ++i) {
+    ZenParseTree *operand = expr->GetOperand(i);
+    if (!isControl(kinds[i]) && kinds[i] != ZenVarType::KindIconic) {
+      // A dictionary item: the run time tells an object from a tuple.
+      if (operand->GetNodeKind() != ZenParseTree::KindDictAccess)
+        throw ZenJitTextError("Internal error");
+      GenDictAccessOperands(operand, dictOperands[i], keyOperands[i]);
+      dicts[i] = Load(dictOperands[i].slot);
+      keys[i] = Load(keyOperands[i].slot);
+      continue;
+    }
     const bool iconic = kinds[i] == ZenVarType::KindIconic;
-    slots[i] = GenParamValue(expr->GetOperand(i), &temps[i], false, "", true,
+    slots[i] = GenParamValue(operand, &temps[i], false, "", true,
                              ZenVarType(iconic ? ZenVarType::KindIconic : ZenVarType::KindControl, 0));
     (iconic ? objects[i] : tuples[i]) = Load(slots[i]);
   }
@@ -230,11 +241,14 @@ llvm::Value *ZenJitCodeGen::CompileMixedEquality(ZenParseTree *expr, const std::
   m_builder.CreateStore(NullTuple(), result);
   llvm::Value *status = CallRuntime(
       "@c__call_compare_op",
-      {GenLoadContext(), MakeTypedConstant("INT4", name == "equal" ? 0 : 1), NullTuple(), NullTuple(),
-       tuples[0], objects[0], NullTuple(), NullTuple(), tuples[1], objects[1], result});
-  for (int i = 0; i < 2; ++i)
+      {GenLoadContext(), MakeTypedConstant("INT4", name == "equal" ? 0 : 1), dicts[0], keys[0],
+       tuples[0], objects[0], dicts[1], keys[1], tuples[1], objects[1], result});
+  for (int i = 0; i < 2; ++i) {
+    ReleaseTemporary(dictOperands[i], ZenVarType::KindControl, 0);
+    ReleaseTemporary(keyOperands[i], ZenVarType::KindControl, 0);
     if (temps[i])
       kinds[i] == ZenVarType::KindIconic ? FreeTempIconic(slots[i]) : GenTempTupleFree(slots[i]);
+  }
   GenErrorCheck(status, Status2(), KindCopy);
   return result;
 }
@@ -290,6 +304,7 @@ void ZenJitCodeGen::GenOperatorLine(ZenProcLine *line) {
   auto lowerInputs = [&](int group, int32_t kind, std::vector<Input> &out) {
     for (int64_t i = 0; i < counts[group]; ++i) {
       m_currentParam = static_cast<int>(i);
+      m_currentParamIconic = group == 0;
       ZenProcLineParam *param = line->GetParam(group, static_cast<uint64_t>(i));
       bool temp = false;
       llvm::Value *slot = GenParamValue(param ? param->GetTree() : nullptr, &temp, false, "", true,
@@ -301,6 +316,7 @@ void ZenJitCodeGen::GenOperatorLine(ZenProcLine *line) {
   for (int64_t i = 0; i < counts[1]; ++i)
     iconicOut.push_back(AllocateLineLocal("#tmpvar_ic", "@ICONIC"));
   lowerInputs(2, ZenVarType::KindControl, controlIn);
+  m_currentParamIconic = false;
   for (int64_t i = 0; i < counts[3]; ++i)
     controlOut.push_back(AllocateLineLocal("#tmpvar_ct_op_retval", "@TUPLE"));
   // Outputs start from "no value": a failed call leaves nothing stale in

@@ -150,6 +150,8 @@ llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, b
     break;
   case ZenParseTree::KindDictAccess:
     return GenDictReadParam(expr, temporary, expected.kind);
+  case ZenParseTree::KindDictInit:
+    return GenDictInit(expr, temporary);
   case ZenParseTree::KindOperation:
     if (dynamic_cast<ZenParseTreeUnaryOp *>(expr))
       return GenUnaryOpParam(expr, temporary, lineLocal);
@@ -161,8 +163,8 @@ llvm::Value *ZenJitCodeGen::GenParamValue(ZenParseTree *expr, bool *temporary, b
   default:
     break;
   }
-  // Function calls with other than one to three arguments and dictionary
-  // initialisers: the procedure stays interpreted.
+  // Function calls with other than one to three arguments: the procedure
+  // stays interpreted.
   throw ZenJitTextError("Unsupported parameter type");
 }
 

@@ -8,7 +8,10 @@
 
 #include "jit/runtime/ZenJitRuntime.h"
 
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "codemodel/lines/ZenProcLineControlCatch.h"
 #include "codemodel/lines/ZenProcLineException.h"
+#include "infra/ZenException.h"
 #include "infra/ZenErrorCodeText.h"
 #include "jit/runtime/ZenJitLineInformation.h"
 #include "jit/runtime/ZenJitRtGuard.h"
@@ -35,9 +38,27 @@ int EngineCodeOfKind(int32_t kind) {
     return 21060;
   case 8:
     return 21061;
+  case 10: // a library call the interpreter makes in an expression
+    return 21012;
   default:
     return 21002;
   }
+}
+
+/// A failed built-in operation of an expression: the tuple the interpreter's
+/// catch makes of its "operation failed" exception, the call depth left at
+/// -1 as for every tuple of compiled code.
+Zerror BuildOperationException(Zerror code, const LineInformation &info, Zctuple *target) {
+  ZenException error(__FILE__, __LINE__, 22000,
+                     new ZenIntOperationExcData(info.expressionOperation, code));
+  error.SetExtCode(info.extendedCode, 0);
+  error.line = info.lineNumber;
+  error.operationName = info.operatorName;
+  error.procedureName = info.procedureName;
+  static const std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+  ZenTuple tuple;
+  ZenProcLineCatchOp::BuildExceptionTuple(&error, order, tuple);
+  return ZenJitRtFillCopy(&tuple, target);
 }
 
 } // namespace
@@ -52,11 +73,14 @@ void ZenJitRtBuildException(ZenJitEngineContext *ctx, Zerror code, int32_t kind,
     ZLISetL(t, 0, code);
     if (kind == 6)
       return;
+    const auto *info = reinterpret_cast<const LineInformation *>(lineInfo);
+    if (info && !info->expressionOperation.empty() &&
+        BuildOperationException(code, *info, t) == Z_MSG_TRUE)
+      return;
     const int engineCode = EngineCodeOfKind(kind);
     ZLISetL(t, 1, engineCode);
     ZLISetS(t, 2, ZenZarvik::GetErrorText(code).c_str());
     ZLISetS(t, 3, ZenErrorCodeText(engineCode).c_str());
-    const auto *info = reinterpret_cast<const LineInformation *>(lineInfo);
     ZLISetL(t, 4, info ? info->lineNumber : -1);
     ZLISetS(t, 5, info ? info->operatorName.c_str() : "");
     ZLISetL(t, 6, -1);

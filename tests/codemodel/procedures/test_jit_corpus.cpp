@@ -1,13 +1,7 @@
 // Procedures run interpreted and compiled ("jit_enabled") give the same
-// outputs and the same errors; editing recompiles, a breakpoint keeps the
-// procedure interpreted.
+// outputs and the same errors.
 
-#include "../../execution/program_text_fixture.h"
-
-#include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenJitProc.h"
-#include "codemodel/procedures/ZenVariableInst.h"
-#include "utilities/ZenTuple.h"
+#include "jit_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,52 +10,8 @@
 
 namespace {
 
-struct Outcome {
-  std::string output;
-  std::string errors;
-  bool compiled = false;
-};
-
-class JitCorpus : public exec_test::ProgramTextTest {
-protected:
-  void TearDown() override {
-    ZenProcLine::SetExecProcsJitCompiled(false);
-    exec_test::ProgramTextTest::TearDown();
-  }
-
-  /// Runs `p (In, Out)` from the main procedure on a fresh program.
-  Outcome Run(const std::vector<std::string> &body, const std::string &input, bool jit,
-              const std::vector<std::vector<std::string>> &helpers = {}) {
-    log.reset();
-    inst.reset();
-    program = std::make_unique<ZenProgram>();
-    mainProc = program->GetMainProcedure();
-    ZenProcLine::SetExecProcsJitCompiled(jit);
-    for (size_t i = 0; i < helpers.size(); ++i)
-    {
-      ZenProcedure *helper = AddProcedure("h" + std::to_string(i), {"In"}, {"Out"});
-      Write(helper, helpers[i]);
-      helper->RefreshAfterEdit();
-    }
-    ZenProcedure *proc = AddProcedure("p", {"In"}, {"Out"});
-    Write(proc, body);
-    for (ZenProcedure *each : {proc, mainProc})
-      each->RefreshAfterEdit(); // variable types, as after an edit
-    Write({"Out := -1", "p (" + input + ", Out)"});
-    Start();
-    RunAndWait(8);
-    Outcome outcome;
-    for (const ZenException &error : log->exceptions)
-      outcome.errors += std::to_string(error.GetCode()) + "/" + std::to_string(error.line) + "/" +
-                        error.procedureName + " ";
-    ZenTuple out;
-    if (ZenVariableInst *var = mainProc->FindVariableInst("Out", 0))
-      var->GetTuple(out);
-    out.ToString(outcome.output);
-    outcome.compiled = proc->GetJitProc()->IsCompiled();
-    return outcome;
-  }
-};
+using jit_test::Outcome;
+using JitCorpus = jit_test::JitRunTest;
 
 TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
   struct Case {
@@ -81,6 +31,20 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"call in loop", {"Out := 0", "for I := 1 to In by 1", "h0 (I, T)", "Out := Out + T", "endfor"}, "10", {{"Out := In * In"}}},
       {"callee throw caught", {"try", "h0 (In, T)", "catch (E)", "Out := E", "endtry"}, "7", {{"throw ([In])"}}},
       {"recursion", {"if (In <= 0)", "Out := 0", "return ()", "endif", "p (In - 1, T)", "Out := T + In"}, "10", {}},
+      {"dictionary initialiser", {"K := 'b'", "D := dict{a: In, [K]: [In, 2]}", "Out := [D.a, D.[K], D.['a']]"}, "5", {}},
+      {"dictionary copy in initialiser", {"E := dict{x: In * 3}", "D := dict{y: E.x, z: 'text'}", "Out := [D.y, D.z]"}, "4", {}},
+      {"dictionary entries", {"create_dict (D)", "D.n := 0", "for I := 1 to In by 1", "D.n := D.n + I", "endfor", "Out := D.n"}, "10", {}},
+      {"dictionary missing key", {"create_dict (D)", "Out := D.missing"}, "0", {}},
+      {"vector", {"V := {0}", "I := 0", "while (I <= In)", "V.at(I) := I * I", "I := I + 1", "endwhile", "Out := [V.length(), V.at(2)]"}, "4", {}},
+      {"vector of vectors", {"V := {{1, 2}, {3}}", "V.at(1).at(1) := In", "Out := [V.at(0).at(1), V.at(1).at(1)]"}, "9", {}},
+      {"image operators", {"gen_image_const (Image, 'byte', 16, 8)", "get_image_size (Image, W, H)", "Out := [W * H, In]"}, "1", {}},
+      {"object in a dictionary", {"gen_image_const (Image, 'byte', 4, 2)", "D := dict{img: Image, n: In}", "get_image_size (D.img, W, H)", "Out := [W, H, D.n]"}, "3", {}},
+      {"dictionary items compared", {"gen_image_const (Image, 'byte', 4, 2)", "D := dict{img: Image, n: In}", "Out := [D.n == In, D.n != In, In == D.n, D.img == Image, D.img != D.img]"}, "3", {}},
+      {"tuple error", {"V := [1, 2]", "Out := V + [1, 2, 3]"}, "0", {}},
+      {"tuple error caught", {"V := [1, 2]", "try", "Out := V + [1, 2, 3]", "catch (E)", "Out := [E[0], E[1], E[2], E[3], E[4], E[5], E[7]]", "endtry"}, "0", {}},
+      {"operator input error", {"V := [1, 2]", "tuple_concat (V, V + [1, 2, 3], Out)"}, "0", {}},
+      {"condition error", {"V := [1, 2]", "if (V + [1, 2, 3] > 0)", "Out := 1", "endif"}, "0", {}},
+      {"callee tuple error", {"h0 (In, T)", "Out := T"}, "2", {{"Out := [In, In] + [1, 2, 3]"}}},
       {"break continue", {"Out := 0", "for I := 1 to 100 by 1", "if (I % 3 == 0)", "continue", "endif", "if (I > In)", "break", "endif", "Out := Out + I", "endfor"}, "10", {}},
   };
   for (const Case &c : cases) {
@@ -88,9 +52,13 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
     Outcome interpreted = Run(c.body, c.input, false, c.helpers);
     Outcome compiled = Run(c.body, c.input, true, c.helpers);
     EXPECT_FALSE(interpreted.compiled);
-    EXPECT_TRUE(compiled.compiled);
+    EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
     EXPECT_EQ(interpreted.output, compiled.output);
     EXPECT_EQ(interpreted.errors, compiled.errors);
+    const std::string name = c.name;
+    if (name.find("error") != std::string::npos && name.find("caught") == std::string::npos) {
+      EXPECT_NE(interpreted.errors.find("22000/"), std::string::npos) << interpreted.errors;
+    }
   }
 }
 

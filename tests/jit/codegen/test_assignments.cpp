@@ -110,7 +110,10 @@ TEST_F(CompiledRun, FailedOperatorReturnsTheExceptionTuple) {
   std::string exception;
   // Lengths 2 and 3 do not pair: the operator fails, give_error is on.
   EXPECT_EQ("null", Run({"B := A + [1, 2, 3]"}, ZCTUPLE(2, Zlong(1)), &exception));
-  EXPECT_EQ(0u, exception.find("1402 21002")) << exception; // the count error, kind 5
+  // The interpreter's form: the parameter's mark, then the library's count
+  // error of the operation.
+  EXPECT_EQ(0u, exception.find("1301 1402 ")) << exception;
+  EXPECT_NE(std::string::npos, exception.find("in operation: add")) << exception;
   EXPECT_NE(std::string::npos, exception.find("'p'")) << exception;
 }
 

@@ -80,6 +80,10 @@ TEST_F(CompiledContainers, DictionaryEntries) {
       {{"create_dict (D)", "create_dict (E)", "D.k := A", "E.k := D.k", "B := E.k"}, "10"},
       {{"create_dict (D)", "D.k := [1, 2]", "D.k[0] := A", "B := D.k"}, "10 2"},
       {{"create_dict (D)", "B := D.missing"}, "exception 1302"},
+      {{"D := dict{k: A, [A]: 'ten'}", "B := [D.k, D.[A]]"}, "10 'ten'"},
+      {{"E := dict{j: A}", "D := dict{k: E.j}", "B := D.k"}, "10"},
+      {{"D := dict{}", "B := D.missing"}, "exception 1302"},
+      {{"D := dict{k: A}", "B := [D.k == A, A != D.k, D.k == 3]"}, "1 0 0"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -95,6 +99,24 @@ TEST_F(CodeGenTest, DictEntryCopyIsOneCall) {
 CHECK: call i32 @"@c__copy_map_entry"(i64 %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}}, %0* %{{[0-9]+}})
 )"));
   EXPECT_EQ(std::string::npos, ir.find("call i32 @\"@c__read_map_tuple\"")) << "no value in between";
+}
+
+TEST_F(CodeGenTest, DictInitialiserCreatesThenFillsEntryByEntry) {
+  Lower(Procedure("p", {"A"}, {}, {"E := dict{}", "D := dict{k: A, j: E.x}"}));
+  ASSERT_EQ("", gen->VerifyFunctions());
+  // A text key is a string constant; a value read from another dictionary
+  // is copied over without a value in between.
+  EXPECT_EQ("", jittest::FileCheck(gen->PrintModule(), R"(
+CHECK: store %0* null, %0** %"#new_dict"
+CHECK: @"@c__IF_call_zarlib_op"(i64 %{{[0-9]+}}, i32 1, i32 {{[0-9]+}}, %0** %"#new_dict")
+CHECK: yes_error:
+CHECK: @"@c__IF_call_zarlib_op"(i64 %{{[0-9]+}}, i32 1, i32 {{[0-9]+}}, %0** %"#new_dict
+CHECK: call i32 @"@c__write_map_tuple"(i64 %{{[0-9]+}},
+CHECK: yes_error
+CHECK: call i32 @"@c__copy_map_entry"(
+CHECK-NOT: @"@c__read_map_tuple"
+CHECK: store i32 5, i32* %"@CURRENT_EXCEPTION_TYPE"
+)"));
 }
 
 } // namespace

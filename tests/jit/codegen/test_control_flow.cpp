@@ -34,7 +34,7 @@ TEST_F(CompiledRun, ControlStatementsComputeTheInterpretersValues) {
       {"switch none", {"B := 0", "switch (A + 1)", "case 1:", "B := 1", "endswitch"}, 5, "0"},
       {"break in switch in loop", {"S := 0", "for I := 1 to A by 1", "switch (I)", "case 2:", "break", "default:", "S := S + I", "endswitch", "endfor", "B := S"}, 4, "8"},
       {"return", {"B := 1", "if (A == 1)", "return ()", "endif", "B := 2"}, 1, "1"},
-      {"catch", {"try", "Y := [1, 2]", "X := Y + [1, 2, 3]", "B := 0", "catch (E)", "B := E[0]", "endtry"}, 0, "1402"},
+      {"catch", {"try", "Y := [1, 2]", "X := Y + [1, 2, 3]", "B := 0", "catch (E)", "B := E[1]", "endtry"}, 0, "1402"},
       {"throw", {"try", "throw ([7, 'x'])", "catch (E)", "B := E", "endtry"}, 0, "7 'x'"},
       {"throw through for", {"try", "for I := 1 to 5 by 1", "if (I == A)", "throw ([I])", "endif", "endfor", "catch (E)", "B := E", "endtry"}, 3, "3"},
       {"nested try", {"try", "try", "throw ([1])", "catch (E)", "throw ([E[0] + 1])", "endtry", "catch (F)", "B := F", "endtry"}, 0, "2"},
@@ -56,7 +56,7 @@ TEST_F(CompiledRun, ErrorsLeaveTheProcedureWithTheirCode) {
       {"if on a string", {"if ('a')", "endif"}, "1201"},
       {"while on two values", {"while ([1, 1])", "endwhile"}, "1401"},
       {"throw outside try", {"throw ([5])"}, "5"},
-      {"error in for body", {"Y := [1, 2]", "for I := 1 to 3 by 1", "X := Y + [1, 2, 3]", "endfor"}, "1402"},
+      {"error in for body", {"Y := [1, 2]", "for I := 1 to 3 by 1", "X := Y + [1, 2, 3]", "endfor"}, "1301 1402"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

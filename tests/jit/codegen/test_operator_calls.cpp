@@ -27,8 +27,9 @@ TEST_F(CodeGenTest, FunctionsTakeTheFastPathWhereTheyHaveOne) {
        "CHECK: br i1 %{{[0-9]+}}, label %zarlib_op__set_output, label %zarlib_op__noopt\n"
        "CHECK: zarlib_op__noopt:\n"
        "CHECK: %\"#zarlib_op_return_val\" = call i32 (i64, i32, i32, ...) @\"@c__IF_call_zarlib_op\"(i64 %{{[0-9]+}}, i32 0, i32\n"
+       // A failed operation of an expression is raised whatever give_error says.
        "CHECK: zarlib_op__set_output:\n"
-       "CHECK: store i32 5, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
+       "CHECK: store i32 9, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
       {"X := subset(A, 1)",
        "CHECK-NOT: @\"@c__call_tuple_\n"
        "CHECK: zarlib_op__noopt:\n"
