@@ -126,7 +126,11 @@ LineInformation *ZenJitCodeGen::GetLineInformation() {
   std::shared_ptr<LineInformation> &info = m_lineInfo[m_currentLine];
   if (!info) {
     info = std::make_shared<LineInformation>();
-    info->operatorName = m_currentLine->GetOperatorName();
+    // Errors name the whole line, as the interpreter's reports do; a locked
+    // procedure never shows its lines.
+    info->operatorName = m_procedure && m_procedure->IsLocked()
+                             ? std::string("--protected--")
+                             : m_currentLine->GetText();
     if (m_procedure) {
       info->procedureName = m_procedure->GetName();
       if (ZenProcBody *body = m_procedure->GetBody())
