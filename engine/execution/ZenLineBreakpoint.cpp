@@ -42,9 +42,9 @@ void ZenLineBreakpoint::SetEnabled(bool on) {
   InformCompiledForm(on);
 }
 
-bool ZenLineBreakpoint::IsActive() const {
-  return IsEnabled() && m_line->IsValid();
-}
+bool ZenLineBreakpoint::IsActive() const { return IsEnabled() && IsAccessible(); }
+
+bool ZenLineBreakpoint::IsAccessible() const { return m_line && m_line->IsValid(); }
 
 ZenProcedure *ZenLineBreakpoint::GetProcedure() const {
   return m_line->GetProcedure();

@@ -34,8 +34,10 @@ void ZenVarBreakpoint::SetEnabled(bool on) {
     variable->UpdateBreakpointMarks();
 }
 
-bool ZenVarBreakpoint::IsActive() const {
-  if (!IsEnabled() || !variable)
+bool ZenVarBreakpoint::IsActive() const { return IsEnabled() && IsAccessible(); }
+
+bool ZenVarBreakpoint::IsAccessible() const {
+  if (!variable)
     return false;
   int kind = variable->GetTypeDescr().kind;
   return kind != 0 && kind != -1;

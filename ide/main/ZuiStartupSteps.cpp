@@ -1,5 +1,7 @@
 #include "ZuiStartupSteps.h"
 
+#include "ZuiGuiLinks.h"
+
 #include "ZuiArguments.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
@@ -76,6 +78,8 @@ void InitSettingsAtStartup(const ZuiArguments &args, const QString &settingsFile
     registry = ZuiSettingMngr::Create(SettingsTreeErrorCallback);
   ZuiGlobalSettingsImpl::Create(registry);
   ZuiSettings::EnsureMainQSettings(settingsFile);
+  InstallGuiSettingsLinks();
+  InstallProcPathLink();
   ZuiSettingsStore store;
   if (args.resetPreferences)
     store.Clear();

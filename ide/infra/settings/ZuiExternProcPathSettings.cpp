@@ -54,7 +54,10 @@ void ZuiGlobalSettingsImpl::OnExternProcDirs(ZuiSettingChangeContext *context) {
     return;
   ZuiSettingsStore &store = *context->GetStore();
   if (context->GetType() == ZbChangeContext::Change) {
-    ApplyExternProcPathSettings(store, true);
+    if (GetHooks().applyExternProcPaths)
+      GetHooks().applyExternProcPaths(true);
+    else
+      ApplyExternProcPathSettings(store, true);
     return;
   }
   if (context->GetType() != ZbChangeContext::Save)

@@ -43,6 +43,10 @@ public:
     /// The help service's language, and the change of it.
     std::function<QString()> getHelpLanguage;
     std::function<void(const QString &)> setHelpLanguage;
+    /// Hands the procedure path settings to the external procedure manager
+    /// the way the user interface does; without it the store's own reading
+    /// (ApplyExternProcPathSettings of the store) serves.
+    std::function<void(bool waitCursor)> applyExternProcPaths;
     /// A warning for the user (a message box in the GUI).
     std::function<void(const QString &)> showWarning;
   };

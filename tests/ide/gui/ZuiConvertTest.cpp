@@ -1,7 +1,7 @@
 // Tuples through settings values (also through an INI file, which gives
 // lists back as strings), axis-limit rounding, colours and texts.
 #include "gui/ZuiConvert.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "qt_gtest_print.h"
 #include "utilities/ZenTuple.h"
 
