@@ -9,6 +9,7 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "themes/ZuiThemeManager.h"
+#include "utilities/ZenPathUtils.h"
 #include "widgets/ZuiStopRequests.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,11 @@
 namespace {
 // Batch runs have no GUI application: no pixmaps, no cursors.
 bool HasGui() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+// The manager's form of a path from a dialog: directories end in a slash.
+std::string EnginePath(const std::string &path) {
+  return NormalizePath(path, !IsProcedureFileEntry(QString::fromStdString(path)));
+}
 } // namespace
 
 void InstallGuiSettingsLinks() {
@@ -38,7 +44,7 @@ void InstallProcPathLink() {
   // The search path covering `path`, any state; empty when none.
   auto covering = [](ZenExternProcMngr &manager, const std::string &path, bool activeOnly) {
     bool active = false;
-    return manager.FindCoveringSearchPath(path, &active, false, false, activeOnly);
+    return manager.FindCoveringSearchPath(EnginePath(path), &active, false, false, activeOnly);
   };
   link.lookup = [covering](const std::string &path) {
     ZenExternProcMngr *manager = ZenExternProcMngr::Instance();
@@ -50,12 +56,12 @@ void InstallProcPathLink() {
   link.activate = [covering](const std::string &path) {
     if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance()) {
       const std::string listed = covering(*manager, path, false);
-      manager->SetSearchPathActive(listed.empty() ? path : listed, true);
+      manager->SetSearchPathActive(listed.empty() ? EnginePath(path) : listed, true);
     }
   };
   link.add = [](const std::string &path) {
     if (ZenExternProcMngr *manager = ZenExternProcMngr::Instance())
-      manager->GetSourceData(path, 2, true, nullptr, nullptr);
+      manager->GetSourceData(EnginePath(path), 2, true, nullptr, nullptr);
   };
   link.publishDirsSaved = [] {
     ZuiSettingsStore store;

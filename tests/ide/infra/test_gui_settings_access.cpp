@@ -2,6 +2,7 @@
 // use is declared, what they write is what the store holds, and the
 // change handlers reach them.
 #include "ZuiGuiLinks.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiLowErrorGuard.h"
 #include "gui/ZuiProgLineToolTip.h"
@@ -16,6 +17,7 @@
 
 #include <QColor>
 
+#include <filesystem>
 #include <list>
 #include <string>
 
@@ -124,6 +126,48 @@ TEST_F(GuiSettingsAccess, PathSettingsReachTheProcedurePaths) {
   ASSERT_EQ(2u, user.size());
   EXPECT_EQ("/work/lib.zppl", user.back());
   EXPECT_EQ((std::list<std::string>{"- /std/procedures"}), standard);
+}
+
+} // namespace
+
+namespace {
+
+class ProcPathLinkTest : public SettingsTest {
+protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    delete ZenExternProcMngr::DetachInstance();
+    manager = ZenExternProcMngr::CreateInstance();
+    InstallProcPathLink();
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    ProcPathLink() = ZuiProcPathLink();
+    delete ZenExternProcMngr::DetachInstance();
+  }
+  const std::string dir = Dir().path + "/procs";
+  ZenExternProcMngr *manager = nullptr;
+};
+
+TEST_F(ProcPathLinkTest, AddsActivatesAndSavesUserPaths) {
+  ZuiProcPathLink &link = ProcPathLink();
+  EXPECT_EQ(ZuiProcPathLink::NotListed, link.lookup(dir));
+  link.add(dir);
+  EXPECT_EQ(ZuiProcPathLink::Active, link.lookup(dir));
+  ASSERT_TRUE(manager->SetSearchPathActive(dir + "/", false));
+  EXPECT_EQ(ZuiProcPathLink::Deactivated, link.lookup(dir));
+  link.activate(dir);
+  EXPECT_EQ(ZuiProcPathLink::Active, link.lookup(dir));
+
+  // The save notice writes the manager's list into the store.
+  link.publishDirsSaved();
+  ZuiSettingsStore store;
+  QStringList saved;
+  ReadSettingStringList(store, QStringLiteral("ExternProcDirs"), saved);
+  EXPECT_EQ(QStringList{QString::fromStdString(dir + "/")}, saved);
+
+  link.setPaths({}, {});
+  EXPECT_EQ(ZuiProcPathLink::NotListed, link.lookup(dir));
 }
 
 } // namespace
