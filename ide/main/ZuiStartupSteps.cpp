@@ -1,6 +1,8 @@
 #include "ZuiStartupSteps.h"
 
 #include "ZuiGuiLinks.h"
+#include "infra/settings/ZuiSettingsAccess.h"
+#include "widgets/ZuiStopRequests.h"
 
 #include "ZuiArguments.h"
 #include "ZuiLog.h"
@@ -104,8 +106,8 @@ void ApplyStartupSettings(const QString &externalProcPaths) {
   ZenExternProcMngr *manager = ZenEngine::GetExternProcMngr();
   manager->AddStandardProcedurePath();
 
+  ApplyExternProcPathSettings(ZuiSettingsAccess::Current(), false);
   ZuiSettingsStore store;
-  ApplyExternProcPathSettings(store, false);
   for (const QString &path : externalProcPaths.split(QLatin1Char(';'), Qt::SkipEmptyParts))
     manager->GetSourceData(path.toStdString(), 3, true, nullptr, nullptr);
 

@@ -106,6 +106,20 @@ TEST_F(GuiSettingsAccess, ChangeHandlersReachTheHelpers) {
   }
 }
 
+TEST_F(GuiSettingsAccess, ThemeChangeRecoloursTheInsertCursor) {
+  ZuiGlobalSettingsImpl::Hooks &hooks = ZuiGlobalSettingsImpl::GetHooks();
+  ASSERT_TRUE(hooks.updateInsertCursorIcon);
+  int recoloured = 0;
+  hooks.updateInsertCursorIcon = [&recoloured, original = hooks.updateInsertCursorIcon] {
+    ++recoloured;
+    original();
+  };
+  Access().Write("CurrentTheme", QStringLiteral("dark"), true);
+  EXPECT_EQ(1, recoloured);
+  Access().Write("CurrentTheme", QStringLiteral("light"), false);
+  EXPECT_EQ(1, recoloured);
+}
+
 TEST_F(GuiSettingsAccess, OriginOfCoordinatesSetsThePlacement) {
   Access().Write("OriginOfCoordinates", int(ZuiScreenMngr::PrimaryScreen), true);
   EXPECT_FALSE(ZuiScreenMngr::GetPlacementRect().isEmpty());
