@@ -42,7 +42,10 @@ void ZenLineBreakpoint::SetEnabled(bool on) {
   InformCompiledForm(on);
 }
 
-bool ZenLineBreakpoint::IsActive() const { return IsEnabled() && IsAccessible(); }
+// Asked for every executed line: the qualified call is not dispatched.
+bool ZenLineBreakpoint::IsActive() const {
+  return IsEnabled() && ZenLineBreakpoint::IsAccessible();
+}
 
 bool ZenLineBreakpoint::IsAccessible() const { return m_line && m_line->IsValid(); }
 

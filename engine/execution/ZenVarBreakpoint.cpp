@@ -34,7 +34,10 @@ void ZenVarBreakpoint::SetEnabled(bool on) {
     variable->UpdateBreakpointMarks();
 }
 
-bool ZenVarBreakpoint::IsActive() const { return IsEnabled() && IsAccessible(); }
+// Asked for every executed line: the qualified call is not dispatched.
+bool ZenVarBreakpoint::IsActive() const {
+  return IsEnabled() && ZenVarBreakpoint::IsAccessible();
+}
 
 bool ZenVarBreakpoint::IsAccessible() const {
   if (!variable)
