@@ -35,6 +35,9 @@ public:
   virtual void SetEnabled(bool on) = 0;
   /// Enabled, and its owner is in a state in which it can fire.
   virtual bool IsActive() const = 0;
+  /// Whether the breakpoint's target can be reached now: a line breakpoint's
+  /// line is valid, a variable breakpoint's variable has a settled type.
+  virtual bool IsAccessible() const { return true; }
   virtual ZbPublisher &GetPublisher() { return m_publisher; }
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

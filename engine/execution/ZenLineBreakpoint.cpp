@@ -42,9 +42,12 @@ void ZenLineBreakpoint::SetEnabled(bool on) {
   InformCompiledForm(on);
 }
 
+// Asked for every executed line: the qualified call is not dispatched.
 bool ZenLineBreakpoint::IsActive() const {
-  return IsEnabled() && m_line->IsValid();
+  return IsEnabled() && ZenLineBreakpoint::IsAccessible();
 }
+
+bool ZenLineBreakpoint::IsAccessible() const { return m_line && m_line->IsValid(); }
 
 ZenProcedure *ZenLineBreakpoint::GetProcedure() const {
   return m_line->GetProcedure();

@@ -22,6 +22,7 @@ public:
   void SetEnabled(bool on) override;
   /// Enabled and the line is valid.
   bool IsActive() const override;
+  bool IsAccessible() const override;
   void Suspend() override {}
   void Resume() override {}
   ZenProcedure *GetProcedure() const override;

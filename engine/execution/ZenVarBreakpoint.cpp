@@ -34,8 +34,13 @@ void ZenVarBreakpoint::SetEnabled(bool on) {
     variable->UpdateBreakpointMarks();
 }
 
+// Asked for every executed line: the qualified call is not dispatched.
 bool ZenVarBreakpoint::IsActive() const {
-  if (!IsEnabled() || !variable)
+  return IsEnabled() && ZenVarBreakpoint::IsAccessible();
+}
+
+bool ZenVarBreakpoint::IsAccessible() const {
+  if (!variable)
     return false;
   int kind = variable->GetTypeDescr().kind;
   return kind != 0 && kind != -1;

@@ -26,6 +26,7 @@ public:
   void SetEnabled(bool on) override;
   /// Enabled and the variable's type is known.
   bool IsActive() const override;
+  bool IsAccessible() const override;
   bool IsSuspended() const { return suspended.load(); }
   /// Leaves the manager while the variable stands for a global (1105).
   void Suspend() override;

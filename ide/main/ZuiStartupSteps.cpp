@@ -1,5 +1,9 @@
 #include "ZuiStartupSteps.h"
 
+#include "ZuiGuiLinks.h"
+#include "infra/settings/ZuiSettingsAccess.h"
+#include "widgets/ZuiStopRequests.h"
+
 #include "ZuiArguments.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
@@ -76,6 +80,8 @@ void InitSettingsAtStartup(const ZuiArguments &args, const QString &settingsFile
     registry = ZuiSettingMngr::Create(SettingsTreeErrorCallback);
   ZuiGlobalSettingsImpl::Create(registry);
   ZuiSettings::EnsureMainQSettings(settingsFile);
+  InstallGuiSettingsLinks();
+  InstallProcPathLink();
   ZuiSettingsStore store;
   if (args.resetPreferences)
     store.Clear();
@@ -100,8 +106,8 @@ void ApplyStartupSettings(const QString &externalProcPaths) {
   ZenExternProcMngr *manager = ZenEngine::GetExternProcMngr();
   manager->AddStandardProcedurePath();
 
+  ApplyExternProcPathSettings(ZuiSettingsAccess::Current(), false);
   ZuiSettingsStore store;
-  ApplyExternProcPathSettings(store, false);
   for (const QString &path : externalProcPaths.split(QLatin1Char(';'), Qt::SkipEmptyParts))
     manager->GetSourceData(path.toStdString(), 3, true, nullptr, nullptr);
 

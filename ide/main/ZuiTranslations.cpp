@@ -8,7 +8,7 @@
 #include <cstdio>
 
 void LoadTranslations(TranslatorPair &pair, const QString &externalDirectory) {
-  const QString language = GetUiLanguage();
+  const QString language = GetUiLanguage().first;
   if (pair.qtTexts.load(QStringLiteral(":/text/qt_%1.qm").arg(language), QString(), QString(), QString()))
     QCoreApplication::installTranslator(&pair.qtTexts);
   const QString file = language + QStringLiteral(".qm");

@@ -151,8 +151,11 @@ TEST_F(BreakpointManager, UnattachedLineRegistersWhenAttached) {
   bp->SetEnabled(true);
   EXPECT_EQ(notices.Count(ZenBreakpointMngr::BreakpointEnabledChanged), 1);
   EXPECT_TRUE(bp->IsActive());
+  EXPECT_TRUE(bp->IsAccessible());
   line->SetFlags(ZenProcLine::SyntaxError, true, false);
   EXPECT_FALSE(bp->IsActive()) << "an invalid line cannot stop";
+  EXPECT_FALSE(bp->IsAccessible());
+  EXPECT_TRUE(bp->IsEnabled()) << "switched on, but its line cannot be reached";
 }
 
 TEST_F(BreakpointManager, AddingAgainAndEqualKeys) {
@@ -180,6 +183,7 @@ TEST_F(BreakpointManager, VariableBreakpointNeedsAKnownType) {
   ASSERT_NE(bp, nullptr);
   EXPECT_TRUE(bp->IsEnabled());
   EXPECT_FALSE(bp->IsActive());
+  EXPECT_FALSE(bp->IsAccessible());
   EXPECT_EQ(bp->GetVariable(), &untyped);
   EXPECT_FALSE(bp->IsLineBreakpoint());
 }

@@ -189,6 +189,13 @@ public:
   ZenProcSourceData *GetSourceRecordAt(size_t index) const;
   /// Known through import lines only.
   bool IsOnlyImported() const;
+  /// Available for execution only through import statements (the name the
+  /// user interface asks by).
+  bool IsImportOnly() const { return IsOnlyImported(); }
+  /// Whether the procedure can be found: local and main procedures always,
+  /// library procedures through their library, external procedures through
+  /// the search paths of their file (directly or through an importer).
+  bool IsReachable() const;
   /// Time stamp of the owner's file; 0 for the main procedure and the
   /// unowned.
   int64_t GetFileTime() const;

@@ -188,6 +188,12 @@ bool ZenProcedure::IsOnlyImported() const {
   return false;
 }
 
+bool ZenProcedure::IsReachable() const {
+  // Depth 0: a file that is merely open does not count as reachable.
+  std::list<const void *> visited;
+  return AddToDependencyList(visited, 0);
+}
+
 int64_t ZenProcedure::GetFileTime() const {
   switch (m_kind) {
   case KindLocal:

@@ -1,7 +1,7 @@
 #include "gui/ZuiConvert.h"
 
 #include "execution/ZenEngine.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenTuple.h"
 

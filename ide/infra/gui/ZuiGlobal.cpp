@@ -2,7 +2,7 @@
 
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiMainWndLink.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"

@@ -1,15 +1,11 @@
 #include "gui/ZuiLowErrorGuard.h"
 
+#include "infra/settings/ZuiGlobalSwitches.h"
 #include "utilities/ZenZarvik.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<bool> g_showLowErrors{true};
-} // namespace
-
-bool GetShowLowErrors() { return g_showLowErrors.load(); }
-void SetShowLowErrors(bool show) { g_showLowErrors.store(show); }
+// The switch that the global settings' handler of "ExpUserShowLowError" sets.
+bool GetShowLowErrors() { return LowLevelErrorSwitch.load(); }
+void SetShowLowErrors(bool show) { LowLevelErrorSwitch.store(show); }
 
 class ZuiLowErrorGuard::PrivateSetSystemGuard : public ZenZarvik::SetSystemGuard {
 public:

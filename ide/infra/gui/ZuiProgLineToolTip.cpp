@@ -8,7 +8,9 @@
 #include "codemodel/lines/ZenProcLineImportOp.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiGlobalSwitches.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenIdentifier.h"
 #include "utilities/ZenParseTreeError.h"
@@ -22,7 +24,14 @@
 const char *const OperatorProposalTag = "ZEN_TAG_FOR_OP_PROPOSAL";
 
 namespace {
-std::atomic<bool> g_noOperatorComment{false};
+// The bool that prefixes each syntax error with its kind; a setting for
+// diagnosis, off by default.
+void RegisterInternalDebugSetting() {
+  ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+  registry->AddSetting(registry->AddGroupByName(QStringLiteral("InternalDebug")),
+                       QStringLiteral("DbgOpTooltipShowErrorType"), false);
+}
+const int InternalDebugRegistered = ZuiSettingMngr::QueueRegistration(RegisterInternalDebugSetting);
 
 constexpr int ProcedureCallLine = 1;
 constexpr int StopLine = 6;
@@ -106,8 +115,9 @@ QString ErrorSection(ZenProcLine *line, const QString &text) {
 }
 } // namespace
 
-bool GetNoOperatorComment() { return g_noOperatorComment.load(); }
-void SetNoOperatorComment(bool value) { g_noOperatorComment.store(value); }
+// The switch that the global settings' handler of "ExpUserNoOperatorComment" sets.
+bool GetNoOperatorComment() { return NoOperatorCommentSwitch.load(); }
+void SetNoOperatorComment(bool value) { NoOperatorCommentSwitch.store(value); }
 
 QString MakeHtmlLink(const QString &text, const QString &target) {
   return QString("<a href=\"%1\">%2</a>").arg(target.isEmpty() ? text : target, text);
@@ -233,11 +243,19 @@ QString ProcedureAttentionNotes(ZenProcedure *procedure) {
     notes = "<hr>" + Str(EscapeXml(descr->GetFilePath()));
   else if (ZenProcLibrary *library = procedure->GetLibrary())
     notes = "<hr>" + QObject::tr("Library: ") + Str(EscapeXml(library->GetFilePath()));
-  // Reachability through the procedure paths and import-only availability
-  // are not known to the procedure model yet; the deactivation note is.
-  if (!procedure->IsActive())
+  if (procedure->IsImportOnly()) {
+    notes += "\n" + QObject::tr("Attention: This procedure is available for execution only via "
+                                "import statements. ");
+    if (!procedure->IsActive())
+      notes += "\n" + QObject::tr("Attention: This procedure was deactivated and therefore "
+                                  "currently not available for execution.");
+  } else if (!procedure->IsReachable() && procedure->IsOpen()) {
+    notes += "\n" + QObject::tr("Attention: The file was opened explicitly and is currently not "
+                                "reachable via a procedure path.");
+  } else if (!procedure->IsActive()) {
     notes += "\n" + QObject::tr("Attention: This procedure was deactivated and is therefore "
                                 "currently not available for execution.");
+  }
   return notes;
 }
 

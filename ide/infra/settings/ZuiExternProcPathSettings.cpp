@@ -1,5 +1,6 @@
 // The procedure search paths between the settings and the external
-// procedure manager.
+// procedure manager: a change hands the settings to the manager (through
+// the user interface's hook), a save writes the manager's paths back.
 
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 
@@ -8,53 +9,16 @@
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingsStore.h"
 
-#include <QApplication>
-
 #include <list>
 #include <string>
-
-namespace {
-
-// Path texts of the manager carry this mark in front when inactive.
-const std::string kInactiveMark = "- ";
-
-std::string WithActivity(std::string text, bool active) {
-  if (text.compare(0, kInactiveMark.size(), kInactiveMark) == 0)
-    text.erase(0, kInactiveMark.size());
-  return active ? text : kInactiveMark + text;
-}
-
-} // namespace
-
-void ApplyExternProcPathSettings(ZuiSettingsStore &store, bool waitCursor) {
-  QStringList dirs;
-  ReadSettingStringList(store, QStringLiteral("ExternProcDirs"), dirs);
-  const bool standardActive = ReadSettingBool(store, QStringLiteral("ExternProcStdDirsActive"));
-  // Before the engine made its manager there are no paths to set.
-  ZenExternProcMngr *manager = ZenExternProcMngr::Instance();
-  if (!manager)
-    return;
-  std::list<std::string> userPaths;
-  for (const QString &dir : dirs)
-    userPaths.push_back(dir.toStdString());
-  std::list<std::string> standardPaths;
-  manager->GetStandardPathTexts(standardPaths, false);
-  for (std::string &text : standardPaths)
-    text = WithActivity(text, standardActive);
-  const bool showWait = waitCursor && qobject_cast<QApplication *>(QCoreApplication::instance());
-  if (showWait)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  manager->SetSearchPaths(userPaths, standardPaths);
-  if (showWait)
-    QApplication::restoreOverrideCursor();
-}
 
 void ZuiGlobalSettingsImpl::OnExternProcDirs(ZuiSettingChangeContext *context) {
   if (!context || !context->GetStore())
     return;
   ZuiSettingsStore &store = *context->GetStore();
   if (context->GetType() == ZbChangeContext::Change) {
-    ApplyExternProcPathSettings(store, true);
+    if (GetHooks().applyExternProcPaths)
+      GetHooks().applyExternProcPaths(true);
     return;
   }
   if (context->GetType() != ZbChangeContext::Save)

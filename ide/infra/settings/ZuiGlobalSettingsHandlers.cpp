@@ -76,8 +76,8 @@ void ZuiGlobalSettingsImpl::OnLanguage(ZuiSettingChangeContext *context) {
     return;
   QString chosen = ReadSettingString(*store, QStringLiteral("Language"));
   if (chosen.isEmpty())
-    chosen = GetSystemDefaultLanguage();
-  const QString inUse = GetUiLanguage();
+    chosen = GetSystemDefaultLanguageCode();
+  const QString inUse = GetUiLanguage().first;
   if (chosen == inUse)
     return;
   // Takes effect at the next start; the user is told in both languages.
@@ -90,7 +90,7 @@ void ZuiGlobalSettingsImpl::OnHelpLanguage(ZuiSettingChangeContext *context) {
   if (!store || !GlobalHooks().getHelpLanguage)
     return;
   const QString stored = ReadSettingString(*store, QStringLiteral("HelpLanguage"));
-  const QString chosen = stored.isEmpty() ? GetSystemDefaultLanguage() : stored;
+  const QString chosen = stored.isEmpty() ? GetSystemDefaultLanguageCode() : stored;
   if (chosen == GlobalHooks().getHelpLanguage())
     return;
   Call(GlobalHooks().setHelpLanguage, stored);

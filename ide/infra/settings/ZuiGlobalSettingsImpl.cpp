@@ -2,7 +2,7 @@
 
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiWindowSettingGroups.h"
-#include "infra/theme/ZuiThemeManager.h"
+#include "infra/theme/ZuiListingColors.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -43,7 +43,7 @@ QVariant MainFontDefault() {
   return QFont().toString();
 }
 
-const char *const kListingColorNames[ZuiThemeManager::ListingColorRoleCount] = {
+const char *const kListingColorNames[ZuiListingColors::RoleCount] = {
     "ListingColorZarvikOp",         "ListingColorInternOp",
     "ListingColorInternProc",       "ListingColorExternProc",
     "ListingColorControlOp",        "ListingColorCommentOp",
@@ -103,8 +103,8 @@ void ZuiGlobalSettingsImpl::DeclareUserInterface() {
   AddWithHandler(QStringLiteral("IndentBaseString"), &G::OnIndentBaseString, QStringLiteral("    "));
   Add(QStringLiteral("SettingVersion"), 0);
   const char *const suffixes[] = {"_V2", "_21.11", "_20.11"};
-  for (int role = 0; role < ZuiThemeManager::ListingColorRoleCount; ++role) {
-    const QVariant colors = QVariant::fromValue(ZuiThemeManager::ListingColorDefaults(role));
+  for (int role = 0; role < ZuiListingColors::RoleCount; ++role) {
+    const QVariant colors = QVariant::fromValue(ZuiListingColors::Defaults(role));
     for (const char *suffix : suffixes)
       AddWithHandler(QLatin1String(kListingColorNames[role]) + QLatin1String(suffix),
                      &G::OnListingColor, colors);

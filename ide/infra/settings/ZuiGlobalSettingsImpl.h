@@ -43,6 +43,9 @@ public:
     /// The help service's language, and the change of it.
     std::function<QString()> getHelpLanguage;
     std::function<void(const QString &)> setHelpLanguage;
+    /// Hands "ExternProcDirs" and "ExternProcStdDirsActive" to the external
+    /// procedure manager.
+    std::function<void(bool waitCursor)> applyExternProcPaths;
     /// A warning for the user (a message box in the GUI).
     std::function<void(const QString &)> showWarning;
   };
@@ -99,10 +102,5 @@ private:
   ZuiSettingMngr *m_registry;
   ZuiSettingGroup *m_group = nullptr;
 };
-
-/// Reads "ExternProcDirs" and "ExternProcStdDirsActive" and gives the
-/// external procedure manager these paths.
-class ZuiSettingsStore;
-void ApplyExternProcPathSettings(ZuiSettingsStore &store, bool waitCursor);
 
 #endif

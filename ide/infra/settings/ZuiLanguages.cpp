@@ -1,16 +1,18 @@
 #include "infra/settings/ZuiLanguages.h"
 
-#include "infra/settings/ZuiSettingAccess.h"
-#include "infra/settings/ZuiSettingsStore.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
-namespace {
+#include <clocale>
 
-QString s_uiLanguage;
+namespace {
+QString g_uiCode;
+
+QString Normalised(QString text) { return text.replace('-', '_'); }
+
 
 // The preferences page owns these texts; their translations carry its name.
 const char *const kNoticeContext = "ZuiOptionsGuiWdg";
@@ -27,40 +29,96 @@ bool EntersOrLeaves(const QString &a, const QString &b, const char *prefix) {
 
 } // namespace
 
-const QStringList &SupportedLanguageCodes() {
-  static const QStringList codes = {
-      QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"),
-      QStringLiteral("fr_FR"), QStringLiteral("it_IT"), QStringLiteral("ja_JP"),
-      QStringLiteral("ko_KR"), QStringLiteral("pt_PT"), QStringLiteral("tr_TR"),
-      QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
-  return codes;
-}
-
-QString GetSystemDefaultLanguage() {
-  // Only a language whose translation the program carries can be used.
-  auto shipped = [](const QString &code) {
-    return QFile::exists(QStringLiteral(":/text/%1.qm").arg(code));
+const QList<ZuiLanguage> &GetSupportedLanguages() {
+  static const QList<ZuiLanguage> languages = {
+      {"en_US", "English"},  {"de_DE", "German"},   {"fr_FR", "French"},
+      {"es_ES", "Spanish"},  {"pt_PT", "Portuguese"}, {"tr_TR", "Turkish"},
+      {"ja_JP", "Japanese"}, {"zh_CN", "Chinese (Simplified)"},
+      {"zh_TW", "Chinese (Traditional)"}, {"ko_KR", "Korean"},
   };
-  const QString system = QLocale::system().name();
-  if (SupportedLanguageCodes().contains(system) && shipped(system))
-    return system;
-  const QString language = system.section(QLatin1Char('_'), 0, 0);
-  for (const QString &code : SupportedLanguageCodes())
-    if (code.section(QLatin1Char('_'), 0, 0) == language && shipped(code))
-      return code;
-  return QStringLiteral("en_US");
+  return languages;
 }
 
-QString GetUiLanguage() {
-  if (s_uiLanguage.isEmpty()) {
-    ZuiSettingsStore store;
-    const QString chosen = ReadSettingString(store, QStringLiteral("Language"));
-    s_uiLanguage = SupportedLanguageCodes().contains(chosen) ? chosen : GetSystemDefaultLanguage();
+const ZuiLanguage &GetDefaultLanguage() {
+  static const ZuiLanguage language("en_US", "English");
+  return language;
+}
+
+const QList<ZuiLanguage> &GetHelpLanguages() {
+  static const QList<ZuiLanguage> languages = {
+      {"en_US", "English"}, {"de_DE", "German"}, {"ja_JP", "Japanese"}};
+  return languages;
+}
+
+ZuiLanguage SystemDefaultLanguageOf(const QStringList &uiLanguages, bool *matched) {
+  if (matched)
+    *matched = true;
+  if (uiLanguages.isEmpty())
+    return GetDefaultLanguage();
+  const QString s = uiLanguages.first();
+  const QString normalised = Normalised(s);
+  const ZuiLanguage *remembered = nullptr;
+  for (const ZuiLanguage &language : GetSupportedLanguages()) {
+    if (s.startsWith(language.second))
+      return language;
+    if (normalised.startsWith(language.first.left(5)))
+      return language;
+    if (s.startsWith(language.first.left(2)))
+      remembered = &language;
   }
-  return s_uiLanguage;
+  if (remembered)
+    return *remembered;
+  if (s.startsWith("Chinese"))
+    return s.endsWith(".950") ? ZuiLanguage("zh_TW", "Chinese (Traditional)")
+                              : ZuiLanguage("zh_CN", "Chinese (Simplified)");
+  if (matched)
+    *matched = false;
+  return ZuiLanguage(s, QString());
 }
 
-void SetUiLanguage(const QString &code) { s_uiLanguage = code; }
+ZuiLanguage GetSystemDefaultLanguage(bool *matched) {
+  std::setlocale(LC_NUMERIC, "C");
+  return SystemDefaultLanguageOf(QLocale::system().uiLanguages(), matched);
+}
+
+QString GetSystemDefaultLanguageCode() {
+  bool matched = false;
+  const ZuiLanguage language = GetSystemDefaultLanguage(&matched);
+  return matched ? language.first : QString("en_US");
+}
+
+void SetUiLanguage(const QString &code) { g_uiCode = code; }
+
+ZuiLanguage GetUiLanguage() {
+  if (g_uiCode.isEmpty()) {
+    g_uiCode = ZuiSettingsAccess::Current().Read("Language", QString()).toString();
+    if (g_uiCode.isEmpty())
+      g_uiCode = GetSystemDefaultLanguageCode();
+  }
+  for (const ZuiLanguage &language : GetSupportedLanguages())
+    if (language.first == g_uiCode)
+      return language;
+  g_uiCode = "en_US";
+  return GetDefaultLanguage();
+}
+
+ZuiLanguage GetHelpLanguage() {
+  QString code = ZuiSettingsAccess::Current().Read("HelpLanguage", QString()).toString();
+  if (code.isEmpty()) {
+    code = GetSystemDefaultLanguageCode();
+    bool known = false;
+    for (const ZuiLanguage &language : GetHelpLanguages())
+      known = known || language.first == code;
+    if (!known)
+      code = "en_US";
+  }
+  for (const ZuiLanguage &language : GetHelpLanguages())
+    if (language.first == code)
+      return language;
+  return ZuiLanguage();
+}
+
+void ResetUiLanguageForTest() { g_uiCode.clear(); }
 
 QStringList LanguageNoticeTexts(const QString &code) {
   QStringList texts;

@@ -1,7 +1,9 @@
 #include "themes/ZuiTheme.h"
 
 #include "gui/ZuiGlobal.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/theme/ZuiListingColors.h"
 #include "telemetry/ZuiSettingKeys.h"
 #include "themes/DiagnosticStyle.h"
 #include "themes/ZuiSubwindowStyle.h"
@@ -16,6 +18,14 @@
 #include <QToolTip>
 
 namespace {
+// Shows every widget's class and object name for diagnosis; off by default.
+void RegisterDbgDispWdgNamesAndBorders() {
+  ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+  registry->AddSetting(registry->AddGroupByName(QStringLiteral("InternalDebug")),
+                       QStringLiteral("DbgDispWdgNamesAndBorders"), false);
+}
+const int DbgDispWdgRegistered = ZuiSettingMngr::QueueRegistration(RegisterDbgDispWdgNamesAndBorders);
+
 struct ThemeRecord {
   const char *name;
   const char *folder;
@@ -65,17 +75,12 @@ const ColorTable &UiTable(int number) {
 }
 
 QMap<QString, ColorTable> MakeListingDefaults() {
-  static const char *const values[ListingColorCategoryCount][2] = {
-      {"#000096", "#DCDCDC"}, {"#644614", "#DCDCDC"}, {"#640096", "#B527B5"},
-      {"#006496", "#4EC9B0"}, {"#783C28", "#2B91AF"}, {"#009600", "#608B4E"},
-      {"#8282A0", "#8282A0"}, {"#F00000", "#D69A03"}, {"#AA0000", "#F00000"},
-      {"#969696", "#969696"}, {"#FAFAFA", "#1E1E1E"}, {"#D6D6D6", "#5A5A5A"},
-      {"#DCDCDC", "#323232"}, {"#DCDCDC", "#4B4B4B"},
-  };
   QMap<QString, ColorTable> tables;
-  for (int theme = 0; theme < ThemeCount; ++theme)
-    for (int category = 0; category < ListingColorCategoryCount; ++category)
-      tables[Themes[theme].name][category] = QColor(values[category][theme]);
+  for (int category = 0; category < ListingColorCategoryCount; ++category) {
+    const QList<QColor> colors = ZuiListingColors::Defaults(category);
+    for (int theme = 0; theme < ThemeCount && theme < colors.size(); ++theme)
+      tables[Themes[theme].name][category] = colors[theme];
+  }
   return tables;
 }
 

@@ -4,6 +4,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenProgram.h"
 #include "codemodel/procedures/ZenVariable.h"
+#include "execution/ZenBreakpoint.h"
 #include "themes/ZuiTheme.h"
 
 #include <QBitmap>
@@ -120,6 +121,8 @@ ZuiProcIconFacts ZuiThemeManager::ProcIconFacts(const ZenProcedure &procedure) {
   facts.libraryProtected = library && library->GetProtectionState() != 0;
   facts.protection = procedure.GetProtectionState();
   facts.localAccess = procedure.GetState();
+  facts.reachable = procedure.IsReachable();
+  facts.importOnly = procedure.IsImportOnly();
   return facts;
 }
 
@@ -276,6 +279,10 @@ QPixmap ZuiThemeManager::GetBreakpointPixmap(bool active, bool accessible) {
   if (!active)
     return self->m_breakpoints[1];
   return self->m_breakpoints[accessible ? 0 : 2];
+}
+
+QPixmap ZuiThemeManager::GetBreakpointPixmap(const ZenBreakpoint &breakpoint) {
+  return GetBreakpointPixmap(breakpoint.IsEnabled(), breakpoint.IsAccessible());
 }
 
 void ZuiThemeManager::BuildMarkerPixmaps() {

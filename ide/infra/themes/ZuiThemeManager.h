@@ -20,6 +20,7 @@
 #include <memory>
 
 class QMovie;
+class ZenBreakpoint;
 class ZenProcedure;
 class ZenVariable;
 
@@ -54,6 +55,8 @@ public:
   static QIcon GetMessageKindIcon(int kind);
   static QPixmap GetVariableMarkPixmap(const ZenVariable &variable, bool markParameters);
   static QPixmap GetBreakpointPixmap(bool active, bool accessible);
+  /// Inactive when switched off; otherwise by whether its target is reachable.
+  static QPixmap GetBreakpointPixmap(const ZenBreakpoint &breakpoint);
   /// Throws std::out_of_range for a key outside 0 to 18.
   static QPixmap GetMarkerPixmap(int key);
   static void RecolorInsertCursor();

@@ -6,7 +6,7 @@
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
 #include "gui/ZuiProgLineToolTip.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenZarvik.h"
 

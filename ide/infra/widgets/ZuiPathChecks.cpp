@@ -4,7 +4,7 @@
 #include "codemodel/procedures/ZenProgram.h"
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiGlobal.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZenException.h"
 #include "widgets/ZuiMessageBox.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiGlobal.h"
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 #include "utilities/ZenPathUtils.h"
 #include "widgets/ZuiMessageBox.h"
 

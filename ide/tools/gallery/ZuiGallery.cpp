@@ -4,7 +4,7 @@
 #include "ZuiGalleryScenes.h"
 
 #include "gui/ZuiGuiGlobals.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "themes/ZuiTheme.h"
 
 #include <QApplication>

@@ -109,8 +109,13 @@ TEST_F(LookupDependencies, NeededThroughSearchPathsOrImportingProcedures) {
         << c.procedure->GetName();
     // Asked again with the same list: already listed.
     EXPECT_FALSE(c.procedure->AddToDependencyList(visited, 0));
+    // Reachability asks the same question with a list of its own.
+    EXPECT_EQ(c.procedure->IsReachable(), c.expected) << c.procedure->GetName();
   }
   EXPECT_TRUE(Manager().IsProcedureInUse(imported));
+  EXPECT_TRUE(imported->IsImportOnly());
+  EXPECT_FALSE(found->IsImportOnly());
+  EXPECT_FALSE(local->IsImportOnly());
 }
 
 } // namespace

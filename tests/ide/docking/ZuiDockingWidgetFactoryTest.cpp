@@ -1,7 +1,7 @@
 // Dock areas get the slim title bar with auto-raised buttons, and button
 // icons come from the current theme's set.
 #include "docking/ZuiDockingWidgetFactory.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "themes/ZuiTheme.h"
 
 #include <qtadvanceddocking/DockAreaWidget.h>

@@ -1,7 +1,7 @@
 // Tuples through settings values (also through an INI file, which gives
 // lists back as strings), axis-limit rounding, colours and texts.
 #include "gui/ZuiConvert.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "qt_gtest_print.h"
 #include "utilities/ZenTuple.h"
 
@@ -66,6 +66,11 @@ TEST(Convert, ColoursAndTexts) {
   EXPECT_EQ(GrayColor(Qt::white), QColor(255, 255, 255));
   EXPECT_EQ(GrayColor(QColor(0, 255, 0)), QColor(127, 127, 127));
   EXPECT_EQ(ColorFromName("no such colour"), QColor(0, 0, 0, 255));
+  // Names and hexadecimal values resolve through the library's colour table.
+  const std::pair<const char *, QColor> colours[] = {
+      {"red", QColor(255, 0, 0)}, {"cyan", QColor(0, 255, 255)}, {"#102030", QColor(16, 32, 48)}};
+  for (const auto &c : colours)
+    EXPECT_EQ(ColorFromName(c.first), c.second) << c.first;
 
   auto memory = std::make_unique<ZuiMemorySettings>();
   memory->Write("WarningColor", QColor("#ffaa00"), false);

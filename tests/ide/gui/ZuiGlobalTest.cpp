@@ -1,7 +1,7 @@
 // Text helpers, item-view copying, combo and tree helpers, guarded event
 // processing, settings setters and the flag reader of library tuples.
 #include "gui/ZuiGlobal.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "infra/ZenException.h"
 #include "utilities/ZenTuple.h"
 

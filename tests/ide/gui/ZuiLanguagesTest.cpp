@@ -1,6 +1,6 @@
 // Interface and help languages from the settings and the system.
-#include "gui/ZuiLanguages.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiLanguages.h"
+#include "infra/settings/ZuiMemorySettings.h"
 
 #include <gtest/gtest.h>
 

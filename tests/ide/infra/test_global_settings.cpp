@@ -6,7 +6,7 @@
 #include "infra/settings/ZuiGlobalSwitches.h"
 #include "infra/settings/ZuiLanguages.h"
 #include "infra/settings/ZuiSettingAccess.h"
-#include "infra/theme/ZuiThemeManager.h"
+#include "infra/theme/ZuiListingColors.h"
 #include "settings_test_support.h"
 #include "utilities/ZenNumber.h"
 
@@ -54,11 +54,11 @@ TEST_F(GlobalSettings, ListingColoursHaveThreeKeysPerRoleWithLightThenDark) {
   for (const char *suffix : {"_V2", "_21.11", "_20.11"}) {
     QVariant value;
     ReadSettingValue(store, QLatin1String("ListingColorBackground") + QLatin1String(suffix), value);
-    EXPECT_EQ(ZuiThemeManager::ListingColorDefaults(10), value.value<QList<QColor>>()) << suffix;
+    EXPECT_EQ(ZuiListingColors::Defaults(10), value.value<QList<QColor>>()) << suffix;
   }
   // A list equal to the default is recognised as such and not stored.
   WriteSettingValue(store, QStringLiteral("ListingColorBackground_V2"),
-                    QVariant::fromValue(ZuiThemeManager::ListingColorDefaults(10)), false);
+                    QVariant::fromValue(ZuiListingColors::Defaults(10)), false);
   EXPECT_FALSE(FileValue(QStringLiteral("ListingColorBackground_V2")).isValid());
   const QList<QColor> changed{QColor(Qt::blue), QColor(Qt::black)};
   WriteSettingValue(store, QStringLiteral("ListingColorBackground_V2"), QVariant::fromValue(changed), false);

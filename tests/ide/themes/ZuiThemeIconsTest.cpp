@@ -1,6 +1,11 @@
 // Every icon name of the interface resolves in both sets, and the theme
 // icon manager composes and caches the icons that are not single files.
-#include "gui/ZuiMemorySettings.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/ZenProgram.h"
+#include "execution/ZenLineBreakpoint.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "qt_gtest_print.h"
 #include "themes/ZuiTheme.h"
 #include "themes/ZuiThemeManager.h"
@@ -184,6 +189,39 @@ TEST_F(IconTest, ProcedureDecorationRules) {
             image(ZuiThemeManager::GetProcDecoIcon(4, 0, 0, 0, false)));
   EXPECT_EQ(image(ZuiThemeManager::GetProcedureIcon(main, false, 0)),
             image(ZuiThemeManager::GetProcDecoIcon(0, 0, 0, 0, false)));
+}
+
+TEST_F(IconTest, ProcedureFactsComeFromTheProcedure) {
+  ZenProgram program;
+  const ZuiProcIconFacts main = ZuiThemeManager::ProcIconFacts(*program.GetMainProcedure());
+  EXPECT_TRUE(main.reachable);
+  EXPECT_FALSE(main.importOnly);
+  // A procedure file that no search path reaches.
+  ZenProcedure loose("/nowhere/loose.zphp", "", true);
+  const ZuiProcIconFacts facts = ZuiThemeManager::ProcIconFacts(loose);
+  EXPECT_FALSE(facts.reachable);
+  EXPECT_FALSE(facts.importOnly);
+  auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+  EXPECT_EQ(image(ZuiThemeManager::GetProcedureIcon(loose, false, 0)),
+            image(ZuiThemeManager::GetProcDecoIcon(3, 0, 0, 4, false)));
+}
+
+TEST_F(IconTest, BreakpointPixmapFollowsTheBreakpoint) {
+  ZenProgram program;
+  ZenProcLine *line = ZenProcLine::CreateFromText("a := 1", program.GetMainProcedure(), 0, true);
+  program.GetMainProcedure()->GetBody()->InsertLine(line, 0);
+  line->SetBreakpoint(true);
+  ZenLineBreakpoint *bp = line->GetBreakpoint();
+  ASSERT_NE(nullptr, bp);
+  auto image = [](const QPixmap &pixmap) { return pixmap.toImage(); };
+  EXPECT_EQ(image(ZuiThemeManager::GetBreakpointPixmap(*bp)),
+            image(ZuiThemeManager::GetBreakpointPixmap(true, true)));
+  line->SetFlags(ZenProcLine::SyntaxError, true, false);
+  EXPECT_EQ(image(ZuiThemeManager::GetBreakpointPixmap(*bp)),
+            image(ZuiThemeManager::GetBreakpointPixmap(true, false)));
+  bp->SetEnabled(false);
+  EXPECT_EQ(image(ZuiThemeManager::GetBreakpointPixmap(*bp)),
+            image(ZuiThemeManager::GetBreakpointPixmap(false, false)));
 }
 
 TEST_F(IconTest, CachesAreRebuiltAfterASwitch) {

@@ -1,6 +1,6 @@
 // Themes: the setting that selects them, palettes of a widget tree, listing
 // colours from the settings and their one-time carry-over.
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "qt_gtest_print.h"
 #include "telemetry/ZuiSettingKeys.h"
 #include "themes/ZuiTheme.h"

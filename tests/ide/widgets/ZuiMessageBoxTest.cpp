@@ -1,7 +1,7 @@
 // Message boxes built from each kind of button list, their titles and
 // icons, the shortening of long texts and the check boxes that write
 // settings.
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "infra/ZenException.h"
 #include "modal_driver.h"
 #include "qt_gtest_print.h"

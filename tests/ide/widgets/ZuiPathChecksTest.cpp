@@ -1,7 +1,7 @@
 // Save checks with the user, directories for external procedures, pasted
 // paths with backslashes, and actions that need a stopped program.
 #include "gui/ZuiExternProcLink.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "modal_driver.h"
 #include "qt_gtest_print.h"
 #include "widgets/ZuiMessageBox.h"

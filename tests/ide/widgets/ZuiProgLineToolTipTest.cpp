@@ -1,10 +1,11 @@
 // Tool tips of real program lines, and the invalid-line question built on
 // them.
+#include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/ZenProgram.h"
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "modal_driver.h"
 #include "operatordb/ZenOperatorDescr.h"
@@ -75,5 +76,34 @@ TEST_F(LineToolTips, InvalidLineQuestionWithoutProcedureUsesTheShortHeading) {
   EXPECT_TRUE(text.startsWith("<html><body><nobr>Invalid program line:<br><br>"));
   EXPECT_TRUE(text.contains("edit the erroneous program line?"));
   EXPECT_EQ(rows, 1);
+}
+} // namespace
+
+namespace {
+TEST(ProcedureNotes, SayWhyAProcedureCannotRun) {
+  struct Case {
+    bool open;
+    bool active;
+    const char *expected; // empty: no attention note
+  } const cases[] = {
+      {true, true, "opened explicitly and is currently not reachable"},
+      {true, false, "opened explicitly and is currently not reachable"},
+      {false, false, "was deactivated and is therefore"},
+      {false, true, ""},
+  };
+  for (const Case &c : cases) {
+    // A procedure file that no search path reaches.
+    ZenProcedure loose("/nowhere/loose.zphp", "", true);
+    loose.GetExternProcDescr()->SetOpen(c.open);
+    loose.SetActive(c.active);
+    const QString notes = ProcedureAttentionNotes(&loose);
+    EXPECT_TRUE(notes.startsWith("<hr>/nowhere/loose.zphp")) << notes.toStdString();
+    if (*c.expected)
+      EXPECT_TRUE(notes.contains(c.expected)) << c.open << c.active << notes.toStdString();
+    else
+      EXPECT_FALSE(notes.contains("Attention")) << notes.toStdString();
+  }
+  ZenProgram program;
+  EXPECT_TRUE(ProcedureAttentionNotes(program.GetMainProcedure()).isEmpty());
 }
 } // namespace

@@ -2,13 +2,13 @@
 //
 // The few settings the shared helpers read and write go through this seam,
 // so the helpers do not depend on how the settings store keeps them. The
-// installed access is process-wide; until one is installed an INI-file
-// access over QSettings serves.
+// installed access is process-wide; until one is installed the settings
+// store serves (ZuiStoreSettings), so there is one store of preferences.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef ZEPH_IDE_GUI_ZUISETTINGSACCESS_H
-#define ZEPH_IDE_GUI_ZUISETTINGSACCESS_H
+#ifndef ZUI_INFRA_SETTINGS_ZUISETTINGSACCESS_H
+#define ZUI_INFRA_SETTINGS_ZUISETTINGSACCESS_H
 
 #include <QString>
 #include <QVariant>

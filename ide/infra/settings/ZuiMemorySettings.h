@@ -6,10 +6,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef ZEPH_IDE_GUI_ZUIMEMORYSETTINGS_H
-#define ZEPH_IDE_GUI_ZUIMEMORYSETTINGS_H
+#ifndef ZUI_INFRA_SETTINGS_ZUIMEMORYSETTINGS_H
+#define ZUI_INFRA_SETTINGS_ZUIMEMORYSETTINGS_H
 
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 
 #include <QMap>
 

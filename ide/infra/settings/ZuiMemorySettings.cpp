@@ -1,4 +1,4 @@
-#include "gui/ZuiMemorySettings.h"
+#include "infra/settings/ZuiMemorySettings.h"
 
 QVariant ZuiMemorySettings::Read(const QString &key, const QVariant &fallback) const {
   return m_values.value(key, fallback);

@@ -1,6 +1,6 @@
-#include "gui/ZuiSettingsAccess.h"
+#include "infra/settings/ZuiSettingsAccess.h"
 
-#include "gui/ZuiIniSettings.h"
+#include "infra/settings/ZuiStoreSettings.h"
 
 namespace {
 std::unique_ptr<ZuiSettingsAccess> &Installed() {
@@ -14,7 +14,7 @@ ZuiSettingsAccess::~ZuiSettingsAccess() = default;
 ZuiSettingsAccess &ZuiSettingsAccess::Current() {
   auto &access = Installed();
   if (!access)
-    access = std::make_unique<ZuiIniSettings>();
+    access = std::make_unique<ZuiStoreSettings>();
   return *access;
 }
 
