@@ -1,0 +1,67 @@
+// C# exports compile: each program's export is compiled with the Mono C#
+// compiler against declarations of the library's .NET interface, so a
+// syntax or type slip in the writer fails here. Programs the writer cannot
+// express yet are refused with a clear error and leave no file behind.
+
+#include "export_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using export_test::ExportProgramTest;
+using export_test::ProgramText;
+
+const ProgramText &ProgramNamed(const std::string &name) {
+  for (const ProgramText &text : export_test::Programs())
+    if (text.name == name)
+      return text;
+  throw std::runtime_error("no test program " + name);
+}
+
+bool HaveCompiler() { return std::system("command -v mcs >/dev/null 2>&1") == 0; }
+
+class CSharpExport : public ExportProgramTest, public ::testing::WithParamInterface<const char *> {};
+
+// The arithmetic program carries export_def texts in C; they are copied
+// into every language's file as they are.
+TEST_P(CSharpExport, CompilesAgainstTheInterface) {
+  if (!HaveCompiler())
+    GTEST_SKIP() << "mcs (mono-mcs) is not installed";
+  Load(ProgramNamed(GetParam()));
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string(GetParam()) + ".cs");
+  Export(file, ExportCSharpDotNet);
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  // Warning 162 (unreachable code) is what a break after a jump gives.
+  const std::string command = "mcs -target:library -nowarn:162 -warnaserror -out:" + dir.File("out.dll") + " " +
+                              stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log"))
+                                             << file_test::ReadText(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CSharpExport,
+                         ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output"));
+
+class CSharpRefused : public ExportProgramTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(CSharpRefused, WithAClearErrorAndNoFile) {
+  Load(ProgramNamed(GetParam()));
+  file_test::TempDir dir;
+  const std::string file = dir.File("out.cs");
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = ExportCSharpDotNet;
+  try {
+    ExportProgram(program.get(), options);
+    ADD_FAILURE() << "exported";
+  } catch (const ZbException &e) {
+    EXPECT_NE(e.GetMessage().find("to C#"), std::string::npos) << e.GetMessage();
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CSharpRefused, ::testing::Values("parallel", "vectors", "dicts"));
+
+} // namespace
