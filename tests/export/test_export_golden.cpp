@@ -61,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          GoldenCase{"cpp", ExportCpp})),
     CaseName);
 
-// C# has no writer yet for parallel calls, vectors and dictionaries; those
-// programs are refused (test_export_csharp.cpp).
-INSTANTIATE_TEST_SUITE_P(CSharp, ExportGolden,
+// The .NET writers have no form yet for parallel calls, vectors and
+// dictionaries; those programs are refused (test_export_dotnet.cpp).
+INSTANTIATE_TEST_SUITE_P(DotNet, ExportGolden,
                          ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 9),
-                                            ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet})),
+                                            ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
+                                                              GoldenCase{"vb", ExportVBNetDotNet})),
                          CaseName);
 
 } // namespace

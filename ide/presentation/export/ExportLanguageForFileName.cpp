@@ -28,7 +28,8 @@ int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
 }
 
 bool ExportLanguageAvailable(int language) {
-  return language == ExportText || language == ExportC || language == ExportCpp || language == ExportCSharpDotNet;
+  return language == ExportText || language == ExportC || language == ExportCpp || language == ExportVBNetDotNet ||
+         language == ExportCSharpDotNet;
 }
 
 const char *ExportLanguageName(int language) {

@@ -111,28 +111,5 @@ void ZuiExportHelperCS_DOTNET::EndSwitchSection(const std::string &jump) {
 }
 
 void ZuiExportHelperCS_DOTNET::ExportCall(ZenProcLine *line) {
-  std::string call = CallName(line) + "(";
-  bool first = true;
-  for (int g = 0; g < 4; ++g)
-    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
-      const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
-      const std::string name = ExportVariables::VariableName(tree);
-      const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-      std::string arg;
-      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0))
-        Unsupported(line, "vector arguments");
-      if (g == 2)
-        arg = Expr(tree);
-      else if (!var)
-        Unsupported(line, "an iconic argument that is no variable");
-      else if (g == 0)
-        arg = IconicRef(name);
-      else if (g == 1)
-        arg = "out " + IconicRef(name);
-      else
-        arg = "out " + ControlRef(name);
-      call += (first ? "" : ", ") + arg;
-      first = false;
-    }
-  EmitLine(call + ");");
+  EmitLine(CallName(line) + "(" + CallArguments(line, "out ") + ");");
 }

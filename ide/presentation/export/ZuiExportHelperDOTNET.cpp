@@ -4,6 +4,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "presentation/export/ExportCLiterals.h"
@@ -20,22 +21,7 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
     vars.Scan(currentProc);
 }
 
-bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) {
-  const std::string &op = line->GetOperatorName();
-  if (WriteExportDefInPlace(line))
-    return true;
-  if (line->IsComment() || line->GetLineKind() == 7) {
-    WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
-    return true;
-  }
-  // IDE operators have no library counterpart; they stay readable as comments.
-  if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
-      op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()));
-    return true;
-  }
-  return false;
-}
+bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
 
 void ZuiExportHelperDOTNET::Unsupported(ZenProcLine *line, const std::string &what) const {
   throw ZbException(__FILE__, __LINE__, 20011,
@@ -124,6 +110,27 @@ std::string ZuiExportHelperDOTNET::CallName(ZenProcLine *line) const {
   if (line->GetLineKind() == 1)
     return GetProcedureName(line->GetCalledProcedure());
   return "ZOperatorSet." + ConvertToMethodName(line->GetOperatorName());
+}
+
+std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::string &outMarker) {
+  std::string args;
+  for (int g = 0; g < 4; ++g)
+    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+      const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
+      const std::string name = ExportVariables::VariableName(tree);
+      const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0))
+        Unsupported(line, "vector arguments");
+      std::string arg;
+      if (g == 2)
+        arg = Expr(tree);
+      else if (!var)
+        Unsupported(line, "an argument that is no variable");
+      else
+        arg = (g == 0 ? "" : outMarker) + (g < 2 ? IconicRef(name) : ControlRef(name));
+      args += (args.empty() ? "" : ", ") + arg;
+    }
+  return args;
 }
 
 void ZuiExportHelperDOTNET::EmitLine(const std::string &text) {

@@ -38,6 +38,9 @@ protected:
   std::string Element(const ZenTuple &value, long long index, const ZenParseTree *tree) const;
   /// "ZOperatorSet.Name" of an operator line, the procedure's name of a call.
   std::string CallName(ZenProcLine *line) const;
+  /// The arguments of a call line in parameter order; `outMarker` goes
+  /// before every output ("out " in C#).
+  std::string CallArguments(ZenProcLine *line, const std::string &outMarker);
   void EmitLine(const std::string &text);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
   [[noreturn]] void NotExportable(const ZenParseTree *tree) const;

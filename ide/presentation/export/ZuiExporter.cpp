@@ -9,6 +9,7 @@
 #include "presentation/export/ZuiExportHelperC.h"
 #include "presentation/export/ZuiExportHelperCPP.h"
 #include "presentation/export/ZuiExportHelperCS_DOTNET.h"
+#include "presentation/export/ZuiExportHelperVBN_DOTNET.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ ZuiExportHelper *CreateWriter(int language) {
     return new ZuiExportHelperC();
   case ExportCpp:
     return new ZuiExportHelperCPP();
+  case ExportVBNetDotNet:
+    return new ZuiExportHelperVBN_DOTNET();
   case ExportCSharpDotNet:
     return new ZuiExportHelperCS_DOTNET();
   default:

@@ -1,7 +1,7 @@
 // C# exports compile: each program's export is compiled with the Mono C#
 // compiler against declarations of the library's .NET interface, so a
-// syntax or type slip in the writer fails here. Programs the writer cannot
-// express yet are refused with a clear error and leave no file behind.
+// syntax or type slip in the writer fails here. Programs the .NET writers
+// cannot express yet are refused with a clear error and leave no file.
 
 #include "export_test_support.h"
 
@@ -44,24 +44,38 @@ TEST_P(CSharpExport, CompilesAgainstTheInterface) {
 INSTANTIATE_TEST_SUITE_P(Programs, CSharpExport,
                          ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output"));
 
-class CSharpRefused : public ExportProgramTest, public ::testing::WithParamInterface<const char *> {};
+struct RefusedCase {
+  const char *program;
+  int language;
+  const char *extension;
+  const char *languageName;
+};
 
-TEST_P(CSharpRefused, WithAClearErrorAndNoFile) {
-  Load(ProgramNamed(GetParam()));
+class DotNetRefused : public ExportProgramTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
+  const RefusedCase &c = GetParam();
+  Load(ProgramNamed(c.program));
   file_test::TempDir dir;
-  const std::string file = dir.File("out.cs");
+  const std::string file = dir.File(std::string("out.") + c.extension);
   ZuiExportOptions options = export_test::BodiesExported();
   options.exportFileName = file;
-  options.exportLanguage = ExportCSharpDotNet;
+  options.exportLanguage = c.language;
   try {
     ExportProgram(program.get(), options);
     ADD_FAILURE() << "exported";
   } catch (const ZbException &e) {
-    EXPECT_NE(e.GetMessage().find("to C#"), std::string::npos) << e.GetMessage();
+    EXPECT_NE(e.GetMessage().find(std::string("to ") + c.languageName), std::string::npos) << e.GetMessage();
   }
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, CSharpRefused, ::testing::Values("parallel", "vectors", "dicts"));
+INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
+                         ::testing::Values(RefusedCase{"parallel", ExportCSharpDotNet, "cs", "C#"},
+                                           RefusedCase{"vectors", ExportCSharpDotNet, "cs", "C#"},
+                                           RefusedCase{"dicts", ExportCSharpDotNet, "cs", "C#"},
+                                           RefusedCase{"parallel", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
+                                           RefusedCase{"vectors", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
+                                           RefusedCase{"dicts", ExportVBNetDotNet, "vb", "Visual Basic .NET"}));
 
 } // namespace
