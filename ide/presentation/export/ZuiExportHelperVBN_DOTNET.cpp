@@ -5,22 +5,35 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 
+#include <vector>
+
 ZuiExportHelperVBN_DOTNET::ZuiExportHelperVBN_DOTNET() { indentWidth = 2; }
 
 std::string ZuiExportHelperVBN_DOTNET::StringLiteral(const std::string &text) const {
   // Visual Basic strings know no escapes: quotes are doubled and control
   // characters are joined in with ChrW.
-  std::string out = "\"";
+  std::vector<std::string> parts;
+  std::string quoted;
+  auto endQuoted = [&]() {
+    if (!quoted.empty())
+      parts.push_back("\"" + quoted + "\"");
+    quoted.clear();
+  };
   for (unsigned char c : text) {
-    if (c == '"') {
-      out += "\"\"";
-    } else if (c < 0x20 || c == 0x7f) {
-      out += "\" & ChrW(" + std::to_string(c) + ") & \"";
+    if (c < 0x20 || c == 0x7f) {
+      endQuoted();
+      parts.push_back("ChrW(" + std::to_string(c) + ")");
     } else {
-      out += static_cast<char>(c);
+      quoted += c == '"' ? std::string("\"\"") : std::string(1, static_cast<char>(c));
     }
   }
-  return out + "\"";
+  endQuoted();
+  if (parts.empty())
+    return "\"\"";
+  std::string joined;
+  for (const std::string &part : parts)
+    joined += (joined.empty() ? "" : " & ") + part;
+  return joined;
 }
 
 void ZuiExportHelperVBN_DOTNET::BeginFunctionBody() {
