@@ -42,7 +42,8 @@ TEST_P(CSharpExport, CompilesAgainstTheInterface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CSharpExport,
-                         ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output"));
+                         ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output",
+                                           "parallel"));
 
 struct RefusedCase {
   const char *program;
@@ -71,8 +72,7 @@ TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
-                         ::testing::Values(RefusedCase{"parallel", ExportCSharpDotNet, "cs", "C#"},
-                                           RefusedCase{"vectors", ExportCSharpDotNet, "cs", "C#"},
+                         ::testing::Values(RefusedCase{"vectors", ExportCSharpDotNet, "cs", "C#"},
                                            RefusedCase{"dicts", ExportCSharpDotNet, "cs", "C#"},
                                            RefusedCase{"parallel", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
                                            RefusedCase{"vectors", ExportVBNetDotNet, "vb", "Visual Basic .NET"},

@@ -61,12 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
                                          GoldenCase{"cpp", ExportCpp})),
     CaseName);
 
-// The .NET writers have no form yet for parallel calls, vectors and
-// dictionaries; those programs are refused (test_export_dotnet.cpp).
+// The .NET writers have no form yet for vectors and dictionaries, Visual
+// Basic none for parallel calls; those programs are refused
+// (test_export_dotnet.cpp).
 INSTANTIATE_TEST_SUITE_P(DotNet, ExportGolden,
                          ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 9),
                                             ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
                                                               GoldenCase{"vb", ExportVBNetDotNet})),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(CSharpThreads, ExportGolden,
+                         ::testing::Combine(::testing::Values<size_t>(6),
+                                            ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet})),
                          CaseName);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "presentation/export/ZuiExportHelperCS_DOTNET.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProgram.h"
 #include "infra/ZbException.h"
@@ -262,10 +263,32 @@ void ZuiExportHelperCS_DOTNET::ExportErrorVarHandling() {
   tryDepth = 0;
   lastWasJump = false;
   switchSections.clear();
+  hasParStart = false;
+  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
+    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
+      hasParStart = true;
+}
+
+void ZuiExportHelperCS_DOTNET::WriteProcedureEnd(bool) {
+  if (hasParStart) {
+    WriteIndent();
+    Write("}\n");
+  }
 }
 
 void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   currentLine = nullptr;
+  if (hasParStart) {
+    // Threads started here end with the context: the body is its block.
+    WriteIndent();
+    Write("using (ZephThreadContext context = new ZephThreadContext())\n");
+    WriteIndent();
+    Write("{\n");
+    WriteComment(" +++ Threading variables ");
+    WriteIndent();
+    Write("ZephThread devThread;\n");
+    WriteNewline();
+  }
   // C# reads nothing that is not definitely assigned: locals start empty
   // and out parameters are set before the first line can return.
   auto declareList = [this](const char *type, bool iconic, const char *init) {

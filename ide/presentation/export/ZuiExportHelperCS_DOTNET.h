@@ -11,6 +11,7 @@
 
 #include "presentation/export/ZuiExportHelperDOTNET.h"
 
+#include <cstdint>
 #include <vector>
 
 class ZuiExportHelperCS_DOTNET : public ZuiExportHelperDOTNET {
@@ -45,6 +46,10 @@ public:
   void ExportErrorVarHandling() override;
   void DeclareLocalVariables() override;
   bool ExportProgLine(ZenProcLine *line) override;
+  void WriteProcedureEnd(bool earlyReturn) override;
+  /// A started call runs in a delegate written where the line stands.
+  void DeclareParallelWrappers() override {}
+  void DefineParallelWrappers() override {}
 
 protected:
   const char *LanguageName() const override { return "C#"; }
@@ -55,12 +60,17 @@ private:
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
   void ExportCall(ZenProcLine *line);
+  /// A par_start line (ZuiExportHelperCS_DOTNETThreads.cpp).
+  void ExportParallelCall(ZenProcLine *line);
+  void WriteThreadDelegateBody(ZenProcLine *line, const int64_t counts[4]);
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &nextLabel);
 
   /// Per open try block, for the name of its exception variable.
   int tryDepth = 0;
+  /// The procedure starts threads: its body runs in a thread context.
+  bool hasParStart = false;
   /// The last code line was break, continue, return or throw.
   bool lastWasJump = false;
   /// Per open switch: a section has begun.

@@ -14,8 +14,10 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
-  if (line->GetThreadParam() || op == "par_join") {
-    Unsupported(line, "parallel calls");
+  if (line->GetThreadParam()) {
+    ExportParallelCall(line);
+  } else if (op == "par_join") {
+    EmitLine("ZephThread.ParJoin(" + cond() + ");");
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);

@@ -83,3 +83,29 @@ namespace ZarvikDotNet
     public static void WriteTuple(ZTuple tuple, ZTuple name) {}
   }
 }
+
+// Thread helpers of the export template.
+public class ZephThreadContext : IDisposable
+{
+  public void Dispose() {}
+}
+
+public class ZephThread
+{
+  public delegate void ProcCallback(ZephThread thread);
+  public ZephThread(ZephThreadContext context, ProcCallback callback, int inputs, int outputs) {}
+  public static void ParJoin(ZarvikDotNet.ZTuple threads) {}
+  public ZarvikDotNet.ZObject GetInputIconicParamObject(int index) { return null; }
+  public ZarvikDotNet.ZTuple GetInputCtrlParamTuple(int index) { return null; }
+  public void StoreOutputIconicParamObject(int index, ZarvikDotNet.ZObject value) {}
+  public void StoreOutputCtrlParamTuple(int index, ZarvikDotNet.ZTuple value) {}
+  public void SetInputIconicParamObject(int index, ZarvikDotNet.ZObject value) {}
+  public void SetInputCtrlParamTuple(int index, ZarvikDotNet.ZTuple value) {}
+  public void BindOutputIconicParamObject(int index, bool global, ZarvikDotNet.ZObject value) {}
+  public void BindOutputCtrlParamTuple(int index, bool global, ZarvikDotNet.ZTuple value) {}
+  public void ParStart(out ZarvikDotNet.ZTuple threadId) { threadId = null; }
+  public void Start() {}
+  public bool IsDirectCall() { return false; }
+  public void Exit() {}
+  public void Dispose() {}
+}
