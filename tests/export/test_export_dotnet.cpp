@@ -74,7 +74,6 @@ TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
                          ::testing::Values(RefusedCase{"vectors", ExportCSharpDotNet, "cs", "C#"},
                                            RefusedCase{"dicts", ExportCSharpDotNet, "cs", "C#"},
-                                           RefusedCase{"parallel", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
                                            RefusedCase{"vectors", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
                                            RefusedCase{"dicts", ExportVBNetDotNet, "vb", "Visual Basic .NET"}));
 

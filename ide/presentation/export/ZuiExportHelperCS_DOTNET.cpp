@@ -263,10 +263,7 @@ void ZuiExportHelperCS_DOTNET::ExportErrorVarHandling() {
   tryDepth = 0;
   lastWasJump = false;
   switchSections.clear();
-  hasParStart = false;
-  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
-    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
-      hasParStart = true;
+  hasParStart = ProcedureStartsThreads();
 }
 
 void ZuiExportHelperCS_DOTNET::WriteProcedureEnd(bool) {

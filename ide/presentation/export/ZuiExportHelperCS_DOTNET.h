@@ -56,13 +56,25 @@ protected:
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
 
+  // par_start texts (*Threads.cpp).
+  std::string StatementEndText() const override { return ";"; }
+  std::string OutMarker() const override { return "out "; }
+  std::string BooleanText(bool value) const override { return value ? "true" : "false"; }
+  void BeginThreadCallback() override;
+  void EndThreadCallback(int64_t inputs, int64_t outputs) override;
+  void EnsureTupleExists(const std::string &ref) override;
+  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  void BeginThreadTry() override;
+  void BeginThreadCatch() override;
+  std::string DirectCallDeclaration() const override;
+  void RethrowIfDirectCall() override;
+  void EndThreadTry() override;
+
 private:
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
   void ExportCall(ZenProcLine *line);
-  /// A par_start line (ZuiExportHelperCS_DOTNETThreads.cpp).
-  void ExportParallelCall(ZenProcLine *line);
-  void WriteThreadDelegateBody(ZenProcLine *line, const int64_t counts[4]);
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &nextLabel);

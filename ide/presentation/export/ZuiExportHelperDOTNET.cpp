@@ -7,6 +7,7 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
+#include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
 #include "utilities/ZenTuple.h"
@@ -136,4 +137,32 @@ std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::s
 void ZuiExportHelperDOTNET::EmitLine(const std::string &text) {
   WriteLineIndent();
   Write("%s\n", text.c_str());
+}
+
+void ZuiExportHelperDOTNET::CheckParallelCall(ZenProcLine *line, int64_t counts[4]) const {
+  line->GetParamCounts(counts);
+  for (int g = 0; g < 4; ++g)
+    for (int64_t i = 0; i < counts[g]; ++i) {
+      const ZenParseTree *tree = line->GetParam(g, static_cast<uint64_t>(i))->GetTree();
+      if (tree && tree->GetVectorDimension() > 0)
+        Unsupported(line, "vector arguments of a parallel call");
+      if (g != 2 && ExportVariables::VariableName(tree).empty())
+        Unsupported(line, "an argument of a parallel call that is no variable");
+    }
+  if (!vars.Find(line->GetThreadParamText()))
+    Unsupported(line, "a thread handle that is no variable");
+}
+
+std::string ZuiExportHelperDOTNET::ThreadCopyName(ZenProcLine *line, int group, uint64_t index) {
+  ZenParamDescr *descr = line->GetParamDescr(group, index);
+  const std::string name =
+      descr ? descr->GetName() : "Param" + std::to_string(group) + "_" + std::to_string(index);
+  return (group < 2 ? "cbzo_" : "cbzv_") + name;
+}
+
+bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
+  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
+    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
+      return true;
+  return false;
 }

@@ -259,6 +259,14 @@ void ZuiExportHelperVBN_DOTNET::ExportErrorVarHandling() {
   lastWasJump = false;
   blocks.clear();
   labels.clear();
+  hasParStart = ProcedureStartsThreads();
+}
+
+void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
+  if (hasParStart) {
+    WriteIndent();
+    Write("End Using\n");
+  }
 }
 
 void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
@@ -269,6 +277,16 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
       throw ZbException(__FILE__, __LINE__, 20011,
                         "cannot export the vector variable '" + var.name + "' to Visual Basic .NET");
     (var.iconic ? iconicLocals : controlLocals) = true;
+  }
+  if (hasParStart) {
+    WriteNewline();
+    WriteIndent();
+    Write("Using context As New ZephThreadContext()\n");
+    WriteIndent();
+    WriteNewline();
+    WriteComment(" +++ Threading variables ");
+    WriteIndent();
+    Write("Dim devThread As ZephThread\n");
   }
   WriteNewline();
   for (int pass = 0; pass < 2; ++pass) {

@@ -51,11 +51,30 @@ public:
   void ExportErrorVarHandling() override;
   void DeclareLocalVariables() override;
   bool ExportProgLine(ZenProcLine *line) override;
+  void WriteProcedureEnd(bool earlyReturn) override;
+  /// A started call runs in a lambda written where the line stands.
+  void DeclareParallelWrappers() override {}
+  void DefineParallelWrappers() override {}
 
 protected:
   const char *LanguageName() const override { return "Visual Basic .NET"; }
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+
+  // par_start texts (*Threads.cpp).
+  std::string StatementEndText() const override { return std::string(); }
+  std::string OutMarker() const override { return std::string(); }
+  std::string BooleanText(bool value) const override { return value ? "True" : "False"; }
+  void BeginThreadCallback() override;
+  void EndThreadCallback(int64_t inputs, int64_t outputs) override;
+  void EnsureTupleExists(const std::string &ref) override;
+  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  void BeginThreadTry() override;
+  void BeginThreadCatch() override;
+  std::string DirectCallDeclaration() const override;
+  void RethrowIfDirectCall() override;
+  void EndThreadTry() override;
 
 private:
   void ExportCall(ZenProcLine *line);
@@ -71,6 +90,8 @@ private:
   int EnclosingBlock(std::initializer_list<const char *> kinds) const;
 
   int tryDepth = 0;
+  /// The procedure starts threads: its body runs in a thread context.
+  bool hasParStart = false;
   bool lastWasJump = false;
   /// Open blocks: operator and line index of their opening line.
   std::vector<std::pair<std::string, int>> blocks;

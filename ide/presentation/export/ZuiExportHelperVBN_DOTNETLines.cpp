@@ -67,8 +67,10 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   };
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
-  if (line->GetThreadParam() || op == "par_join") {
-    Unsupported(line, "parallel calls");
+  if (line->GetThreadParam()) {
+    ExportParallelCall(line);
+  } else if (op == "par_join") {
+    EmitLine("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
