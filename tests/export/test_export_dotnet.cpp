@@ -34,12 +34,58 @@ TEST_P(CSharpExport, CompilesAgainstTheInterface) {
   const std::string file = dir.File(std::string(GetParam()) + ".cs");
   Export(file, ExportCSharpDotNet);
   const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
-  // Warning 162 (unreachable code) is what a break after a jump gives.
-  const std::string command = "mcs -target:library -nowarn:162 -warnaserror -out:" + dir.File("out.dll") + " " +
+  // Warning 162 (unreachable code) is what a break after a jump gives; 219
+  // (a variable never read) is the program's own affair.
+  const std::string command = "mcs -target:library -nowarn:162,219 -warnaserror -out:" + dir.File("out.dll") + " " +
                               stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log"))
                                              << file_test::ReadText(file);
 }
+
+// The frame's variants: the application class with its test harnesses,
+// and a namespace around the class.
+struct FrameCase {
+  const char *name;
+  bool useTemplate;
+  int testMode;
+  const char *nameSpace;
+};
+
+class CSharpFrame : public ExportProgramTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(CSharpFrame, CompilesAgainstTheInterface) {
+  if (!HaveCompiler())
+    GTEST_SKIP() << "mcs (mono-mcs) is not installed";
+  const FrameCase &c = GetParam();
+  ProgramText text = ProgramNamed("procedures");
+  // The test-is-correct harness reports this variable of the program.
+  text.main.push_back("AutoTestIsCorrect := 1");
+  Load(text);
+  file_test::TempDir dir;
+  const std::string file = dir.File("frame.cs");
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = ExportCSharpDotNet;
+  options.useTemplate = c.useTemplate;
+  options.testMode = c.testMode;
+  options.namespaceName = c.nameSpace;
+  ASSERT_NO_THROW(ExportProgram(program.get(), options));
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  const std::string command = "mcs -target:exe -nowarn:162,219 -warnaserror -out:" + dir.File("out.exe") + " " + stubs +
+                              " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log"))
+                                             << file_test::ReadText(file);
+  if (c.testMode == 2)
+    EXPECT_NE(file_test::ReadText(file).find("Global_AutoTestIsCorrect = zv_AutoTestIsCorrect.I == 1;"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, CSharpFrame,
+                         ::testing::Values(FrameCase{"application", false, 0, ""},
+                                           FrameCase{"export_for_test", false, 1, ""},
+                                           FrameCase{"test_is_correct", false, 2, ""},
+                                           FrameCase{"namespace", false, 0, "Vision.Inspection"}),
+                         [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Programs, CSharpExport,
                          ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output",

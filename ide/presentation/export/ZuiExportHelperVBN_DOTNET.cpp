@@ -263,6 +263,12 @@ void ZuiExportHelperVBN_DOTNET::ExportErrorVarHandling() {
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
+  // The harness of test mode 2 reads the main procedure's verdict.
+  if (testMode == 2 && currentProc && currentProc->GetKind() == 0 && vars.Find("AutoTestIsCorrect")) {
+    WriteIndent();
+    Write("%s = (%s%s.I() = 1)\n", "Global_AutoTestIsCorrect", "zv_", "AutoTestIsCorrect");
+    WriteNewline();
+  }
   if (hasParStart) {
     WriteIndent();
     Write("End Using\n");
