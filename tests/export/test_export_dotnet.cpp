@@ -124,3 +124,32 @@ INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
                                            RefusedCase{"dicts", ExportVBNetDotNet, "vb", "Visual Basic .NET"}));
 
 } // namespace
+
+namespace {
+
+// Strings keep every character: C# escapes, Visual Basic doubles quotes and
+// joins control characters in.
+struct LiteralCase {
+  int language;
+  const char *extension;
+  const char *expected;
+};
+
+class DotNetStrings : public ExportProgramTest, public ::testing::WithParamInterface<LiteralCase> {};
+
+TEST_P(DotNetStrings, KeepTabsQuotesAndBackslashes) {
+  const LiteralCase &c = GetParam();
+  Load(ProgramText{"strings", {"S := 'a\\tb\"c\\\\d'", "write_tuple (S, 'result.tup')"}, {}});
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string("strings.") + c.extension);
+  Export(file, c.language);
+  const std::string text = file_test::ReadText(file);
+  EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DotNetStrings,
+                         ::testing::Values(LiteralCase{ExportCSharpDotNet, "cs", "new ZTuple(\"a\\tb\\\"c\\\\d\")"},
+                                           LiteralCase{ExportVBNetDotNet, "vb",
+                                                       "new ZTuple(\"a\" & ChrW(9) & \"b\"\"c\\d\")"}));
+
+} // namespace
