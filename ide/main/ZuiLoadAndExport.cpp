@@ -299,8 +299,7 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
     });
   } else {
     options.exportLanguage = ExportLanguageForFileName(target.toStdString(), exportViaCom);
-    if (options.exportLanguage != ExportText && options.exportLanguage != ExportC &&
-        options.exportLanguage != ExportCpp) {
+    if (!ExportLanguageAvailable(options.exportLanguage)) {
       // These writers are not part of the program yet: refused, never
       // answered with a silent success.
       client.PrintError(Tr("export to %1 is not available in this build")

@@ -61,4 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
                                          GoldenCase{"cpp", ExportCpp})),
     CaseName);
 
+// The .NET writers have no form yet for vectors and dictionaries; those
+// programs are refused (test_export_dotnet.cpp).
+INSTANTIATE_TEST_SUITE_P(DotNet, ExportGolden,
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 9),
+                                            ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
+                                                              GoldenCase{"vb", ExportVBNetDotNet})),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(DotNetThreads, ExportGolden,
+                         ::testing::Combine(::testing::Values<size_t>(6),
+                                            ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
+                                                              GoldenCase{"vb", ExportVBNetDotNet})),
+                         CaseName);
+
 } // namespace

@@ -135,7 +135,7 @@ int ConvertProgramFile(const std::string &source, const std::string &destination
   const std::string target = EffectiveDestination(source, destination);
   options.exportLanguage = ExportLanguageForFileName(target, false);
   options.exportFileName = target;
-  if (options.exportLanguage != ExportText && options.exportLanguage != ExportC && options.exportLanguage != ExportCpp) {
+  if (!ExportLanguageAvailable(options.exportLanguage)) {
     error = "Exporting of program '" + source + "' to '" + target + "' failed: no writer for this language";
     return -1;
   }

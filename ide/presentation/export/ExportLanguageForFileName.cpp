@@ -27,6 +27,11 @@ int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
   return ExportText;
 }
 
+bool ExportLanguageAvailable(int language) {
+  return language == ExportText || language == ExportC || language == ExportCpp || language == ExportVBNetDotNet ||
+         language == ExportCSharpDotNet;
+}
+
 const char *ExportLanguageName(int language) {
   switch (language) {
   case ExportC:

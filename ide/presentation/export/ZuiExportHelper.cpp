@@ -367,3 +367,21 @@ bool ZuiExportHelper::IsNegativeConstant(const ZenParseTree *tree) {
     return value[0].GetD() < 0;
   return false;
 }
+
+// Comments, export_def texts, and lines without library counterpart (IDE
+// operators, inactive or invalid lines) stay readable as comments.
+bool ZuiExportHelper::WriteNonCodeLine(ZenProcLine *line) {
+  const std::string &op = line->GetOperatorName();
+  if (WriteExportDefInPlace(line))
+    return true;
+  if (line->IsComment() || line->GetLineKind() == 7) {
+    WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
+    return true;
+  }
+  if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
+      op == "stop") {
+    WriteComment(" " + ConvertText(line->GetText()));
+    return true;
+  }
+  return false;
+}

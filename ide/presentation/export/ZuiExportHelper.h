@@ -152,6 +152,9 @@ protected:
                                   const std::string &target) const;
   /// The block depth of the current line inside its procedure.
   int CurrentLineDepth() const;
+  /// Lines without code of the languages that copy every other line as a
+  /// comment; true when the line was written.
+  bool WriteNonCodeLine(ZenProcLine *line);
   /// The loop of the two wrapper operations over the par_start lines.
   void WriteParallelWrappers(bool definition);
   /// The wrapper of the call on `line`; nothing in writers without threads.

@@ -137,21 +137,7 @@ void ZuiExportHelperCPP::EmitLine(const std::string &text) {
   Write("%s\n", text.c_str());
 }
 
-bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) {
-  const std::string &op = line->GetOperatorName();
-  if (WriteExportDefInPlace(line))
-    return true;
-  if (line->IsComment() || line->GetLineKind() == 7) {
-    WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
-    return true;
-  }
-  if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
-      op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()));
-    return true;
-  }
-  return false;
-}
+bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
 
 bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();

@@ -8,6 +8,8 @@
 #include "presentation/export/ZuiExportHelperASCII.h"
 #include "presentation/export/ZuiExportHelperC.h"
 #include "presentation/export/ZuiExportHelperCPP.h"
+#include "presentation/export/ZuiExportHelperCS_DOTNET.h"
+#include "presentation/export/ZuiExportHelperVBN_DOTNET.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ ZuiExportHelper *CreateWriter(int language) {
     return new ZuiExportHelperC();
   case ExportCpp:
     return new ZuiExportHelperCPP();
+  case ExportVBNetDotNet:
+    return new ZuiExportHelperVBN_DOTNET();
+  case ExportCSharpDotNet:
+    return new ZuiExportHelperCS_DOTNET();
   default:
     return nullptr;
   }
@@ -50,7 +56,7 @@ ZuiExporter::ZuiExporter(const ZuiExportOptions &options, ExportCollection &coll
     throw ZbException(__FILE__, __LINE__, 20011,
                       std::string("export language ") + std::to_string(language) +
                           " is not available in this build");
-  if (language == ExportC || language == ExportCpp)
+  if (language != ExportText)
     writer->SetCollection(&collection);
   writer->SetExportDefLists(&collection.exportDefsFileBegin, &collection.exportDefsFileEnd);
   writer->SetEncoding(options.encoding);

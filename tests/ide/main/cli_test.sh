@@ -162,11 +162,23 @@ case "$case_name" in
     grep -q "void measure" open.cpp || fail "the unprotected program was not exported"
     ;;
   unavailable_languages)
-    run 2 -convert prog.zeph prog.cs; expect_text "export to C# is not available in this build"
     run 2 -convert prog.zeph - cs -COM; expect_text "export to C# is not available in this build"
-    run 2 -convert prog.zeph prog.vb; expect_text "export to Visual Basic .NET is not available in this build"
+    run 2 -convert prog.zeph - vb -COM; expect_text "export to Visual Basic .NET is not available in this build"
     run 2 -convert prog.zeph prog.bas; expect_text "export to Visual Basic 6 is not available in this build"
     [ ! -e prog.cs ] && [ ! -e prog.vb ] && [ ! -e prog.bas ] || fail "a refused export wrote a file"
+    ;;
+  visual_basic_export)
+    # Without -COM a .vb destination is Visual Basic .NET for the .NET interface.
+    run 0 -convert prog.zeph prog.vb
+    grep -q "^Module ZephrelExportProg" prog.vb || fail "no exported module in prog.vb"
+    grep -q "Public Sub action()" prog.vb || fail "no main procedure in prog.vb"
+    ;;
+  csharp_export)
+    # Without -COM a .cs destination is C# for the .NET interface.
+    run 0 -convert prog.zeph prog.cs
+    grep -q "public partial class ZephrelExport" prog.cs || fail "no exported class in prog.cs"
+    grep -q "public void action()" prog.cs || fail "no main procedure in prog.cs"
+    run 0 -convert prog.zeph cs
     ;;
   invalid_lines_export)
     # prog.zeph calls a procedure as a function: not a valid line.
