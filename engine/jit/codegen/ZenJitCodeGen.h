@@ -154,6 +154,13 @@ public:
   void GenErrorCheck(llvm::Value *error, llvm::Value *expected, int kind,
                      llvm::BasicBlock *continuation = nullptr, int mode = CheckUnequal,
                      LineInformation *record = nullptr);
+  /// Where a failed built-in operation of the current line goes while
+  /// give_error is off: the line's swallow block, or null when the line's
+  /// errors are always raised (conditions, loop headers, no line).
+  llvm::BasicBlock *SwallowTarget();
+  /// Ends the current line's code: a swallowed failure resets the line's
+  /// outputs and joins the code of the next line.
+  void GenSwallowedLineEnd(ZenProcLine *line);
   /// The record of the current line, made on its first check; null without
   /// a current line.
   LineInformation *GetLineInformation();
@@ -379,6 +386,8 @@ private:
   bool m_checkInit = true;
   bool m_clearObject = false;
   ZenVariable *m_pendingWriteBack = nullptr;
+  bool m_lowering = false; ///< a program line's own code is being generated
+  llvm::BasicBlock *m_swallowBlock = nullptr;
 
   std::map<std::string, llvm::Value *> m_variables;
   std::map<std::string, llvm::Function *> m_runtimeFunctions;

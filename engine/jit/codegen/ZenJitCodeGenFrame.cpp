@@ -179,7 +179,11 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   llvm::Value *isError = mode == CheckGreater
                              ? m_builder.CreateICmpSGT(error, expectedValue, "is_error")
                              : m_builder.CreateICmpNE(error, expectedValue, "is_error");
-  if (kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
+  // Errors in conditions and loop headers are raised whatever give_error
+  // says, as interpreted.
+  const bool lineRaises = m_lowering && m_currentLine &&
+                          (m_currentLine->IsConditionOp() || m_currentLine->IsForOp());
+  if (!lineRaises && kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
       kind != KindIconicUnset && kind != KindControlUnset) {
     // Operator errors count only while give_error is on; a constant side
     // folds the test away.
@@ -193,7 +197,21 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   llvm::BasicBlock *target = continuation;
   if (!target)
     target = CreateBlock("no_error");
-  m_builder.CreateCondBr(isError, InnermostOpenLevel().buildExceptionBlock, target);
+  llvm::BasicBlock *swallow =
+      kind == KindOperation || kind == KindLibraryRead ? SwallowTarget() : nullptr;
+  if (swallow) {
+    // As interpreted, give_error off swallows the failure: the rest of the
+    // line is skipped.
+    llvm::BasicBlock *failed = CreateBlock("operation_failed");
+    m_builder.CreateCondBr(isError, failed, target);
+    PlaceBlock(failed);
+    PositionAt(failed);
+    llvm::Value *giveError = CallRuntime("@c__get_give_error", {GenLoadContext()});
+    m_builder.CreateCondBr(m_builder.CreateICmpNE(giveError, MakeTypedConstant("int", 0)),
+                           InnermostOpenLevel().buildExceptionBlock, swallow);
+  } else {
+    m_builder.CreateCondBr(isError, InnermostOpenLevel().buildExceptionBlock, target);
+  }
   if (!continuation) {
     PlaceBlock(target);
     PositionAt(target);

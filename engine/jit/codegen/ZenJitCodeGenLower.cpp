@@ -130,7 +130,10 @@ void ZenJitCodeGen::LowerProcedureBody() {
     GenStopCheck(FindVariableSlot(ContextName));
     m_currentLine = line;
     ResetLineLocals();
+    m_lowering = true;
     LowerLine(line);
+    m_lowering = false;
+    GenSwallowedLineEnd(line);
   }
   llvm::BasicBlock *block = m_builder.GetInsertBlock();
   if (!block->getTerminator()) {

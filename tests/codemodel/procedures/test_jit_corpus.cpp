@@ -62,4 +62,47 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
   }
 }
 
+// With give_error off the interpreter skips the rest of a line whose
+// expression fails and resets its outputs; conditions and loop headers
+// still raise, also out of a compiled callee.
+TEST_F(JitCorpus, GiveErrorOffSwallowsAsInterpreted) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> body;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"assignment skipped", {"Out := 5", "V := [1, 2]", "Out := V + [1, 2, 3]", "Out := [Out, 7]"}, false},
+      {"output reset", {"Out := 5", "V := [1, 2]", "Out := V + [1, 2, 3]"}, false},
+      {"in a loop", {"Out := []", "for I := 1 to 3 by 1", "W := [1, 2]", "T := W + [1, 2, 3]", "Out := [Out, I, |T|]", "endfor"}, false},
+      {"inside try", {"Out := 1", "try", "W := [1, 2]", "Out := W + [1, 2, 3]", "Out := [Out, 2]", "catch (E)", "Out := 'caught'", "endtry"}, false},
+      {"operator input", {"V := [1, 2]", "tuple_concat (V, V + [1, 2, 3], Out)", "Out := [Out, 3]"}, false},
+      {"missing dictionary key", {"create_dict (D)", "Out := 4", "Out := D.missing", "Out := [Out, 1]"}, false},
+      {"condition still raises", {"V := [1, 2]", "Out := 0", "if (V + [1, 2, 3] > 0)", "Out := 1", "endif"}, true},
+      {"throw caught", {"Out := 0", "try", "throw ([5])", "catch (E)", "Out := E", "endtry"}, false},
+      {"loop header still raises", {"Out := 0", "V := [1, 2]", "for I := 1 to V + [1, 2, 3] by 1", "Out := I", "endfor"}, true},
+  };
+  mainPrefix = {"dev_set_check ('~give_error')"};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome interpreted = Run(c.body, "0", false);
+    Outcome compiled = Run(c.body, "0", true);
+    EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
+    EXPECT_EQ(interpreted.output, compiled.output);
+    EXPECT_EQ(interpreted.errors, compiled.errors);
+    EXPECT_EQ(c.raised, !interpreted.errors.empty()) << interpreted.errors;
+  }
+}
+
+// The seventh element of a caught error (call depth) is -1 in compiled code,
+// as the exception tuples of compiled code always give it; the other
+// elements match the interpreter's.
+TEST_F(JitCorpus, CaughtErrorOfCompiledCodeHasNoCallDepth) {
+  const std::vector<std::string> body = {
+      "try", "W := [1, 2]", "Out := W + [1, 2, 3]", "catch (E)", "Out := E[6]", "endtry"};
+  Outcome compiled = Run(body, "0", true);
+  EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
+  EXPECT_EQ("[-1]", compiled.output);
+}
+
 } // namespace
