@@ -100,6 +100,7 @@ public:
     llvm::Value *forStart = nullptr;
     llvm::Value *forEnd = nullptr;
     llvm::Value *forStep = nullptr;
+    llvm::Value *forIndex = nullptr; ///< hidden index of an internal-index loop
   };
 
   /// The code generator of `procedure` (may be null for a bare function):
@@ -271,7 +272,10 @@ public:
   void GenReturn(bool lastLine);
 
   // Loops, branches, return, break and continue --------------------------------
-  void GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end, llvm::Value *step);
+  /// With `internalIndex` the loop counts on a hidden index and the loop
+  /// variable only receives its value, so writes in the body do not steer it.
+  void GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end, llvm::Value *step,
+              bool internalIndex = false);
   void GenEndFor();
   void GenWhileHead();
   void GenWhileTest(llvm::Value *condition, bool release);
@@ -301,6 +305,8 @@ public:
   void GenRaise(llvm::Value *value);
   void OpenForRegion(llvm::Value *start, llvm::Value *end, llvm::Value *step);
   void CloseForRegion();
+  /// Releases the bounds (and hidden index) of a for region.
+  void ReleaseForSlots(const TryLevel &level);
 
   // Procedure calls ---------------------------------------------------------------
   /// A call of `callee`: directly when `function` is given, else through

@@ -45,6 +45,10 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"operator input error", {"V := [1, 2]", "tuple_concat (V, V + [1, 2, 3], Out)"}, "0", {}},
       {"condition error", {"V := [1, 2]", "if (V + [1, 2, 3] > 0)", "Out := 1", "endif"}, "0", {}},
       {"callee tuple error", {"h0 (In, T)", "Out := T"}, "2", {{"Out := [In, In] + [1, 2, 3]"}}},
+      {"for on an internal index", {"Out := []", "for I := 1 to In by 1 __use_internal_index__", "Out := [Out, I]", "I := 10", "endfor", "Out := [Out, I]"}, "5", {}},
+      {"for on an internal index, real and descending", {"Out := []", "for I := In to 0.5 by -0.75 __use_internal_index__", "Out := [Out, I]", "I := I - 100", "endfor", "Out := [Out, I]"}, "3", {}},
+      {"nested for on an internal index with break", {"Out := []", "for I := 1 to In by 1 __use_internal_index__", "for J := I to In by 1 __use_internal_index__", "if (J > 3)", "break", "endif", "Out := [Out, I * 10 + J]", "J := 0", "endfor", "endfor"}, "4", {}},
+      {"for on an internal index fails in the body", {"Out := 0", "V := [1, 2]", "for I := 1 to In by 1 __use_internal_index__", "Out := Out + I", "if (I == 2)", "Out := V + [1, 2, 3]", "endif", "endfor"}, "4", {}},
       {"break continue", {"Out := 0", "for I := 1 to 100 by 1", "if (I % 3 == 0)", "continue", "endif", "if (I > In)", "break", "endif", "Out := Out + I", "endfor"}, "10", {}},
   };
   for (const Case &c : cases) {
@@ -103,6 +107,18 @@ TEST_F(JitCorpus, CaughtErrorOfCompiledCodeHasNoCallDepth) {
   Outcome compiled = Run(body, "0", true);
   EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
   EXPECT_EQ("[-1]", compiled.output);
+}
+
+// A loop on an internal index runs its full count, whatever the body writes
+// into the loop variable; the variable ends one step past the end.
+TEST_F(JitCorpus, InternalIndexLoopIgnoresWritesToItsVariable) {
+  const std::vector<std::string> body = {
+      "Out := []", "for I := 1 to In by 1 __use_internal_index__", "Out := [Out, I]", "I := 10",
+      "endfor", "Out := [Out, I]"};
+  Outcome compiled = Run(body, "3", true);
+  EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
+  EXPECT_EQ("", compiled.errors);
+  EXPECT_EQ("[1,2,3,4]", compiled.output);
 }
 
 } // namespace
