@@ -3,6 +3,9 @@
 
 #include "jit_run_fixture.h"
 
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +122,22 @@ TEST_F(JitCorpus, InternalIndexLoopIgnoresWritesToItsVariable) {
   EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
   EXPECT_EQ("", compiled.errors);
   EXPECT_EQ("[1,2,3,4]", compiled.output);
+}
+
+// `V := {}` alone leaves V without a type: the lines that use V are invalid
+// ("Variable of undefined type used"), are passed over without an error as
+// every invalid line is, and keep the procedure interpreted.
+TEST_F(JitCorpus, AVariableOfUndefinedTypeMakesItsLinesInvalid) {
+  const std::vector<std::string> body = {"Out := 5", "V := {}", "Out := V.length()"};
+  for (bool jit : {false, true}) {
+    SCOPED_TRACE(jit);
+    Outcome run = Run(body, "0", jit);
+    EXPECT_EQ("[5]", run.output);
+    EXPECT_EQ("", run.errors);
+    EXPECT_FALSE(run.compiled);
+    for (uint64_t line : {1, 2})
+      EXPECT_TRUE(proc->GetBody()->GetLine(line)->GetFlags() & ZenProcLine::UndefinedVariableType);
+  }
 }
 
 } // namespace
