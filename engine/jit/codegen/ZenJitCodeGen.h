@@ -328,6 +328,16 @@ public:
   void LowerProcedureBody();
   /// One program line; a kind whose lowering does not exist throws.
   void LowerLine(ZenProcLine *line);
+  /// A dev_set_check line: switches give_error for the running instance.
+  void GenSetCheck(ZenProcLine *line, llvm::Value *contextSlot);
+  /// A line of one of the environment's own operators.
+  void GenInternalOperatorLine(ZenProcLine *line, llvm::Value *contextSlot);
+  void GenInternalOperatorCall(llvm::Value *contextSlot, const std::string &name,
+                               const std::vector<Operand> &iconicIn,
+                               const std::vector<llvm::Value *> &iconicOut,
+                               const std::vector<Operand> &controlIn,
+                               const std::vector<llvm::Value *> &controlOut, bool direct);
+  void GenDevDisplay(llvm::Value *variableSlot, llvm::Value *variableAddress);
   void SetCurrentLine(ZenProcLine *line) { m_currentLine = line; }
   ZenProcLine *GetCurrentLine() const { return m_currentLine; }
   void SetCurrentParamNumber(int number) { m_currentParam = number; }

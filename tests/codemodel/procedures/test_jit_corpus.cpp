@@ -5,6 +5,10 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "operatordb/ZenGenExecuteDescr.h"
+#include "operatordb/ZenOperatorDB.h"
+
+#include <zarvik/ztuple.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,12 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"for on an internal index, real and descending", {"Out := []", "for I := In to 0.5 by -0.75 __use_internal_index__", "Out := [Out, I]", "I := I - 100", "endfor", "Out := [Out, I]"}, "3", {}},
       {"nested for on an internal index with break", {"Out := []", "for I := 1 to In by 1 __use_internal_index__", "for J := I to In by 1 __use_internal_index__", "if (J > 3)", "break", "endif", "Out := [Out, I * 10 + J]", "J := 0", "endfor", "endfor"}, "4", {}},
       {"for on an internal index fails in the body", {"Out := 0", "V := [1, 2]", "for I := 1 to In by 1 __use_internal_index__", "Out := Out + I", "if (I == 2)", "Out := V + [1, 2, 3]", "endif", "endfor"}, "4", {}},
+      {"check mode switched in the procedure", {"dev_set_check ('~give_error')", "V := [1, 2]", "Out := 1", "Out := V + [1, 2, 3]", "dev_set_check ('give_error')", "Out := [Out, 2]"}, "0", {}},
+      {"check mode switched on again", {"dev_set_check ('~give_error')", "dev_set_check ('give_error')", "V := [1, 2]", "Out := V + [1, 2, 3]"}, "0", {}},
+      {"insert", {"T := [1, 2, 3]", "insert (T, In, 1, Out)"}, "9", {}},
+      {"exception data", {"try", "throw ([In, 'why'])", "catch (E)", "dev_get_exception_data (E, ['error_code', 'procedure'], Out)", "endtry"}, "4", {}},
+      {"exception data of a failed operation", {"V := [1, 2]", "try", "Out := V + [1, 2, 3]", "catch (E)", "dev_get_exception_data (E, 'error_code', Out)", "endtry"}, "0", {}},
+      {"update switches", {"dev_update_pc ('off')", "dev_update_time ('on')", "Out := In"}, "3", {}},
       {"break continue", {"Out := 0", "for I := 1 to 100 by 1", "if (I % 3 == 0)", "continue", "endif", "if (I > In)", "break", "endif", "Out := Out + I", "endfor"}, "10", {}},
   };
   for (const Case &c : cases) {
@@ -138,6 +148,64 @@ TEST_F(JitCorpus, AVariableOfUndefinedTypeMakesItsLinesInvalid) {
     for (uint64_t line : {1, 2})
       EXPECT_TRUE(proc->GetBody()->GetLine(line)->GetFlags() & ZenProcLine::UndefinedVariableType);
   }
+}
+
+// A refused mode of the environment's switches stops the run on the same
+// line with the same extended code both ways; compiled code reports it with
+// the engine-call error code, the interpreter with its evaluation code.
+TEST_F(JitCorpus, ARefusedSwitchValueStopsOnItsLine) {
+  for (const char *line : {"dev_set_check ('on')", "dev_update_pc ('sometimes')"}) {
+    SCOPED_TRACE(line);
+    const std::vector<std::string> body = {line, "Out := 1"};
+    Outcome interpreted = Run(body, "0", false);
+    Outcome compiled = Run(body, "0", true);
+    EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
+    EXPECT_EQ(interpreted.output, compiled.output);
+    const std::string where = std::string("/1301/1/") + line + "/p ";
+    EXPECT_EQ("21064" + where, interpreted.errors);
+    EXPECT_EQ("21002" + where, compiled.errors);
+  }
+}
+
+int TripleFirst(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out) {
+  if (ZctGetCPar(&in[0], 0).type != Z_TYPE_INT)
+    return 1201;
+  ZenTuple tripled(1, 3 * ZctGetL(&in[0], 0, 0));
+  out[0] = tripled.Release();
+  if (out[0].capacity == 0)
+    out[0].elem = &out[0]; // an inline value lives in the record
+  return 2;
+}
+
+int DoNothing(ZenProcLine *, ZenProcCall *) { return 0; }
+
+// Operators the environment implements as functions compile to a call of
+// the function; exec-style operators keep their procedure interpreted.
+TEST_F(JitCorpus, TheEnvironmentsFunctionOperatorsCompile) {
+  static const ZenCtrlInParamDef in[] = {{"Value", "integer", "number", "1", nullptr}, {}};
+  static const ZenCtrlOutParamDef out[] = {{"Tripled", "integer", "number"}, {}};
+  static bool registered = [] {
+    ZenOperatorDB *db = ZenOperatorDB::Instance();
+    db->AddInternalOperator(
+        new ZenGenFuncOperator("zzt_jit_triple", &TripleFirst, nullptr, nullptr, in, out));
+    db->AddInternalOperator(
+        new ZenGenExecOperator("zzt_jit_nothing", &DoNothing, nullptr, nullptr, nullptr, nullptr));
+    return true;
+  }();
+  (void)registered;
+  for (const char *input : {"7", "'x'"}) {
+    SCOPED_TRACE(input);
+    const std::vector<std::string> body = {"zzt_jit_triple (In + 1, T)", "Out := [T, In]"};
+    Outcome interpreted = Run(body, input, false);
+    Outcome compiled = Run(body, input, true);
+    EXPECT_TRUE(compiled.compiled) << compiled.whyNot;
+    EXPECT_EQ(interpreted.output, compiled.output);
+    EXPECT_EQ(interpreted.errors, compiled.errors);
+  }
+  Outcome exec = Run({"zzt_jit_nothing ()", "Out := In"}, "5", true);
+  EXPECT_EQ("[5]", exec.output);
+  EXPECT_FALSE(exec.compiled);
+  EXPECT_NE(std::string::npos, exec.whyNot.find("gen_zeph_op")) << exec.whyNot;
 }
 
 } // namespace
