@@ -130,4 +130,18 @@ TEST_F(CodeGenTest, TheEnvironmentsSwitchesCallTheirRuntimeFunctions) {
   }
 }
 
+// A passing check costs no call: give_error is asked only once an
+// operator's status has failed.
+TEST_F(CodeGenTest, GiveErrorIsAskedOnlyAfterAFailedCheck) {
+  Lower(Procedure("p", {}, {}, {"dev_update_time ('off')"}));
+  ASSERT_EQ("", gen->VerifyFunctions());
+  EXPECT_EQ("", jittest::FileCheck(gen->PrintModule(),
+                                   "CHECK: call i32 (i64, ...) @\"@c__IF_call_zeph_update_time\"\n"
+                                   "CHECK-NOT: @c__get_give_error\n"
+                                   "CHECK: br i1 %is_error{{[0-9]*}}, label %operation_failed, label %no_error{{[0-9]*}}\n"
+                                   "CHECK: operation_failed:\n"
+                                   "CHECK-NEXT: load\n"
+                                   "CHECK-NEXT: call i32 @\"@c__get_give_error\"\n"));
+}
+
 } // namespace
