@@ -242,7 +242,10 @@ int ZenProcCall::HandleLineException(ZenException &exception) {
   InstRef inst(*this);
   if (!inst)
     return 1;
-  if (IsAlwaysRaised(line, exception.GetCode()) || inst->GetGiveError()) {
+  // An error that already names a procedure was raised by a compiled callee
+  // that ran inside this line; it passes on as an interpreted callee's would.
+  if (IsAlwaysRaised(line, exception.GetCode()) || inst->GetGiveError() ||
+      !exception.procedureName.empty()) {
     StoreErrorCode(exception.GetExtCode());
     if (exception.procedureName.empty() && procedure) {
       exception.procedureName = procedure->GetName();

@@ -100,6 +100,7 @@ public:
     llvm::Value *forStart = nullptr;
     llvm::Value *forEnd = nullptr;
     llvm::Value *forStep = nullptr;
+    llvm::Value *forIndex = nullptr; ///< hidden index of an internal-index loop
   };
 
   /// The code generator of `procedure` (may be null for a bare function):
@@ -154,6 +155,13 @@ public:
   void GenErrorCheck(llvm::Value *error, llvm::Value *expected, int kind,
                      llvm::BasicBlock *continuation = nullptr, int mode = CheckUnequal,
                      LineInformation *record = nullptr);
+  /// Where a failed built-in operation of the current line goes while
+  /// give_error is off: the line's swallow block, or null when the line's
+  /// errors are always raised (conditions, loop headers, no line).
+  llvm::BasicBlock *SwallowTarget();
+  /// Ends the current line's code: a swallowed failure resets the line's
+  /// outputs and joins the code of the next line.
+  void GenSwallowedLineEnd(ZenProcLine *line);
   /// The record of the current line, made on its first check; null without
   /// a current line.
   LineInformation *GetLineInformation();
@@ -264,7 +272,10 @@ public:
   void GenReturn(bool lastLine);
 
   // Loops, branches, return, break and continue --------------------------------
-  void GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end, llvm::Value *step);
+  /// With `internalIndex` the loop counts on a hidden index and the loop
+  /// variable only receives its value, so writes in the body do not steer it.
+  void GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end, llvm::Value *step,
+              bool internalIndex = false);
   void GenEndFor();
   void GenWhileHead();
   void GenWhileTest(llvm::Value *condition, bool release);
@@ -294,6 +305,8 @@ public:
   void GenRaise(llvm::Value *value);
   void OpenForRegion(llvm::Value *start, llvm::Value *end, llvm::Value *step);
   void CloseForRegion();
+  /// Releases the bounds (and hidden index) of a for region.
+  void ReleaseForSlots(const TryLevel &level);
 
   // Procedure calls ---------------------------------------------------------------
   /// A call of `callee`: directly when `function` is given, else through
@@ -315,6 +328,16 @@ public:
   void LowerProcedureBody();
   /// One program line; a kind whose lowering does not exist throws.
   void LowerLine(ZenProcLine *line);
+  /// A dev_set_check line: switches give_error for the running instance.
+  void GenSetCheck(ZenProcLine *line, llvm::Value *contextSlot);
+  /// A line of one of the environment's own operators.
+  void GenInternalOperatorLine(ZenProcLine *line, llvm::Value *contextSlot);
+  void GenInternalOperatorCall(llvm::Value *contextSlot, const std::string &name,
+                               const std::vector<Operand> &iconicIn,
+                               const std::vector<llvm::Value *> &iconicOut,
+                               const std::vector<Operand> &controlIn,
+                               const std::vector<llvm::Value *> &controlOut, bool direct);
+  void GenDevDisplay(llvm::Value *variableSlot, llvm::Value *variableAddress);
   void SetCurrentLine(ZenProcLine *line) { m_currentLine = line; }
   ZenProcLine *GetCurrentLine() const { return m_currentLine; }
   void SetCurrentParamNumber(int number) { m_currentParam = number; }
@@ -379,6 +402,8 @@ private:
   bool m_checkInit = true;
   bool m_clearObject = false;
   ZenVariable *m_pendingWriteBack = nullptr;
+  bool m_lowering = false; ///< a program line's own code is being generated
+  llvm::BasicBlock *m_swallowBlock = nullptr;
 
   std::map<std::string, llvm::Value *> m_variables;
   std::map<std::string, llvm::Function *> m_runtimeFunctions;

@@ -74,11 +74,10 @@ void ZenJitCodeGen::LowerControlLine(ZenProcLine *line) {
     GenEndIf();
     return;
   case ZenControlStatement::For: {
+    // Loops marked to use an internal index count on one of their own, so
+    // changes of the loop variable in the body do not steer them.
     auto *loop = dynamic_cast<ZenProcLineForOp *>(line);
-    // The interpreter counts such loops on an index of its own, so changes
-    // of the loop variable in the body do not steer them.
-    if (loop && loop->IsCompatibilityMode())
-      throw ZenJitTextError("for loops with __use_internal_index__ are not supported");
+    const bool internalIndex = loop && loop->IsCompatibilityMode();
     auto *variable = dynamic_cast<ZenParseTreeVar *>(ParamTree(line, 3, 0));
     if (!variable || !variable->GetVariable())
       throw ZenJitTextError("vector expressions: for loop with a vector expression as index variable");
@@ -89,7 +88,7 @@ void ZenJitCodeGen::LowerControlLine(ZenProcLine *line) {
     m_currentParam = 2;
     llvm::Value *step = GenLoopValue(ParamTree(line, 2, 2), "#for_step");
     OpenForRegion(start, end, step);
-    GenFor(variable->GetVariable()->GetName(), start, end, step);
+    GenFor(variable->GetVariable()->GetName(), start, end, step, internalIndex);
     return;
   }
   case ZenControlStatement::EndFor:

@@ -179,21 +179,39 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   llvm::Value *isError = mode == CheckGreater
                              ? m_builder.CreateICmpSGT(error, expectedValue, "is_error")
                              : m_builder.CreateICmpNE(error, expectedValue, "is_error");
-  if (kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
-      kind != KindIconicUnset && kind != KindControlUnset) {
-    // Operator errors count only while give_error is on; a constant side
-    // folds the test away.
-    if (!llvm::isa<llvm::ConstantInt>(isError) ||
-        !llvm::cast<llvm::ConstantInt>(isError)->isZero()) {
-      llvm::Value *giveError = CallRuntime("@c__get_give_error", {GenLoadContext()});
-      isError = m_builder.CreateAnd(
-          isError, m_builder.CreateICmpNE(giveError, MakeTypedConstant("int", 0)), "is_error");
-    }
-  }
+  // Errors in conditions and loop headers are raised whatever give_error
+  // says, as interpreted.
+  const bool lineRaises = m_lowering && m_currentLine &&
+                          (m_currentLine->IsConditionOp() || m_currentLine->IsForOp());
+  // Operator errors count only while give_error is on. The switch is asked
+  // only once a check has failed, so passing checks cost no call; a constant
+  // side folds the test away.
+  const bool askGiveError =
+      !lineRaises && kind != KindCopy && kind != KindOperation && kind != KindLibraryRead &&
+      kind != KindIconicUnset && kind != KindControlUnset &&
+      !(llvm::isa<llvm::ConstantInt>(isError) && llvm::cast<llvm::ConstantInt>(isError)->isZero());
   llvm::BasicBlock *target = continuation;
   if (!target)
     target = CreateBlock("no_error");
-  m_builder.CreateCondBr(isError, InnermostOpenLevel().buildExceptionBlock, target);
+  llvm::BasicBlock *raise = InnermostOpenLevel().buildExceptionBlock;
+  // With give_error off, a failed operation skips the rest of its line as
+  // interpreted; other failures go on with the line.
+  llvm::BasicBlock *giveErrorOff = nullptr;
+  if (kind == KindOperation || kind == KindLibraryRead)
+    giveErrorOff = SwallowTarget();
+  else if (askGiveError)
+    giveErrorOff = target;
+  if (giveErrorOff) {
+    llvm::BasicBlock *failed = CreateBlock("operation_failed");
+    m_builder.CreateCondBr(isError, failed, target);
+    PlaceBlock(failed);
+    PositionAt(failed);
+    llvm::Value *giveError = CallRuntime("@c__get_give_error", {GenLoadContext()});
+    m_builder.CreateCondBr(m_builder.CreateICmpNE(giveError, MakeTypedConstant("int", 0)), raise,
+                           giveErrorOff);
+  } else {
+    m_builder.CreateCondBr(isError, raise, target);
+  }
   if (!continuation) {
     PlaceBlock(target);
     PositionAt(target);

@@ -34,7 +34,7 @@ void ZenJitCodeGen::GenTempTupleClear(llvm::Value *slot) {
 }
 
 void ZenJitCodeGen::GenFor(const std::string &variable, llvm::Value *start, llvm::Value *end,
-                           llvm::Value *step) {
+                           llvm::Value *step, bool internalIndex) {
   if (!start)
     ThrowJitNull("start", 4299);
   if (!end)
@@ -52,20 +52,38 @@ void ZenJitCodeGen::GenFor(const std::string &variable, llvm::Value *start, llvm
   llvm::BasicBlock *cont = CreateBlock("for_continue");
   llvm::BasicBlock *merge = CreateBlock("for_merge");
 
-  GenTempTupleFree(var);
-  GenTupleAlloc(var, 1);
-  llvm::Value *r0 = CallRuntime("@c__copy_for_loop_start", {Load(var), Load(start)});
+  // The slot the loop arithmetic runs on: the variable itself, or a hidden
+  // index whose value the variable receives after every step.
+  llvm::Value *index = var;
+  if (internalIndex) {
+    index = AllocateVariable("#for_index", "@TUPLE", true, RegisterNone, nullptr, false);
+    if (!m_tryStack.empty() && m_tryStack.back().forStart == start)
+      m_tryStack.back().forIndex = index;
+  }
+  ZenVariable *engineVar = m_procedure ? m_procedure->FindVariable(variable) : nullptr;
+  auto publish = [&]() {
+    if (internalIndex) {
+      GenTempTupleFree(var);
+      GenTupleAlloc(var, 1);
+      GenErrorCheck(CallRuntime("@c__copy_for_loop_start", {Load(var), Load(index)}),
+                    MakeTypedConstant("INT4", 2), KindEngine);
+    }
+    GenGlobalWriteBack(engineVar);
+  };
+
+  GenTempTupleFree(index);
+  GenTupleAlloc(index, 1);
+  llvm::Value *r0 = CallRuntime("@c__copy_for_loop_start", {Load(index), Load(start)});
   GenErrorCheck(r0, MakeTypedConstant("INT4", 2), KindEngine, copyOk);
 
-  ZenVariable *engineVar = m_procedure ? m_procedure->FindVariable(variable) : nullptr;
   PlaceBlock(copyOk);
   PositionAt(copyOk);
-  GenGlobalWriteBack(engineVar);
+  publish();
   m_builder.CreateBr(next);
 
   PlaceBlock(next);
   PositionAt(next);
-  llvm::Value *r1 = CallRuntime("@c__is_larger_step", {Load(var), Load(end), Load(step)});
+  llvm::Value *r1 = CallRuntime("@c__is_larger_step", {Load(index), Load(end), Load(step)});
   m_builder.CreateCondBr(m_builder.CreateICmpSGE(r1, MakeTypedConstant("int", 0)), nextErr, nextNoErr);
 
   PlaceBlock(nextErr);
@@ -79,15 +97,17 @@ void ZenJitCodeGen::GenFor(const std::string &variable, llvm::Value *start, llvm
 
   PlaceBlock(cont);
   PositionAt(cont);
-  llvm::Value *r2 = CallRuntime("@c__add_inline", {Load(var), Load(step)});
+  llvm::Value *r2 = CallRuntime("@c__add_inline", {Load(index), Load(step)});
   GenErrorCheck(r2, MakeTypedConstant("INT4", 2), KindEngine);
-  GenGlobalWriteBack(engineVar);
+  publish();
   m_builder.CreateBr(next);
 
   PlaceBlock(merge);
   PositionAt(merge);
   for (llvm::Value *slot : {start, end, step})
     GenTempTupleClear(slot);
+  if (internalIndex)
+    GenTempTupleClear(index);
 
   PlaceBlock(body);
   PositionAt(body);

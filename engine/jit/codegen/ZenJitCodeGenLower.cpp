@@ -130,7 +130,10 @@ void ZenJitCodeGen::LowerProcedureBody() {
     GenStopCheck(FindVariableSlot(ContextName));
     m_currentLine = line;
     ResetLineLocals();
+    m_lowering = true;
     LowerLine(line);
+    m_lowering = false;
+    GenSwallowedLineEnd(line);
   }
   llvm::BasicBlock *block = m_builder.GetInsertBlock();
   if (!block->getTerminator()) {
@@ -151,8 +154,10 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
   case 5:
     LowerControlLine(line);
     return;
-  case 2: // internal function and exec operators have no lowering: the
-  case 3: // procedure stays interpreted
+  case 2:
+  case 3:
+    GenInternalOperatorLine(line, FindVariableSlot(ContextName));
+    return;
   case 4:
     break;
   case 6: // stop-type operations, comments and declarations make no code
@@ -233,6 +238,18 @@ void ZenJitCodeGen::LowerLine(ZenProcLine *line) {
     }
     case ZenInternalOp::Exit:
       GenExit();
+      return;
+    case ZenInternalOp::DevSetCheck:
+      GenSetCheck(line, FindVariableSlot(ContextName));
+      return;
+    case ZenInternalOp::Insert:
+    case ZenInternalOp::DevSetSystem:
+    case ZenInternalOp::DevGetSystem:
+    case ZenInternalOp::DevGetExceptionData:
+    case ZenInternalOp::DevUpdatePc:
+    case ZenInternalOp::DevUpdateTime:
+    case ZenInternalOp::DevClearObj:
+      GenInternalOperatorLine(line, FindVariableSlot(ContextName));
       return;
     case ZenInternalOp::Return: {
       GenCopyOutputArgs();

@@ -97,6 +97,13 @@ void ZenJitCodeGen::OpenForRegion(llvm::Value *start, llvm::Value *end, llvm::Va
   level.forStep = step;
 }
 
+void ZenJitCodeGen::ReleaseForSlots(const TryLevel &level) {
+  for (llvm::Value *slot : {level.forStart, level.forEnd, level.forStep})
+    GenTempTupleClear(slot);
+  if (level.forIndex)
+    GenTempTupleClear(level.forIndex);
+}
+
 void ZenJitCodeGen::CloseForRegion() {
   if (m_tryStack.size() < 2 || !m_tryStack.back().forStart)
     throw ZenJitTextError("Not in a FOR loop, but ENDFOR detected");
@@ -106,13 +113,11 @@ void ZenJitCodeGen::CloseForRegion() {
     m_builder.CreateBr(level.mergeBlock);
 
   PositionAt(level.buildExceptionBlock);
-  for (llvm::Value *slot : {level.forStart, level.forEnd, level.forStep})
-    GenTempTupleClear(slot);
+  ReleaseForSlots(level);
   m_builder.CreateBr(InnermostOpenLevel().buildExceptionBlock);
 
   PositionAt(level.catchBlock);
-  for (llvm::Value *slot : {level.forStart, level.forEnd, level.forStep})
-    GenTempTupleClear(slot);
+  ReleaseForSlots(level);
   llvm::Value *thrown = Load(level.exceptionSlot);
   m_builder.CreateStore(llvm::Constant::getNullValue(GetLlvmType("@TUPLE")), level.exceptionSlot);
   GenRaise(thrown);

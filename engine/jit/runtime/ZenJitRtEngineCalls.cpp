@@ -239,7 +239,8 @@ Zerror ZenJitRtCallZephOperator(int64_t descr, ...) {
     ZenExecInstEditMutex::RelockGuard relock;
     if (mutex)
       relock = mutex->TemporarilyUnlock();
-    op->CallFunction(inObj.data(), outObj.data(), inCtrl.data(), outCtrl.data());
+    // The operator's own status counts: a refusal is an error, as interpreted.
+    status = op->CallFunction(inObj.data(), outObj.data(), inCtrl.data(), outCtrl.data());
     if (mutex)
       mutex->Relock(relock);
   } catch (const ZbException &error) {

@@ -47,7 +47,10 @@ protected:
     Write(proc, body);
     for (ZenProcedure *each : {proc, mainProc})
       each->RefreshAfterEdit(); // variable types, as after an edit
-    Write({"Out := -1", "p (" + input + ", Out)"});
+    std::vector<std::string> main = mainPrefix;
+    main.push_back("Out := -1");
+    main.push_back("p (" + input + ", Out)");
+    Write(main);
   }
 
   /// Runs the built program from its start.
@@ -80,6 +83,8 @@ protected:
   }
 
   ZenProcedure *proc = nullptr;
+  /// Lines the main procedure runs before it calls `p`.
+  std::vector<std::string> mainPrefix;
 };
 
 } // namespace jit_test

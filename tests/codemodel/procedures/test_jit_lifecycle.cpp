@@ -63,8 +63,8 @@ TEST_F(JitLifecycle, ABreakpointKeepsTheProcedureInterpretedUntilItIsGone) {
 }
 
 TEST_F(JitLifecycle, AProcedureTheGeneratorCannotCompileRunsInterpreted) {
-  // The environment's own operators have no lowering yet.
-  const std::vector<std::string> body = {"dev_set_check ('give_error')", "Out := In * 3"};
+  // dev_get_system has no compiled form that answers as the interpreter does.
+  const std::vector<std::string> body = {"dev_get_system ('engine_environment', E)", "Out := In * 3"};
   {
     jit_test::Outcome interpreted = Run(body, "2", false);
     jit_test::Outcome tried = Run(body, "2", true);
@@ -74,7 +74,7 @@ TEST_F(JitLifecycle, AProcedureTheGeneratorCannotCompileRunsInterpreted) {
     EXPECT_FALSE(tried.compiled);
     ZenJitProc *compiled = proc->GetJitProc();
     EXPECT_EQ(ZenJitProc::StateNo, compiled->GetEligibilityState());
-    EXPECT_NE(std::string::npos, compiled->GetReasonText().find("dev_set_check"))
+    EXPECT_NE(std::string::npos, compiled->GetReasonText().find("dev_get_system"))
         << compiled->GetReasonText();
   }
 }
@@ -160,7 +160,7 @@ TEST_F(JitLifecycle, EachChangeOfTheAnswerIsSaidOnce) {
 }
 
 TEST_F(JitLifecycle, ABlockingCalleeAndAnUncompilableBodyAreNamed) {
-  Build({"h0 (In, Out)"}, "3", true, {{"dev_set_check ('give_error')", "Out := In"}});
+  Build({"h0 (In, Out)"}, "3", true, {{"dev_get_system ('engine_environment', E)", "Out := In"}});
   JitReports reports(Start());
   // The helper passes the line checks; it blocks p once the generator has
   // refused it.
@@ -170,7 +170,7 @@ TEST_F(JitLifecycle, ABlockingCalleeAndAnUncompilableBodyAreNamed) {
   // line.
   EXPECT_EQ((std::vector<std::string>{
                 "p no callee h0",
-                "h0 no 0: JIT compilation of 'dev_set_check' lines is not supported"}),
+                "h0 no 0: JIT compilation of 'dev_get_system' lines is not supported"}),
             reports.TakeAll());
   EXPECT_FALSE(run.compiled);
 }

@@ -101,8 +101,47 @@ TEST_F(CodeGenTest, LineLocalsAreReusedByTheNextLine) {
 }
 
 TEST_F(CodeGenTest, UnsupportedLinesLeaveTheProcedureToTheInterpreter) {
-  ZenProcedure *proc = Procedure("p", {}, {}, {"dev_set_check ('give_error')"});
-  EXPECT_THROW(Lower(proc), ZenJitTextError);
+  for (const char *line : {"dev_set_system ('flush_graphic', 'true')",
+                           "dev_get_system ('engine_environment', E)"}) {
+    SCOPED_TRACE(line);
+    ZenProcedure *proc = Procedure("p", {}, {}, {line});
+    EXPECT_THROW(Lower(proc), ZenJitTextError);
+  }
+}
+
+TEST_F(CodeGenTest, TheEnvironmentsSwitchesCallTheirRuntimeFunctions) {
+  const struct {
+    const char *line;
+    const char *patterns;
+  } cases[] = {
+      {"dev_set_check ('~give_error')",
+       "CHECK: call i32 @\"@c__set_give_error\"(i64 %{{[0-9]+}}, %{{.*}}*\n"
+       "CHECK: store i32 3, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
+      {"dev_update_time ('off')",
+       "CHECK: call i32 (i64, ...) @\"@c__IF_call_zeph_update_time\"(i64 %{{[0-9]+}}, %{{.*}}*"},
+      {"insert ([1, 2], 5, 0, T)",
+       "CHECK: call i32 @insert(%{{.*}}* %{{[0-9a-z_]+}}, %{{.*}}* %{{[0-9a-z_]+}}, %{{.*}}* %{{[0-9a-z_]+}}, "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    Lower(Procedure("p", {}, {}, {c.line}));
+    ASSERT_EQ("", gen->VerifyFunctions());
+    EXPECT_EQ("", jittest::FileCheck(gen->PrintModule(), c.patterns));
+  }
+}
+
+// A passing check costs no call: give_error is asked only once an
+// operator's status has failed.
+TEST_F(CodeGenTest, GiveErrorIsAskedOnlyAfterAFailedCheck) {
+  Lower(Procedure("p", {}, {}, {"dev_update_time ('off')"}));
+  ASSERT_EQ("", gen->VerifyFunctions());
+  EXPECT_EQ("", jittest::FileCheck(gen->PrintModule(),
+                                   "CHECK: call i32 (i64, ...) @\"@c__IF_call_zeph_update_time\"\n"
+                                   "CHECK-NOT: @c__get_give_error\n"
+                                   "CHECK: br i1 %is_error{{[0-9]*}}, label %operation_failed, label %no_error{{[0-9]*}}\n"
+                                   "CHECK: operation_failed:\n"
+                                   "CHECK-NEXT: load\n"
+                                   "CHECK-NEXT: call i32 @\"@c__get_give_error\"\n"));
 }
 
 } // namespace
