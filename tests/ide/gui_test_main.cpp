@@ -1,6 +1,7 @@
 // Runs the user-interface tests inside one QApplication on the offscreen
 // platform (unless the environment chose another, e.g. Xvfb's "xcb").
 #include "gui/ZuiGuiGlobals.h"
+#include "../gui_sanitizer_options.h"
 
 #include <QApplication>
 
