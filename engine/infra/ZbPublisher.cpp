@@ -82,7 +82,10 @@ ZbPublisher::~ZbPublisher() {
       // delete it under the handler call.
       first->BeginDelivery();
     }
-    first->PublisherDies();
+    {
+      ZbSubscription::Call call(*first);
+      first->PublisherDies();
+    }
     first->EndDelivery();
   }
   ZbMutexEnd(&m_lock);
@@ -103,18 +106,22 @@ bool ZbPublisher::HasNoSubscribers() const { return m_count.load() == 0; }
 
 bool ZbPublisher::HasSubscribers() const { return m_count.load() != 0; }
 
+// Detaching waits for handlers running on other threads, which may take the
+// link lock themselves: the subscriptions are gathered and held under the
+// locks and detached after letting go of them.
+
 void ZbPublisher::UnsubscribeOwner(const void *owner) {
-  Lock link(ZbSubscription::LinkLock());
   std::vector<ZbSubscription *> matching;
   {
+    Lock link(ZbSubscription::LinkLock());
     Lock lock(m_lock);
     for (ZbSubscription *subscription : m_subscriptions)
-      if (subscription->GetOwner() == owner && subscription->GetSubscriber())
+      if (subscription->GetOwner() == owner && subscription->GetSubscriber()) {
+        subscription->BeginDelivery();
         matching.push_back(subscription);
+      }
   }
-  // The link lock keeps them attached until each is detached here.
-  for (ZbSubscription *subscription : matching)
-    subscription->Detach();
+  ZbSubscription::DetachHeld(matching);
 }
 
 void ZbPublisher::Unsubscribe(ZbSubscriber *subscriber) {
@@ -123,16 +130,17 @@ void ZbPublisher::Unsubscribe(ZbSubscriber *subscriber) {
 }
 
 void ZbPublisher::Unsubscribe(ZbSubscriber &subscriber) {
-  Lock link(ZbSubscription::LinkLock());
   std::vector<ZbSubscription *> matching;
   {
+    Lock link(ZbSubscription::LinkLock());
     Lock lock(m_lock);
     for (ZbSubscription *subscription : m_subscriptions)
-      if (subscription->GetSubscriber() == &subscriber)
+      if (subscription->GetSubscriber() == &subscriber) {
+        subscription->BeginDelivery();
         matching.push_back(subscription);
+      }
   }
-  for (ZbSubscription *subscription : matching)
-    subscription->Detach();
+  ZbSubscription::DetachHeld(matching);
 }
 
 bool ZbPublisher::IsSubscribedOwner(const void *owner) const {
@@ -180,8 +188,11 @@ void ZbPublisher::Deliver(ZbChangeContextSP context, ZbSubscriber *target) {
   Snapshot snapshot;
   TakeSnapshot(target, snapshot);
   while (ZbSubscription *subscription = snapshot.Current()) {
-    if (!subscription->IsDetached())
-      subscription->OnChange(context.GetContext());
+    {
+      ZbSubscription::Call call(*subscription);
+      if (call.Allowed())
+        subscription->OnChange(context.GetContext());
+    }
     snapshot.Finish();
   }
 }
@@ -191,11 +202,14 @@ void ZbPublisher::DeliverKind(int type, ZbSubscriber *target) {
   Snapshot snapshot;
   TakeSnapshot(target, snapshot);
   while (ZbSubscription *subscription = snapshot.Current()) {
-    if (!subscription->IsDetached()) {
-      ZbChangeContextSP context = subscription->CreateContext(type);
-      if (ZbChangeContext *raw = context.GetContext()) {
-        raw->SetSender(this);
-        subscription->OnChange(raw);
+    {
+      ZbSubscription::Call call(*subscription);
+      if (call.Allowed()) {
+        ZbChangeContextSP context = subscription->CreateContext(type);
+        if (ZbChangeContext *raw = context.GetContext()) {
+          raw->SetSender(this);
+          subscription->OnChange(raw);
+        }
       }
     }
     snapshot.Finish();

@@ -12,23 +12,40 @@ ZbSubscriber::~ZbSubscriber() {
   ZbMutexEnd(&m_lock);
 }
 
+// Detaching waits for handlers running on other threads, which may take the
+// link lock themselves: the subscriptions are gathered and held under the
+// locks and detached after letting go of them.
+
 void ZbSubscriber::UnsubscribeFrom(ZbPublisher *publisher) {
-  Lock link(ZbSubscription::LinkLock());
-  Lock lock(m_lock);
-  // Nobody else changes the list while the link lock is held.
   std::vector<ZbSubscription *> matching;
-  for (ZbSubscription *subscription : m_subscriptions)
-    if (subscription->GetPublisher() == publisher)
-      matching.push_back(subscription);
-  for (ZbSubscription *subscription : matching)
-    subscription->Detach();
+  {
+    Lock link(ZbSubscription::LinkLock());
+    Lock lock(m_lock);
+    for (ZbSubscription *subscription : m_subscriptions)
+      if (subscription->GetPublisher() == publisher) {
+        subscription->BeginDelivery();
+        matching.push_back(subscription);
+      }
+  }
+  ZbSubscription::DetachHeld(matching);
 }
 
 void ZbSubscriber::UnsubscribeAll() {
-  Lock link(ZbSubscription::LinkLock());
-  Lock lock(m_lock);
-  while (!m_subscriptions.empty())
-    m_subscriptions.front()->Detach();
+  // Again until none is left: others may subscribe meanwhile.
+  for (;;) {
+    std::vector<ZbSubscription *> all;
+    {
+      Lock link(ZbSubscription::LinkLock());
+      Lock lock(m_lock);
+      for (ZbSubscription *subscription : m_subscriptions) {
+        subscription->BeginDelivery();
+        all.push_back(subscription);
+      }
+    }
+    if (all.empty())
+      return;
+    ZbSubscription::DetachHeld(all);
+  }
 }
 
 std::size_t ZbSubscriber::CountSubscriptions() const {

@@ -16,7 +16,9 @@ public:
   ZbSubscriber() = default;
   ZbSubscriber(const ZbSubscriber &) = delete;
   ZbSubscriber &operator=(const ZbSubscriber &) = delete;
-  /// Detaches every subscription; nobody is told.
+  /// Detaches every subscription; nobody is told. Waits for handlers that
+  /// run on other threads; a subclass whose handlers use its own members
+  /// calls UnsubscribeAll() in its own destructor.
   virtual ~ZbSubscriber();
 
   virtual void UnsubscribeFrom(ZbPublisher *publisher);

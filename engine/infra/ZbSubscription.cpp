@@ -3,7 +3,12 @@
 #include "infra/ZbPublisher.h"
 #include "infra/ZbSubscriber.h"
 
+#include <chrono>
+#include <thread>
+
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+thread_local const ZbSubscription::Call *ZbSubscription::s_innermostCall = nullptr;
 
 std::recursive_mutex &ZbSubscription::LinkLock() {
   // Never destroyed: publishers and subscribers with static lifetime may
@@ -55,18 +60,52 @@ void ZbSubscription::Unlink() {
 }
 
 void ZbSubscription::Detach() {
-  bool destroy;
+  const ZbSubscriber *subscriber;
   {
     Lock link(LinkLock());
     if (m_detached.load())
       return;
+    subscriber = m_subscriber.load();
     Unlink();
+    // Our own hold keeps the subscription while we wait below.
+    m_hold.fetch_add(1);
     m_detached.store(true);
-    // Whoever brings the word to "detached, not held" deletes.
-    destroy = m_hold.fetch_or(kDetachedBit) == 0;
+    m_hold.fetch_or(kDetachedBit);
   }
-  if (destroy)
-    delete this;
+  AwaitCallsElsewhere(subscriber);
+  // Whoever brings the word to "detached, not held" deletes.
+  EndDelivery();
+}
+
+void ZbSubscription::DetachHeld(const std::vector<ZbSubscription *> &held) {
+  for (ZbSubscription *subscription : held) {
+    subscription->Detach();
+    subscription->EndDelivery();
+  }
+}
+
+void ZbSubscription::AwaitCallsElsewhere(const ZbSubscriber *subscriber) const {
+  for (const Call *call = s_innermostCall; call; call = call->m_outer)
+    if (&call->m_subscription == this || (subscriber && call->m_subscriber == subscriber))
+      return;
+  for (int spins = 0; m_calls.load() != 0; ++spins) {
+    if (spins < 64)
+      std::this_thread::yield();
+    else
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+}
+
+ZbSubscription::Call::Call(ZbSubscription &subscription)
+    : m_subscription(subscription), m_subscriber(subscription.m_subscriber.load()),
+      m_outer(s_innermostCall) {
+  m_subscription.m_calls.fetch_add(1);
+  s_innermostCall = this;
+}
+
+ZbSubscription::Call::~Call() {
+  s_innermostCall = m_outer;
+  m_subscription.m_calls.fetch_sub(1);
 }
 
 void ZbSubscription::BeginDelivery() { m_hold.fetch_add(1); }

@@ -11,6 +11,12 @@
 // Deliveries take only a publisher's lock, and none while a handler runs;
 // they hold subscriptions through an atomic count.
 //
+// Detaching waits, outside every lock, until no other thread runs a handler
+// through the subscription, so that its owner may die right after. It does
+// not wait when the detaching thread is itself inside a handler of that
+// subscription or of another of the same subscriber: that would wait for
+// itself, or for a sibling handler that may be detaching this one.
+//
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_INFRA_ZBSUBSCRIPTION_H
@@ -22,6 +28,7 @@
 #include <cstdint>
 #include <list>
 #include <mutex>
+#include <vector>
 
 class ZbPublisher;
 class ZbSubscriber;
@@ -47,8 +54,10 @@ public:
   /// A new context of the class the handler expects; the base builds a plain
   /// one with value 0.
   virtual ZbChangeContextSP CreateContext(int type);
-  /// Leaves both lists; deletes the subscription unless a delivery still
-  /// holds it, in which case the last such delivery deletes it.
+  /// Leaves both lists, waits for handler calls on other threads (see
+  /// above), and deletes the subscription unless a delivery still holds it,
+  /// in which case the last such delivery deletes it. Callers must not hold
+  /// the link lock, nor a lock that a handler may take.
   virtual void Detach();
 
   ZbSubscriber *GetSubscriber() const { return m_subscriber.load(); }
@@ -57,6 +66,9 @@ public:
 
   /// The lock that every change of the subscription lists takes first.
   static std::recursive_mutex &LinkLock();
+  /// Detaches subscriptions gathered, each with a hold taken, under the
+  /// link lock that the caller has let go since; lets go of the holds.
+  static void DetachHeld(const std::vector<ZbSubscription *> &held);
 
 protected:
   ZbSubscription(ZbPublisher *publisher, ZbSubscriber *subscriber, DeferLink);
@@ -66,6 +78,14 @@ protected:
 private:
   friend class ZbPublisher;
   friend class ZbSubscriber;
+  class Call;
+
+  /// Waits until no handler call through this subscription runs on another
+  /// thread, unless this thread is inside one of `subscriber`'s handlers.
+  void AwaitCallsElsewhere(const ZbSubscriber *subscriber) const;
+  // The innermost handler call of this thread; each call links to the one
+  // it runs inside.
+  static thread_local const Call *s_innermostCall;
 
   /// Called with the link lock held.
   void Unlink();
@@ -83,10 +103,33 @@ private:
   static constexpr uint32_t kDetachedBit = 0x80000000u;
   std::atomic<uint32_t> m_hold{0};
   std::atomic<bool> m_detached{false};
+  // Handler calls running through this subscription, on any thread.
+  std::atomic<uint32_t> m_calls{0};
 
   // Positions in the two lists, valid while the side is set.
   std::list<ZbSubscription *>::iterator m_subscriberPos;
   std::list<ZbSubscription *>::iterator m_publisherPos;
+};
+
+/// One handler call through a subscription, on the stack of the thread that
+/// makes it. Counted before the subscription is tested for being detached,
+/// so that a detaching thread either sees the call or the call sees the
+/// detachment. Allocates nothing.
+class ZbSubscription::Call {
+public:
+  explicit Call(ZbSubscription &subscription);
+  ~Call();
+  Call(const Call &) = delete;
+  Call &operator=(const Call &) = delete;
+
+  /// Whether the handler may be called: the subscription is still attached.
+  bool Allowed() const { return !m_subscription.m_detached.load(); }
+
+private:
+  friend class ZbSubscription;
+  ZbSubscription &m_subscription;
+  const ZbSubscriber *m_subscriber;
+  const Call *m_outer;
 };
 
 #endif
