@@ -306,10 +306,10 @@ int ZenJitProc::Call(void *context, ZenLocalValueContainerArray &iconicIn,
     ZLIDestroyTuple(result);
     return 21;
   }
-  return RaiseError(result);
+  return RaiseError(result, ctx.GetThrowPlace());
 }
 
-int ZenJitProc::RaiseError(void *value) {
+int ZenJitProc::RaiseError(void *value, const LineInformation *throwPlace) {
   auto *tuple = static_cast<Zctuple *>(value);
   if (!tuple)
     return 2;
@@ -348,6 +348,12 @@ int ZenJitProc::RaiseError(void *value) {
     ZenTuple copy(*tuple);
     exception = std::make_unique<ZenException>(__FILE__, __LINE__, 21001,
                                                new ZenException::UserThrowData(copy));
+    if (throwPlace) {
+      exception->procedureName = throwPlace->procedureName;
+      exception->line = throwPlace->lineNumber;
+      exception->operationName = throwPlace->operatorName;
+      exception->inProtectedProcedure = throwPlace->protectedProcedure;
+    }
   }
   const Zerror status = ZLIDestroyTuple(tuple);
   if (status != Z_MSG_TRUE)

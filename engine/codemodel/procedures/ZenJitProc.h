@@ -16,6 +16,7 @@
 #include <string>
 
 class ZenExecInst;
+struct LineInformation;
 class ZenLocalValueContainerArray;
 class ZenProcedure;
 
@@ -67,8 +68,9 @@ public:
   /// Set by the compiler at the first compilation.
   void SetJitName(const std::string &name) { m_jitName = name; }
   /// Turns a tuple returned by compiled code into an exception and throws
-  /// it; returns only the status of a tuple that could not be released.
-  int RaiseError(void *tuple);
+  /// it; returns only the status of a tuple that could not be released. A
+  /// thrown value is reported at `throwPlace` when that is known.
+  int RaiseError(void *tuple, const LineInformation *throwPlace = nullptr);
 
 private:
   /// The line that keeps the procedure from running compiled, or null.

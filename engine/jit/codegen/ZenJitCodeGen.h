@@ -59,6 +59,9 @@ public:
     /// The library refused a dictionary read; raised whatever give_error
     /// says, with the library's error code as the interpreter raises it.
     KindLibraryRead = 10,
+    /// The environment refused a switch value; the engine code follows the
+    /// refusal (count, type or value of the input), as interpreted.
+    KindParamValue = 11,
   };
   /// Comparison of the error check.
   enum CheckMode : int { CheckUnequal = 0, CheckGreater = 1 };

@@ -133,6 +133,7 @@ LineInformation *ZenJitCodeGen::GetLineInformation() {
                              : m_currentLine->GetText();
     if (m_procedure) {
       info->procedureName = m_procedure->GetName();
+      info->protectedProcedure = m_procedure->GetProtectionState() != 0;
       if (ZenProcBody *body = m_procedure->GetBody())
         for (uint64_t i = 0; i < body->GetLineCount(); ++i)
           if (body->GetLine(i) == m_currentLine) {

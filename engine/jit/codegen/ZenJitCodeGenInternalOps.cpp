@@ -32,7 +32,7 @@ void ZenJitCodeGen::GenSetCheck(ZenProcLine *line, llvm::Value *contextSlot) {
   llvm::Value *status = CallRuntime("@c__set_give_error", {Load(contextSlot), Load(value)});
   if (temp)
     GenTempTupleFree(value);
-  GenErrorCheck(status, MakeTypedConstant("INT4", 2), KindEngine);
+  GenErrorCheck(status, MakeTypedConstant("INT4", 2), KindParamValue);
 }
 
 void ZenJitCodeGen::GenInternalOperatorLine(ZenProcLine *line, llvm::Value *contextSlot) {
@@ -95,6 +95,9 @@ void ZenJitCodeGen::GenInternalOperatorCall(llvm::Value *contextSlot, const std:
                                             bool direct) {
   std::vector<llvm::Value *> args;
   std::string function;
+  int32_t kind = KindEngine;
+  if (name == "dev_update_pc" || name == "dev_update_time")
+    kind = KindParamValue;
   if (name == "dev_update_pc") {
     function = "@c__IF_call_zeph_update_pc";
     args.push_back(Load(contextSlot));
@@ -131,7 +134,7 @@ void ZenJitCodeGen::GenInternalOperatorCall(llvm::Value *contextSlot, const std:
   for (const Operand &in : controlIn)
     if (in.temporary)
       GenTempTupleFree(in.slot);
-  GenErrorCheck(status, MakeTypedConstant("INT4", 2), KindEngine);
+  GenErrorCheck(status, MakeTypedConstant("INT4", 2), kind);
 }
 
 void ZenJitCodeGen::GenDevDisplay(llvm::Value *variableSlot, llvm::Value *variableAddress) {

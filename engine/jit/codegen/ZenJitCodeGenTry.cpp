@@ -64,7 +64,14 @@ void ZenJitCodeGen::GenEndTry() {
   m_tryStack.pop_back();
 }
 
-void ZenJitCodeGen::GenThrow(llvm::Value *thrownSlot) { GenRaise(Load(thrownSlot)); }
+void ZenJitCodeGen::GenThrow(llvm::Value *thrownSlot) {
+  // The thrown value is the user's own, so the line it was thrown on travels
+  // beside it: a throw nobody catches is reported there.
+  CallRuntime("@c__NoteThrow",
+              {GenLoadContext(),
+               MakeTypedConstant("INT4_8", reinterpret_cast<uint64_t>(GetLineInformation()))});
+  GenRaise(Load(thrownSlot));
+}
 
 void ZenJitCodeGen::GenRaise(llvm::Value *value) {
   if (!value)

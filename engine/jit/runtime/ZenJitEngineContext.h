@@ -11,6 +11,9 @@
 #ifndef ZENGINE_JIT_RUNTIME_ZENJITENGINECONTEXT_H
 #define ZENGINE_JIT_RUNTIME_ZENJITENGINECONTEXT_H
 
+#include "jit/runtime/ZenJitLineInformation.h"
+
+#include <memory>
 #include <vector>
 
 class ZenExecInst;
@@ -34,10 +37,19 @@ public:
     return m_varMngrs.empty() ? nullptr : m_varMngrs.back();
   }
 
+  /// Kept by each throw: a thrown value that leaves the call is reported at
+  /// the line that threw it. Null clears the record.
+  void SetThrowPlace(const LineInformation *where) {
+    m_throwPlace = where ? std::make_unique<LineInformation>(*where) : nullptr;
+  }
+  /// The line of the last throw, or null.
+  const LineInformation *GetThrowPlace() const { return m_throwPlace.get(); }
+
 private:
   ZenExecInst *m_inst;
   ZenJitTuplePool *m_pool;
   std::vector<ZenJitVarMngr *> m_varMngrs;
+  std::unique_ptr<LineInformation> m_throwPlace;
 };
 
 #endif

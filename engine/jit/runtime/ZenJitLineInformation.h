@@ -16,6 +16,8 @@ struct LineInformation {
   int32_t lineNumber = 0; ///< position in the procedure body, from 1
   std::string operatorName;
   std::string procedureName;
+  /// The procedure is protected: its errors say so, as interpreted.
+  bool protectedProcedure = false;
   /// Set only for the check of a built-in operation in an expression: the
   /// operation's name and the extended code the line gives such failures,
   /// so the error reads as the interpreter's "operation failed" error.

@@ -13,6 +13,7 @@
 #include "codemodel/lines/ZenProcLineException.h"
 #include "infra/ZenException.h"
 #include "infra/ZenErrorCodeText.h"
+#include "jit/runtime/ZenJitEngineContext.h"
 #include "jit/runtime/ZenJitLineInformation.h"
 #include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
@@ -30,8 +31,10 @@ namespace {
 
 std::atomic<ZenJitDisplayCallback> s_displayCallback{nullptr};
 
-int EngineCodeOfKind(int32_t kind) {
+int EngineCodeOfKind(int32_t kind, Zerror code) {
   switch (kind) {
+  case 11: // a refused input of the environment's own operators
+    return code / 100 == 14 ? 21062 : code / 100 == 12 ? 21063 : 21064;
   case 2:
     return 21000;
   case 7:
@@ -77,7 +80,7 @@ void ZenJitRtBuildException(ZenJitEngineContext *ctx, Zerror code, int32_t kind,
     if (info && !info->expressionOperation.empty() &&
         BuildOperationException(code, *info, t) == Z_MSG_TRUE)
       return;
-    const int engineCode = EngineCodeOfKind(kind);
+    const int engineCode = EngineCodeOfKind(kind, code);
     ZLISetL(t, 1, engineCode);
     ZLISetS(t, 2, ZenZarvik::GetErrorText(code).c_str());
     ZLISetS(t, 3, ZenErrorCodeText(engineCode).c_str());
@@ -87,6 +90,17 @@ void ZenJitRtBuildException(ZenJitEngineContext *ctx, Zerror code, int32_t kind,
     ZLISetS(t, 7, info ? info->procedureName.c_str() : "");
   } catch (...) {
     // The texts could not be made; the code in position 0 still tells.
+  }
+}
+
+void ZenJitRtNoteThrow(ZenJitEngineContext *ctx, int64_t lineInfo) {
+  if (!ctx)
+    return;
+  try {
+    ctx->SetThrowPlace(reinterpret_cast<const LineInformation *>(lineInfo));
+  } catch (...) {
+    // Without memory the throw is reported without its line.
+    ctx->SetThrowPlace(nullptr);
   }
 }
 

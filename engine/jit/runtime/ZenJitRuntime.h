@@ -77,6 +77,7 @@ int ZenJitRtErrCase(Zctuple *switchValue, Zctuple *caseValue);
 // --- Exception tuples and operators bound by name ---------------------------
 void ZenJitRtBuildException(ZenJitEngineContext *ctx, Zerror code, int32_t kind,
                             int64_t lineInfo, Zctuple **slot);
+void ZenJitRtNoteThrow(ZenJitEngineContext *ctx, int64_t lineInfo);
 Zerror ZenJitRtDevGetExceptionData(Zctuple *exception, Zctuple *names,
                                    Zctuple **slot);
 Zerror ZenJitRtAssignAt(Zctuple *index, Zctuple *value, Zctuple **slot);

@@ -39,6 +39,7 @@ const std::vector<ZenJitRuntimeEntry> &ZenJitRuntimeFunctions() {
             "@TUPLE", "@ICONIC", "@TUPLE*"}},
       {"@c__BuildException", Addr(&ZenJitRtBuildException), "void",
        Args{"@ZEPH_CONTEXT", "Zerror", "INT4", "INT4_8", "@TUPLE*"}},
+      {"@c__NoteThrow", Addr(&ZenJitRtNoteThrow), "void", Args{"@ZEPH_CONTEXT", "INT4_8"}},
       {"@c__IF_call_zeph_procedure", Addr(&ZenJitRtCallZephProcedure), "@TUPLE",
        Args{"INT4_8", "INT4_8", "..."}},
       {"@c__IF_call_zeph_operator", Addr(&ZenJitRtCallZephOperator), "Zerror", Args{"INT4_8", "..."}},

@@ -37,6 +37,9 @@ TEST_F(JitCorpus, CompiledAndInterpretedRunsAgree) {
       {"call", {"h0 (In, T)", "Out := T * 2"}, "20", {{"Out := In + 1"}}},
       {"call in loop", {"Out := 0", "for I := 1 to In by 1", "h0 (I, T)", "Out := Out + T", "endfor"}, "10", {{"Out := In * In"}}},
       {"callee throw caught", {"try", "h0 (In, T)", "catch (E)", "Out := E", "endtry"}, "7", {{"throw ([In])"}}},
+      {"throw uncaught", {"Out := 1", "throw ([In])", "Out := 2"}, "5", {}},
+      {"callee throw uncaught", {"Out := 1", "h0 (In, T)", "Out := T"}, "5", {{"Out := 0", "throw ([In])"}}},
+      {"throw caught and thrown again", {"try", "throw ([In])", "catch (E)", "Out := E", "endtry", "throw (Out)"}, "5", {}},
       {"recursion", {"if (In <= 0)", "Out := 0", "return ()", "endif", "p (In - 1, T)", "Out := T + In"}, "10", {}},
       {"dictionary initialiser", {"K := 'b'", "D := dict{a: In, [K]: [In, 2]}", "Out := [D.a, D.[K], D.['a']]"}, "5", {}},
       {"dictionary copy in initialiser", {"E := dict{x: In * 3}", "D := dict{y: E.x, z: 'text'}", "Out := [D.y, D.z]"}, "4", {}},
@@ -111,6 +114,38 @@ TEST_F(JitCorpus, GiveErrorOffSwallowsAsInterpreted) {
   }
 }
 
+// A throw nobody catches is reported at the throw line of the procedure that
+// threw, with that line's text (hidden in a locked procedure), whatever
+// give_error says and whether the thrower ran compiled or interpreted.
+TEST_F(JitCorpus, AnUncaughtThrowNamesItsLine) {
+  struct Case {
+    int protection;
+    bool giveError;
+    const char *shown;
+  };
+  const Case cases[] = {{0, true, "throw ([In])"},
+                        {0, false, "throw ([In])"},
+                        {2, true, "--protected--"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.protection);
+    SCOPED_TRACE(c.giveError);
+    mainPrefix.clear();
+    if (!c.giveError)
+      mainPrefix.push_back("dev_set_check ('~give_error')");
+    std::string errors[2];
+    for (bool jit : {false, true}) {
+      Build({"Out := 1", "throw ([In])", "Out := 2"}, "5", jit);
+      proc->SetProtectionState(c.protection, false);
+      Outcome run = RunBuilt();
+      EXPECT_EQ(jit, run.compiled) << run.whyNot;
+      EXPECT_EQ("[-1]", run.output);
+      errors[jit] = run.errors;
+    }
+    EXPECT_EQ(std::string("21001/0/2/") + c.shown + "/p ", errors[0]);
+    EXPECT_EQ(errors[0], errors[1]);
+  }
+}
+
 // The seventh element of a caught error (call depth) is -1 in compiled code,
 // as the exception tuples of compiled code always give it; the other
 // elements match the interpreter's.
@@ -151,10 +186,10 @@ TEST_F(JitCorpus, AVariableOfUndefinedTypeMakesItsLinesInvalid) {
 }
 
 // A refused mode of the environment's switches stops the run on the same
-// line with the same extended code both ways; compiled code reports it with
-// the engine-call error code, the interpreter with its evaluation code.
+// line with the same code and extended code both ways.
 TEST_F(JitCorpus, ARefusedSwitchValueStopsOnItsLine) {
-  for (const char *line : {"dev_set_check ('on')", "dev_update_pc ('sometimes')"}) {
+  for (const char *line : {"dev_set_check ('on')", "dev_update_pc ('sometimes')",
+                           "dev_update_time ('sometimes')"}) {
     SCOPED_TRACE(line);
     const std::vector<std::string> body = {line, "Out := 1"};
     Outcome interpreted = Run(body, "0", false);
@@ -163,7 +198,7 @@ TEST_F(JitCorpus, ARefusedSwitchValueStopsOnItsLine) {
     EXPECT_EQ(interpreted.output, compiled.output);
     const std::string where = std::string("/1301/1/") + line + "/p ";
     EXPECT_EQ("21064" + where, interpreted.errors);
-    EXPECT_EQ("21002" + where, compiled.errors);
+    EXPECT_EQ(interpreted.errors, compiled.errors);
   }
 }
 

@@ -116,9 +116,12 @@ TEST_F(CodeGenTest, TheEnvironmentsSwitchesCallTheirRuntimeFunctions) {
   } cases[] = {
       {"dev_set_check ('~give_error')",
        "CHECK: call i32 @\"@c__set_give_error\"(i64 %{{[0-9]+}}, %{{.*}}*\n"
-       "CHECK: store i32 3, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
+       "CHECK: store i32 11, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
       {"dev_update_time ('off')",
-       "CHECK: call i32 (i64, ...) @\"@c__IF_call_zeph_update_time\"(i64 %{{[0-9]+}}, %{{.*}}*"},
+       "CHECK: call i32 (i64, ...) @\"@c__IF_call_zeph_update_time\"(i64 %{{[0-9]+}}, %{{.*}}*\n"
+       "CHECK: store i32 11, i32* %\"@CURRENT_EXCEPTION_TYPE\""},
+      {"throw ([1])",
+       "CHECK: call void @\"@c__NoteThrow\"(i64 %{{[0-9]+}}, i64 {{[1-9][0-9]*}})"},
       {"insert ([1, 2], 5, 0, T)",
        "CHECK: call i32 @insert(%{{.*}}* %{{[0-9a-z_]+}}, %{{.*}}* %{{[0-9a-z_]+}}, %{{.*}}* %{{[0-9a-z_]+}}, "},
   };

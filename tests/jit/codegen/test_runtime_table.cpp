@@ -32,8 +32,8 @@ TEST_F(CodeGenTest, FrameDeclaresTheWholeTable) {
     if (name.rfind("@c__access_ptr_arr_", 0) == 0)
       accessAddresses.insert(address);
   }
-  EXPECT_EQ(98u, map.size());
-  EXPECT_EQ(97u, bound);
+  EXPECT_EQ(99u, map.size());
+  EXPECT_EQ(98u, bound);
   EXPECT_EQ(1u, accessAddresses.size()) << "seven names of one function";
 
   EXPECT_TRUE(map.at("@c__IF_call_zarlib_op")->isVarArg());
