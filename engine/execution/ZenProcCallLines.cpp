@@ -7,6 +7,8 @@
 #include "infra/ZbPublisher.h"
 #include "infra/ZbSubscription.h"
 
+#include <thread>
+
 /// Watches one line's publisher for its death.
 class ZenProcCallLines::Watch : public ZbSubscription {
 public:
@@ -82,11 +84,28 @@ void ZenProcCallLines::EnsureWatched(ZenProcLine *line) {
 }
 
 void ZenProcCallLines::OnLineDies(ZenProcLine *line, Watch *watch) {
-  std::lock_guard<std::recursive_mutex> guard(m_frameLock);
+  // The frame's thread may hold the frame lock while it drops this very
+  // watch, and dropping waits for this handler: waiting for the lock then
+  // would deadlock. Once the watch is dropped its slot is being reused, so
+  // only the references need clearing, and they are atomics.
+  std::unique_lock<std::recursive_mutex> guard(m_frameLock, std::try_to_lock);
+  while (!guard.owns_lock()) {
+    if (!watch->GetSubscriber()) {
+      ClearReferencesTo(line);
+      return;
+    }
+    std::this_thread::yield();
+    guard.try_lock();
+  }
   for (Slot &slot : m_slots)
     if (slot.watch == watch)
       slot = Slot();
-  for (std::atomic<ZenProcLine *> &ref : m_lines)
-    if (ref.load(std::memory_order_relaxed) == line)
-      ref.store(nullptr, std::memory_order_release);
+  ClearReferencesTo(line);
+}
+
+void ZenProcCallLines::ClearReferencesTo(ZenProcLine *line) {
+  for (std::atomic<ZenProcLine *> &ref : m_lines) {
+    ZenProcLine *expected = line;
+    ref.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+  }
 }

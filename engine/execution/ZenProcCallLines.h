@@ -52,6 +52,8 @@ private:
   void EnsureWatched(ZenProcLine *line);
   /// A watched line dies: its references become null.
   void OnLineDies(ZenProcLine *line, Watch *watch);
+  /// Every reference that stands on `line` becomes null.
+  void ClearReferencesTo(ZenProcLine *line);
 
   std::recursive_mutex &m_frameLock;
   std::atomic<ZenProcLine *> m_lines[3] = {};
