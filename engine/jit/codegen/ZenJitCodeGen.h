@@ -407,6 +407,9 @@ private:
   ZenVariable *m_pendingWriteBack = nullptr;
   bool m_lowering = false; ///< a program line's own code is being generated
   llvm::BasicBlock *m_swallowBlock = nullptr;
+  /// Header values of a for line already computed while the rest is: an
+  /// error raised meanwhile releases them, as no loop region owns them yet.
+  std::vector<llvm::Value *> m_pendingForValues;
 
   std::map<std::string, llvm::Value *> m_variables;
   std::map<std::string, llvm::Function *> m_runtimeFunctions;

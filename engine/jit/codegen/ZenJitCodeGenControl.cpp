@@ -58,9 +58,13 @@ void ZenJitCodeGen::LowerControlLine(ZenProcLine *line) {
   bool release = false;
   switch (control->GetStatement()) {
   case ZenControlStatement::If:
-  case ZenControlStatement::IfElse:
-    GenIf(GenControlValue(line, "#if_condition", &release), release);
+  case ZenControlStatement::IfElse: {
+    // Separate statements: the flag is set by the evaluation, and argument
+    // order would leave it unset when read first.
+    llvm::Value *slot = GenControlValue(line, "#if_condition", &release);
+    GenIf(slot, release);
     return;
+  }
   case ZenControlStatement::ElseIf: {
     GenElseIfHead();
     llvm::Value *slot = GenControlValue(line, "#elseif_condition", &release);
@@ -81,12 +85,16 @@ void ZenJitCodeGen::LowerControlLine(ZenProcLine *line) {
     auto *variable = dynamic_cast<ZenParseTreeVar *>(ParamTree(line, 3, 0));
     if (!variable || !variable->GetVariable())
       throw ZenJitTextError("vector expressions: for loop with a vector expression as index variable");
+    m_pendingForValues.clear();
     m_currentParam = 0;
     llvm::Value *start = GenLoopValue(ParamTree(line, 2, 0), "#for_start");
+    m_pendingForValues = {start};
     m_currentParam = 1;
     llvm::Value *end = GenLoopValue(ParamTree(line, 2, 1), "#for_end");
+    m_pendingForValues.push_back(end);
     m_currentParam = 2;
     llvm::Value *step = GenLoopValue(ParamTree(line, 2, 2), "#for_step");
+    m_pendingForValues.clear();
     OpenForRegion(start, end, step);
     GenFor(variable->GetVariable()->GetName(), start, end, step, internalIndex);
     return;
@@ -131,9 +139,11 @@ void ZenJitCodeGen::LowerControlLine(ZenProcLine *line) {
   case ZenControlStatement::EndTry:
     GenEndTry();
     return;
-  case ZenControlStatement::Switch:
-    GenSwitch(GenControlValue(line, "#switch_condition", &release), release);
+  case ZenControlStatement::Switch: {
+    llvm::Value *slot = GenControlValue(line, "#switch_condition", &release);
+    GenSwitch(slot, release);
     return;
+  }
   case ZenControlStatement::Case: {
     GenCaseHead();
     llvm::Value *slot = GenControlValue(line, "#case_condition", &release);

@@ -195,6 +195,16 @@ void ZenJitCodeGen::GenErrorCheck(llvm::Value *error, llvm::Value *expected, int
   if (!target)
     target = CreateBlock("no_error");
   llvm::BasicBlock *raise = InnermostOpenLevel().buildExceptionBlock;
+  if (!m_pendingForValues.empty()) {
+    llvm::IRBuilderBase::InsertPointGuard keep(m_builder);
+    llvm::BasicBlock *release = CreateBlock("release_for_values");
+    PlaceBlock(release);
+    PositionAt(release);
+    for (llvm::Value *slot : m_pendingForValues)
+      GenTempTupleClear(slot);
+    m_builder.CreateBr(raise);
+    raise = release;
+  }
   // With give_error off, a failed operation skips the rest of its line as
   // interpreted; other failures go on with the line.
   llvm::BasicBlock *giveErrorOff = nullptr;

@@ -4,6 +4,7 @@
 
 #include "jit_run_fixture.h"
 
+#include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenGlobalVarMngr.h"
 #include "codemodel/procedures/ZenJitCompilerContext.h"
 #include "codemodel/procedures/ZenProcBody.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,7 +32,9 @@ TEST_F(JitLifecycle, EditingRecompilesOnTheNextCall) {
   EXPECT_EQ("[2]", first.output);
   EXPECT_TRUE(first.compiled);
 
-  proc->RemoveLine(proc->GetBody()->GetLine(0));
+  // The removed line is ours to delete.
+  std::unique_ptr<ZenProcLine> removed(proc->GetBody()->GetLine(0));
+  proc->RemoveLine(removed.get());
   Write(proc, {"Out := In + 10"});
   proc->RefreshAfterEdit();
   proc->MarkModified(); // as every edit of the program does
