@@ -9,8 +9,8 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeFactory.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenExprFuncMngr.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <benchmark/benchmark.h>
 

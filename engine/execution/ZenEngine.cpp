@@ -3,10 +3,10 @@
 #include "execution/ZenEngine.h"
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
-#include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/compiled/ZenJitCompiler.h"
 #include "codemodel/docu/ZenProcDocuSlot.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenDebugClient.h"

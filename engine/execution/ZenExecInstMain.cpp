@@ -2,9 +2,9 @@
 
 #include "execution/ZenExecInstMain.h"
 
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenDeadLockContext.h"
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstSub.h"

@@ -10,8 +10,8 @@
 
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "infra/ZbTaskExecutor.h"

@@ -2,7 +2,7 @@
 
 #include "execution/ZenLineBreakpoint.h"
 
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenBreakpointMngr.h"

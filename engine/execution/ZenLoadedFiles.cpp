@@ -4,7 +4,7 @@
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "infra/ZbChangeContext.h"
 #include "infra/ZbObjChangeContext.h"

@@ -6,7 +6,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "infra/ZbObjChangeContext.h"

@@ -12,7 +12,7 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALL_H
 #define ZENGINE_EXECUTION_ZENPROCCALL_H
 
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenProcCallLines.h"
 #include "infra/ZbAutoRefPtr.h"
 #include "infra/ZbChangeContext.h"

@@ -2,7 +2,7 @@
 
 #include "execution/ZenVarBreakpoint.h"
 
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenBreakpointMngr.h"
 
 ZenVarBreakpoint::ZenVarBreakpoint(ZenVariable *variable, bool enabled)

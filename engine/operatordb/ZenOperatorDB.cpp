@@ -5,7 +5,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenControlOpDescr.h"
 #include "operatordb/ZenInternalOps.h"

@@ -6,7 +6,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenZarvik.h"

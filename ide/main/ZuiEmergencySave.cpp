@@ -8,7 +8,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenExecInstMain.h"
 #include "infra/ZbPublisher.h"

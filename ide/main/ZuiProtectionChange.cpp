@@ -3,7 +3,7 @@
 #include "LoadAndExportClient.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 namespace {
 

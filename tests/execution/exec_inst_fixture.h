@@ -4,7 +4,7 @@
 #include "exec_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"

@@ -2,12 +2,12 @@
 // its set, its notices, clearing, and breakpoint reads on an interpreter
 // thread while the editing thread sets and clears breakpoints.
 
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenLineBreakpoint.h"

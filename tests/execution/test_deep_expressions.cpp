@@ -3,7 +3,7 @@
 
 #include "program_text_fixture.h"
 
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "parser/ZenTreeDepthBound.h"
 #include "utilities/ZenTuple.h"
 

@@ -5,7 +5,7 @@
 
 #include "program_text_fixture.h"
 
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "infra/ZbObjChangeContext.h"
 #include "infra/ZbSubscriber.h"

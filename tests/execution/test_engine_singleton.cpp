@@ -6,9 +6,9 @@
 // binary) and report through their exit code.
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
-#include "codemodel/procedures/ZenJitCompiler.h"
+#include "codemodel/procedures/compiled/ZenJitCompiler.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenDebugClient.h"

@@ -2,7 +2,7 @@
 // what the set holds.
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenLoadedFiles.h"
 #include "infra/ZbChangeContext.h"

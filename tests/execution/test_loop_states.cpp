@@ -2,9 +2,9 @@
 
 #include "exec_test_support.h"
 
-#include "codemodel/lines/ZenForLoopState.h"
-#include "codemodel/lines/ZenForLoopStateList.h"
-#include "codemodel/lines/ZenJumpLineList.h"
+#include "codemodel/lines/control/ZenForLoopState.h"
+#include "codemodel/lines/control/ZenForLoopStateList.h"
+#include "codemodel/lines/control/ZenJumpLineList.h"
 #include "codemodel/procedures/ZenProcBody.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcInterface.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "infra/ZbTaskExecutor.h"
 #include "operatordb/ZenParamDescr.h"

@@ -3,8 +3,8 @@
 #include "exec_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenProcCallPool.h"
 #include "infra/ZbAutoRefPtr.h"
 

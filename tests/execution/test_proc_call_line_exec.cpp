@@ -8,9 +8,9 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
 

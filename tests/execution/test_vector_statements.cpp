@@ -4,7 +4,7 @@
 
 #include "program_text_fixture.h"
 
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenValueContainer.h"
 
 #include <gtest/gtest.h>

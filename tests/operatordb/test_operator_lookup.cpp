@@ -6,7 +6,7 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "operatordb/ZenControlOpDescr.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "operatordb/ZenInternalOps.h"

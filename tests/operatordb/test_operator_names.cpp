@@ -4,7 +4,7 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "utilities/ZenZarvik.h"

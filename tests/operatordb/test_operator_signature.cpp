@@ -3,7 +3,7 @@
 
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenOperatorInfoHelper.h"

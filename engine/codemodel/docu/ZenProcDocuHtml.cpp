@@ -9,7 +9,7 @@
 #include "codemodel/docu/ZenProcDocuMarkdown.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenParamDescr.h"

@@ -5,7 +5,7 @@
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/docu/ZenProcDocuFormal.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenXml.h"
 

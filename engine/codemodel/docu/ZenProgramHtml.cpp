@@ -9,7 +9,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"

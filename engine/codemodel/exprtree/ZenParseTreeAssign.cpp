@@ -10,8 +10,8 @@
 
 #include "codemodel/exprtree/ZenParseTree.h"
 
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenDataObject.h"
 #include "utilities/ZenZarvikErrors.h"
 

@@ -3,8 +3,8 @@
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"

@@ -3,7 +3,7 @@
 #include "codemodel/exprtree/ZenParseTreeVector.h"
 
 #include "codemodel/exprtree/ZenParseTreeParamList.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenExprFuncMngr.h"
 #include "parser/ZenParseState.h"

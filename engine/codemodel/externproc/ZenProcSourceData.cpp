@@ -3,7 +3,7 @@
 #include "codemodel/externproc/ZenProcSourceData.h"
 
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "codemodel/files/ZenLegacyFormChecksum.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/lines/ZenProcLineControlOp.h"
+#include "codemodel/lines/control/ZenProcLineControlOp.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "operatordb/ZenControlOpDescr.h"
 

@@ -7,7 +7,7 @@
 #include "codemodel/files/ZenProtectedContent.h"
 #include "infra/ZbBinDataBuffer.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

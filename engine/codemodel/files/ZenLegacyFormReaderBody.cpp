@@ -14,7 +14,7 @@
 #include "codemodel/docu/ZenProcDocuXml.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/files/ZenProtectedContent.h"
 #include "infra/ZbBinDataBuffer.h"

@@ -13,7 +13,7 @@
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "codemodel/files/ZenXmlProcFormat.h"
 #include "infra/ZbException.h"
 #include "infra/ZbGuard.h"

@@ -2,7 +2,7 @@
 
 #include "codemodel/files/ZenLegacyFormWriter.h"
 #include "codemodel/files/ZenLoaderBase.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "infra/ZbGuard.h"
 #include "utilities/ZenString.h"

@@ -3,7 +3,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/files/ZenXmlProcFormat.h"
 #include "codemodel/files/ZenProtectedContent.h"

@@ -15,7 +15,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"

@@ -1,7 +1,7 @@
 //===- ZenProcLineMarks.cpp - Breakpoint, bookmark and run-to marker ------===//
 
 #include "codemodel/lines/ZenAssistantRecord.h"
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenBookmark.h"

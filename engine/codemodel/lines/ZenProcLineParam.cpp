@@ -7,7 +7,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenExprOpDescr.h"
 #include "parser/ZenParser.h"

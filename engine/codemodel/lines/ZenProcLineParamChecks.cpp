@@ -13,7 +13,7 @@
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenIdentifier.h"

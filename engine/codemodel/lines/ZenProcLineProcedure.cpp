@@ -3,7 +3,7 @@
 #include "codemodel/lines/ZenProcLineProcedure.h"
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/exprtree/ZenLineParseResult.h"
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/procedures/ZenProcInterface.h"

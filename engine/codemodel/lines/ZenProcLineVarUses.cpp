@@ -5,7 +5,7 @@
 #include "codemodel/exprtree/ZenLineParseResult.h"
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLineParam.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 
 namespace {
 bool IsIconic(const ZenVariable *variable) {

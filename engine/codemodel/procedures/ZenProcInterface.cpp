@@ -5,8 +5,8 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenQuotedText.h"
 

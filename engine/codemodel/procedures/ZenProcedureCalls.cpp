@@ -11,8 +11,8 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"

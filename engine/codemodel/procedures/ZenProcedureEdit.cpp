@@ -10,7 +10,7 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"

@@ -11,9 +11,9 @@
 #include "codemodel/procedures/ZenProcedure.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 namespace {
 

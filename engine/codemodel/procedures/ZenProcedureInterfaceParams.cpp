@@ -11,7 +11,7 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbException.h"
 
 namespace {

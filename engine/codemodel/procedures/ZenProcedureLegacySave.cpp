@@ -12,7 +12,7 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"

@@ -12,9 +12,9 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
 #include "codemodel/externproc/ZenProcSourceData.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <map>
 

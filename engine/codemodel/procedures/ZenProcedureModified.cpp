@@ -12,9 +12,9 @@
 
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 void ZenProcedure::PassChangeCount(int32_t delta) {
   // The program and the library count in unsigned steps.

@@ -1,6 +1,6 @@
 //===- ZenProcedureOwned.cpp - Compiled form, documentation, callers ------===//
 
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"

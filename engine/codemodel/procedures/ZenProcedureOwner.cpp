@@ -17,7 +17,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/externproc/ZenProcSourceData.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "utilities/ZenIdentifier.h"
 
 #include <iterator>

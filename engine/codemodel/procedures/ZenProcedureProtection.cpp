@@ -11,7 +11,7 @@
 
 #include "codemodel/files/ZenHashPassword.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <cstring>
 

@@ -11,7 +11,7 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "utilities/ZenIdentifier.h"

@@ -13,7 +13,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZenProcCallPool.h"

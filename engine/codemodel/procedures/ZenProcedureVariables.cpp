@@ -11,7 +11,7 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "operatordb/ZenParamDescr.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenIdentifier.h"

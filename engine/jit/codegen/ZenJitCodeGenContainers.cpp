@@ -15,7 +15,7 @@
 #include "codemodel/exprtree/ZenParseTreeVector.h"
 #include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "utilities/ZenTuple.h"

@@ -11,10 +11,10 @@
 
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
-#include "codemodel/lines/ZenProcLineControlOp.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlOp.h"
 #include "codemodel/lines/ZenProcLineParam.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "operatordb/ZenControlOpDescr.h"

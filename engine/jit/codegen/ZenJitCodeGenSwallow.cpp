@@ -6,7 +6,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 
 llvm::BasicBlock *ZenJitCodeGen::SwallowTarget() {
   // Errors in conditions and loop headers are never swallowed.

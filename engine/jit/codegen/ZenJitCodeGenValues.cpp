@@ -13,7 +13,7 @@
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/exprtree/ZenParseTreeVector.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "jit/runtime/ZenJitRuntime.h"

@@ -9,10 +9,10 @@
 
 #include "jit/runtime/ZenJitRuntime.h"
 
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"

@@ -9,8 +9,8 @@
 #include "jit/runtime/ZenJitRuntime.h"
 
 #include "codemodel/exprtree/ZenParseTreeOp.h"
-#include "codemodel/lines/ZenProcLineControlCatch.h"
-#include "codemodel/lines/ZenProcLineException.h"
+#include "codemodel/lines/control/ZenProcLineControlCatch.h"
+#include "codemodel/lines/operations/ZenProcLineException.h"
 #include "infra/ZenException.h"
 #include "infra/ZenErrorCodeText.h"
 #include "jit/runtime/ZenJitEngineContext.h"

@@ -9,9 +9,9 @@
 
 #include "jit/runtime/ZenJitRuntime.h"
 
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"

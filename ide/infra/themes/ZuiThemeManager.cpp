@@ -2,8 +2,8 @@
 
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenBreakpoint.h"
 #include "themes/ZuiTheme.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/ZuiPathChecks.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiGlobal.h"
 #include "infra/settings/ZuiSettingsAccess.h"

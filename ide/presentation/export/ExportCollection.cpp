@@ -2,9 +2,9 @@
 
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineExportDefOp.h"
-#include "codemodel/lines/ZenProcLineGlobalOp.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/lines/operations/ZenProcLineExportDefOp.h"
+#include "codemodel/lines/operations/ZenProcLineGlobalOp.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <algorithm>
 

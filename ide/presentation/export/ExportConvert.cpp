@@ -1,7 +1,7 @@
 #include "presentation/export/ExportConvert.h"
 
 #include "codemodel/files/ZenLoaderBase.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "presentation/export/ExportCollection.h"
 #include "presentation/export/ZuiExporter.h"

@@ -5,7 +5,7 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ExportVectorTrees.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/export/ZuiExporter.h"
 
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "presentation/export/ZuiExportHelper.h"
 
 ZenProgExporter::ZenProgExporter(ZenProgram *program, const ExportProcedureSet &procedures,

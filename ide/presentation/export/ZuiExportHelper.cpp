@@ -3,7 +3,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineExportDefOp.h"
+#include "codemodel/lines/operations/ZenProcLineExportDefOp.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "utilities/ZenProgramVersion.h"

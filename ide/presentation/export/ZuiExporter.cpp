@@ -6,10 +6,10 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
-#include "presentation/export/ZuiExportHelperC.h"
-#include "presentation/export/ZuiExportHelperCPP.h"
-#include "presentation/export/ZuiExportHelperCS_DOTNET.h"
-#include "presentation/export/ZuiExportHelperVBN_DOTNET.h"
+#include "presentation/export/c/ZuiExportHelperC.h"
+#include "presentation/export/cpp/ZuiExportHelperCPP.h"
+#include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
+#include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
 
 namespace {
 

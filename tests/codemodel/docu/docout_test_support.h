@@ -6,7 +6,7 @@
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>

@@ -7,7 +7,7 @@
 #include "codemodel/docu/ZenProcDocuXml.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 

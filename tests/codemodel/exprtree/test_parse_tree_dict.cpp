@@ -9,8 +9,8 @@
 #include "codemodel/exprtree/ZenParseTreeParamList.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/exprtree/ZenParseTreeVector.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenSemTypeRegistry.h"
 #include "utilities/ZenDataObject.h"
 

@@ -7,8 +7,8 @@
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/exprtree/ZenParseTreeVector.h"
 #include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenDataObject.h"
 
 #include <memory>

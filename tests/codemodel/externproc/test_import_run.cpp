@@ -8,7 +8,7 @@
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenVarType.h"

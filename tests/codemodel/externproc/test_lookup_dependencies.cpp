@@ -4,10 +4,10 @@
 #include "paths_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
-#include "codemodel/lines/ZenProcLineOperation.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineOperation.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "operatordb/ZenInternalOps.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
 #include "codemodel/procedures/ZenProcedureExportProxy.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <algorithm>
 #include <atomic>

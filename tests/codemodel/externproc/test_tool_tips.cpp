@@ -5,11 +5,11 @@
 
 #include "codemodel/docu/ZenToolTips.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/lines/ZenProcLineImportOp.h"
-#include "codemodel/lines/ZenProcLineOperation.h"
+#include "codemodel/lines/operations/ZenProcLineImportOp.h"
+#include "codemodel/lines/operations/ZenProcLineOperation.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcInterface.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenOperatorDescr.h"
 

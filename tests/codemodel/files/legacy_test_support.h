@@ -8,7 +8,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 
 #include <gtest/gtest.h>

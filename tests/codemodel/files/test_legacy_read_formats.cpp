@@ -5,8 +5,8 @@
 #include "legacy_test_support.h"
 
 #include "codemodel/lines/ZenAssistantRecord.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
-#include "codemodel/lines/ZenProcLineExportDefOp.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
+#include "codemodel/lines/operations/ZenProcLineExportDefOp.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <zarvik/ztext.h>

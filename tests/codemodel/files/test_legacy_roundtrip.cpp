@@ -4,8 +4,8 @@
 #include "legacy_test_support.h"
 
 #include "codemodel/files/ZenLegacyFormChecksum.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
-#include "codemodel/lines/ZenProcLineExportDefOp.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
+#include "codemodel/lines/operations/ZenProcLineExportDefOp.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <gtest/gtest.h>

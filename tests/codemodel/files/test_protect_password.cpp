@@ -3,7 +3,7 @@
 #include "codemodel/files/ZenHashPassword.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbChangeContext.h"
 #include "infra/ZbPublisher.h"
 #include "infra/ZbSubscriber.h"

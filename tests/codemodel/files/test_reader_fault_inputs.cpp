@@ -4,7 +4,7 @@
 #include "xml_test_support.h"
 
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcBody.h"
 
 namespace {

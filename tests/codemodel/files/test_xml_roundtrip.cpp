@@ -8,7 +8,7 @@
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <libxml/parser.h>

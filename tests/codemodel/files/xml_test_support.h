@@ -6,7 +6,7 @@
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "control_test_support.h"
 
-#include "codemodel/lines/ZenJumpLineList.h"
+#include "codemodel/lines/control/ZenJumpLineList.h"
 
 using namespace control_test;
 

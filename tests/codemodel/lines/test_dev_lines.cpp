@@ -4,8 +4,8 @@
 #include "dev_lines_test_support.h"
 
 #include "codemodel/procedures/ZenProcInterface.h"
-#include "codemodel/lines/ZenProcLineDevQuery.h"
-#include "codemodel/lines/ZenProcLineDevSetting.h"
+#include "codemodel/lines/operations/ZenProcLineDevQuery.h"
+#include "codemodel/lines/operations/ZenProcLineDevSetting.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 
 #include "dev_lines_test_support.h"
 
-#include "codemodel/lines/ZenProcLineException.h"
+#include "codemodel/lines/operations/ZenProcLineException.h"
 #include "infra/ZenErrorCodeText.h"
 
 #include <typeinfo>

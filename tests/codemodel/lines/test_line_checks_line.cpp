@@ -8,8 +8,8 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "parser/ZenParser.h"
 
 #include <algorithm>

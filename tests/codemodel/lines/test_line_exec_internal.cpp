@@ -2,7 +2,7 @@
 
 #include "line_exec_test_support.h"
 
-#include "codemodel/lines/ZenProcLineInternalOp.h"
+#include "codemodel/lines/operations/ZenProcLineInternalOp.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "infra/ZbException.h"

@@ -6,7 +6,7 @@
 #include "codemodel/lines/ZenAssistantRecord.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <gtest/gtest.h>
 

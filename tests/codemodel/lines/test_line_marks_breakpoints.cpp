@@ -4,10 +4,10 @@
 
 #include "../procedures/proc_test_support.h"
 
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenBookmark.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"

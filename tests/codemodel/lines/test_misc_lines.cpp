@@ -3,9 +3,9 @@
 
 #include "dev_lines_test_support.h"
 
-#include "codemodel/lines/ZenProcLineCheckMode.h"
-#include "codemodel/lines/ZenProcLineConvert.h"
-#include "codemodel/lines/ZenProcLineInsert.h"
+#include "codemodel/lines/operations/ZenProcLineCheckMode.h"
+#include "codemodel/lines/operations/ZenProcLineConvert.h"
+#include "codemodel/lines/operations/ZenProcLineInsert.h"
 #include "utilities/ZenZobject.h"
 
 #include <memory>

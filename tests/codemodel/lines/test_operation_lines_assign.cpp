@@ -2,8 +2,8 @@
 
 #include "operation_line_test_support.h"
 
-#include "codemodel/lines/ZenProcLineAssign.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/lines/operations/ZenProcLineAssign.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZenException.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "operation_line_test_support.h"
 
-#include "codemodel/lines/ZenProcLineAssign.h"
-#include "codemodel/lines/ZenProcLineComment.h"
-#include "codemodel/lines/ZenProcLineParJoinOp.h"
-#include "codemodel/lines/ZenProcLineReturnOp.h"
+#include "codemodel/lines/operations/ZenProcLineAssign.h"
+#include "codemodel/lines/operations/ZenProcLineComment.h"
+#include "codemodel/lines/operations/ZenProcLineParJoinOp.h"
+#include "codemodel/lines/operations/ZenProcLineReturnOp.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "infra/ZbException.h"
 

@@ -6,7 +6,7 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "../procedures/proc_test_support.h"

@@ -6,8 +6,8 @@
 #include "../../execution/program_text_fixture.h"
 
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenJitProc.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenTuple.h"
 
 #include <string>

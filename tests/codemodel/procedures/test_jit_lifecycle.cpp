@@ -5,10 +5,10 @@
 #include "jit_run_fixture.h"
 
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
-#include "codemodel/procedures/ZenJitCompilerContext.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/compiled/ZenJitCompilerContext.h"
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "infra/ZbSubscriber.h"
 #include "infra/ZbSubscriptionOC.h"

@@ -4,7 +4,7 @@
 #include "runstats_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbAutoRefPtr.h"
 
 #include <gtest/gtest.h>

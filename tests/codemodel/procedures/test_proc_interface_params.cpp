@@ -8,8 +8,8 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "operatordb/ZenParamDescr.h"
 #include "proc_test_support.h"
 

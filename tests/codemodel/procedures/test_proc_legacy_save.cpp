@@ -4,7 +4,7 @@
 #include "proc_mgmt_test_support.h"
 
 #include "codemodel/externproc/ZenExternProcDescr.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 
 #include <gtest/gtest.h>

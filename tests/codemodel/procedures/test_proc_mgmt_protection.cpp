@@ -4,7 +4,7 @@
 
 #include "codemodel/files/ZenHashPassword.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "proc_owner_test_support.h"
 
 #include "codemodel/externproc/ZenExternProcDescr.h"
-#include "codemodel/procedures/ZenJitProc.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 
 #include <gtest/gtest.h>

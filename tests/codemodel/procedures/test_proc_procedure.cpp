@@ -3,8 +3,8 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
-#include "codemodel/procedures/ZenVariable.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 

@@ -3,7 +3,7 @@
 #include "runstats_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "runstats_test_support.h"
 
 #include "codemodel/procedures/ZenProcBody.h"
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZenProcCallPool.h"
 #include "operatordb/ZenParamDescr.h"

@@ -1,7 +1,7 @@
 #include "proc_test_support.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 
 #include <gtest/gtest.h>

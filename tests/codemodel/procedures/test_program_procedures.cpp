@@ -4,7 +4,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 #include "proc_test_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcInterface.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenVarType.h"

@@ -1,8 +1,8 @@
 // Global variables shared by the procedures that declare them.
 #include "variable_test_util.h"
 
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
-#include "codemodel/lines/ZenProcLineGlobalOp.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
+#include "codemodel/lines/operations/ZenProcLineGlobalOp.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"
 

@@ -13,7 +13,7 @@
 
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/lines/ZenProcLineControlFor.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "infra/ZbException.h"
 #include "utilities/ZenTuple.h"

@@ -3,7 +3,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenLineBreakpoint.h"
 #include "infra/settings/ZuiMemorySettings.h"
 #include "qt_gtest_print.h"

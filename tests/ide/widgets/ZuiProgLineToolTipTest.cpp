@@ -4,7 +4,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/settings/ZuiMemorySettings.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "modal_driver.h"

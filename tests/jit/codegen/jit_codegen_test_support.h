@@ -11,7 +11,7 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/ZenProgram.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "jit/codegen/ZenJitCodeGen.h"
 #include "jit/runtime/ZenJitEngineContext.h"

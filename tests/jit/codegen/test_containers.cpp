@@ -2,8 +2,8 @@
 // emitted and the values the compiled procedure hands out.
 #include "jit_codegen_test_support.h"
 
-#include "codemodel/procedures/ZenGlobalVarMngr.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenGlobalVarMngr.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "jit/runtime/ZenJitEngineContext.h"
 #include "utilities/ZenTuple.h"
 #include "jit/runtime/ZenJitRuntime.h"

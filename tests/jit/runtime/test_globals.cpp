@@ -2,8 +2,8 @@
 // handed to instance 0, and what happens without a value.
 #include "jit_runtime_test_support.h"
 
-#include "codemodel/procedures/ZenVariable.h"
-#include "codemodel/procedures/ZenVariableInst.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenValueContainer.h"
 

@@ -1,0 +1,92 @@
+//===- ZuiExportHelperCS_DOTNET.h - Writer of C# for the .NET interface -*- C++ -*-===//
+//
+// One partial class ZephrelExport whose methods are the procedures. Values
+// are ZTuple and ZObject objects; outputs are "out" arguments; library
+// failures are ZarvikException objects.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_EXPORT_ZUIEXPORTHELPERCS_DOTNET_H
+#define ZEPH_EXPORT_ZUIEXPORTHELPERCS_DOTNET_H
+
+#include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZuiExportHelperCS_DOTNET : public ZuiExportHelperDOTNET {
+public:
+  ZuiExportHelperCS_DOTNET();
+
+  std::string GetCommentBegin() const override { return "//"; }
+
+  void WriteFileHeader() override;
+  void WriteIncludes(bool program) override;
+  void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
+                         const std::string &outputFileName) override;
+  void WriteModuleBegin(const std::string &name) override;
+  void DeclareGlobalVariables() override;
+  void WriteGlobalVariableAccessors(bool declarationsOnly) override;
+  void WriteMainGuardBegin() override;
+  void WriteAppMain() override;
+  void WriteMainGuardEnd() override;
+  void WriteFileEnd() override;
+
+  void WriteProcedureHead(const std::string &name, bool isPublic, bool declaration) override;
+  void WriteMainProcedureHead() override;
+  void WriteInputIconicParam(const std::string &name) override;
+  void WriteInputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteOutputIconicParam(const std::string &name) override;
+  void WriteOutputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteInputControlParam(const std::string &name) override;
+  void WriteInputControlVectorParam(int dim, const std::string &name) override;
+  void WriteOutputControlParam(const std::string &name) override;
+  void WriteOutputControlVectorParam(int dim, const std::string &name) override;
+
+  void ExportErrorVarHandling() override;
+  void DeclareLocalVariables() override;
+  bool ExportProgLine(ZenProcLine *line) override;
+  void WriteProcedureEnd(bool earlyReturn) override;
+  /// A started call runs in a delegate written where the line stands.
+  void DeclareParallelWrappers() override {}
+  void DefineParallelWrappers() override {}
+
+protected:
+  const char *LanguageName() const override { return "C#"; }
+  std::string StringLiteral(const std::string &text) const override;
+  std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+
+  // par_start texts (*Threads.cpp).
+  std::string StatementEndText() const override { return ";"; }
+  std::string OutMarker() const override { return "out "; }
+  std::string BooleanText(bool value) const override { return value ? "true" : "false"; }
+  void BeginThreadCallback() override;
+  void EndThreadCallback(int64_t inputs, int64_t outputs) override;
+  void EnsureTupleExists(const std::string &ref) override;
+  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  void BeginThreadTry() override;
+  void BeginThreadCatch() override;
+  std::string DirectCallDeclaration() const override;
+  void RethrowIfDirectCall() override;
+  void EndThreadTry() override;
+
+private:
+  void WriteTestHarness(bool program);
+  void WriteClassEnd(bool noApplication);
+  void ExportCall(ZenProcLine *line);
+  /// A switch section must not fall through in C#: the next label is
+  /// jumped to explicitly unless the section ended with a jump.
+  void EndSwitchSection(const std::string &nextLabel);
+
+  /// Per open try block, for the name of its exception variable.
+  int tryDepth = 0;
+  /// The procedure starts threads: its body runs in a thread context.
+  bool hasParStart = false;
+  /// The last code line was break, continue, return or throw.
+  bool lastWasJump = false;
+  /// Per open switch: a section has begun.
+  std::vector<bool> switchSections;
+};
+
+#endif

@@ -1,0 +1,168 @@
+#include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
+
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeConst.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "infra/ZbException.h"
+#include "operatordb/ZenParamDescr.h"
+#include "presentation/export/c/ExportCLiterals.h"
+#include "presentation/export/ExportExpressionOps.h"
+#include "utilities/ZenTuple.h"
+
+#include <string>
+
+#include <zarvik/ztypes.h>
+
+void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
+  ZuiExportHelper::ExportErrorVarHandling();
+  if (currentProc)
+    vars.Scan(currentProc);
+}
+
+bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
+
+void ZuiExportHelperDOTNET::Unsupported(ZenProcLine *line, const std::string &what) const {
+  throw ZbException(__FILE__, __LINE__, 20011,
+                    std::string("cannot export ") + what + " to " + LanguageName() + ": " + line->GetText());
+}
+
+void ZuiExportHelperDOTNET::NotExportable(const ZenParseTree *tree) const {
+  throw ZbException(__FILE__, __LINE__, 20011,
+                    std::string("cannot export the expression '") + (tree ? tree->GetText(true) : std::string()) +
+                        "' to " + LanguageName());
+}
+
+std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
+  const ExportVariable *var = vars.Find(name);
+  // Globals are fields of the exported class, so they are read and written
+  // (also as out arguments) under their own name.
+  if (var && var->role == ExportVariable::Global)
+    return name;
+  return "zv_" + name;
+}
+
+std::string ZuiExportHelperDOTNET::IconicRef(const std::string &name) const {
+  const ExportVariable *var = vars.Find(name);
+  if (var && var->role == ExportVariable::Global)
+    return name;
+  return "zo_" + name;
+}
+
+std::string ZuiExportHelperDOTNET::Element(const ZenTuple &value, long long i, const ZenParseTree *tree) const {
+  switch (value[i].GetType()) {
+  case Z_TYPE_INT:
+    return std::to_string(value[i].GetL());
+  case Z_TYPE_REAL: {
+    std::string text = CRealLiteral(value[i].GetD());
+    // C and C++ spell infinities and NaN as divisions; .NET names them.
+    if (text.front() == '(')
+      text = text == "(0.0/0.0)" ? "double.NaN" : text[1] == '-' ? "double.NegativeInfinity" : "double.PositiveInfinity";
+    return text;
+  }
+  case Z_TYPE_STRING:
+    return StringLiteral(ConvertText(value[i].GetS() ? value[i].GetS() : ""));
+  default:
+    NotExportable(tree);
+  }
+}
+
+std::string ZuiExportHelperDOTNET::Constant(const ZenParseTree *tree) {
+  const ZenTuple &value = dynamic_cast<const ZenParseTreeConst *>(tree)->GetTuple();
+  if (value.Length() == 0)
+    return NewTuple(std::string());
+  if (value.Length() == 1)
+    return NewTuple(Element(value, 0, tree));
+  std::string text = std::string(static_cast<size_t>(value.Length() - 2), '(') + "(" + NewTuple(Element(value, 0, tree)) + ")";
+  for (Zlong i = 1; i < value.Length(); ++i)
+    text += ".TupleConcat(" + Element(value, i, tree) + ")" + (i + 1 < value.Length() ? ")" : "");
+  return text;
+}
+
+std::string ZuiExportHelperDOTNET::Expr(const ZenParseTree *tree) {
+  if (!tree)
+    NotExportable(tree);
+  std::string name = ExportVariables::VariableName(tree);
+  if (!name.empty()) {
+    const ExportVariable *var = vars.Find(name);
+    if (var && (var->iconic || var->dimension > 0))
+      NotExportable(tree);
+    return ControlRef(name);
+  }
+  if (tree->GetNodeKind() == ZenParseTree::KindConstant)
+    return Constant(tree);
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  std::string function = op ? ExportTupleFunction(op) : std::string();
+  if (function.empty())
+    NotExportable(tree);
+  // The first operand receives the call: zv_a.TupleAdd(zv_b).
+  const std::string method = ConvertToMethodName(function);
+  if (tree->GetOperandCount() == 0)
+    return "ZTuple." + method + "()";
+  std::string call = Expr(tree->GetOperand(0)) + "." + method + "(";
+  for (int i = 1; i < tree->GetOperandCount(); ++i)
+    call += (i > 1 ? ", " : "") + Expr(tree->GetOperand(i));
+  return call + ")";
+}
+
+std::string ZuiExportHelperDOTNET::CallName(ZenProcLine *line) const {
+  if (line->GetLineKind() == 1)
+    return GetProcedureName(line->GetCalledProcedure());
+  return "ZOperatorSet." + ConvertToMethodName(line->GetOperatorName());
+}
+
+std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::string &outMarker) {
+  std::string args;
+  for (int g = 0; g < 4; ++g)
+    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+      const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
+      const std::string name = ExportVariables::VariableName(tree);
+      const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0))
+        Unsupported(line, "vector arguments");
+      std::string arg;
+      if (g == 2)
+        arg = Expr(tree);
+      else if (!var)
+        Unsupported(line, "an argument that is no variable");
+      else
+        arg = (g == 0 ? "" : outMarker) + (g < 2 ? IconicRef(name) : ControlRef(name));
+      args += (args.empty() ? "" : ", ") + arg;
+    }
+  return args;
+}
+
+void ZuiExportHelperDOTNET::EmitLine(const std::string &text) {
+  WriteLineIndent();
+  Write("%s\n", text.c_str());
+}
+
+void ZuiExportHelperDOTNET::CheckParallelCall(ZenProcLine *line, int64_t counts[4]) const {
+  line->GetParamCounts(counts);
+  for (int g = 0; g < 4; ++g)
+    for (int64_t i = 0; i < counts[g]; ++i) {
+      const ZenParseTree *tree = line->GetParam(g, static_cast<uint64_t>(i))->GetTree();
+      if (tree && tree->GetVectorDimension() > 0)
+        Unsupported(line, "vector arguments of a parallel call");
+      if (g != 2 && ExportVariables::VariableName(tree).empty())
+        Unsupported(line, "an argument of a parallel call that is no variable");
+    }
+  if (!vars.Find(line->GetThreadParamText()))
+    Unsupported(line, "a thread handle that is no variable");
+}
+
+std::string ZuiExportHelperDOTNET::ThreadCopyName(ZenProcLine *line, int group, uint64_t index) {
+  ZenParamDescr *descr = line->GetParamDescr(group, index);
+  const std::string name =
+      descr ? descr->GetName() : "Param" + std::to_string(group) + "_" + std::to_string(index);
+  return (group < 2 ? "cbzo_" : "cbzv_") + name;
+}
+
+bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
+  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
+    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
+      return true;
+  return false;
+}

@@ -1,0 +1,104 @@
+//===- ZuiExportHelperVBN_DOTNET.h - Writer of Visual Basic .NET for the .NET interface -*- C++ -*-===//
+//
+// One module whose Subs are the procedures. Outputs are ByRef arguments,
+// a continue or a break out of a Select Case jumps to a label at the end
+// of its block, and library failures are ZarvikException objects.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
+#define ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
+
+#include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
+
+#include <set>
+#include <vector>
+
+class ZuiExportHelperVBN_DOTNET : public ZuiExportHelperDOTNET {
+public:
+  ZuiExportHelperVBN_DOTNET();
+
+  std::string GetCommentBegin() const override { return "'"; }
+  void WriteDeclarationEnd() override {}
+  void WriteStatementEnd() override {}
+  void BeginFunctionBody() override;
+  void EndFunctionBody() override;
+
+  void WriteFileHeader() override;
+  void WriteIncludes(bool program) override;
+  void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
+                         const std::string &outputFileName) override;
+  void WriteModuleBegin(const std::string &name) override;
+  void WriteModuleEnd() override;
+  void DeclareGlobalVariables() override;
+  void WriteGlobalVariableAccessors(bool declarationsOnly) override;
+  void WriteMainGuardBegin() override;
+  void WriteAppMain() override;
+  void WriteMainGuardEnd() override;
+  void WriteFileEnd() override;
+
+  void WriteProcedureHead(const std::string &name, bool isPublic, bool declaration) override;
+  void WriteMainProcedureHead() override;
+  void WriteInputIconicParam(const std::string &name) override;
+  void WriteInputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteOutputIconicParam(const std::string &name) override;
+  void WriteOutputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteInputControlParam(const std::string &name) override;
+  void WriteInputControlVectorParam(int dim, const std::string &name) override;
+  void WriteOutputControlParam(const std::string &name) override;
+  void WriteOutputControlVectorParam(int dim, const std::string &name) override;
+
+  void ExportErrorVarHandling() override;
+  void DeclareLocalVariables() override;
+  bool ExportProgLine(ZenProcLine *line) override;
+  void WriteProcedureEnd(bool earlyReturn) override;
+  /// A started call runs in a lambda written where the line stands.
+  void DeclareParallelWrappers() override {}
+  void DefineParallelWrappers() override {}
+
+protected:
+  const char *LanguageName() const override { return "Visual Basic .NET"; }
+  std::string StringLiteral(const std::string &text) const override;
+  std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+
+  // par_start texts (*Threads.cpp).
+  std::string StatementEndText() const override { return std::string(); }
+  std::string OutMarker() const override { return std::string(); }
+  std::string BooleanText(bool value) const override { return value ? "True" : "False"; }
+  void BeginThreadCallback() override;
+  void EndThreadCallback(int64_t inputs, int64_t outputs) override;
+  void EnsureTupleExists(const std::string &ref) override;
+  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  void BeginThreadTry() override;
+  void BeginThreadCatch() override;
+  std::string DirectCallDeclaration() const override;
+  void RethrowIfDirectCall() override;
+  void EndThreadTry() override;
+
+private:
+  void ExportCall(ZenProcLine *line);
+  /// A condition: the expression in parentheses when it is a constant.
+  std::string Condition(ZenProcLine *line);
+  void WriteLoopEndEvents();
+  std::string Label(int lineIndex) const;
+  /// The label of an end line that a continue or break jumps to.
+  void WriteLabelIfUsed(ZenProcLine *line);
+  /// The index of the line that closes the block opened at `open`.
+  int BlockEnd(int open) const;
+  /// The innermost open block of one of `kinds`; -1 for none.
+  int EnclosingBlock(std::initializer_list<const char *> kinds) const;
+
+  int tryDepth = 0;
+  /// The procedure starts threads: its body runs in a thread context.
+  bool hasParStart = false;
+  bool lastWasJump = false;
+  /// Open blocks: operator and line index of their opening line.
+  std::vector<std::pair<std::string, int>> blocks;
+  /// Lines of the open switch statements.
+  std::vector<int> switchOpen;
+  /// End lines that a jump refers to and that so write their label.
+  std::set<int> labels;
+};
+
+#endif

@@ -1,0 +1,180 @@
+// Program lines of the Visual Basic .NET writer.
+
+#include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
+
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/procedures/ZenProcedure.h"
+
+std::string ZuiExportHelperVBN_DOTNET::Condition(ZenProcLine *line) {
+  const ZenParseTree *tree = line->GetParam(2, 0)->GetTree();
+  const std::string text = Expr(tree);
+  return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
+}
+
+std::string ZuiExportHelperVBN_DOTNET::Label(int lineIndex) const {
+  return std::string("VB_ContinueLabel_") + (currentProc ? currentProc->GetName() : std::string()) + "_" +
+         std::to_string(lineIndex);
+}
+
+void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
+  for (const char *text : {"#If USE_DO_EVENTS Then", "' Please note: The call of DoEvents() is only a hack to",
+                           "' enable VB to react on events. Please change the code",
+                           "' so that it can handle events in a standard way.",
+                           "System.Windows.Forms.Application.DoEvents()", "#End If"})
+    EmitLine("  " + std::string(text));
+}
+
+void ZuiExportHelperVBN_DOTNET::WriteLabelIfUsed(ZenProcLine *line) {
+  const int index = line->GetLineIndex(true);
+  if (labels.count(index))
+    EmitLine(Label(index) + ":");
+}
+
+int ZuiExportHelperVBN_DOTNET::BlockEnd(int open) const {
+  int depth = 0;
+  for (uint64_t i = static_cast<uint64_t>(open) + 1; i < currentProc->GetLineCount(); ++i) {
+    ZenProcLine *line = currentProc->GetLine(i);
+    if (!line->IsActive() || !line->IsValid())
+      continue;
+    const int role = BlockRole(line->GetOperatorName());
+    if (role == 1)
+      ++depth;
+    else if (role == 3 && depth-- == 0)
+      return static_cast<int>(i);
+  }
+  return static_cast<int>(currentProc->GetLineCount());
+}
+
+int ZuiExportHelperVBN_DOTNET::EnclosingBlock(std::initializer_list<const char *> kinds) const {
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+    for (const char *kind : kinds)
+      if (it->first == kind)
+        return static_cast<int>(it - blocks.rbegin());
+  return -1;
+}
+
+bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
+  const std::string op = line->GetOperatorName();
+  const int index = line->GetLineIndex(true);
+  const bool wasJump = lastWasJump;
+  lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
+  auto open = [&]() { blocks.push_back({op, index}); };
+  auto close = [&]() {
+    if (!blocks.empty())
+      blocks.pop_back();
+  };
+  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
+    WriteComment(" " + ConvertText(line->GetText()));
+  if (line->GetThreadParam()) {
+    ExportParallelCall(line);
+  } else if (op == "par_join") {
+    EmitLine("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "assign") {
+    std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = vars.Find(target);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "this assignment");
+    EmitLine(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
+  } else if (op == "if" || op == "elseif") {
+    EmitLine((op == "if" ? "If " : "Elseif ") + Condition(line) + ".I() Then");
+    if (op == "if")
+      open();
+  } else if (op == "else") {
+    EmitLine("Else");
+  } else if (op == "endif") {
+    EmitLine("End If");
+    close();
+  } else if (op == "for") {
+    std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    if (target.empty())
+      Unsupported(line, "a loop over an expression");
+    auto bound = [&](int i) {
+      const ZenParseTree *tree = line->GetParam(2, static_cast<uint64_t>(i))->GetTree();
+      const std::string text = Expr(tree);
+      return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
+    };
+    EmitLine("For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2));
+    open();
+  } else if (op == "while") {
+    EmitLine("Do While " + Condition(line) + ".I()");
+    open();
+  } else if (op == "endfor" || op == "endwhile") {
+    WriteLoopEndEvents();
+    WriteLabelIfUsed(line);
+    EmitLine(op == "endfor" ? "Next" : "Loop");
+    close();
+  } else if (op == "repeat") {
+    EmitLine("Do");
+    open();
+  } else if (op == "until") {
+    WriteLoopEndEvents();
+    WriteLabelIfUsed(line);
+    EmitLine("Loop Until " + Condition(line) + ".I()");
+    close();
+  } else if (op == "switch") {
+    EmitLine("Select Case " + Condition(line) + ".I()");
+    // The switch's entry holds the line of its current section (-1 before
+    // the first); its own line is kept apart.
+    blocks.push_back({op, -1});
+    switchOpen.push_back(index);
+  } else if (op == "case" || op == "default" || op == "endswitch") {
+    if (!blocks.empty() && blocks.back().first == "switch" && blocks.back().second >= 0 && !wasJump)
+      EmitLine("  goto " + Label(index));
+    if (!blocks.empty() && blocks.back().first == "switch")
+      blocks.back().second = index;
+    EmitLine(op == "case" ? "Case " + line->GetParamText(2, 0) : op == "default" ? "Case Else" : "End Select");
+    EmitLine(Label(index) + ":");
+    if (op == "endswitch") {
+      close();
+      if (!switchOpen.empty())
+        switchOpen.pop_back();
+    }
+  } else if (op == "break" || op == "continue") {
+    const int depth = op == "break" ? EnclosingBlock({"switch", "for", "while", "repeat"})
+                                    : EnclosingBlock({"for", "while", "repeat"});
+    if (depth >= 0) {
+      const std::string &kind = blocks[blocks.size() - 1 - static_cast<size_t>(depth)].first;
+      if (op == "break" && kind == "for") {
+        EmitLine("Exit For");
+      } else if (op == "break" && kind != "switch") {
+        EmitLine("Exit Do");
+      } else {
+        const int openLine = kind == "switch" ? switchOpen.back()
+                                              : blocks[blocks.size() - 1 - static_cast<size_t>(depth)].second;
+        const int end = BlockEnd(openLine);
+        labels.insert(end);
+        EmitLine("goto " + Label(end));
+      }
+    }
+  } else if (op == "try") {
+    ++tryDepth;
+    EmitLine("Try");
+    open();
+  } else if (op == "catch") {
+    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
+    EmitLine("Catch " + exception + " As ZarvikException");
+    EmitLine("  " + exception + ".ToZTuple(" + ControlRef(target) + ")");
+  } else if (op == "endtry") {
+    --tryDepth;
+    EmitLine("End Try");
+    close();
+  } else if (op == "throw") {
+    EmitLine("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "return") {
+    EmitLine("Exit Sub");
+  } else if (op == "exit") {
+    EmitLine("End");
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+    ExportCall(line);
+  } else {
+    Unsupported(line, "the operation '" + op + "'");
+  }
+  return true;
+}
+
+void ZuiExportHelperVBN_DOTNET::ExportCall(ZenProcLine *line) {
+  EmitLine(CallName(line) + "(" + CallArguments(line, std::string()) + ")");
+}

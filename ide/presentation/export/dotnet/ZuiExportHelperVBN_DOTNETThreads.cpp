@@ -1,0 +1,50 @@
+// The Visual Basic .NET texts of par_start lines: a Sub lambda and
+// Try/Catch.
+
+#include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
+
+void ZuiExportHelperVBN_DOTNET::BeginThreadCallback() {
+  EmitLine("devThread = New ZephThread(context, _");
+  EmitLine("Sub(DevThreadCB As ZephThread)");
+  ++indentLevel;
+}
+
+void ZuiExportHelperVBN_DOTNET::EndThreadCallback(int64_t inputs, int64_t outputs) {
+  --indentLevel;
+  EmitLine("End Sub," + std::to_string(inputs) + "," + std::to_string(outputs) + ")");
+}
+
+void ZuiExportHelperVBN_DOTNET::EnsureTupleExists(const std::string &ref) {
+  EmitLine("If IsNothing(" + ref + ") Then");
+  EmitLine("  " + ref + " = New ZTuple");
+  EmitLine("End If");
+}
+
+std::string ZuiExportHelperVBN_DOTNET::ThreadInputDeclaration(bool iconic, const std::string &name,
+                                                              const std::string &getter) const {
+  return "Dim " + name + (iconic ? " As ZObject       = devThreadCB." : " As ZTuple        = devThreadCB.") + getter;
+}
+
+std::string ZuiExportHelperVBN_DOTNET::ThreadOutputDeclaration(bool iconic, const std::string &name) const {
+  return "Dim " + name + (iconic ? " As ZObject = Nothing" : " As ZTuple = Nothing");
+}
+
+void ZuiExportHelperVBN_DOTNET::BeginThreadTry() {
+  EmitLine("Try");
+  EmitLine("");
+  ++indentLevel;
+}
+
+void ZuiExportHelperVBN_DOTNET::BeginThreadCatch() { EmitLine("Catch exc As ZarvikException"); }
+
+std::string ZuiExportHelperVBN_DOTNET::DirectCallDeclaration() const {
+  return "Dim is_direct_call As Boolean = devThreadCB.IsDirectCall()";
+}
+
+void ZuiExportHelperVBN_DOTNET::RethrowIfDirectCall() {
+  EmitLine("If is_direct_call Then");
+  EmitLine("  Throw exc");
+  EmitLine("End If");
+}
+
+void ZuiExportHelperVBN_DOTNET::EndThreadTry() { EmitLine("End Try"); }
