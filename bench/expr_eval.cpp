@@ -3,7 +3,7 @@
 // plain loop over std::vector<double>, for one element and for 10^6. Both
 // sides produce a new result each iteration.
 #include "operatordb/ZenExprFuncMngr.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <benchmark/benchmark.h>
 

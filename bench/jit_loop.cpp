@@ -13,12 +13,12 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <zarvik/zctuple.hpp>
 #include <zarvik/ztuple_ops.h>

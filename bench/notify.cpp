@@ -1,10 +1,10 @@
 // Cost of one Notify on a publisher with 0, 1, 10 and 1000 subscribers, and
 // of a task's round trip through the task executor.
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
-#include "infra/ZbTaskExecutor.h"
-#include "infra/ZbWaitCondition.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
+#include "infra/threads/ZbTaskExecutor.h"
+#include "infra/threads/ZbWaitCondition.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Looking up a library operator's description by name: the first request
 // builds it from the library's information, later ones read the table slot.
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <benchmark/benchmark.h>
 

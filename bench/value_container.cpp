@@ -3,8 +3,8 @@
 // the payload (a tuple copies its elements, a vector adds one reference per
 // element); the writes after it are in place again.
 
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #ifndef ZENGINE_EXECUTION_ZENBOOKMARK_H
 #define ZENGINE_EXECUTION_ZENBOOKMARK_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <cstdint>
 

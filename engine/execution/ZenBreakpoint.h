@@ -10,7 +10,7 @@
 #ifndef ZENGINE_EXECUTION_ZENBREAKPOINT_H
 #define ZENGINE_EXECUTION_ZENBREAKPOINT_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <atomic>
 #include <cstdint>

@@ -10,8 +10,8 @@
 #define ZENGINE_EXECUTION_ZENDEADLOCKCONTEXT_H
 
 #include "execution/ZenExecInst.h"
-#include "infra/ZbAutoRefPtr.h"
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbAutoRefPtr.h"
+#include "infra/notify/ZbChangeContext.h"
 
 #include <atomic>
 

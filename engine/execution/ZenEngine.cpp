@@ -16,7 +16,7 @@
 #include "operatordb/ZenOperatorDB.h"
 #include "operatordb/ZenSemTypeRegistry.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <atomic>
 #include <clocale>

@@ -14,7 +14,7 @@
 #ifndef ZENGINE_EXECUTION_ZENENGINE_H
 #define ZENGINE_EXECUTION_ZENENGINE_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <cstddef>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "execution/ZenEngineHandleBase.h"
 #include "infra/ZenException.h"
 #include "utilities/ZenTupleIndexedWrite.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <algorithm>
 

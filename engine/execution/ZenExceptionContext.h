@@ -9,7 +9,7 @@
 #ifndef ZENGINE_EXECUTION_ZENEXCEPTIONCONTEXT_H
 #define ZENGINE_EXECUTION_ZENEXCEPTIONCONTEXT_H
 
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbChangeContext.h"
 #include "infra/ZenException.h"
 
 #include <atomic>

@@ -7,7 +7,7 @@
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
-#include "infra/ZbTaskExecutor.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 

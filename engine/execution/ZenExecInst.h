@@ -16,8 +16,8 @@
 #ifndef ZENGINE_EXECUTION_ZENEXECINST_H
 #define ZENGINE_EXECUTION_ZENEXECINST_H
 
-#include "infra/ZbPublisher.h"
-#include "infra/ZbWaitCondition.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/threads/ZbWaitCondition.h"
 
 #include <zarvik/zproc.h>
 

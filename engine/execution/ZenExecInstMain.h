@@ -12,7 +12,7 @@
 #define ZENGINE_EXECUTION_ZENEXECINSTMAIN_H
 
 #include "execution/ZenExecInst.h"
-#include "infra/ZbReadWriteMutex.h"
+#include "infra/threads/ZbReadWriteMutex.h"
 
 #include <atomic>
 #include <list>

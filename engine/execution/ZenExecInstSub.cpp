@@ -14,7 +14,7 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
-#include "infra/ZbTaskExecutor.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 
 #include <list>

@@ -11,7 +11,7 @@
 #ifndef ZENGINE_EXECUTION_ZENEXECUTIONCONTEXT_H
 #define ZENGINE_EXECUTION_ZENEXECUTIONCONTEXT_H
 
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbChangeContext.h"
 #include "infra/ZbException.h"
 
 #include <atomic>

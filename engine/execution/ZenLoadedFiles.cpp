@@ -6,9 +6,9 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <list>
 

@@ -10,8 +10,8 @@
 #ifndef ZENGINE_EXECUTION_ZENLOADEDFILES_H
 #define ZENGINE_EXECUTION_ZENLOADEDFILES_H
 
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
 
 #include <set>
 #include <string>

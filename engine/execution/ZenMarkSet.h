@@ -13,8 +13,8 @@
 #ifndef ZENGINE_EXECUTION_ZENMARKSET_H
 #define ZENGINE_EXECUTION_ZENMARKSET_H
 
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <algorithm>
 #include <mutex>

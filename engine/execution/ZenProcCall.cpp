@@ -9,7 +9,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/ZbSmartPtr.h"
 #include "operatordb/ZenControlOpDescr.h"
 

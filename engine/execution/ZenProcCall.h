@@ -14,13 +14,13 @@
 
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenProcCallLines.h"
-#include "infra/ZbAutoRefPtr.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbAutoRefPtr.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
 #include "infra/ZbSmartPtr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <atomic>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "execution/ZenProcCallLines.h"
 
 #include "codemodel/lines/ZenProcLine.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscription.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscription.h"
 
 #include <thread>
 

@@ -13,7 +13,7 @@
 #ifndef ZENGINE_EXECUTION_ZENPROCCALLLINES_H
 #define ZENGINE_EXECUTION_ZENPROCCALLLINES_H
 
-#include "infra/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriber.h"
 
 #include <atomic>
 #include <cstdint>

@@ -10,7 +10,7 @@
 
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenExecInstSub.h"
-#include "infra/ZbReadWriteMutex.h"
+#include "infra/threads/ZbReadWriteMutex.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "infra/ZbEscapedException.h"
 
 #include "infra/ZbException.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 std::string ZbDescribeException(std::exception_ptr error) {
   try {

@@ -4,7 +4,7 @@
 
 #include "infra/ZbErrorCodeText.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 namespace {
 constexpr size_t kMessageBufferSize = 2000;

@@ -4,7 +4,7 @@
 
 #include "infra/ZbErrorCodeText.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <algorithm>
 #include <iterator>

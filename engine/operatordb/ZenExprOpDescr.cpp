@@ -2,8 +2,8 @@
 
 #include "operatordb/ZenExprOpDescr.h"
 
-#include "utilities/ZenZarvik.h"
-#include "utilities/ZenZarvikTuple.h"
+#include "utilities/library/ZenZarvik.h"
+#include "utilities/library/ZenZarvikTuple.h"
 
 #include <zarvik/zoperators.h>
 

@@ -12,7 +12,7 @@
 #ifndef ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 #define ZENGINE_OPERATORDB_ZENEXPROPDESCR_H
 
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <zarvik/ztypes.h>
 

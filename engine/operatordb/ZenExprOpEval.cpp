@@ -10,8 +10,8 @@
 #include "operatordb/ZenExprOpDescr.h"
 
 #include "infra/ZenException.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/zdict_ops.h>
 #include <zarvik/zobject.h>

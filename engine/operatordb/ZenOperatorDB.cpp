@@ -11,7 +11,7 @@
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/zerror.h>
 #include <zarvik/zoperators.h>

@@ -3,7 +3,7 @@
 #include "operatordb/ZenOperatorDescr.h"
 
 #include "infra/ZenException.h"
-#include "utilities/ZenOperatorInfoHelper.h"
+#include "utilities/library/ZenOperatorInfoHelper.h"
 
 #include <algorithm>
 #include <climits>

@@ -9,7 +9,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <algorithm>
 #include <memory>

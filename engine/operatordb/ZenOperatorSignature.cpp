@@ -9,7 +9,7 @@
 #include "operatordb/ZenOperatorDescr.h"
 
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenOperatorInfoHelper.h"
+#include "utilities/library/ZenOperatorInfoHelper.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenString.h"
 
 #include <cstdlib>
 

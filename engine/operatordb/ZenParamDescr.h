@@ -11,7 +11,7 @@
 #define ZENGINE_OPERATORDB_ZENPARAMDESCR_H
 
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <cstddef>
 #include <cstdint>

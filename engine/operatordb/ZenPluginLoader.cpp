@@ -14,10 +14,10 @@
 #include "operatordb/ZenPluginOpDef.h"
 #include "operatordb/ZenPluginOpInfoHelper.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenXml.h"
-#include "utilities/ZenXmlChars.h"
+#include "utilities/text/ZenXmlChars.h"
 
 #include <zarvik/zdynlib.h>
 #include <zarvik/zoperators.h>

@@ -8,7 +8,7 @@
 #ifndef ZENGINE_OPERATORDB_ZENPLUGINOPINFOHELPER_H
 #define ZENGINE_OPERATORDB_ZENPLUGINOPINFOHELPER_H
 
-#include "utilities/ZenOperatorInfoHelper.h"
+#include "utilities/library/ZenOperatorInfoHelper.h"
 
 #include <memory>
 

@@ -27,7 +27,7 @@
 #include "parser/ZenScanner.h"
 #include "parser/ZenTreeDepthBound.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <cstdlib>
 #include <cstring>

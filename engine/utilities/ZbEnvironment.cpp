@@ -2,7 +2,7 @@
 
 #include "utilities/ZbEnvironment.h"
 
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include "zarvik/ztext.h"
 

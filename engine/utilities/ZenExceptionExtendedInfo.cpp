@@ -2,7 +2,7 @@
 
 #include "infra/ZenException.h"
 
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 bool ZenException::FetchExtendedErrorInfo() {
   int32_t code = GetCode();

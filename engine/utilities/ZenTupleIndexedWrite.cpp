@@ -3,7 +3,7 @@
 #include "utilities/ZenTupleIndexedWrite.h"
 
 #include "infra/ZenException.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <algorithm>
 #include <vector>

@@ -9,9 +9,9 @@
 
 #include "infra/ZenException.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenQuotedText.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenQuotedText.h"
 
 #include <zarvik/zhandle.h>
 #include <zarvik/ztuple_ops.h>

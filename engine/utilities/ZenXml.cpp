@@ -6,7 +6,7 @@
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenProgramVersion.h"
-#include "utilities/ZenXmlChars.h"
+#include "utilities/text/ZenXmlChars.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>

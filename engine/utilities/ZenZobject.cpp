@@ -2,9 +2,9 @@
 
 #include "utilities/ZenZobject.h"
 
-#include "utilities/ZenObjectClass.h"
+#include "utilities/library/ZenObjectClass.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 #include "utilities/ZenZobjectKey.h"
 
 #include <zarvik/zobject.h>

@@ -8,8 +8,8 @@
 #include "utilities/ZenZobject.h"
 
 #include "infra/ZbException.h"
-#include "utilities/ZenObjectClass.h"
-#include "utilities/ZenRounding.h"
+#include "utilities/library/ZenObjectClass.h"
+#include "utilities/text/ZenRounding.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenZobjectKey.h"
 

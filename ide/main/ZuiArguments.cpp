@@ -4,7 +4,7 @@
 #include "ZuiProcessEnd.h"
 #include "ZuiStartupFlags.h"
 #include "utilities/ZenProgramVersion.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <QSysInfo>
 

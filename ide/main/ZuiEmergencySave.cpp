@@ -11,7 +11,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenExecInstMain.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"

@@ -9,7 +9,7 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "themes/ZuiThemeManager.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 #include "widgets/ZuiStopRequests.h"
 
 #include <QGuiApplication>

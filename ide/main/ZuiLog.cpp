@@ -1,8 +1,8 @@
 #include "ZuiLog.h"
 
 #include "infra/settings/ZuiMainQSettings.h"
-#include "utilities/ZenEventLogEntry.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogEntry.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <QDir>
 #include <QSettings>

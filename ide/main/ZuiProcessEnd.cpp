@@ -1,7 +1,7 @@
 #include "ZuiProcessEnd.h"
 
 #include "ZuiLog.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <cstdio>
 #include <unistd.h>

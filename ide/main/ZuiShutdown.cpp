@@ -8,7 +8,7 @@
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/shortcuts/ZuiShortcutMngr.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 void RunShutdownCleanup(bool normalEnd) {
   if (!normalEnd) {

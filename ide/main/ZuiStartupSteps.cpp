@@ -19,9 +19,9 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
-#include "utilities/ZenEventLogEntry.h"
-#include "utilities/ZenEventLogger.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/events/ZenEventLogEntry.h"
+#include "utilities/events/ZenEventLogger.h"
+#include "utilities/text/ZenNumber.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

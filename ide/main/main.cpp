@@ -14,7 +14,7 @@
 #include "ZuiStartupSteps.h"
 #include "ZuiTranslations.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingsStore.h"
 

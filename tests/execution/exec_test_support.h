@@ -6,10 +6,10 @@
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstSub.h"
 #include "execution/ZenProcCall.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenOperationId.h"
 
 #include <functional>

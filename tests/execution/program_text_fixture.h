@@ -9,7 +9,7 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "operatordb/ZenParamDescr.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "execution/ZenBookmark.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "infra/ZbException.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenOperationId.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenBreakpointMngr.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "utilities/ZenTuple.h"
 
 #include <gtest/gtest.h>

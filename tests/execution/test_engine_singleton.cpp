@@ -14,12 +14,12 @@
 #include "execution/ZenDebugClient.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenExecInstEditMutex.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <gtest/gtest.h>
 

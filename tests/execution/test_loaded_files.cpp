@@ -5,9 +5,9 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "execution/ZenLoadedFiles.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstSub.h"
-#include "infra/ZbTaskExecutor.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <gtest/gtest.h>
 

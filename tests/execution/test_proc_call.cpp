@@ -6,7 +6,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenProcCallPool.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "program_text_fixture.h"
 
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ExportConvert.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #ifndef ZEPH_TESTS_INFRA_SUPPORT_H
 #define ZEPH_TESTS_INFRA_SUPPORT_H
 
-#include "utilities/ZenEventConsumer.h"
-#include "utilities/ZenEventStreamControl.h"
+#include "utilities/events/ZenEventConsumer.h"
+#include "utilities/events/ZenEventStreamControl.h"
 
 #include <atomic>
 #include <chrono>

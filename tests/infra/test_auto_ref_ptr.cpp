@@ -1,4 +1,4 @@
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/ZbException.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "infra/ZbChangeContextSP.h"
-#include "infra/ZbChangeContextString.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContextSP.h"
+#include "infra/notify/ZbChangeContextString.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "infra_test_support.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Two threads subscribing, unsubscribing from both sides and notifying on
 // shared publishers and subscribers. Run under ThreadSanitizer this proves
 // the removal paths take their locks in one order.
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // missing wait also shows as a race or a use after free.
 #include "infra_test_support.h"
 
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

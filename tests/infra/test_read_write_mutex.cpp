@@ -1,5 +1,5 @@
-#include "infra/ZbReadLockGuard.h"
-#include "infra/ZbWriteLockGuard.h"
+#include "infra/threads/ZbReadLockGuard.h"
+#include "infra/threads/ZbWriteLockGuard.h"
 #include "infra_test_support.h"
 
 #include <gtest/gtest.h>

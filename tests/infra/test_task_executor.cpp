@@ -1,7 +1,7 @@
-#include "infra/ZbTaskExecutor.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "infra_test_support.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "infra/ZbException.h"
-#include "infra/ZbThread.h"
+#include "infra/threads/ZbThread.h"
 #include "infra_test_support.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <gtest/gtest.h>
 

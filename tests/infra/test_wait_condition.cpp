@@ -1,5 +1,5 @@
-#include "infra/ZbWaitCondition.h"
-#include "infra/ZbWaitConditionEval.h"
+#include "infra/threads/ZbWaitCondition.h"
+#include "infra/threads/ZbWaitConditionEval.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // while no failure is requested.
 #include "infra_test_support.h"
 
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <zarvik/zthread.h>
 

@@ -5,8 +5,8 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenExprFuncMngr.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <functional>
 #include <initializer_list>

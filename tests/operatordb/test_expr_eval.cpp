@@ -1,7 +1,7 @@
 // Evaluating expression operations on value containers.
 #include "expr_test_util.h"
 
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zdict_ops.h>

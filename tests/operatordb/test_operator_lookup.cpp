@@ -11,7 +11,7 @@
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <set>
 #include <utility>

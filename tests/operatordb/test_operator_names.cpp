@@ -7,7 +7,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenGenExecuteDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <algorithm>
 #include <set>

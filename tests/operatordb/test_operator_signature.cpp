@@ -6,7 +6,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenOperatorInfoHelper.h"
+#include "utilities/library/ZenOperatorInfoHelper.h"
 
 #include <memory>
 #include <vector>

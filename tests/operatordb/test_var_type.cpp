@@ -1,6 +1,6 @@
 // Value types: matching, compatibility, element types, names, kind check.
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <gtest/gtest.h>
 

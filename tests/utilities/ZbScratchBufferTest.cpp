@@ -1,8 +1,8 @@
 #include "utilities/ZbScratchBuffer.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenPathUtils.h"
-#include "utilities/ZenQuotedText.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenPathUtils.h"
+#include "utilities/text/ZenQuotedText.h"
+#include "utilities/text/ZenString.h"
 
 #include "zarvik/zmemory.h"
 

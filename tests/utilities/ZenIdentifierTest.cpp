@@ -1,4 +1,4 @@
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <gtest/gtest.h>
 

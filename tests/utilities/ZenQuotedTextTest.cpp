@@ -1,4 +1,4 @@
-#include "utilities/ZenQuotedText.h"
+#include "utilities/text/ZenQuotedText.h"
 
 #include <gtest/gtest.h>
 

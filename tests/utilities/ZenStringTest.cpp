@@ -1,4 +1,4 @@
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include "zarvik/ztext.h"
 

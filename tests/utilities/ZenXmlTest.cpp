@@ -1,6 +1,6 @@
 #include "infra/ZenException.h"
 #include "utilities/ZenXml.h"
-#include "utilities/ZenXmlChars.h"
+#include "utilities/text/ZenXmlChars.h"
 
 #include <gtest/gtest.h>
 

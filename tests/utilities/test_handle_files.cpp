@@ -2,9 +2,9 @@
 // extensions operators propose.
 #include "zarvik_test_support.h"
 
-#include "utilities/ZenHandleFiles.h"
+#include "utilities/library/ZenHandleFiles.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/zdict_ops.h>
 #include <zarvik/zobject_ops.h>

@@ -1,5 +1,5 @@
 // Relations of semantic-type names.
-#include "utilities/ZenSemType.h"
+#include "utilities/library/ZenSemType.h"
 
 #include <gtest/gtest.h>
 

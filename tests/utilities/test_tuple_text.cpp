@@ -2,7 +2,7 @@
 // and untyped element parsing, nested lists and round trips.
 #include "utilities/ZenTuple.h"
 
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 #include <zarvik/zhandle.h>
 

@@ -4,7 +4,7 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenOperatorInfoHelper.h"
+#include "utilities/library/ZenOperatorInfoHelper.h"
 
 #include <gtest/gtest.h>
 

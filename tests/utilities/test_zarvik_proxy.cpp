@@ -3,8 +3,8 @@
 #include "zarvik_test_support.h"
 
 #include "infra/ZenException.h"
-#include "utilities/ZenPath.h"
-#include "utilities/ZenZarvikTuple.h"
+#include "utilities/text/ZenPath.h"
+#include "utilities/library/ZenZarvikTuple.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "infra/ZenException.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenObjectClass.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenObjectClass.h"
+#include "utilities/library/ZenZarvik.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // of a value and the hit test; and the rounding the hit test uses.
 #include "zobject_test_support.h"
 
-#include "utilities/ZenObjectClass.h"
-#include "utilities/ZenRounding.h"
+#include "utilities/library/ZenObjectClass.h"
+#include "utilities/text/ZenRounding.h"
 
 #include <zarvik/zobject_ops.h>
 

@@ -2,7 +2,7 @@
 // appending, selecting and writing files.
 #include "zobject_test_support.h"
 
-#include "utilities/ZenObjectClass.h"
+#include "utilities/library/ZenObjectClass.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,9 +3,9 @@
 #define ZEPH_TESTS_UTILITIES_VALUE_TEST_UTIL_H
 
 #include "infra/ZbException.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenVectorDataObject.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/values/ZenVectorDataObject.h"
 
 #include <zarvik/zimage_ops.h>
 

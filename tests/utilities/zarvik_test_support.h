@@ -3,7 +3,7 @@
 #define ZEPH_TESTS_UTILITIES_ZARVIK_TEST_SUPPORT_H
 
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/zoperators.h>
 

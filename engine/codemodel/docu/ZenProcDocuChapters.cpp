@@ -2,7 +2,7 @@
 
 #include "codemodel/docu/ZenProcDocu.h"
 
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <cstring>
 

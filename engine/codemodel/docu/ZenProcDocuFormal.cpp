@@ -8,8 +8,8 @@
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenString.h"
-#include "utilities/ZenXmlChars.h"
+#include "utilities/text/ZenString.h"
+#include "utilities/text/ZenXmlChars.h"
 
 #include <cstring>
 #include <vector>

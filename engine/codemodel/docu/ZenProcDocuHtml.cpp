@@ -14,9 +14,9 @@
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 #include "utilities/ZenProgramVersion.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>

@@ -11,7 +11,7 @@
 #include "operatordb/ZenOperatorDB.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 #include "utilities/ZenProgramVersion.h"
 
 #include <libxml/parser.h>

@@ -4,7 +4,7 @@
 
 #include "codemodel/docu/ZenDocuReferences.h"
 #include "codemodel/docu/ZenProcDocu.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>

@@ -13,8 +13,8 @@
 #include "execution/ZenEngine.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,7 +8,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <list>
 

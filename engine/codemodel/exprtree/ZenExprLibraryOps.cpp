@@ -2,7 +2,7 @@
 
 #include "codemodel/exprtree/ZenExprLibraryOps.h"
 
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zdict_ops.h>

@@ -8,7 +8,7 @@
 #include "operatordb/ZenOperationId.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "parser/ZenParseState.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 namespace {
 constexpr int CodeNotExecutable = 21142;

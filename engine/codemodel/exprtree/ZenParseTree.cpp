@@ -5,8 +5,8 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/library/ZenZarvik.h"
 #include "utilities/ZenZobject.h"
 
 namespace {

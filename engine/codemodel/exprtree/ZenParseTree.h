@@ -18,10 +18,10 @@
 
 #include "codemodel/exprtree/ZenTextRange.h"
 #include "execution/ZenEngineHandleRef.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <cstdint>
 #include <list>

@@ -12,8 +12,8 @@
 
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <functional>
 #include <memory>

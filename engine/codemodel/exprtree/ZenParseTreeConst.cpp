@@ -5,9 +5,9 @@
 #include "codemodel/exprtree/ZenExprLibraryOps.h"
 #include "operatordb/ZenExprFuncMngr.h"
 #include "parser/ZenParseState.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenQuotedText.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenQuotedText.h"
 
 #include <cerrno>
 #include <clocale>

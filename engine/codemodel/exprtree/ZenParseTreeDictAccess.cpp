@@ -4,8 +4,8 @@
 
 #include "codemodel/exprtree/ZenExprLibraryOps.h"
 #include "infra/ZenException.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenZobject.h"
 
 namespace {

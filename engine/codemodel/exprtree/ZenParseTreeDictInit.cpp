@@ -7,8 +7,8 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenSemTypeRegistry.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenZobject.h"
 
 namespace {

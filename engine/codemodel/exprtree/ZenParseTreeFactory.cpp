@@ -10,7 +10,7 @@
 #include "operatordb/ZenExprFuncMngr.h"
 #include "parser/ZenParseState.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "operatordb/ZenExprOpDescr.h"
 #include "parser/ZenParseState.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 namespace {
 constexpr int CodeIconicExpected = 21110;

@@ -8,8 +8,8 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <algorithm>
 #include <cctype>

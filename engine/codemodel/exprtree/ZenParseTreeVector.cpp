@@ -7,8 +7,8 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenExprFuncMngr.h"
 #include "parser/ZenParseState.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <new>
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenExprFuncMngr.h"
 #include "parser/ZenParseState.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 
 namespace {
 constexpr int CodeUnresolved = 20011;

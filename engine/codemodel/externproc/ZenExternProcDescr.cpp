@@ -4,7 +4,7 @@
 
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 namespace {
 bool IsSpecialKind(int recordKind) {

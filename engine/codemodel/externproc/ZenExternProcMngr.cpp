@@ -11,7 +11,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -33,7 +33,7 @@
 #define ZENGINE_CODEMODEL_ZENEXTERNPROCMNGR_H
 
 #include "codemodel/externproc/ZenProcSourceData.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <atomic>
 #include <cstdint>

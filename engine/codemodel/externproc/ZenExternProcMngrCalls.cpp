@@ -13,7 +13,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/lines/ZenProcLineProcedure.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbChangeContextString.h"
+#include "infra/notify/ZbChangeContextString.h"
 
 #include <algorithm>
 #include <vector>

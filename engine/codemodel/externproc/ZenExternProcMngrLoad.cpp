@@ -17,7 +17,7 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZenException.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <mutex>
 

@@ -11,11 +11,11 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenPath.h"
-#include "utilities/ZenPathUtils.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/text/ZenPath.h"
+#include "utilities/text/ZenPathUtils.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <algorithm>
 #include <cctype>

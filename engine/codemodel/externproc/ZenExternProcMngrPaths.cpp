@@ -20,7 +20,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenEngine.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <algorithm>
 #include <cctype>

@@ -14,7 +14,7 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <algorithm>
 #include <cctype>

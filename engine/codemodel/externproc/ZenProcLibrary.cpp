@@ -6,9 +6,9 @@
 #include "codemodel/files/ZenHashPassword.h"
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbChangeContextString.h"
+#include "infra/notify/ZbChangeContextString.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <algorithm>
 #include <cstring>

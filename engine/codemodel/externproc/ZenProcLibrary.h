@@ -13,7 +13,7 @@
 #ifndef ZENGINE_CODEMODEL_ZENPROCLIBRARY_H
 #define ZENGINE_CODEMODEL_ZENPROCLIBRARY_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <cstdint>
 #include <list>

@@ -16,7 +16,7 @@
 #ifndef ZENGINE_CODEMODEL_ZENPROCSOURCEDATA_H
 #define ZENGINE_CODEMODEL_ZENPROCSOURCEDATA_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <atomic>
 #include <list>

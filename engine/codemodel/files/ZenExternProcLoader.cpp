@@ -16,8 +16,8 @@
 #include "infra/ZbGuard.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenEventLogger.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/events/ZenEventLogger.h"
+#include "utilities/text/ZenIdentifier.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "infra/ZbGuard.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 ZenExternProcSaver::ZenExternProcSaver(ZenProcedure *procedure, bool utf8,
                                        bool withChecksum)

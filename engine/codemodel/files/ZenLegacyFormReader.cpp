@@ -16,10 +16,10 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenString.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenString.h"
+#include "utilities/values/ZenVarType.h"
 
 #include "zarvik/ztext.h"
 

@@ -19,9 +19,9 @@
 #include "codemodel/files/ZenProtectedContent.h"
 #include "infra/ZbBinDataBuffer.h"
 #include "infra/ZbException.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/ZenException.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -20,8 +20,8 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenString.h"
 
 #include <vector>
 

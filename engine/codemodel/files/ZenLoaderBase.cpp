@@ -8,8 +8,8 @@
 #include "infra/ZenException.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenPathUtils.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenPathUtils.h"
+#include "utilities/text/ZenString.h"
 
 #include <atomic>
 #include <cerrno>

@@ -8,7 +8,7 @@
 #include "codemodel/files/ZenXmlProcFormat.h"
 #include "infra/ZbException.h"
 #include "infra/ZbGuard.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "codemodel/files/ZenProcedureOrder.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 bool CompareProceduresByName(const ZenProcedure *a, const ZenProcedure *b) {
   if (!a || !b)

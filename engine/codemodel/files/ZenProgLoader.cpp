@@ -19,9 +19,9 @@
 #include "infra/ZbGuard.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenEventLogEntry.h"
-#include "utilities/ZenEventLogger.h"
-#include "utilities/ZenString.h"
+#include "utilities/events/ZenEventLogEntry.h"
+#include "utilities/events/ZenEventLogger.h"
+#include "utilities/text/ZenString.h"
 
 #include <memory>
 #include <set>

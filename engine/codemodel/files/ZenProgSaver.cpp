@@ -5,7 +5,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "infra/ZbGuard.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 ZenProgSaver::ZenProgSaver(ZenProgram *program, bool utf8, bool withChecksum)
     : ZenLoaderBase(program ? program->GetFileNameOrName(false) : std::string(),

@@ -5,8 +5,8 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenXmlChars.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenXmlChars.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "codemodel/files/ZenXmlProcFormat.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <list>
 

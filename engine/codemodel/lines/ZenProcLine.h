@@ -11,10 +11,10 @@
 #ifndef ZENGINE_CODEMODEL_ZENPROCLINE_H
 #define ZENGINE_CODEMODEL_ZENPROCLINE_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "operatordb/ZenOperationId.h"
 #include "utilities/ZenParseTreeError.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <zarvik/zctuple.hpp>
 

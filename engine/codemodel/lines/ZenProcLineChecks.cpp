@@ -20,8 +20,8 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "parser/ZenParser.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenString.h"
 
 #include <set>
 

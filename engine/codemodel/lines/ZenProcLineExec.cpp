@@ -20,8 +20,8 @@
 #include "operatordb/ZenParamDescr.h"
 #include "operatordb/ZenSemTypeRegistry.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zproc.h>

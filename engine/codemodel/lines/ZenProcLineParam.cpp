@@ -12,7 +12,7 @@
 #include "operatordb/ZenExprOpDescr.h"
 #include "parser/ZenParser.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 namespace {
 constexpr int CodeSyntaxError = 21104;

@@ -10,7 +10,7 @@
 #define ZENGINE_CODEMODEL_ZENPROCLINEPARAM_H
 
 #include "utilities/ZenParseTreeError.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <zarvik/zctuple.hpp>
 

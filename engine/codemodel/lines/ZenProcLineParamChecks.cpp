@@ -16,9 +16,9 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenNumber.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenNumber.h"
+#include "utilities/text/ZenString.h"
 
 #include <set>
 

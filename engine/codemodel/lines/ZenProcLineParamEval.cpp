@@ -6,7 +6,7 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 namespace {
 constexpr int CodeNoExpression = 20019;

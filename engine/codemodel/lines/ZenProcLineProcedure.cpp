@@ -12,13 +12,13 @@
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbChangeContext.h"
 #include "infra/ZbException.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "operatordb/ZenParamDescr.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/zproc.h>
 

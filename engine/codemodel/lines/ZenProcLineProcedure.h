@@ -13,7 +13,7 @@
 #define ZENGINE_CODEMODEL_ZENPROCLINEPROCEDURE_H
 
 #include "codemodel/lines/ZenProcLine.h"
-#include "infra/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriber.h"
 
 class ZbChangeContext;
 class ZenExecInst;

@@ -6,7 +6,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "infra/ZbList.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include "execution/ZenProcCall.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/zoperators.h>
 #include <zarvik/zproc.h>

@@ -18,7 +18,7 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenProcCall.h"
 #include "operatordb/ZenParamDescr.h"
-#include "utilities/ZenSemType.h"
+#include "utilities/library/ZenSemType.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenQuotedText.h"
+#include "utilities/text/ZenQuotedText.h"
 
 ZenProcInterface::ZenProcInterface(ZenProcedure *procedure)
     : ZenOperatorDescr(procedure ? procedure->GetName() : std::string(),

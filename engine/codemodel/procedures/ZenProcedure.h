@@ -12,9 +12,9 @@
 #define ZENGINE_CODEMODEL_ZENPROCEDURE_H
 
 #include "codemodel/procedures/IModulesInfo.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <atomic>
 #include <cstdint>

@@ -19,7 +19,7 @@
 #include "execution/ZenProcCallPool.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbEnvironment.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <algorithm>
 

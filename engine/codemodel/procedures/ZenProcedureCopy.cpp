@@ -16,8 +16,8 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <memory>
 #include <mutex>

@@ -16,8 +16,8 @@
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenPathUtils.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenPathUtils.h"
+#include "utilities/text/ZenString.h"
 
 #include <algorithm>
 

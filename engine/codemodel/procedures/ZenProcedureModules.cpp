@@ -4,8 +4,8 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvikErrors.h"
-#include "utilities/ZenZarvikTuple.h"
+#include "utilities/library/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvikTuple.h"
 
 #include <zarvik/zoperators.h>
 

@@ -4,8 +4,8 @@
 #include "codemodel/docu/ZenProcDocu.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbSubscription.h"
-#include "infra/ZbSubscriptionO.h"
+#include "infra/notify/ZbSubscription.h"
+#include "infra/notify/ZbSubscriptionO.h"
 
 void ZenProcedure::JitProcDeleter::operator()(ZenJitProc *compiled) const {
   delete compiled;

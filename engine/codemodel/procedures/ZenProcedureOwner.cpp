@@ -18,7 +18,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/externproc/ZenProcSourceData.h"
 #include "codemodel/procedures/program/ZenProgram.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <iterator>
 

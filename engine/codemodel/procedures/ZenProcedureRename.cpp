@@ -14,8 +14,8 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDB.h"
-#include "utilities/ZenIdentifier.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenIdentifier.h"
+#include "utilities/text/ZenPathUtils.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZenProcCallPool.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "operatordb/ZenParamDescr.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 
 #include <algorithm>
 #include <new>

@@ -13,7 +13,7 @@
 #define ZENGINE_JIT_CODEGEN_ZENJITCODEGEN_H
 
 #include "jit/runtime/ZenJitLineInformation.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <zarvik/ztypes.h>
 

@@ -19,7 +19,7 @@
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <llvm/IR/Constants.h>
 

@@ -18,7 +18,7 @@
 #include "jit/codegen/ZenJitTypes.h"
 #include "jit/runtime/ZenJitRuntimeTable.h"
 #include "operatordb/ZenExprOpDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <llvm/IR/Constants.h>
 

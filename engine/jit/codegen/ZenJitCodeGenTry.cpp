@@ -11,7 +11,7 @@
 
 #include "jit/codegen/ZenJitTextError.h"
 #include "jit/codegen/ZenJitTypes.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <llvm/IR/Constants.h>
 

@@ -18,7 +18,7 @@
 #include "jit/codegen/ZenJitTypes.h"
 #include "jit/runtime/ZenJitRuntime.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/ztuple.h>
 

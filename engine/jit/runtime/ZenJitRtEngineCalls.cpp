@@ -22,7 +22,7 @@
 #include "jit/runtime/ZenJitEngineContext.h"
 #include "jit/runtime/ZenJitRtElement.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/zerror.h>
 #include <zarvik/zhandle.h>

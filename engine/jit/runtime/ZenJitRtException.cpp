@@ -17,7 +17,7 @@
 #include "jit/runtime/ZenJitLineInformation.h"
 #include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/ztuple.h>
 #include <zarvik/zerror.h>

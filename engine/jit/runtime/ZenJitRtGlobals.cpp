@@ -14,7 +14,7 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "jit/runtime/ZenJitRtGuard.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zerror.h>

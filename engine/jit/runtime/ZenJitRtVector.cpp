@@ -13,7 +13,7 @@
 #include "jit/runtime/ZenJitRtGuard.h"
 #include "jit/runtime/ZenJitRtElement.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zerror.h>

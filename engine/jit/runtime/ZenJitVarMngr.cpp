@@ -3,7 +3,7 @@
 #include "jit/runtime/ZenJitVarMngr.h"
 
 #include "jit/runtime/ZenJitRuntime.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/zobject.h>
 

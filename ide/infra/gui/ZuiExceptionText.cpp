@@ -4,7 +4,7 @@
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "gui/ZuiGuiGlobals.h"
 
 #include "gui/ZuiDefaultItemEditorFactory.h"
-#include "infra/ZbChangeContextSP.h"
+#include "infra/notify/ZbChangeContextSP.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvik.h"
+#include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenZobject.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "gui/ZuiLowErrorGuard.h"
 
 #include "infra/settings/ZuiGlobalSwitches.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 // The switch that the global settings' handler of "ExpUserShowLowError" sets.
 bool GetShowLowErrors() { return LowLevelErrorSwitch.load(); }

@@ -12,9 +12,9 @@
 #include "infra/settings/ZuiGlobalSwitches.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "utilities/ZenIdentifier.h"
+#include "utilities/text/ZenIdentifier.h"
 #include "utilities/ZenParseTreeError.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <QObject>
 

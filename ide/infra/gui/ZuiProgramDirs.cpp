@@ -1,6 +1,6 @@
 #include "gui/ZuiProgramDirs.h"
 
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "gui/ZuiScreenMngr.h"
 
 #include "gui/ZuiMainWndLink.h"
-#include "utilities/ZenEventLogEntry.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogEntry.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <QGuiApplication>
 #include <QPointer>

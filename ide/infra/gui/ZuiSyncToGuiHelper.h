@@ -17,7 +17,7 @@
 #define ZEPH_IDE_GUI_ZUISYNCTOGUIHELPER_H
 
 #include "infra/ZbException.h"
-#include "infra/ZbWaitCondition.h"
+#include "infra/threads/ZbWaitCondition.h"
 
 #include <QObject>
 

@@ -12,9 +12,9 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingsStore.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <limits>
 

@@ -11,7 +11,7 @@
 #ifndef ZUI_INFRA_SETTINGS_ZUIGLOBALSETTINGSIMPL_H
 #define ZUI_INFRA_SETTINGS_ZUIGLOBALSETTINGSIMPL_H
 
-#include "infra/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriber.h"
 
 #include <QFont>
 #include <QString>

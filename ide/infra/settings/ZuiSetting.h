@@ -9,7 +9,7 @@
 #ifndef ZUI_INFRA_SETTINGS_ZUISETTING_H
 #define ZUI_INFRA_SETTINGS_ZUISETTING_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <QString>
 #include <QVariant>

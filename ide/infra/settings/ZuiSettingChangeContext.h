@@ -9,7 +9,7 @@
 #ifndef ZUI_INFRA_SETTINGS_ZUISETTINGCHANGECONTEXT_H
 #define ZUI_INFRA_SETTINGS_ZUISETTINGCHANGECONTEXT_H
 
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbChangeContext.h"
 
 class ZuiSetting;
 class ZuiSettingsStore;

@@ -10,7 +10,7 @@
 #ifndef ZUI_INFRA_SETTINGS_ZUISETTINGMNGR_H
 #define ZUI_INFRA_SETTINGS_ZUISETTINGMNGR_H
 
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/settings/ZuiSetting.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingGroup.h"

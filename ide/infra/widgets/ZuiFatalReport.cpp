@@ -1,7 +1,7 @@
 #include "widgets/ZuiFatalReport.h"
 
 #include "infra/ZbException.h"
-#include "utilities/ZenEventLogger.h"
+#include "utilities/events/ZenEventLogger.h"
 #include "widgets/ZuiMessageBox.h"
 
 #include <atomic>

@@ -8,7 +8,7 @@
 #include "gui/ZuiProgLineToolTip.h"
 #include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiGlobal.h"
 #include "infra/settings/ZuiSettingsAccess.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 #include "widgets/ZuiMessageBox.h"
 
 namespace {

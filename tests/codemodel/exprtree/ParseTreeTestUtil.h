@@ -7,7 +7,7 @@
 #include "infra/ZbException.h"
 #include "parser/ZenParseState.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <gtest/gtest.h>
 

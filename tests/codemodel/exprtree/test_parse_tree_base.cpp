@@ -4,7 +4,7 @@
 
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 
 #include <memory>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 #include "utilities/ZenZobject.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "codemodel/exprtree/ZenParseTreeVectorMethod.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 
 #include <memory>
 

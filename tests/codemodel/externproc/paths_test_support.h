@@ -7,9 +7,9 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcSourceData.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "library_test_support.h"
 
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/ZbException.h"
 
 using namespace library_test;

@@ -4,7 +4,7 @@
 #include "mngr_test_support.h"
 
 #include "codemodel/externproc/ZenProcLibrary.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/ZbException.h"
 
 #include <algorithm>

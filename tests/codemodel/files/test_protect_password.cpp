@@ -4,10 +4,10 @@
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

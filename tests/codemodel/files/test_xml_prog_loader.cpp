@@ -5,9 +5,9 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "utilities/ZbEnvironment.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <zarvik/ztext.h>
 #include <zarvik/zmemory.h>

@@ -17,8 +17,8 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "parser/ZenParser.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "execution/ZenExceptionContext.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/ZenException.h"
 
 #include <gtest/gtest.h>

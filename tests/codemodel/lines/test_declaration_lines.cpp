@@ -13,7 +13,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenInternalOps.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -4,7 +4,7 @@
 #include "proc_test_support.h"
 
 #include "codemodel/externproc/ZenExternProcMngr.h"
-#include "infra/ZbChangeContextString.h"
+#include "infra/notify/ZbChangeContextString.h"
 
 #include <string>
 #include <vector>

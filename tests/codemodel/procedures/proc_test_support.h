@@ -2,10 +2,10 @@
 #define ZEPH_TESTS_CODEMODEL_PROC_TEST_SUPPORT_H
 
 #include "codemodel/lines/ZenProcLine.h"
-#include "infra/ZbChangeContext.h"
-#include "infra/ZbPublisher.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenOperatorDB.h"
 
 #include <memory>

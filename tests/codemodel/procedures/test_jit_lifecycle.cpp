@@ -10,8 +10,8 @@
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenExecInst.h"
-#include "infra/ZbSubscriber.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
-#include "infra/ZbAutoRefPtr.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "../../execution/exec_test_support.h"
 #include "codemodel/procedures/ZenPendingRefresh.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "execution/ZenProcCallPool.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <gtest/gtest.h>
 

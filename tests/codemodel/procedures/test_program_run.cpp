@@ -10,7 +10,7 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenVarType.h"
+#include "utilities/values/ZenVarType.h"
 #include "utilities/ZenZobject.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "execution/ZenProcCall.h"
 #include "execution/ZenVarBreakpoint.h"
-#include "infra/CriticalSectionLocker.h"
+#include "infra/threads/CriticalSectionLocker.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 
 #include <zarvik/zdict_ops.h>
 

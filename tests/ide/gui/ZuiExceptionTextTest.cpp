@@ -4,7 +4,7 @@
 #include "qt_gtest_print.h"
 #include "infra/ZenException.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #ifndef ZEPH_TESTS_IDE_INFRA_SETTINGS_TEST_SUPPORT_H
 #define ZEPH_TESTS_IDE_INFRA_SETTINGS_TEST_SUPPORT_H
 
-#include "infra/ZbSubscriber.h"
+#include "infra/notify/ZbSubscriber.h"
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingChangeContext.h"

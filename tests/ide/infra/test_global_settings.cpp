@@ -8,7 +8,7 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/theme/ZuiListingColors.h"
 #include "settings_test_support.h"
-#include "utilities/ZenNumber.h"
+#include "utilities/text/ZenNumber.h"
 
 #include <QColor>
 #include <QSettings>

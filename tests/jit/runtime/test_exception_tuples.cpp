@@ -3,7 +3,7 @@
 #include "jit_runtime_test_support.h"
 
 #include "jit/runtime/ZenJitLineInformation.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 using jittest::Dump;
 

@@ -5,7 +5,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <memory>
 

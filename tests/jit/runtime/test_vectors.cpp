@@ -2,7 +2,7 @@
 // reads and writes, growth, validity and the conversions.
 #include "jit_runtime_test_support.h"
 
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenZarvik.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <zarvik/zproc.h>
 

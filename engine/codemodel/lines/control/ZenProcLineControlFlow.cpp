@@ -16,8 +16,8 @@
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenControlOpDescr.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <zarvik/ztypes.h>
 

@@ -7,8 +7,8 @@
 #include "execution/ZenProcCall.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <zarvik/zproc.h>
 #include <zarvik/ztypes.h>

@@ -9,9 +9,9 @@
 #include "infra/ZenException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenDataObject.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenString.h"
+#include "utilities/values/ZenDataObject.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/text/ZenString.h"
 
 #include <mutex>
 

@@ -13,7 +13,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <cstring>
 #include <memory>

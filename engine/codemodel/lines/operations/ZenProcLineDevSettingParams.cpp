@@ -10,7 +10,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 namespace ZenDevLineParams {
 

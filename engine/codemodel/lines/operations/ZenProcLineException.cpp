@@ -8,9 +8,9 @@
 #include "execution/ZenProcCall.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <cstring>
 #include <memory>

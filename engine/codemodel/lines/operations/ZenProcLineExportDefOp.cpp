@@ -4,7 +4,7 @@
 
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "infra/ZbException.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "operatordb/ZenInternalOps.h"
 #include "operatordb/ZenOperationId.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <cstdlib>
 

@@ -14,8 +14,8 @@
 
 #include "codemodel/lines/operations/ZenProcLineDeclareOp.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
-#include "infra/ZbAutoRefPtr.h"
-#include "utilities/ZenVarType.h"
+#include "infra/notify/ZbAutoRefPtr.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <string>
 

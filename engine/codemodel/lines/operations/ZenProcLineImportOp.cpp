@@ -7,8 +7,8 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenPathUtils.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenPathUtils.h"
+#include "utilities/text/ZenString.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
 #include "utilities/ZenTupleIndexedWrite.h"
-#include "utilities/ZenString.h"
+#include "utilities/text/ZenString.h"
 
 #include <zarvik/zerror.h>
 

@@ -7,7 +7,7 @@
 #include "execution/ZenProcCall.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenGenExecuteDescr.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/zproc.h>
 

@@ -21,10 +21,10 @@
 #include "execution/ZenProcCall.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenInternalOps.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
-#include "utilities/ZenZarvikErrors.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "utilities/library/ZenZarvikErrors.h"
 
 #include <zarvik/zoperators.h>
 #include <zarvik/zproc.h>

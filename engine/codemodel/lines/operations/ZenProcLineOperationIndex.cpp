@@ -11,7 +11,7 @@
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <cmath>
 

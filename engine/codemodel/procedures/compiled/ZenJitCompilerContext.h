@@ -11,8 +11,8 @@
 #define ZENGINE_CODEMODEL_ZENJITCOMPILERCONTEXT_H
 
 #include "execution/ZenExecInst.h"
-#include "infra/ZbAutoRefPtr.h"
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbAutoRefPtr.h"
+#include "infra/notify/ZbChangeContext.h"
 
 #include <cstdint>
 #include <string>

@@ -26,7 +26,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "utilities/ZbTranslate.h"
 #include "utilities/ZenTuple.h"
-#include "utilities/ZenValueContainer.h"
+#include "utilities/values/ZenValueContainer.h"
 #include "utilities/ZenZobject.h"
 
 #include <zarvik/zctuple.hpp>

@@ -3,12 +3,12 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/ZbChangeContextString.h"
-#include "infra/ZbTaskExecutor.h"
+#include "infra/notify/ZbChangeContextString.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbEnvironment.h"
 #include "utilities/ZbTranslate.h"
-#include "utilities/ZenPathUtils.h"
+#include "utilities/text/ZenPathUtils.h"
 
 #include <cstring>
 #include <new>

@@ -10,7 +10,7 @@
 #define ZENGINE_CODEMODEL_ZENPROGRAM_H
 
 #include "codemodel/procedures/IModulesInfo.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
 
 #include <cstddef>

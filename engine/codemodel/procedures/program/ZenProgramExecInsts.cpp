@@ -3,7 +3,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 
 #include "execution/ZenExecInstMain.h"
-#include "infra/ZbTaskExecutor.h"
+#include "infra/threads/ZbTaskExecutor.h"
 #include "utilities/ZbEnvironment.h"
 
 namespace {

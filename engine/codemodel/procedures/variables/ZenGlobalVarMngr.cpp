@@ -6,7 +6,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "infra/ZbObjChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/ZenException.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #ifndef ZENGINE_CODEMODEL_ZENGLOBALVARMNGR_H
 #define ZENGINE_CODEMODEL_ZENGLOBALVARMNGR_H
 
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 
 #include <atomic>
 #include <list>

@@ -11,8 +11,8 @@
 #include "execution/ZenProcCall.h"
 #include "execution/ZenVarBreakpoint.h"
 #include "infra/ZbException.h"
-#include "infra/ZbObjChangeContext.h"
-#include "infra/ZbSubscriptionOC.h"
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbSubscriptionOC.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <cstdint>

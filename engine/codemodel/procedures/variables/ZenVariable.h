@@ -14,13 +14,13 @@
 #ifndef ZENGINE_CODEMODEL_ZENVARIABLE_H
 #define ZENGINE_CODEMODEL_ZENVARIABLE_H
 
-#include "infra/ZbAutoRefPtr.h"
-#include "infra/ZbChangeContext.h"
+#include "infra/notify/ZbAutoRefPtr.h"
+#include "infra/notify/ZbChangeContext.h"
 #include "infra/ZbList.h"
-#include "infra/ZbPublisher.h"
+#include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
-#include "infra/ZbSubscriber.h"
-#include "utilities/ZenVarType.h"
+#include "infra/notify/ZbSubscriber.h"
+#include "utilities/values/ZenVarType.h"
 
 #include <cstdint>
 #include <list>

@@ -4,10 +4,10 @@
 
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "execution/ZenProcCall.h"
-#include "infra/CriticalSectionLocker.h"
+#include "infra/threads/CriticalSectionLocker.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenSemTypeRegistry.h"
-#include "utilities/ZenDataObject.h"
+#include "utilities/values/ZenDataObject.h"
 #include "utilities/ZenZobject.h"
 
 #include <cassert>

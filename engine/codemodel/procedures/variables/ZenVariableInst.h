@@ -13,8 +13,8 @@
 #ifndef ZENGINE_CODEMODEL_ZENVARIABLEINST_H
 #define ZENGINE_CODEMODEL_ZENVARIABLEINST_H
 
-#include "infra/ZbPublisher.h"
-#include "utilities/ZenValueContainer.h"
+#include "infra/notify/ZbPublisher.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <zarvik/ztypes.h>
 
