@@ -40,9 +40,11 @@ TEST_P(ExportGolden, WritesTheStoredText) {
   const std::string file = dir.File(text.name + "." + kind.extension);
   Export(file, kind.language);
   const std::string written = WithoutVersion(file_test::ReadText(file));
-  const std::string golden = GoldenDir() + "/" + text.name + "." + kind.extension;
+  // One folder per language keeps the stored exports apart.
+  const std::string folder = GoldenDir() + "/" + kind.extension;
+  const std::string golden = folder + "/" + text.name + "." + kind.extension;
   if (std::getenv("ZEPH_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(GoldenDir());
+    std::filesystem::create_directories(folder);
     file_test::WriteText(golden, written);
     return;
   }

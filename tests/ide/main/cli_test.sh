@@ -130,8 +130,8 @@ case "$case_name" in
     golden="$data/../../../data/export/golden"
     for type in txt c cpp; do
       run 0 -convert procedures.zeph "out.$type"
-      sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | cmp -s - "$golden/procedures.$type" \
-        || fail "out.$type differs from the stored export: $(sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | diff - "$golden/procedures.$type")"
+      sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | cmp -s - "$golden/$type/procedures.$type" \
+        || fail "out.$type differs from the stored export: $(sed -E 's/(Version )[0-9][0-9.]*/\1<version>/' "out.$type" | diff - "$golden/$type/procedures.$type")"
     done
     run 0 -convert procedures.zeph cpp
     cmp -s procedures.cpp out.cpp || fail "the type word wrote another file than the file name"
