@@ -1,14 +1,32 @@
 #include "telemetry/TelemetryBackEnds.h"
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 std::atomic<int32_t> g_reachOutReady{1};
 
+std::mutex &ReachOutMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// Blanks, an optional sign, digits; anything after is ignored. A number out
+// of range saturates instead of wrapping into a nonsense page size.
 int32_t LeadingInteger(const char *text) {
-  return text ? static_cast<int32_t>(std::strtol(text, nullptr, 10)) : 0;
+  if (!text)
+    return 0;
+  errno = 0;
+  const long long value = std::strtoll(text, nullptr, 10);
+  if (value > INT32_MAX)
+    return INT32_MAX;
+  if (value < INT32_MIN)
+    return INT32_MIN;
+  return static_cast<int32_t>(value);
 }
 } // namespace
 
@@ -17,9 +35,16 @@ ReachOutMessage &ProcessReachOutMessage() {
   return message;
 }
 
+ReachOutMessage SnapshotReachOutMessage() {
+  std::lock_guard<std::mutex> lock(ReachOutMutex());
+  return ProcessReachOutMessage();
+}
+
 void ReachOutHandler(void *, const char *first, const char *second, int32_t value,
-                     const char *message) {
+                     const char *message) noexcept {
   g_reachOutReady = 0;
+  // The service calls from its own thread while the viewer may read.
+  std::lock_guard<std::mutex> lock(ReachOutMutex());
   ReachOutMessage &record = ProcessReachOutMessage();
   record.Width = LeadingInteger(first);
   record.Height = LeadingInteger(second);
@@ -32,7 +57,7 @@ void ReachOutHandler(void *, const char *first, const char *second, int32_t valu
   }
 }
 
-int32_t ReachOutReady() { return g_reachOutReady.load(); }
+int32_t ReachOutReady() noexcept { return g_reachOutReady.load(); }
 void ClearReachOutReady() { g_reachOutReady = 0; }
 
 namespace Telemetry {

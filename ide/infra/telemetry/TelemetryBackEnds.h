@@ -27,11 +27,13 @@ static_assert(sizeof(ReachOutMessage) == 1036, "reach-out record is 1036 bytes")
 
 /// The process-wide record (zero at start) and ready flag (1 at start).
 ReachOutMessage &ProcessReachOutMessage();
+/// A consistent copy for readers on other threads than the service's.
+ReachOutMessage SnapshotReachOutMessage();
 /// Stores a message arriving from a service: the two numbers are decimal
 /// texts; a message longer than 1024 characters leaves the text unchanged.
 void ReachOutHandler(void *user, const char *first, const char *second, int32_t value,
-                     const char *message);
-int32_t ReachOutReady();
+                     const char *message) noexcept;
+int32_t ReachOutReady() noexcept;
 void ClearReachOutReady();
 
 namespace Telemetry {
