@@ -9,7 +9,9 @@
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiScreenMngr.h"
 #include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "infra/settings/ZuiWindowSettingGroups.h"
 #include "telemetry/TelemetryEvents.h"
 #include "infra/ZbException.h"
 
@@ -402,6 +404,12 @@ void ZuiWindowManager::PlaceGraphicsWindow(QWidget *window, QRect rect) {
       former->setFloating();
   }
   {
+    // The graphics window registers these; declared here too, so that a
+    // window placed before one was ever built reads their defaults.
+    ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+    ZuiSettingGroup *group = registry->AddGroup(WindowLayoutGroup(), QStringLiteral("GraphicsWnd"));
+    registry->AddSetting(group, QStringLiteral("GraphicsWndSize"), QSize(616, 343));
+    registry->AddSetting(group, QStringLiteral("GraphicsWndPos"), QPoint(0, 0));
     ZuiSettingsStore store;
     QVariant pos, size;
     ReadSettingValue(store, QStringLiteral("GraphicsWndPos"), pos);
