@@ -1,6 +1,7 @@
 #include "client/ZuiMainWnd.h"
 
 #include "client/ZuiNotAvailableYet.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiStatusBar.h"
 
@@ -34,6 +35,8 @@
 #include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
+
+Q_DECLARE_METATYPE(ZenProcedure *)
 
 namespace {
 
@@ -210,6 +213,9 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
 }
 
 ZuiMainWnd::~ZuiMainWnd() {
+  // The canvas goes with the dock manager, after this window's members.
+  if (m_canvas)
+    m_canvas->disconnect(this);
   ZuiWindowManager::SetHost(nullptr);
   ZuiMainWndLink::Set(nullptr);
   m_handler.reset();

@@ -26,7 +26,6 @@
 
 class QMenu;
 class QToolButton;
-class ZenProcedure;
 class QUndoGroup;
 class QUndoStack;
 class ZuiProgActionHandler;
@@ -120,7 +119,5 @@ private:
   bool m_debugWindowMode = false;
   bool m_closing = false;
 };
-
-Q_DECLARE_METATYPE(ZenProcedure *)
 
 #endif
