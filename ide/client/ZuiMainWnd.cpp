@@ -345,7 +345,12 @@ void ZuiMainWnd::RegisterStandInKinds() {
 void ZuiMainWnd::AddDockWidget(ZuiSubWindow *dock, Location location, ZuiSubWindow *relativeTo) {
   if (!dock)
     return;
-  ads::CDockAreaWidget *area = relativeTo && !relativeTo->isClosed() ? relativeTo->dockAreaWidget() : nullptr;
+  // A docked window moves by leaving the layout first, so that the area it
+  // leaves behind is removed by the dock manager, not left without a tab.
+  if (dock->dockManager())
+    m_dockManager->removeDockWidget(dock);
+  ads::CDockAreaWidget *area =
+      relativeTo && relativeTo != dock && !relativeTo->isClosed() ? relativeTo->dockAreaWidget() : nullptr;
   m_dockManager->addDockWidget(AreaOf(location), dock, area);
 }
 

@@ -189,6 +189,10 @@ void ZuiWindowManager::OpenWindows() const {
   bool restored = true;
   if (!tooDeep) {
     restored = host->DockManager() && host->DockManager()->restoreState(bytes, DockingStateVersion);
+    // The restore leaves the former dock areas to a deferred delete, with
+    // calls still queued for them that would find them without tabs; they
+    // go now, and their queued calls with them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (restored)
       RestoreDockingLayout(QByteArray());
   }

@@ -163,3 +163,22 @@ TEST_F(MainWindowTest, TheLayoutCommandsArrangeTheThreeMainWindows) {
   Flush();
   ExpectDefaultLayout(window);
 }
+
+TEST_F(MainWindowTest, ARestoredTabbedLayoutKeepsItsTabsAndSurvivesTheEventLoop) {
+  Start();
+  ZuiSubWindow *prog = SubWindowsOf(ProgWnd).first();
+  ZuiSubWindow *var = SubWindowsOf(VarWnd).first();
+  ZuiWindowManager::Instance()->DockAsTab(var->GetWidget(), prog->GetWidget());
+  Flush();
+  ASSERT_TRUE(var->isTabbed());
+  Close();
+
+  ZuiWindowManager::ResetRunState();
+  window = new ZuiMainWnd(new ZuiProgActionHandler());
+  // The event loop runs before any deferred delete was forced.
+  for (int i = 0; i < 5; ++i)
+    QCoreApplication::processEvents();
+  ASSERT_EQ(SubWindowsOf(VarWnd).size(), 1);
+  EXPECT_TRUE(SubWindowsOf(VarWnd).first()->isTabbed());
+  EXPECT_TRUE(SubWindowsOf(ProgWnd).first()->isTabbed());
+}
