@@ -118,9 +118,10 @@ case "$case_name" in
     [ ! -e dst/sub ] || fail "a sub-directory was converted"
     ;;
   preferences_at_startup)
-    run 0 -load_preferences prefs.ini
+    # Without a display the interactive run ends after the settings step.
+    run 255 -load_preferences prefs.ini
     grep -q '^RecentNum=5$' "$XDG_CONFIG_HOME/Korvane/Zephrel.ini" || fail "the preferences were not imported"
-    run 0 -use_preferences mine.ini
+    run 255 -use_preferences mine.ini
     grep -q '^uuid=' mine.ini || fail "-use_preferences did not take the file"
     run 1 -add_preferences missing.ini; expect_text "Could not find preferences file 'missing.ini'"
     run 1 -add_preferences prefs.ini -use_preferences mine.ini; expect_text "can not be used together"
