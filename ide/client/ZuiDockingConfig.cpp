@@ -1,5 +1,7 @@
 #include "client/ZuiDockingConfig.h"
 
+#include "client/ZuiTabbingRuleGuard.h"
+
 #include "docking/ZuiDockingWidgetFactory.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
@@ -53,6 +55,7 @@ void ConfigureDocking() {
   }
   ads::CDockManager::setConfigFlags(DockingFlagsFor(ads::CDockManager::configFlags(), behaviour));
   InstallDockingWidgetFactory();
+  ZuiTabbingRuleGuard::Install();
 }
 
 bool IsTabbingAllowed(const QList<ads::CDockWidget *> &source, const QList<ads::CDockWidget *> &target) {

@@ -5,6 +5,10 @@
 #include "client/ZuiMainWndForm.h"
 #include "client/ZuiNotAvailableYet.h"
 #include "windows/ZuiPlaceholderWnd.h"
+#include "client/ZuiTabbingRuleGuard.h"
+
+#include <qtadvanceddocking/DockAreaWidget.h>
+#include <qtadvanceddocking/DockManager.h>
 
 #include <QAction>
 #include <QMenu>
@@ -152,4 +156,21 @@ TEST(ZuiDockingConfig, GraphicsWindowsAndCanvasesTabOnlyWithTheirOwnKind) {
         << k.source.size() << " onto " << k.target.size();
   for (ads::CDockWidget *d : {g1, g2, c, t1, t2})
     delete d;
+}
+
+TEST_F(MainWindowTest, ADraggedToolWindowIsNotOfferedTheTabAreaOfGraphicsWindows) {
+  Start();
+  ZuiSubWindow *prog = SubWindowsOf(Zui::WindowManager::ProgWnd).first();
+  ZuiSubWindow *graphics = SubWindowsOf(Zui::WindowManager::GraphicsWnd).first();
+  ZuiSubWindow *var = SubWindowsOf(Zui::WindowManager::VarWnd).first();
+  ZuiTabbingRuleGuard guard;
+  guard.Restrict(window->DockManager(), {prog});
+  EXPECT_FALSE(graphics->dockAreaWidget()->allowedAreas().testFlag(ads::CenterDockWidgetArea));
+  EXPECT_TRUE(var->dockAreaWidget()->allowedAreas().testFlag(ads::CenterDockWidgetArea));
+  EXPECT_TRUE(graphics->dockAreaWidget()->allowedAreas().testFlag(ads::LeftDockWidgetArea));
+  guard.Release();
+  EXPECT_TRUE(graphics->dockAreaWidget()->allowedAreas().testFlag(ads::CenterDockWidgetArea));
+  guard.Restrict(window->DockManager(), {graphics});
+  EXPECT_FALSE(var->dockAreaWidget()->allowedAreas().testFlag(ads::CenterDockWidgetArea));
+  guard.Release();
 }
