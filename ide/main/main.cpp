@@ -96,6 +96,8 @@ int main(int argc, char **argv) {
   ConfigureDocking();
   // The window deletes itself when it closes; main never deletes it.
   new ZuiMainWnd(new ZuiProgActionHandler());
+  // Windows of the GUI thread draw without clipping to their region.
+  ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
   NormalEndMarker = false;
   int result = 0;

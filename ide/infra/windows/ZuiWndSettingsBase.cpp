@@ -43,6 +43,9 @@ ZuiWndSettingsBase::ZuiWndSettingsBase(const QString &name, QObject *window, boo
 ZuiWndSettingsBase::~ZuiWndSettingsBase() {
   if (m_window) {
     m_window->removeEventFilter(&m_eventFilter);
+    // The derived class is gone already: only the handlers of this class
+    // may still hear the save of a close that happens here.
+    m_destroying = true;
     if (!m_closed)
       CloseWindow();
     auto *sub = qobject_cast<ZuiSubWindow *>(GetSubWindow());
@@ -61,19 +64,23 @@ void ZuiWndSettingsBase::RegisterGeometry(const QPoint &defaultPos, const QSize 
   ZuiSetting *pos = ZuiSettingMngr::Instance()->AddSettingSubscribed(
       GetGroup(), PosKey(), this, &ZuiWndSettingsBase::OnPosSettingChanged, defaultPos);
   AddSetting(pos, true, true, true);
+  if (!m_entries.empty() && m_entries.back().setting == pos)
+    m_entries.back().ownHandler = true;
 }
 
 void ZuiWndSettingsBase::RegisterSize(const QSize &defaultSize) {
   ZuiSetting *size = ZuiSettingMngr::Instance()->AddSettingSubscribed(
       GetGroup(), SizeKey(), this, &ZuiWndSettingsBase::OnSizeSettingChanged, defaultSize);
   AddSetting(size, true, true, true);
+  if (!m_entries.empty() && m_entries.back().setting == size)
+    m_entries.back().ownHandler = true;
 }
 
 void ZuiWndSettingsBase::AddSetting(ZuiSetting *setting, bool read, bool saveOnAccept,
                                     bool saveOnReject) {
   if (!m_window || !setting)
     return;
-  m_entries.push_back(Entry{setting, read, saveOnAccept, saveOnReject});
+  m_entries.push_back(Entry{setting, read, saveOnAccept, saveOnReject, false});
 }
 
 void ZuiWndSettingsBase::RestoreSettings(ZuiSettingsStore *store) {
@@ -100,7 +107,7 @@ void ZuiWndSettingsBase::WriteToStore(ZuiSettingsStore &store, bool accepted) {
 
 void ZuiWndSettingsBase::WriteRegisteredSettings(ZuiSettingsStore &store, bool accepted) {
   for (const Entry &entry : m_entries)
-    if (accepted ? entry.saveOnAccept : entry.saveOnReject)
+    if ((accepted ? entry.saveOnAccept : entry.saveOnReject) && (entry.ownHandler || !m_destroying))
       entry.setting->PublishSave(&store, this);
 }
 

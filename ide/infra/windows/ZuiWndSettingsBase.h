@@ -101,6 +101,7 @@ private:
     bool read;
     bool saveOnAccept;
     bool saveOnReject;
+    bool ownHandler; ///< handled by this base class (the geometry)
   };
 
   void OnSizeSettingChanged(ZuiSettingChangeContext *context);
@@ -115,6 +116,7 @@ private:
   std::vector<Entry> m_entries;
   bool m_closed = false;
   bool m_wasNormal = false;
+  bool m_destroying = false;
   EventFilter m_eventFilter;
 };
 
