@@ -1,6 +1,6 @@
 // Photographs the main window: after a first start with empty settings, and
 // after a restart that restored a changed layout. Writes
-// mainwnd-first-start.png and mainwnd-restart.png into the directory given
+// mainwnd_first_start.png and mainwnd_restart.png into the directory given
 // as the argument. Settings live in a temporary directory.
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
   ConfigureDocking();
 
   QPointer<ZuiMainWnd> window = StartMainWindow();
-  bool ok = Save(window, out + QStringLiteral("/mainwnd-first-start.png"));
+  bool ok = Save(window, out + QStringLiteral("/mainwnd_first_start.png"));
 
   // A changed layout: the variable window as a tab beside the program
   // window, and a second graphics window.
@@ -80,7 +80,7 @@ int main(int argc, char **argv) {
   Settle(200);
 
   window = StartMainWindow();
-  ok = Save(window, out + QStringLiteral("/mainwnd-restart.png")) && ok;
+  ok = Save(window, out + QStringLiteral("/mainwnd_restart.png")) && ok;
   window->close();
   Settle(100);
   return ok ? 0 : 1;
