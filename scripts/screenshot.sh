@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Photographs the shared user interface: builds the gallery program and runs
 # it under Xvfb, which writes one PNG per scene and theme into build/screens/
-# (message dialog, message box, image file dialog, widget set; light and dark).
+# (message dialog, message box, image file dialog, widget set; light and dark),
+# and the main window after a first start and after a restart that restored
+# a changed layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +14,9 @@ OUT_DIR="${1:-build/screens}"
 if [ ! -f "${BUILD_DIR}/build.ninja" ]; then
   cmake --preset "${PRESET}"
 fi
-cmake --build --preset "${PRESET}" -j3 --target zephrel_gallery
+cmake --build --preset "${PRESET}" -j3 --target zephrel_gallery zephrel_mainwnd_shots
 
 mkdir -p "${OUT_DIR}"
 xvfb-run -a -s "-screen 0 1600x1000x24" "${BUILD_DIR}/bin/zephrel_gallery" "${OUT_DIR}"
+xvfb-run -a -s "-screen 0 1600x1000x24" "${BUILD_DIR}/bin/zephrel_mainwnd_shots" "${OUT_DIR}"
 echo "screenshot: pictures in ${OUT_DIR}/"

@@ -17,6 +17,13 @@
 #include "utilities/library/ZenZarvik.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "client/ZuiApplicationPaths.h"
+#include "client/ZuiDockingConfig.h"
+#include "client/ZuiMainWnd.h"
+#include "client/ZuiProgActionHandler.h"
+#include "gui/ZuiGuiGlobals.h"
+#include "gui/ZuiSyncToGuiHelper.h"
+#include "widgets/ZuiMessageBox.h"
 
 #include <QLocale>
 
@@ -31,6 +38,14 @@ void ShutdownPostRoutine() { RunShutdownCleanup(NormalEndMarker); }
 int main(int argc, char **argv) {
   if (!PrepareStartupEnvironment(argc, argv))
     return -1;
+  {
+    QStringList failed;
+    InitApplicationPaths(failed);
+    if (!failed.isEmpty()) {
+      PrintToConsole(ApplicationPathsFailureText(failed), true);
+      return -1;
+    }
+  }
   ConfigureFileLogging(ZuiSettings::DefaultSettingsFilePath(), LogFilesPath());
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel started"));
   LogStartupLine(StartupLogLevel, QStringLiteral("Process ID: %1").arg(QCoreApplication::applicationPid()));
@@ -72,12 +87,35 @@ int main(int argc, char **argv) {
   QString password;
   ZuiArgumentManager::Export(args, client, password);
 
-  // The interactive road needs the main window, which is not part of this
-  // build yet.
-  PrintToConsole(QStringLiteral("zephrel: the user interface comes with the main window; "
-                                "see \"zephrel --help\" for what the command line can do"),
-                 true);
+  if (BatchModeFlag) {
+    std::fprintf(stderr, "%s: Can't open display: <DISPLAY not set>\n", argv[0]);
+    return -1;
+  }
+  if (!AreGuiGlobalsInitialised())
+    InitGuiGlobals();
+  ConfigureDocking();
+  // The window deletes itself when it closes; main never deletes it.
+  new ZuiMainWnd(new ZuiProgActionHandler());
+  // Windows of the GUI thread draw without clipping to their region.
+  ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
+  QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+  NormalEndMarker = false;
+  int result = 0;
+  try {
+    result = QCoreApplication::exec();
+    SetGuiEventLoopFinished();
+    NormalEndMarker = true;
+  } catch (...) {
+    NormalEndMarker = false;
+    SetGuiEventLoopFinished();
+    std::fputs("Abnormal program termination: Unknown exception", stderr);
+    try {
+      ZuiMessageBox::Error(nullptr, QObject::tr("Abnormal program termination: Unknown exception"));
+    } catch (...) {
+    }
+    RunShutdownCleanup(false);
+    result = 0;
+  }
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel finished"));
-  NormalEndMarker = true;
-  return ExitSuccess; // the application object's end runs the clean-up
+  return result; // the application object's end runs the clean-up
 }

@@ -31,12 +31,12 @@ case "$case_name" in
     run 0 --version; expect_text "Zephrel "; expect_text "ZARVIK/C interface"
     ;;
   no_arguments)
-    run 0; expect_text "the user interface comes with the main window"
+    run 255; expect_text "Can't open display: <DISPLAY not set>"
     settings="$XDG_CONFIG_HOME/Korvane/Zephrel.ini"
     id="$(grep '^uuid=' "$settings")" || fail "no installation identifier in $settings"
     grep -Eq '^uuid=[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$' <<<"$id" \
       || fail "not a UUID without braces: $id"
-    run 0
+    run 255
     [ "$id" = "$(grep '^uuid=' "$settings")" ] || fail "a valid identifier was replaced"
     ;;
   xml_legacy_roundtrip)
@@ -118,9 +118,10 @@ case "$case_name" in
     [ ! -e dst/sub ] || fail "a sub-directory was converted"
     ;;
   preferences_at_startup)
-    run 0 -load_preferences prefs.ini
+    # Without a display the interactive run ends after the settings step.
+    run 255 -load_preferences prefs.ini
     grep -q '^RecentNum=5$' "$XDG_CONFIG_HOME/Korvane/Zephrel.ini" || fail "the preferences were not imported"
-    run 0 -use_preferences mine.ini
+    run 255 -use_preferences mine.ini
     grep -q '^uuid=' mine.ini || fail "-use_preferences did not take the file"
     run 1 -add_preferences missing.ini; expect_text "Could not find preferences file 'missing.ini'"
     run 1 -add_preferences prefs.ini -use_preferences mine.ini; expect_text "can not be used together"

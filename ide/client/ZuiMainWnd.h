@@ -1,0 +1,123 @@
+//===- ZuiMainWnd.h - The docking main window ----------------------*- C++ -*-===//
+//
+// The one main window of the environment: menus, tool bars and status bar
+// around the docking layout of the tool windows. It brings the window
+// framework's services into being, lets the program action handler wire
+// its commands, restores the layout of the last run, and keeps the
+// program, variable and graphics windows and the canvas that the window
+// manager places.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_IDE_CLIENT_ZUIMAINWND_H
+#define ZEPH_IDE_CLIENT_ZUIMAINWND_H
+
+#include "client/ZuiMainWndForm.h"
+#include "gui/ZuiDisabledItemsManager.h"
+#include "windows/ZuiCanvas.h"
+#include "windows/ZuiWindowHost.h"
+#include "windows/ZuiWndSettingsBase.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QMenu;
+class QToolButton;
+class QUndoGroup;
+class QUndoStack;
+class ZuiProgActionHandler;
+class ZuiSettingChangeContext;
+class ZuiStatusBar;
+
+class ZuiMainWnd : public QMainWindow, public ZuiWindowHost {
+  Q_OBJECT
+public:
+  class WndSettings : public ZuiWndSettings<ZuiMainWnd> {
+  public:
+    explicit WndSettings(ZuiMainWnd *window);
+    bool fullPathTitle = true;
+    int hierarchyTime = -1;
+
+  private:
+    void OnFullPathTitle(ZuiSettingChangeContext *context);
+    void OnHierarchyTime(ZuiSettingChangeContext *context);
+  };
+
+  /// Takes over the handler; a null handler is refused (20030).
+  ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+  ~ZuiMainWnd() override;
+
+  static ZuiMainWnd *Instance();
+
+  ZuiMainWndForm *GetForm() { return &m_form; }
+  ZuiStatusBar *GetStatusBar() const { return m_statusBar; }
+  QUndoStack *GetUndoStack() const { return m_undoStack; }
+  ZuiDisabledItemsManager &GetDisabledItems() { return m_disabled; }
+  QList<QWidget *> GetGraphicsWindows() const;
+  /// Every entry of the procedure-body menu that names a procedure shows
+  /// its current icon (after a theme change).
+  Q_INVOKABLE void UpdateProcDecoIcons();
+
+  // ZuiWindowHost
+  QWidget *HostWidget() override { return this; }
+  ads::CDockManager *DockManager() override { return m_dockManager; }
+  void AddDockWidget(ZuiSubWindow *dock, Location location, ZuiSubWindow *relativeTo) override;
+  void ActivateWidget(QWidget *widget) override;
+  QWidget *OpenProgWnd(const QString &name, int placement) override;
+  QWidget *OpenVarWnd(const QString &name, int placement) override;
+  QWidget *OpenGraphicsWnd(const QString &name, int placement) override;
+  QWidget *OpenCanvas(const QString &name, int placement) override;
+  ZuiCanvas *GetCanvas() override { return m_canvas; }
+  void SetCanvas(ZuiCanvas *canvas) override;
+  QWidget *GetActiveGraphicsWnd() override { return m_activeGraphicsWnd; }
+  void SetActiveGraphicsWnd(QWidget *window) override;
+  bool IsDebugWindowMode() override { return m_debugWindowMode; }
+  void AdaptGraphicsDisplays() override {}
+
+public slots:
+  void GraphicsWndSlot();
+  void ProgWndSlot();
+  void VarWndSlot();
+  void CanvasSlot();
+  void ShowCanvasGridSlot(bool on);
+  void ShowCanvasGWToolbarSlot(bool on);
+  void ShowCanvasGWWindowFrameSlot(bool on);
+  void SetCanvasAutocenterWindows(bool on);
+  void FitAllGraphicsWindowsInViewSlot();
+  void AutoZoomOutSlot(bool on);
+  void AutoZoomInSlot(bool on);
+  void OnActiveWidgetChanged(QWidget *widget);
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void SetUpUndo();
+  void WireWindowCommands();
+  void ApplyCanvasOptions();
+  void MarkUnbuiltCommands();
+  void RegisterStandInKinds();
+  QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
+
+  ZuiMainWndForm m_form;
+  std::unique_ptr<WndSettings> m_settings;
+  ads::CDockManager *m_dockManager = nullptr;
+  ZuiStatusBar *m_statusBar = nullptr;
+  std::unique_ptr<ZuiProgActionHandler> m_handler;
+  QList<QPointer<QWidget>> m_graphicsWindows;
+  QPointer<QWidget> m_activeGraphicsWnd;
+  QList<QPointer<QWidget>> m_progWindows;
+  QUndoGroup *m_undoGroup = nullptr;
+  QUndoStack *m_undoStack = nullptr;
+  ZuiDisabledItemsManager m_disabled;
+  QPointer<QWidget> m_lastActiveWidget;
+  QPointer<ZuiCanvas> m_canvas;
+  QToolButton *m_feedbackButton = nullptr;
+  bool m_debugWindowMode = false;
+  bool m_closing = false;
+};
+
+#endif

@@ -1,0 +1,87 @@
+// Photographs the main window: after a first start with empty settings, and
+// after a restart that restored a changed layout. Writes
+// mainwnd_first_start.png and mainwnd_restart.png into the directory given
+// as the argument. Settings live in a temporary directory.
+#include "client/ZuiDockingConfig.h"
+#include "client/ZuiMainWnd.h"
+#include "client/ZuiProgActionHandler.h"
+#include "gui/ZuiGuiGlobals.h"
+#include "infra/settings/ZuiGlobalSettingsImpl.h"
+#include "infra/settings/ZuiMainQSettings.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "windows/ZuiSubWindow.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void Settle(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+ZuiMainWnd *StartMainWindow() {
+  ZuiWindowManager::ResetRunState();
+  auto *window = new ZuiMainWnd(new ZuiProgActionHandler());
+  // Without a window manager the screen-sized first start is left to us.
+  window->showNormal();
+  window->setGeometry(40, 40, 1400, 900);
+  Settle(500);
+  return window;
+}
+
+QWidget *FirstWindowOf(int kind) {
+  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+    if (!sub->isClosed() && WindowClassNameOf(sub->GetWidget()) == WindowClassNameList(kind))
+      return sub->GetWidget();
+  return nullptr;
+}
+
+bool Save(QWidget *window, const QString &path) {
+  const bool saved = window->grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QTemporaryDir home;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+  QApplication app(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screens");
+  QDir().mkpath(out);
+  InitGuiGlobals();
+  ZuiSettings::EnsureMainQSettings(home.filePath(QStringLiteral("Zephrel.ini")));
+  ZuiGlobalSettingsImpl::Create(ZuiSettingMngr::Instance());
+  ConfigureDocking();
+
+  QPointer<ZuiMainWnd> window = StartMainWindow();
+  bool ok = Save(window, out + QStringLiteral("/mainwnd_first_start.png"));
+
+  // A changed layout: the variable window as a tab beside the program
+  // window, and a second graphics window.
+  using namespace Zui::WindowManager;
+  ZuiWindowManager::Instance()->DockAsTab(FirstWindowOf(VarWnd), FirstWindowOf(ProgWnd));
+  window->GraphicsWndSlot();
+  Settle(200);
+  window->close();
+  Settle(200);
+
+  window = StartMainWindow();
+  ok = Save(window, out + QStringLiteral("/mainwnd_restart.png")) && ok;
+  window->close();
+  Settle(100);
+  return ok ? 0 : 1;
+}
