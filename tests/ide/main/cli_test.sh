@@ -194,6 +194,41 @@ case "$case_name" in
     grep -q '<procedure name="twice">' <<<"$out" || fail "standard output holds no program"
     [ ! -e ./-zeph ] && [ ! -e ./zeph ] || fail "a file was written instead"
     ;;
+  project_export)
+    # A program becomes a C++ CMake project with its six files; a library
+    # becomes a C# project; the other options of the program still apply.
+    run 0 -export_project -input_file procedures.zeph -project_name Demo -namespace DemoNs \
+          -output_folder out
+    ! grep -q "error" <<<"$out" || fail "a successful export reported: $out"
+    for f in CMakeLists.txt source/Demo.h source/Demo.cpp res_Demo/procedures.zeph cmake/FindZarvik.cmake \
+             cmake/FindZephEngine.cmake; do
+      [ -s "out/Demo/$f" ] || fail "out/Demo/$f missing"
+    done
+    [ "$(find out/Demo -type f | wc -l)" -eq 6 ] || fail "more than the six files: $(find out/Demo -type f)"
+    grep -q "void measure(" out/Demo/source/Demo.h || fail "measure not declared"
+    cmp -s procedures.zeph out/Demo/res_Demo/procedures.zeph || fail "the program was not copied byte for byte"
+    run 0 --export_project --input_file "$PWD/tools.zppl" --project_name Tools --namespace Company.Tools \
+          --language cs --encoding UTF-8 -external_proc_path:"$PWD"
+    grep -q "new ZephProcedure(\"inc\")" Tools/source/Tools.cs || fail "library procedure inc not wrapped by name"
+    [ -s Tools/res_Tools/tools.zppl ] || fail "the library was not copied"
+    ;;
+  project_export_errors)
+    run 1 -export_project -input_file procedures.zeph -project_name Demo
+    expect_text "Export error:"; expect_text "Option namespace is missing."
+    run 1 -export_project -input_file procedures.zeph -project_name 1Demo -namespace N
+    expect_text "The supplied command line options contain errors:"
+    expect_text "ProjectName - Value may not be empty"; expect_text "Usage:"
+    run 2 -export_project -input_file notes.txt -project_name Demo -namespace N
+    expect_text "Export error:"; expect_text "The extension .txt does not belong"
+    mkdir locked && chmod 500 locked
+    if [ ! -w locked ]; then # root writes anywhere
+      run 2 -export_project -input_file procedures.zeph -project_name Demo -namespace N -output_folder locked
+      expect_text "Can not write"
+    fi
+    [ ! -e Demo ] || fail "a refused export wrote files"
+    run 0 --help; expect_text "Export library project options:"; expect_text "  -export_project"
+    expect_text "  -language <language>"
+    ;;
   *)
     fail "unknown case" ;;
 esac
