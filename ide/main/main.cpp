@@ -7,6 +7,7 @@
 #include "ZuiExternProcSaveQuestions.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
+#include "ZuiProcDocuBatch.h"
 #include "ZuiProcessEnd.h"
 #include "ZuiShutdown.h"
 #include "ZuiSignalHandlers.h"
@@ -64,10 +65,7 @@ int main(int argc, char **argv) {
   // Only a run that can show dialogs asks about modified procedures.
   InstallExternProcCallbacks(args.useMessageBox && DialogsAllowed());
 
-  if (args.generateProcDocu) {
-    PrintToConsole(QStringLiteral("zephrel: the procedure reference is not available in this build"), true);
-    EndProcess(ExitRefusedOrFailed);
-  }
+  GenerateProcDocuFromCommandLine(args);
   LoadAndExportClientImpl client;
   QString password;
   ZuiArgumentManager::Export(args, client, password);

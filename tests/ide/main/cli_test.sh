@@ -229,6 +229,22 @@ case "$case_name" in
     run 0 --help; expect_text "Export library project options:"; expect_text "  -export_project"
     expect_text "  -language <language>"
     ;;
+  generate_proc_docu)
+    # Pages keep the folder layout of the source; a library's pages go one
+    # folder deeper. With -convert as well, only the reference is written.
+    mkdir -p src/filters && cp add_one.zphp src/ && cp tools.zppl src/filters/
+    run 0 -generate_proc_docu:"$PWD/src" -target_dir:"$PWD/ref" -convert prog.zeph prog.dev
+    for page in add_one.html filters/lib__tools/inc.html filters/lib__tools/scale.html; do
+      [ -s "ref/$page" ] || fail "ref/$page missing: $(find ref -type f 2>/dev/null)"
+    done
+    grep -q '<h1 id="inc">inc</h1>' ref/filters/lib__tools/inc.html || fail "inc.html is not the page of inc"
+    [ -z "$(find ref -name '*.url')" ] || fail "the batch wrote address files"
+    [ ! -e prog.dev ] || fail "the conversion ran as well"
+    run 0 -generate_proc_docu:"$PWD/src"
+    [ -s src/proc_docu/add_one.html ] || fail "no default target below the source"
+    run 2 -generate_proc_docu:"$PWD/nowhere" -target_dir:"$PWD/ref2"
+    expect_text "does not exist"; [ ! -e ref2 ] || fail "a missing source wrote pages"
+    ;;
   *)
     fail "unknown case" ;;
 esac
