@@ -5,6 +5,7 @@
 #include "ZuiArgumentManager.h"
 #include "ZuiArguments.h"
 #include "ZuiExternProcSaveQuestions.h"
+#include "ZuiHelpFilesCheck.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
 #include "ZuiProcDocuBatch.h"
@@ -14,7 +15,6 @@
 #include "ZuiStartupFlags.h"
 #include "ZuiStartupSteps.h"
 #include "ZuiTranslations.h"
-#include "utilities/ZbTranslate.h"
 #include "utilities/library/ZenZarvik.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingsStore.h"
@@ -59,7 +59,7 @@ int main(int argc, char **argv) {
   std::string helpDirectory;
   ZenZarvik::GetHelpDir(helpDirectory);
   LoadTranslations(translators, QString::fromStdString(helpDirectory));
-  ZbSetTranslator(TranslateEngineMessage);
+  CheckHelpFiles(args.useMessageBox);
   args.PrintVersion();
   ApplyStartupSettings(args.externalProcPath);
   // Only a run that can show dialogs asks about modified procedures.

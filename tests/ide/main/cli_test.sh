@@ -245,6 +245,18 @@ case "$case_name" in
     run 2 -generate_proc_docu:"$PWD/nowhere" -target_dir:"$PWD/ref2"
     expect_text "does not exist"; [ ! -e ref2 ] || fail "a missing source wrote pages"
     ;;
+  help_files_missing)
+    # Without a display nobody can answer the question: the warning goes to
+    # standard error and start-up goes on. A conversion does not ask.
+    run 0
+    ! grep -q "help files could not be found" <<<"$out" || fail "help files reported missing: $out"
+    mkdir emptyroot
+    ZARVIKROOT="$PWD/emptyroot" run 0
+    expect_text "The ZARVIK help files could not be found in '$PWD/emptyroot/help/'"
+    expect_text "the user interface comes with the main window"
+    ZARVIKROOT="$PWD/emptyroot" run 0 -convert prog.zeph again.dev
+    ! grep -q "help files could not be found" <<<"$out" || fail "a conversion asked about help files"
+    ;;
   *)
     fail "unknown case" ;;
 esac
