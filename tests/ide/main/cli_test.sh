@@ -244,6 +244,24 @@ case "$case_name" in
     [ -s src/proc_docu/add_one.html ] || fail "no default target below the source"
     run 2 -generate_proc_docu:"$PWD/nowhere" -target_dir:"$PWD/ref2"
     expect_text "does not exist"; [ ! -e ref2 ] || fail "a missing source wrote pages"
+    # A link to an operator page that exists in the help becomes a file
+    # address; one to a page that does not stays as it was.
+    mkdir -p links root/doc_en_US/html/reference/operators
+    echo "<html/>" > root/doc_en_US/html/reference/operators/threshold.html
+    cat > links/see.zphp <<'ZPHP'
+<?xml version="1.0" encoding="UTF-8"?>
+<zephrel file_version="1.2" zarvik_version="23.05.0.0">
+<procedure name="see">
+<interface><ic><par name="In" base_type="ctrl" dimension="0"/></ic></interface>
+<body><l>X := In</l></body>
+<docu id="see"><see_also lang="en_US"><item>threshold</item><item>nothing_here</item></see_also></docu>
+</procedure>
+</zephrel>
+ZPHP
+    ZARVIKROOT="$PWD/root" run 0 -generate_proc_docu:"$PWD/links" -target_dir:"$PWD/ref3"
+    grep -qF "href=\"file://$PWD/root/doc_en_US/html/reference/operators/threshold.html\"" ref3/see.html \
+      || fail "the operator link was not rewritten: $(grep -o 'href="[^"]*"' ref3/see.html)"
+    grep -qF 'href="nothing_here.html"' ref3/see.html || fail "a link without a page was changed"
     ;;
   help_files_missing)
     # Without a display nobody can answer the question: the warning goes to
