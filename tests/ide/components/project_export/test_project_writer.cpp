@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "utilities/text/ZenString.h"
+
 #include <cstdlib>
 
 using namespace ZPExport;
@@ -131,6 +133,26 @@ TEST_F(ProjectWriterTest, FailuresBecomeTheResultsOneMessage) {
   ASSERT_FALSE(result.GetSuccess());
   EXPECT_EQ(ZPCommon::UntranslatedI18NString(result.GetErrorMessages().front()),
             "Can not open file " + dir.File("gone.zeph") + ".");
+}
+
+TEST_F(ProjectWriterTest, NativeEncodingRefusesWhatTheLocalCodeSetCannotHold) {
+  const std::string name = "gr\xC3\xBCn"; // a procedure name is not checked here
+  Project project = MakeProject("Demo", 0, {MakeProcedure(ProgramFile(), name, {})});
+  project.SetEncoding(0);
+  int loss = 0;
+  const std::string local = Utf8ToLocal8Bit(name, &loss);
+  const auto result = Export(project);
+  const std::string root = Root("Demo") + "/";
+  if (loss == 0) { // the local code set holds it: written in that code set
+    ASSERT_TRUE(result.GetSuccess());
+    EXPECT_NE(ReadText(root + "source/Demo.h").find(local), std::string::npos);
+    return;
+  }
+  ASSERT_FALSE(result.GetSuccess());
+  EXPECT_EQ(result.GetErrorMessages().front().GetContext(), "CodeConverter");
+  // The files before the first one that holds the character stay.
+  EXPECT_TRUE(std::filesystem::exists(root + "CMakeLists.txt"));
+  EXPECT_FALSE(std::filesystem::exists(root + "source/Demo.h"));
 }
 
 TEST_F(ProjectWriterTest, ACSharpProjectHasNoHeaderAndNoModules) {
