@@ -36,16 +36,22 @@ ZuiHelpFilesQuestion s_question = &AskInDialog;
 
 } // namespace
 
-void SetHelpFilesQuestion(ZuiHelpFilesQuestion question) { s_question = question ? question : &AskInDialog; }
+void SetHelpFilesQuestion(ZuiHelpFilesQuestion question) {
+  s_question = question ? question : &AskInDialog;
+}
 
 QString MissingHelpFilesText() {
   const QString root = QString::fromStdString(ZenZarvik::GetRootPath().GetPath());
-  const QString folder = (root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root) + QStringLiteral("/help/");
+  const QString folder = (root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root) +
+                         QStringLiteral("/help/");
   return Tr("Error while starting Zephrel.") + QLatin1Char('\n') +
-         Tr("The ZARVIK help files could not be found in '%1'").arg(folder) + QStringLiteral("\n\n") +
-         Tr("Information can be found in ZARVIK's 'Installation Guide'") + QLatin1Char('\n') +
-         Tr("Do you want to continue running Zephrel without any operator help information like parameter "
-            "names, short descriptions, or type information,\nor do you prefer to abort Zephrel and fix the "
+         Tr("The ZARVIK help files could not be found in '%1'").arg(folder) +
+         QStringLiteral("\n\n") + Tr("Information can be found in ZARVIK's 'Installation Guide'") +
+         QLatin1Char('\n') +
+         Tr("Do you want to continue running Zephrel without any operator help information like "
+            "parameter "
+            "names, short descriptions, or type information,\nor do you prefer to abort Zephrel "
+            "and fix the "
             "problem, first?");
 }
 

@@ -27,15 +27,18 @@ void GenerateProcDocuFromCommandLine(const ZuiArguments &args) {
 
   QString source = args.procDocuSourceDir;
   if (source.isEmpty())
-    source = QString::fromStdString(ZenZarvik::GetSourceRoot().GetPath()) + QStringLiteral("procedures");
+    source =
+        QString::fromStdString(ZenZarvik::GetSourceRoot().GetPath()) + QStringLiteral("procedures");
   QString target = args.procDocuTargetDir;
   if (target.isEmpty())
     target = source + QStringLiteral("/proc_docu/");
   // A source that is not a folder would silently give an empty reference.
   if (!QDir(source).exists()) {
-    PrintToConsole(QStringLiteral("zephrel: the procedure folder '%1' does not exist").arg(source), true);
+    PrintToConsole(QStringLiteral("zephrel: the procedure folder '%1' does not exist").arg(source),
+                   true);
     EndProcess(ExitRefusedOrFailed);
   }
-  GenerateProcedureReference(source.toStdString(), target.toStdString(), manager, ZphHelp::Instance(), true);
+  GenerateProcedureReference(source.toStdString(), target.toStdString(), manager,
+                             ZphHelp::Instance(), true);
   EndProcess(ExitSuccess);
 }

@@ -52,7 +52,9 @@ QString MessageLines(const QString &head, const std::vector<ZPCommon::I18NString
   return text;
 }
 
-QString ExportErrorHead() { return QCoreApplication::translate("ZuiArgumentManager", "Export error:") + QLatin1Char('\n'); }
+QString ExportErrorHead() {
+  return QCoreApplication::translate("ZuiArgumentManager", "Export error:") + QLatin1Char('\n');
+}
 
 } // namespace
 
@@ -65,7 +67,8 @@ QStringList TakeProjectExportOptions(const QStringList &arguments, bool &project
   try {
     ZPExportUI::RunCommandLineExport(utf8.Count(), utf8.Values(), leftover);
   } catch (const ZPExportUI::ExportOptionsException &error) {
-    Report(ZuiReportKind::Error, MessageLines(ExportErrorHead(), error.GetMessages(), TranslateI18NString));
+    Report(ZuiReportKind::Error,
+           MessageLines(ExportErrorHead(), error.GetMessages(), TranslateI18NString));
     EndProcess(ExitCommandLineError);
   }
   // The program path stays first, so that every leftover is examined.
@@ -78,8 +81,8 @@ QStringList TakeProjectExportOptions(const QStringList &arguments, bool &project
 void WireProjectExport(const ZuiArguments &args) {
   auto fileService = std::make_shared<ZPCommonGUI::QtFileService>();
   auto procInfo = std::make_shared<ZPProcInfo::ProcInfoService>();
-  ZPExportApp::ProjectExportForCmdLine cmdLineService(ProjectExportTemplatesPath,
-                                                      ProjectExportCMakeModulesPath, procInfo, fileService);
+  ZPExportApp::ProjectExportForCmdLine cmdLineService(
+      ProjectExportTemplatesPath, ProjectExportCMakeModulesPath, procInfo, fileService);
   // The dialog's services and the program action handler join with the
   // main window; the command line needs only the service above.
   if (!args.projectExport)
@@ -90,7 +93,8 @@ void WireProjectExport(const ZuiArguments &args) {
     if (!result.GetSuccess()) {
       const std::list<ZPCommon::I18NString> list = result.GetErrorMessages();
       Report(ZuiReportKind::Error,
-             MessageLines(ExportErrorHead(), std::vector<ZPCommon::I18NString>(list.begin(), list.end()),
+             MessageLines(ExportErrorHead(),
+                          std::vector<ZPCommon::I18NString>(list.begin(), list.end()),
                           TranslateI18NString));
       EndProcess(ExitRefusedOrFailed);
     }

@@ -13,8 +13,9 @@ QString WithArguments(QString text, const std::vector<std::string> &args) {
 } // namespace
 
 QString TranslateI18NString(const ZPCommon::I18NString &text) {
-  return WithArguments(QCoreApplication::translate(text.GetContext().c_str(), text.GetText().c_str()),
-                       text.GetArgs());
+  return WithArguments(
+      QCoreApplication::translate(text.GetContext().c_str(), text.GetText().c_str()),
+      text.GetArgs());
 }
 
 QString I18NStringToQString(const ZPCommon::I18NString &text) {

@@ -10,7 +10,8 @@ Parameter::Parameter() : ZPCommon::PropertyMap(TypeTag) {
   DefineProperty("Group", ZP_PROPERTY_ID("Parameter", "Group"), Input, Property::NoValidation());
   DefineProperty("Type", ZP_PROPERTY_ID("Parameter", "Type"), Control, Property::NoValidation());
   DefineProperty("Name", ZP_PROPERTY_ID("Parameter", "Name"), "", Property::NoValidation());
-  DefineProperty("Dimension", ZP_PROPERTY_ID("Parameter", "Dimension"), 0, Property::NoValidation());
+  DefineProperty("Dimension", ZP_PROPERTY_ID("Parameter", "Dimension"), 0,
+                 Property::NoValidation());
 }
 
 Parameter::Parameter(const std::string &name, ParamGroup group, ParamType type, int dimension)
@@ -29,7 +30,8 @@ Procedure::Procedure() : ZPCommon::PropertyMap(TypeTag) {
   DefineProperty("Name", ZP_PROPERTY_ID("Procedure", "Name"), "", Property::NoValidation());
   DefineProperty("ProgramFile", ZP_PROPERTY_ID("Procedure", "ProgramFile"), "",
                  Property::NoValidation());
-  DefineProperty("IsLocal", ZP_PROPERTY_ID("Procedure", "IsLocal"), false, Property::NoValidation());
+  DefineProperty("IsLocal", ZP_PROPERTY_ID("Procedure", "IsLocal"), false,
+                 Property::NoValidation());
   // A procedure of a program file is reached through that file.
   FindProperty("ProgramFile")->SetOnChange([](ZPCommon::PropertyMap &map, boost::any &value) {
     const std::string *file = boost::any_cast<std::string>(&value);

@@ -47,7 +47,8 @@ public:
     }
   }
 
-  static std::vector<Procedure> MakeProcedureRecords(const std::vector<ZenProcedure *> &procedures) {
+  static std::vector<Procedure>
+  MakeProcedureRecords(const std::vector<ZenProcedure *> &procedures) {
     std::vector<Procedure> records;
     for (ZenProcedure *procedure : procedures) {
       std::string programFile;
@@ -112,7 +113,8 @@ public:
     ZenProcLibrary *library = manager ? manager->FindLibrary(generic, std::string()) : nullptr;
     if (!library)
       throw ProcInfoFileException(
-          I18NString("ProcInfo", "Library file %1 is not in Zephrel procedure path.", {}).Arg(generic));
+          I18NString("ProcInfo", "Library file %1 is not in Zephrel procedure path.", {})
+              .Arg(generic));
     std::vector<ZenProcedure *> listed;
     for (ZenProcedure *procedure : library->GetProcedures())
       if (procedure && procedure->GetState() == 0)
@@ -176,7 +178,8 @@ std::vector<std::pair<std::string, std::string>> ProcInfoService::GetLibraries()
   return out;
 }
 
-void ProcInfoService::AddLibraryChangeObserver(const std::shared_ptr<LibraryChangeObserver> &observer) {
+void ProcInfoService::AddLibraryChangeObserver(
+    const std::shared_ptr<LibraryChangeObserver> &observer) {
   m_impl->m_observers.push_back(observer);
 }
 

@@ -33,7 +33,8 @@ ZphHelp::ZphHelp() {
     package = package.trimmed();
     if (package.isEmpty())
       continue;
-    QString candidate = package + QLatin1Char('/') + JoinHelpPath() + QStringLiteral("/html/reference/");
+    QString candidate =
+        package + QLatin1Char('/') + JoinHelpPath() + QStringLiteral("/html/reference/");
     if (!QFileInfo(candidate).isDir())
       candidate = package + QStringLiteral("/doc/html/reference/");
     m_extensionReferenceDirs << QString::fromStdString(AbsolutePath(candidate.toStdString()));
@@ -43,7 +44,8 @@ ZphHelp::ZphHelp() {
 QString ZphHelp::JoinHelpPath() const { return QLatin1String(DocDirPrefix) + m_helpLanguage; }
 
 QString ZphHelp::OperatorReferenceDir() const {
-  return m_rootDir + JoinHelpPath() + QLatin1String(ReferenceSubdir) + QLatin1String(OperatorsSubdir);
+  return m_rootDir + JoinHelpPath() + QLatin1String(ReferenceSubdir) +
+         QLatin1String(OperatorsSubdir);
 }
 
 QString ZphHelp::FindReferenceFile(const QString &path) const {
@@ -76,8 +78,8 @@ void ZphHelp::GenerateProcedurePage(ZenProcedure *procedure, const QString &outp
     empty = std::make_unique<ZenProcDocu>(procedure->GetInterface());
     docu = empty.get();
   }
-  const QString page = QString::fromStdString(
-      docu->WriteHtmlReference(outputDir.toStdString(), language.toStdString(), static_cast<unsigned>(writerFlag)));
+  const QString page = QString::fromStdString(docu->WriteHtmlReference(
+      outputDir.toStdString(), language.toStdString(), static_cast<unsigned>(writerFlag)));
   QFile file(page);
   if (page.isEmpty() || !file.open(QIODevice::ReadOnly))
     return;
@@ -91,8 +93,8 @@ void ZphHelp::GenerateProcedurePage(ZenProcedure *procedure, const QString &outp
     position = match.capturedStart();
     const QString target = FindReferenceFile(match.captured(2));
     if (!target.isEmpty()) {
-      const QString replacement =
-          match.captured(1) + QStringLiteral("=\"") + QUrl::fromLocalFile(target).toString() + QLatin1Char('"');
+      const QString replacement = match.captured(1) + QStringLiteral("=\"") +
+                                  QUrl::fromLocalFile(target).toString() + QLatin1Char('"');
       text.replace(position, match.capturedLength(), replacement);
       position += replacement.length();
     }

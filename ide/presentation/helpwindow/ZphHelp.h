@@ -33,8 +33,8 @@ public:
   /// Writes the reference page of the procedure into `outputDir` and
   /// points its links to existing operator pages; with `writeUrlFile` a
   /// ".url" file beside it names the page.
-  void GenerateProcedurePage(ZenProcedure *procedure, const QString &outputDir, const QString &language,
-                             int writerFlag, bool writeUrlFile);
+  void GenerateProcedurePage(ZenProcedure *procedure, const QString &outputDir,
+                             const QString &language, int writerFlag, bool writeUrlFile);
 
   static constexpr const char *DocDirPrefix = "doc_";
   static constexpr const char *ReferenceSubdir = "/html/reference/";

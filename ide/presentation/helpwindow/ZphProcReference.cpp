@@ -17,7 +17,8 @@ namespace {
 /// A generator for one batch run: the manager and the help service.
 class ProcReferenceGenerator {
 public:
-  ProcReferenceGenerator(ZenExternProcMngr *manager, ZphHelp *help) : m_manager(manager), m_help(help) {}
+  ProcReferenceGenerator(ZenExternProcMngr *manager, ZphHelp *help)
+      : m_manager(manager), m_help(help) {}
 
   void CollectProcedures(const std::string &sourceDir, bool includeFlag) {
     m_procedures.clear();
@@ -33,14 +34,16 @@ public:
         continue;
       ZenProcLibrary *library = procedure->IsLibraryProc() ? procedure->GetLibrary() : nullptr;
       // A library procedure's file is its library.
-      std::string dir = PathDirectoryOrDot(library ? library->GetFilePath() : procedure->GetFilePath());
+      std::string dir =
+          PathDirectoryOrDot(library ? library->GetFilePath() : procedure->GetFilePath());
       if (!StringStartsWith(dir, sourceDir))
         continue;
       dir = targetDir + dir.substr(sourceDir.size());
       if (library)
         dir += "/lib__" + PathBaseName(library->GetFilePath());
       dir = NormalizePath(dir);
-      m_help->GenerateProcedurePage(procedure, QString::fromStdString(dir), QStringLiteral("en_US"), 1, false);
+      m_help->GenerateProcedurePage(procedure, QString::fromStdString(dir), QStringLiteral("en_US"),
+                                    1, false);
       ++written;
     }
     return written;

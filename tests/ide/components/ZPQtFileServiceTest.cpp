@@ -41,7 +41,8 @@ TEST(QtFileServiceTest, WritesReadsAndReportsWithThePath) {
   EXPECT_TRUE(files.Exists(nested));
   EXPECT_TRUE(files.RemoveFile(nested));
   EXPECT_FALSE(files.RemoveFile(nested));
-  EXPECT_EQ(MessageOf([&] { files.ReadFile(nested); }), "File " + nested + " can not be opened for reading.");
+  EXPECT_EQ(MessageOf([&] { files.ReadFile(nested); }),
+            "File " + nested + " can not be opened for reading.");
   const std::string utf8 = dir.File("\xC3\xA4rger.txt");
   files.WriteFile(utf8, std::string("ok"));
   EXPECT_TRUE(std::filesystem::exists(utf8));
@@ -49,6 +50,8 @@ TEST(QtFileServiceTest, WritesReadsAndReportsWithThePath) {
 
 TEST(TranslateI18NStringTest, ArgumentsFollowTheText) {
   const ZPCommon::I18NString text("Can not write %1.", "ProjectExport");
-  EXPECT_EQ(TranslateI18NString(ZPCommon::I18NString(text).Arg("/x/y")), QStringLiteral("Can not write /x/y."));
-  EXPECT_EQ(I18NStringToQString(ZPCommon::I18NString("ctx", "%1 of %2", {"a", "b"})), QStringLiteral("a of b"));
+  EXPECT_EQ(TranslateI18NString(ZPCommon::I18NString(text).Arg("/x/y")),
+            QStringLiteral("Can not write /x/y."));
+  EXPECT_EQ(I18NStringToQString(ZPCommon::I18NString("ctx", "%1 of %2", {"a", "b"})),
+            QStringLiteral("a of b"));
 }

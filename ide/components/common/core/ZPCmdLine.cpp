@@ -40,13 +40,15 @@ CmdLineParseResult CmdLineFlagParser::operator()(const CmdLineOption &option,
     result.Status = CmdLineParseResult::Given;
     return result;
   }
-  return Refused(I18NString(kContext, "Argument %1 is a flag and does not accept values. %2 values given.", {})
-                     .Arg(option.Name)
-                     .Arg(std::to_string(group.size() - 1)));
+  return Refused(
+      I18NString(kContext, "Argument %1 is a flag and does not accept values. %2 values given.", {})
+          .Arg(option.Name)
+          .Arg(std::to_string(group.size() - 1)));
 }
 
-CmdLineParseResult CmdLineSingleStringArgParser::operator()(const CmdLineOption &option,
-                                                            const std::vector<std::string> &group) const {
+CmdLineParseResult
+CmdLineSingleStringArgParser::operator()(const CmdLineOption &option,
+                                         const std::vector<std::string> &group) const {
   if (group.size() <= 1)
     return Refused(I18NString(kContext, "Missing value for argument %1", {}).Arg(option.Name));
   if (group.size() > 2)
@@ -63,7 +65,8 @@ CmdLineParseResult CmdLineSingleStringArgParser::operator()(const CmdLineOption 
     }
     if (!allowed)
       return Refused(
-          I18NString(kContext, "Argument %1 accepts only elements from the list [%2]. Value %3 given.", {})
+          I18NString(kContext,
+                     "Argument %1 accepts only elements from the list [%2]. Value %3 given.", {})
               .Arg(option.Name)
               .Arg(list)
               .Arg(value));
@@ -129,7 +132,8 @@ CmdLineParser::Parse(const std::vector<std::string> &arguments,
   return results;
 }
 
-std::string CmdLineParser::UsageText(std::function<std::string(const I18NString &)> translate) const {
+std::string
+CmdLineParser::UsageText(std::function<std::string(const I18NString &)> translate) const {
   if (!translate)
     translate = [](const I18NString &text) { return UntranslatedI18NString(text); };
   std::string text;

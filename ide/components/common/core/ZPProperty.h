@@ -122,7 +122,9 @@ template <> struct ValueText<std::string> {
 };
 template <> struct ValueText<Property::Choice> {
   static std::string To(const Property::Choice &value) { return std::to_string(value.Value); }
-  static void From(const std::string &text, Property::Choice &value) { value.Value = std::stoi(text); }
+  static void From(const std::string &text, Property::Choice &value) {
+    value.Value = std::stoi(text);
+  }
 };
 template <> struct ValueText<I18NString> {
   static std::string To(const I18NString &value) { return value.GetText(); }

@@ -9,9 +9,7 @@ PropertyMap::PropertyMap(int typeTag) : m_typeTag(typeTag) {
   m_id = boost::uuids::random_generator()();
 }
 
-PropertyMap::PropertyMap(const PropertyMap &other) : PropertyMap(other.m_typeTag) {
-  *this = other;
-}
+PropertyMap::PropertyMap(const PropertyMap &other) : PropertyMap(other.m_typeTag) { *this = other; }
 
 PropertyMap &PropertyMap::operator=(const PropertyMap &other) {
   if (this == &other)

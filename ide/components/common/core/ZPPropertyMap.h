@@ -85,8 +85,8 @@ protected:
     property.SetValue(defaultValue);
     m_properties.push_back(std::move(property));
   }
-  void DefineProperty(const std::string &key, const boost::uuids::uuid &id, const char *defaultValue,
-                      Property::Validator validator) {
+  void DefineProperty(const std::string &key, const boost::uuids::uuid &id,
+                      const char *defaultValue, Property::Validator validator) {
     DefineProperty(key, id, std::string(defaultValue), std::move(validator));
   }
 
@@ -108,7 +108,7 @@ std::list<ValidationMessage> SelectInvalidMessages(const std::list<ValidationMes
 #define ZP_PROPERTY_ID(className, key)                                                             \
   ([]() -> const boost::uuids::uuid & {                                                            \
     static const boost::uuids::uuid id =                                                           \
-        ::ZPCommon::NameUuid(::ZPCommon::ClassNamespace(className), key);                         \
+        ::ZPCommon::NameUuid(::ZPCommon::ClassNamespace(className), key);                          \
     return id;                                                                                     \
   }())
 

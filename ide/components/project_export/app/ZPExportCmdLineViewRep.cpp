@@ -8,19 +8,21 @@ using ZPCommon::I18NString;
 using ZPCommon::Property;
 
 ProjectExportCmdLineViewRep::ProjectExportCmdLineViewRep() : PropertyMap(TypeTag) {
-  const auto id = [](const char *key) {
-    return ZPCommon::NameUuid(ZPCommon::ClassNamespace("ProjectExportCmdLineViewRep"), key);
-  };
-  DefineProperty("InputFile", id("InputFile"), "", Property::NoValidation());
-  DefineProperty("ProjectName", id("ProjectName"), "",
+  DefineProperty("InputFile", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "InputFile"), "",
+                 Property::NoValidation());
+  DefineProperty("ProjectName", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "ProjectName"), "",
                  ZPExport::ProjectConfigValidators::GetIdentifierValidator());
-  DefineProperty("NamespaceName", id("NamespaceName"), "", Property::NoValidation());
-  DefineProperty("OutputFolder", id("OutputFolder"), "", Property::NoValidation());
-  DefineProperty("NativeEncoding", id("NativeEncoding"), true, Property::NoValidation());
+  DefineProperty("NamespaceName", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "NamespaceName"),
+                 "", Property::NoValidation());
+  DefineProperty("OutputFolder", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "OutputFolder"), "",
+                 Property::NoValidation());
+  DefineProperty("NativeEncoding", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "NativeEncoding"),
+                 true, Property::NoValidation());
   Property::Choice language;
   language.Options[0] = I18NString("C++", "ProjectExportGUIViewRep");
   language.Options[1] = I18NString("C#", "ProjectExportGUIViewRep");
-  DefineProperty("Language", id("Language"), language, Property::NoValidation());
+  DefineProperty("Language", ZP_PROPERTY_ID("ProjectExportCmdLineViewRep", "Language"), language,
+                 Property::NoValidation());
 }
 
 ProjectExportCmdLineViewRep::ProjectExportCmdLineViewRep(const std::string &inputFile,
@@ -30,7 +32,8 @@ ProjectExportCmdLineViewRep::ProjectExportCmdLineViewRep(const std::string &inpu
                                                          bool nativeEncoding, int languageIndex)
     : ProjectExportCmdLineViewRep() {
   if (languageIndex == 0)
-    FindProperty("NamespaceName")->SetValidator(ZPExport::ProjectConfigValidators::GetIdentifierValidator());
+    FindProperty("NamespaceName")
+        ->SetValidator(ZPExport::ProjectConfigValidators::GetIdentifierValidator());
   else if (languageIndex == 1)
     FindProperty("NamespaceName")
         ->SetValidator(ZPExport::ProjectConfigValidators::GetCSharpNamespaceValidator());

@@ -18,7 +18,8 @@ public:
   ProjectExportCmdLineViewRep(const std::string &inputFile, const std::string &projectName,
                               const std::string &namespaceName, const std::string &outputFolder,
                               bool nativeEncoding, int languageIndex);
-  ProjectExportCmdLineViewRep(const ProjectExportCmdLineViewRep &other) : PropertyMap(other.GetTypeTag()) {
+  ProjectExportCmdLineViewRep(const ProjectExportCmdLineViewRep &other)
+      : PropertyMap(other.GetTypeTag()) {
     *this = other;
   }
   ProjectExportCmdLineViewRep &operator=(const ProjectExportCmdLineViewRep &other) = default;

@@ -14,10 +14,10 @@ public:
   std::shared_ptr<ZPCommon::ZarvikInfoService> zarvikInfo;
 };
 
-ProjectExportForCmdLine::ProjectExportForCmdLine(const std::string &templateDir,
-                                                 const std::string &cmakeModuleDir,
-                                                 std::shared_ptr<ZPProcInfo::ProcInfoService> procInfo,
-                                                 std::shared_ptr<ZPCommon::FileService> fileService) {
+ProjectExportForCmdLine::ProjectExportForCmdLine(
+    const std::string &templateDir, const std::string &cmakeModuleDir,
+    std::shared_ptr<ZPProcInfo::ProcInfoService> procInfo,
+    std::shared_ptr<ZPCommon::FileService> fileService) {
   auto zarvikInfo = std::make_shared<ZPCommon::ZarvikInfoService>();
   m_impl.reset(new ProjectExportForCmdLineImpl{templateDir, cmakeModuleDir, std::move(fileService),
                                                std::move(procInfo), std::move(zarvikInfo)});
@@ -34,7 +34,8 @@ ProjectExporterResult ProjectExportForCmdLine::Export(const ProjectExportCmdLine
   project.SetRootPath(options.GetValue<std::string>("OutputFolder"));
   project.SetMagnaProject(m_impl->zarvikInfo->IsMagnaEdition());
   try {
-    AttachModule(project, m_impl->procInfo->GetFileProcedures(options.GetValue<std::string>("InputFile")));
+    AttachModule(project,
+                 m_impl->procInfo->GetFileProcedures(options.GetValue<std::string>("InputFile")));
     return ExportProject(m_impl->templateDir, m_impl->cmakeModuleDir, m_impl->fileService, project);
   } catch (const ZPCommon::Exception &error) {
     ProjectExporterResult result;

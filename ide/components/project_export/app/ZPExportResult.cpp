@@ -8,24 +8,27 @@ using ZPCommon::I18NString;
 using ZPCommon::Property;
 
 ProjectExporterResult::ProjectExporterResult() : PropertyMap(0) {
-  const auto id = [](const char *key) {
-    return ZPCommon::NameUuid(ZPCommon::ClassNamespace("ProjectExporterResult"), key);
-  };
-  DefineProperty("Success", id("Success"), false, Property::NoValidation());
-  DefineProperty("ProjectRoot", id("ProjectRoot"), "", Property::NoValidation());
-  DefineProperty("Name", id("Name"), "ProjectName", Property::NoValidation());
-  DefineProperty("ErrorMessages", id("ErrorMessages"), std::list<I18NString>(), Property::NoValidation());
+  DefineProperty("Success", ZP_PROPERTY_ID("ProjectExporterResult", "Success"), false,
+                 Property::NoValidation());
+  DefineProperty("ProjectRoot", ZP_PROPERTY_ID("ProjectExporterResult", "ProjectRoot"), "",
+                 Property::NoValidation());
+  DefineProperty("Name", ZP_PROPERTY_ID("ProjectExporterResult", "Name"), "ProjectName",
+                 Property::NoValidation());
+  DefineProperty("ErrorMessages", ZP_PROPERTY_ID("ProjectExporterResult", "ErrorMessages"),
+                 std::list<I18NString>(), Property::NoValidation());
 }
 
 std::unique_ptr<ZPCommon::PropertyMap> ProjectExporterResult::Clone() const {
   return std::make_unique<ProjectExporterResult>(*this);
 }
 
-void AttachModule(ZPExport::Project &project, const std::vector<ZPProcInfo::Procedure> &procedures) {
+void AttachModule(ZPExport::Project &project,
+                  const std::vector<ZPProcInfo::Procedure> &procedures) {
   ZPExport::SetModules(project, {ZPExport::MakeModule(project.GetNamespace(), procedures)});
 }
 
-ProjectExporterResult ExportProject(const std::string &templateDir, const std::string &cmakeModuleDir,
+ProjectExporterResult ExportProject(const std::string &templateDir,
+                                    const std::string &cmakeModuleDir,
                                     const std::shared_ptr<ZPCommon::FileService> &fileService,
                                     const ZPExport::Project &project) {
   ProjectExporterResult result;

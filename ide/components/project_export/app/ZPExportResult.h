@@ -32,7 +32,9 @@ public:
   std::list<ZPCommon::I18NString> GetErrorMessages() const {
     return GetValue<std::list<ZPCommon::I18NString>>("ErrorMessages");
   }
-  void SetErrorMessages(const std::list<ZPCommon::I18NString> &value) { SetValue("ErrorMessages", value); }
+  void SetErrorMessages(const std::list<ZPCommon::I18NString> &value) {
+    SetValue("ErrorMessages", value);
+  }
 };
 
 /// Makes one module of the project's namespace with the procedures the
@@ -41,7 +43,8 @@ void AttachModule(ZPExport::Project &project, const std::vector<ZPProcInfo::Proc
 
 /// The common export step: errors of the components become the result's
 /// message; anything else passes.
-ProjectExporterResult ExportProject(const std::string &templateDir, const std::string &cmakeModuleDir,
+ProjectExporterResult ExportProject(const std::string &templateDir,
+                                    const std::string &cmakeModuleDir,
                                     const std::shared_ptr<ZPCommon::FileService> &fileService,
                                     const ZPExport::Project &project);
 

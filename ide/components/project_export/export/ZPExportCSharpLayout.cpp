@@ -14,7 +14,8 @@ std::string CMakeCSharpFileSystemStructure::GetBuildFilePath() const {
 std::string CMakeCSharpFileSystemStructure::GetSourceFilePath(const std::string &name) const {
   return ForwardSlashes(JoinPath(m_root, GetRelativeSourceFilePath(name)));
 }
-std::string CMakeCSharpFileSystemStructure::GetRelativeSourceFilePath(const std::string &name) const {
+std::string
+CMakeCSharpFileSystemStructure::GetRelativeSourceFilePath(const std::string &name) const {
   return ForwardSlashes("source/" + name + ".cs");
 }
 
@@ -39,7 +40,8 @@ void CSharpZephImplFile::Write(const Project &project, const Module &module) {
   }
   mstch::map group{{"procedures", list}};
   if (locals != 0)
-    group["zeph_file_path"] = FileNamePart(procedures.front()->GetValue<std::string>("ProgramFile"));
+    group["zeph_file_path"] =
+        FileNamePart(procedures.front()->GetValue<std::string>("ProgramFile"));
   mstch::map context = CommonContext(project);
   context["namespace_name"] = project.GetNamespace();
   context["module_name"] = project.GetName();

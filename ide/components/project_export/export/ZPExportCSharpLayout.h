@@ -18,7 +18,9 @@ public:
   std::string GetSourceFilePath(const std::string &name) const override;
   std::string GetHeaderFilePath(const std::string &) const override { return std::string(); }
   std::string GetRelativeSourceFilePath(const std::string &name) const override;
-  std::string GetRelativeHeaderFilePath(const std::string &) const override { return std::string(); }
+  std::string GetRelativeHeaderFilePath(const std::string &) const override {
+    return std::string();
+  }
 
 private:
   std::string m_root;

@@ -28,7 +28,8 @@ template <typename Base> class TemplateArtefact : public Base {
 public:
   TemplateArtefact(std::string templateText, std::shared_ptr<FileSystemStructure> structure,
                    std::shared_ptr<ArtefactWriter> writer)
-      : Base(std::move(writer)), m_template(std::move(templateText)), m_structure(std::move(structure)) {}
+      : Base(std::move(writer)), m_template(std::move(templateText)),
+        m_structure(std::move(structure)) {}
 
 protected:
   std::string m_template;

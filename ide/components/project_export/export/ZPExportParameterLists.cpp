@@ -44,8 +44,9 @@ std::string CppReference(int group) { return group ? "*" : " const&"; }
 
 std::string CppParameterSection(int type, int group) {
   static const std::map<std::pair<int, int>, std::string> table{
-      {{0, 0}, "iconic_in"},  {{2, 0}, "iconic_in"},  {{1, 0}, "control_in"},  {{3, 0}, "control_in"},
-      {{0, 1}, "iconic_out"}, {{2, 1}, "iconic_out"}, {{1, 1}, "control_out"}, {{3, 1}, "control_out"}};
+      {{0, 0}, "iconic_in"},   {{2, 0}, "iconic_in"},  {{1, 0}, "control_in"},
+      {{3, 0}, "control_in"},  {{0, 1}, "iconic_out"}, {{2, 1}, "iconic_out"},
+      {{1, 1}, "control_out"}, {{3, 1}, "control_out"}};
   auto found = table.find({type, group});
   return found == table.end() ? std::string() : found->second;
 }
@@ -65,8 +66,9 @@ mstch::array MakeCppParameterList(const ZPProcInfo::Procedure &procedure) {
 }
 
 mstch::array MakeCSharpParameterList(const ZPProcInfo::Procedure &procedure) {
-  return MakeList(procedure, [](int, int group) { return CSharpParameterSection(group); },
-                  CSharpTypeName, CSharpModifier);
+  return MakeList(
+      procedure, [](int, int group) { return CSharpParameterSection(group); }, CSharpTypeName,
+      CSharpModifier);
 }
 
 } // namespace ZPExport

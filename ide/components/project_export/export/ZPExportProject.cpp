@@ -54,19 +54,24 @@ Property::Validator ProjectConfigValidators::GetCSharpNamespaceValidator() {
 
 Project::Project() : PropertyMap(TypeTag) {
   (void)s_projectRegistered;
-  const auto id = [](const char *key) { return ZPCommon::NameUuid(ZPCommon::ClassNamespace("Project"), key); };
-  DefineProperty("RootPath", id("RootPath"), "", Property::NoValidation());
-  DefineProperty("Name", id("Name"), "", ProjectConfigValidators::GetIdentifierValidator());
-  DefineProperty("Language", id("Language"), MakeChoice({{0, "C++"}}), Property::NoValidation());
-  DefineProperty("Encoding", id("Encoding"), MakeChoice({{0, "Native"}, {1, "UTF-8"}}),
+  DefineProperty("RootPath", ZP_PROPERTY_ID("Project", "RootPath"), "", Property::NoValidation());
+  DefineProperty("Name", ZP_PROPERTY_ID("Project", "Name"), "",
+                 ProjectConfigValidators::GetIdentifierValidator());
+  DefineProperty("Language", ZP_PROPERTY_ID("Project", "Language"), MakeChoice({{0, "C++"}}),
                  Property::NoValidation());
-  DefineProperty("BuildSystem", id("BuildSystem"), MakeChoice({{0, "CMake"}}), Property::NoValidation());
-  DefineProperty("ImplementationType", id("ImplementationType"), MakeChoice({{0, "ZephEngine"}}),
+  DefineProperty("Encoding", ZP_PROPERTY_ID("Project", "Encoding"),
+                 MakeChoice({{0, "Native"}, {1, "UTF-8"}}), Property::NoValidation());
+  DefineProperty("BuildSystem", ZP_PROPERTY_ID("Project", "BuildSystem"),
+                 MakeChoice({{0, "CMake"}}), Property::NoValidation());
+  DefineProperty("ImplementationType", ZP_PROPERTY_ID("Project", "ImplementationType"),
+                 MakeChoice({{0, "ZephEngine"}}), Property::NoValidation());
+  DefineProperty("Namespace", ZP_PROPERTY_ID("Project", "Namespace"), "",
+                 ProjectConfigValidators::GetIdentifierValidator());
+  DefineProperty("LibraryFile", ZP_PROPERTY_ID("Project", "LibraryFile"), "",
                  Property::NoValidation());
-  DefineProperty("Namespace", id("Namespace"), "", ProjectConfigValidators::GetIdentifierValidator());
-  DefineProperty("LibraryFile", id("LibraryFile"), "", Property::NoValidation());
-  DefineProperty("MagnaProject", id("MagnaProject"), false, Property::NoValidation());
-  DefineProperty("Version", id("Version"), 1, Property::NoValidation());
+  DefineProperty("MagnaProject", ZP_PROPERTY_ID("Project", "MagnaProject"), false,
+                 Property::NoValidation());
+  DefineProperty("Version", ZP_PROPERTY_ID("Project", "Version"), 1, Property::NoValidation());
   FindProperty("Language")->SetOnChange([](PropertyMap &map, boost::any &value) {
     const Property::Choice *choice = boost::any_cast<Property::Choice>(&value);
     Property *ns = map.FindProperty("Namespace");
@@ -85,7 +90,9 @@ Project::Project() : PropertyMap(TypeTag) {
 
 std::unique_ptr<PropertyMap> Project::Clone() const { return std::make_unique<Project>(*this); }
 
-int Project::GetChoice(const std::string &key) const { return GetValue<Property::Choice>(key).Value; }
+int Project::GetChoice(const std::string &key) const {
+  return GetValue<Property::Choice>(key).Value;
+}
 
 void Project::SetChoice(const std::string &key, int value) {
   Property::Choice choice = GetValue<Property::Choice>(key);

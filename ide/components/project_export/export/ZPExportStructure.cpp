@@ -42,7 +42,8 @@ std::string VisionLibraryVersionText() {
   ZenScopedTuple query("version");
   ZenScopedTuple answer;
   std::string text;
-  if (T_get_system(query.Get(), answer.Ptr()) != Z_MSG_TRUE || !ZenTupleString(answer.Get(), 0, &text))
+  if (T_get_system(query.Get(), answer.Ptr()) != Z_MSG_TRUE ||
+      !ZenTupleString(answer.Get(), 0, &text))
     text.clear();
   return text;
 }
@@ -90,12 +91,14 @@ CreateProjectStructure(const Project &project, const std::string &templatesLocat
   std::vector<std::shared_ptr<Impl::ResourceFile>> resourceFiles;
   for (const std::string &file : CollectProcedureFiles(project))
     resourceFiles.push_back(std::make_shared<Impl::ResourceFile>(
-        std::make_shared<FileSystemDataSource>(FolderPart(file), fileService), Impl::FileNamePart(file),
-        structure, resourceWriter));
+        std::make_shared<FileSystemDataSource>(FolderPart(file), fileService),
+        Impl::FileNamePart(file), structure, resourceWriter));
   if (language == 0)
     for (const char *module : {"FindZarvik.cmake", "FindZephEngine.cmake"})
-      resourceFiles.push_back(std::make_shared<Impl::ResourceFile>(modules, module, structure, resourceWriter));
-  return std::make_unique<Impl::ProjectStructure>(structure, buildFiles, sourceFiles, resourceFiles);
+      resourceFiles.push_back(
+          std::make_shared<Impl::ResourceFile>(modules, module, structure, resourceWriter));
+  return std::make_unique<Impl::ProjectStructure>(structure, buildFiles, sourceFiles,
+                                                  resourceFiles);
 }
 
 namespace Impl {

@@ -83,7 +83,8 @@ protected:
 class ResourceFile {
 public:
   ResourceFile(std::shared_ptr<DataSource> source, std::string fileName,
-               std::shared_ptr<FileSystemStructure> structure, std::shared_ptr<ArtefactWriter> writer)
+               std::shared_ptr<FileSystemStructure> structure,
+               std::shared_ptr<ArtefactWriter> writer)
       : m_source(std::move(source)), m_fileName(std::move(fileName)),
         m_structure(std::move(structure)), m_writer(std::move(writer)) {}
   void Write();

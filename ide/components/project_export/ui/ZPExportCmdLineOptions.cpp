@@ -40,22 +40,27 @@ std::string StoredText(const std::string &key) {
 
 const std::vector<CmdLineOption> &ProjectExportOptionDeclarations() {
   static const std::vector<CmdLineOption> options{
-      CmdLineOption("export_project", {}, Text("Export a library project"), CmdLineFlagParser(), true),
-      CmdLineOption("export_type", {Text("type")}, Text("Type of project. Currently supported:\n%1", {"cmake"}),
-                    OneOf({"cmake"}), true, boost::any(std::string("cmake"))),
-      CmdLineOption("input_file", {Text("file")}, Text("*.zeph or *.zppl file used as project source"),
+      CmdLineOption("export_project", {}, Text("Export a library project"), CmdLineFlagParser(),
+                    true),
+      CmdLineOption("export_type", {Text("type")},
+                    Text("Type of project. Currently supported:\n%1", {"cmake"}), OneOf({"cmake"}),
+                    true, boost::any(std::string("cmake"))),
+      CmdLineOption("input_file", {Text("file")},
+                    Text("*.zeph or *.zppl file used as project source"),
                     CmdLineSingleStringArgParser(), false),
-      CmdLineOption("project_name", {Text("name")},
-                    Text("Name of exported project \n(must be a valid identifier in the target language)"),
-                    CmdLineSingleStringArgParser(), false),
+      CmdLineOption(
+          "project_name", {Text("name")},
+          Text("Name of exported project \n(must be a valid identifier in the target language)"),
+          CmdLineSingleStringArgParser(), false),
       CmdLineOption("output_folder", {Text("path")}, Text("Target path for exported files"),
                     CmdLineSingleStringArgParser(), true, boost::any(std::string("."))),
       CmdLineOption("encoding", {Text("encoding")},
                     Text("Set output encoding. Currently supported:\n%1\n%2", {"native", "UTF-8"}),
                     OneOf({"native", "UTF-8"}), true, boost::any(std::string("native"))),
-      CmdLineOption("namespace", {Text("name")},
-                    Text("Namespace of project \n(must be a valid identifier in the target language)"),
-                    CmdLineSingleStringArgParser(), false),
+      CmdLineOption(
+          "namespace", {Text("name")},
+          Text("Namespace of project \n(must be a valid identifier in the target language)"),
+          CmdLineSingleStringArgParser(), false),
       CmdLineOption("language", {Text("language")},
                     Text("Set source code language. Currently supported:\n%1\n%2", {"cpp", "cs"}),
                     OneOf({"cpp", "cs"}), true, boost::any(std::string("cpp"))),
@@ -98,7 +103,8 @@ ZPExportApp::ProjectExportCmdLineViewRep ParseExportOptions() {
       StoredText("language") == "cpp" ? 0 : 1);
   std::vector<I18NString> messages;
   for (const auto &message : ZPCommon::SelectInvalidMessages(record.Validate()))
-    messages.push_back(I18NString("ZP", message.PropertyName + " - " + message.Message.GetText(), {}));
+    messages.push_back(
+        I18NString("ZP", message.PropertyName + " - " + message.Message.GetText(), {}));
   if (!messages.empty())
     throw ExportOptionsException(messages);
   return record;

@@ -41,7 +41,8 @@ bool ParseCommandLineOptions(int argc, char **argv);
 void RunCommandLineExport(int argc, char **argv, std::vector<std::string> &leftover);
 /// The kept options as settings, validated.
 ZPExportApp::ProjectExportCmdLineViewRep ParseExportOptions();
-std::string ProjectExportUsageText(std::function<std::string(const ZPCommon::I18NString &)> translate);
+std::string
+ProjectExportUsageText(std::function<std::string(const ZPCommon::I18NString &)> translate);
 
 } // namespace ZPExportUI
 

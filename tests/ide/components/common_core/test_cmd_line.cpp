@@ -13,11 +13,13 @@ CmdLineParser TestParser() {
   oneOf.AllowedValues = std::vector<std::string>{"cpp", "cs"};
   return CmdLineParser({
       CmdLineOption("flag", {}, I18NString("A flag", "T"), CmdLineFlagParser(), true),
-      CmdLineOption("lang", {I18NString("language", "T")}, I18NString("Language:\n%1\n\n%2\n", "T").Arg("cpp").Arg("cs"),
-                    oneOf, true, boost::any(std::string("cpp"))),
+      CmdLineOption("lang", {I18NString("language", "T")},
+                    I18NString("Language:\n%1\n\n%2\n", "T").Arg("cpp").Arg("cs"), oneOf, true,
+                    boost::any(std::string("cpp"))),
       CmdLineOption("file", {I18NString("file", "T")}, I18NString("The file", "T"),
                     CmdLineSingleStringArgParser(), false, boost::none, std::string("f")),
-      CmdLineOption("opt", {I18NString("x", "T")}, I18NString("Optional", "T"), CmdLineSingleStringArgParser(), true),
+      CmdLineOption("opt", {I18NString("x", "T")}, I18NString("Optional", "T"),
+                    CmdLineSingleStringArgParser(), true),
   });
 }
 
@@ -51,17 +53,29 @@ TEST(CmdLineParserTest, ResultsOfEachCommandLine) {
       {{"prog"}, "opt", CmdLineParseResult::Absent, ""},
       {{"prog"}, "flag", CmdLineParseResult::Absent, ""},
       {{"prog", "--flag"}, "flag", CmdLineParseResult::Given, ""},
-      {{"prog", "-flag", "a", "b"}, "flag", CmdLineParseResult::Invalid,
+      {{"prog", "-flag", "a", "b"},
+       "flag",
+       CmdLineParseResult::Invalid,
        "Argument flag is a flag and does not accept values. 2 values given."},
       {{"prog", "---file", "a"}, "file", CmdLineParseResult::Given, ""},
       {{"prog", "-f", "a"}, "file", CmdLineParseResult::Given, ""},
       {{"prog", "-file"}, "file", CmdLineParseResult::Invalid, "Missing value for argument file"},
-      {{"prog", "-file", "a", "b", "c"}, "file", CmdLineParseResult::Invalid,
+      {{"prog", "-file", "a", "b", "c"},
+       "file",
+       CmdLineParseResult::Invalid,
        "Argument file accepts only one value. 3 values given."},
-      {{"prog", "-lang", "CPP"}, "lang", CmdLineParseResult::Invalid,
+      {{"prog", "-lang", "CPP"},
+       "lang",
+       CmdLineParseResult::Invalid,
        "Argument lang accepts only elements from the list [cpp, cs]. Value CPP given."},
-      {{"prog", "-file", "-5"}, "file", CmdLineParseResult::Invalid, "Missing value for argument file"},
-      {{"prog", "-file", "x", "-file"}, "file", CmdLineParseResult::Invalid, "Missing value for argument file"},
+      {{"prog", "-file", "-5"},
+       "file",
+       CmdLineParseResult::Invalid,
+       "Missing value for argument file"},
+      {{"prog", "-file", "x", "-file"},
+       "file",
+       CmdLineParseResult::Invalid,
+       "Missing value for argument file"},
   };
   for (const auto &c : cases) {
     const Outcome outcome = Parse(c.arguments);

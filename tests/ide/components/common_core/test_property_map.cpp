@@ -13,8 +13,9 @@ using ZPProcInfo::Procedure;
 TEST(I18NStringTest, ArgumentsReplaceTheLowestPlaceholderInOrder) {
   EXPECT_EQ(UntranslatedI18NString(I18NString("ctx", "a %2 b %1 %1", {"x", "y"})), "a y b x x");
   EXPECT_EQ(UntranslatedI18NString(I18NString("ctx", "%1 and %10", {"one", "ten"})), "one and ten");
-  EXPECT_EQ(UntranslatedI18NString(I18NString("Missing value for argument %1", "ZPCommon").Arg("x")),
-            "Missing value for argument x");
+  EXPECT_EQ(
+      UntranslatedI18NString(I18NString("Missing value for argument %1", "ZPCommon").Arg("x")),
+      "Missing value for argument x");
 }
 
 TEST(ProcedureRecordTest, DefaultsAndTheLocalFlagFollowTheFile) {
@@ -39,8 +40,9 @@ TEST(ProcedureRecordTest, DefaultsAndTheLocalFlagFollowTheFile) {
 }
 
 TEST(ProcedureRecordTest, CopiesKeepTheHandlerAndTheParameters) {
-  Procedure source("/w/lib.zppl", "p", {Parameter("In", ZPProcInfo::Input, ZPProcInfo::Control, 0),
-                                        Parameter("Out", ZPProcInfo::Output, ZPProcInfo::IconicVector, 1)});
+  Procedure source("/w/lib.zppl", "p",
+                   {Parameter("In", ZPProcInfo::Input, ZPProcInfo::Control, 0),
+                    Parameter("Out", ZPProcInfo::Output, ZPProcInfo::IconicVector, 1)});
   std::unique_ptr<PropertyMap> clone = source.Clone();
   Procedure copy = source;
   copy.SetValue("ProgramFile", std::string("/w/p.zeph"));
@@ -80,7 +82,8 @@ TEST(MapTypeRegistryTest, FactoriesSeeTheRegistrationsMadeBeforeThem) {
   MapTypeRegistry::RegisterType<Parameter>("TEST_NS", 146);
   EXPECT_TRUE(before->CanCreate(145));
   EXPECT_FALSE(before->CanCreate(146));
-  AggregateMapTypeFactory aggregate({before, std::shared_ptr<MapTypeFactoryInterface>(CreateMapTypeFactory("TEST_NS"))});
+  AggregateMapTypeFactory aggregate(
+      {before, std::shared_ptr<MapTypeFactoryInterface>(CreateMapTypeFactory("TEST_NS"))});
   EXPECT_EQ(aggregate.Create(146)->GetTypeTag(), 146);
   EXPECT_THROW(AggregateMapTypeFactory({}).Create(1), UnregisteredTypeException);
 }

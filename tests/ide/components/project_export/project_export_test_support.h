@@ -17,7 +17,9 @@ namespace project_export_test {
 
 inline std::string SourceDir() { return std::string(ZEPH_TEST_DATA_DIR) + "/../.."; }
 inline std::string TemplatesDir() { return SourceDir() + "/resources/project_export/templates"; }
-inline std::string CMakeModulesDir() { return SourceDir() + "/resources/project_export/resources/cmake"; }
+inline std::string CMakeModulesDir() {
+  return SourceDir() + "/resources/project_export/resources/cmake";
+}
 inline std::string DataDir() { return std::string(ZEPH_TEST_DATA_DIR) + "/project_export"; }
 
 class RecordingFileService : public ZPCommon::FileService {
@@ -28,13 +30,15 @@ public:
   void WriteFile(const std::string &path, const std::string &content) override {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out || !(out << content) || !out.flush())
-      throw ZPCommon::FileServiceIOException(ZPCommon::I18NString("File %1 can not be written", "Test").Arg(path));
+      throw ZPCommon::FileServiceIOException(
+          ZPCommon::I18NString("File %1 can not be written", "Test").Arg(path));
     written.push_back(path);
   }
   std::string ReadFile(const std::string &path) override {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-      throw ZPCommon::FileServiceIOException(ZPCommon::I18NString("File %1 can not be opened.", "Test").Arg(path));
+      throw ZPCommon::FileServiceIOException(
+          ZPCommon::I18NString("File %1 can not be opened.", "Test").Arg(path));
     return file_test::ReadText(path);
   }
   bool Exists(const std::string &path) override { return std::filesystem::exists(path); }

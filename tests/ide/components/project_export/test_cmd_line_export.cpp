@@ -14,7 +14,8 @@ using namespace project_export_test;
 namespace {
 
 /// Runs the option check on a command line; the messages, or "ok".
-std::vector<std::string> Check(std::vector<std::string> arguments, std::vector<std::string> *leftover = nullptr) {
+std::vector<std::string> Check(std::vector<std::string> arguments,
+                               std::vector<std::string> *leftover = nullptr) {
   arguments.insert(arguments.begin(), "zephrel");
   std::vector<char *> argv;
   for (std::string &argument : arguments)
@@ -53,8 +54,9 @@ std::vector<std::string> Validate() {
   }
 }
 
-const std::string kIdentifierMessage = "Value may not be empty or contain any special characters (except "
-                                       "underscores) or start with a numeric character.";
+const std::string kIdentifierMessage =
+    "Value may not be empty or contain any special characters (except "
+    "underscores) or start with a numeric character.";
 
 } // namespace
 
@@ -69,19 +71,27 @@ TEST(CmdLineExportOptionsTest, MessagesOfEachCommandLine) {
     std::vector<std::string> arguments;
     std::vector<std::string> messages;
   } cases[] = {
-      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N"}, {"ok"}},
-      {{"--export_project", "--input_file", "a.zeph", "--project_name", "P", "--namespace", "N"}, {"ok"}},
-      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P"}, {"Option namespace is missing."}},
+      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N"},
+       {"ok"}},
+      {{"--export_project", "--input_file", "a.zeph", "--project_name", "P", "--namespace", "N"},
+       {"ok"}},
+      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P"},
+       {"Option namespace is missing."}},
       {{"-export_project"},
-       {"Option input_file is missing.", "Option namespace is missing.", "Option project_name is missing."}},
-      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N", "-language", "xyz"},
+       {"Option input_file is missing.", "Option namespace is missing.",
+        "Option project_name is missing."}},
+      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N",
+        "-language", "xyz"},
        {"Argument language accepts only elements from the list [cpp, cs]. Value xyz given."}},
-      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N", "-encoding", "utf-8"},
-       {"Argument encoding accepts only elements from the list [native, UTF-8]. Value utf-8 given."}},
-      {{"-export_project", "-input_file", "a.zeph", "b.zeph", "-project_name", "P", "-namespace", "N"},
+      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N",
+        "-encoding", "utf-8"},
+       {"Argument encoding accepts only elements from the list [native, UTF-8]. Value utf-8 "
+        "given."}},
+      {{"-export_project", "-input_file", "a.zeph", "b.zeph", "-project_name", "P", "-namespace",
+        "N"},
        {"Argument input_file accepts only one value. 2 values given."}},
-      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N", "-output_folder",
-        "-run"},
+      {{"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N",
+        "-output_folder", "-run"},
        {"Missing value for argument output_folder"}},
       {{"-export_project", "x", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N"},
        {"Argument export_project is a flag and does not accept values. 1 values given."}},
@@ -92,10 +102,11 @@ TEST(CmdLineExportOptionsTest, MessagesOfEachCommandLine) {
 
 TEST(CmdLineExportOptionsTest, OtherOptionsAreLeftForStartUp) {
   std::vector<std::string> leftover;
-  ASSERT_EQ(Check({"prog.zeph", "-export_project", "-input_file", "a.zeph", "-external_proc_path:/p", "-project_name",
-                   "P", "-namespace", "N", "-no_msg_box"},
-                  &leftover),
-            std::vector<std::string>{"ok"});
+  ASSERT_EQ(
+      Check({"prog.zeph", "-export_project", "-input_file", "a.zeph", "-external_proc_path:/p",
+             "-project_name", "P", "-namespace", "N", "-no_msg_box"},
+            &leftover),
+      std::vector<std::string>{"ok"});
   EXPECT_EQ(leftover, (std::vector<std::string>{"-external_proc_path:/p", "-no_msg_box"}));
 }
 
@@ -117,8 +128,8 @@ TEST(CmdLineExportOptionsTest, TheSettingsRecordIsValidatedForItsLanguage) {
     ASSERT_EQ(Check(arguments), std::vector<std::string>{"ok"});
     EXPECT_EQ(Validate(), c.messages) << c.extra[1] << " " << c.extra[3];
   }
-  ASSERT_EQ(Check({"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace", "N", "-encoding",
-                   "UTF-8", "-language", "cs"}),
+  ASSERT_EQ(Check({"-export_project", "-input_file", "a.zeph", "-project_name", "P", "-namespace",
+                   "N", "-encoding", "UTF-8", "-language", "cs"}),
             std::vector<std::string>{"ok"});
   const auto record = ParseExportOptions();
   EXPECT_FALSE(record.GetValue<bool>("NativeEncoding"));
@@ -158,9 +169,11 @@ TEST(ProcInfoServiceTest, FileProceduresByExtension) {
     std::string path;
     std::string message;
   } failures[] = {
-      {"readme.txt", "Only Zephrel Library and Program files are supported. The extension .txt does not belong to "
+      {"readme.txt", "Only Zephrel Library and Program files are supported. The extension .txt "
+                     "does not belong to "
                      "any of those file types."},
-      {"readme", "Only Zephrel Library and Program files are supported. The extension  does not belong to any of "
+      {"readme", "Only Zephrel Library and Program files are supported. The extension  does not "
+                 "belong to any of "
                  "those file types."},
       {"/nowhere/x.zeph", "Can not load file /nowhere/x.zeph."},
       {"C:\\libs\\x.zppl", "Library file C:/libs/x.zppl is not in Zephrel procedure path."},
@@ -187,17 +200,18 @@ TEST(ProcInfoServiceTest, ProceduresOfOlderProgramFormsAreReachedThroughTheirFil
 TEST(CmdLineExportServiceTest, ExportsEveryProcedureOfTheInputFile) {
   file_test::TempDir dir;
   auto files = std::make_shared<RecordingFileService>();
-  ZPExportApp::ProjectExportForCmdLine service(TemplatesDir(), CMakeModulesDir(),
-                                              std::make_shared<ZPProcInfo::ProcInfoService>(), files);
-  auto result = service.Export(ZPExportApp::ProjectExportCmdLineViewRep(DataDir() + "/procedures.zeph", "Demo",
-                                                                       "DemoNs", dir.File("out"), false, 0));
+  ZPExportApp::ProjectExportForCmdLine service(
+      TemplatesDir(), CMakeModulesDir(), std::make_shared<ZPProcInfo::ProcInfoService>(), files);
+  auto result = service.Export(ZPExportApp::ProjectExportCmdLineViewRep(
+      DataDir() + "/procedures.zeph", "Demo", "DemoNs", dir.File("out"), false, 0));
   ASSERT_TRUE(result.GetSuccess());
   EXPECT_EQ(result.GetProjectRoot(), dir.File("out/Demo"));
   EXPECT_EQ(files->written.size(), 6u);
   const std::string header = file_test::ReadText(dir.File("out/Demo/source/Demo.h"));
   EXPECT_LT(header.find("void bump("), header.find("void measure("));
 
-  result = service.Export(ZPExportApp::ProjectExportCmdLineViewRep("notes.txt", "Demo", "DemoNs", dir.File("o2"), true, 0));
+  result = service.Export(ZPExportApp::ProjectExportCmdLineViewRep("notes.txt", "Demo", "DemoNs",
+                                                                   dir.File("o2"), true, 0));
   EXPECT_FALSE(result.GetSuccess());
   ASSERT_EQ(result.GetErrorMessages().size(), 1u);
   EXPECT_EQ(result.GetErrorMessages().front().GetContext(), "ZPProcInfo::ProcInfoService");

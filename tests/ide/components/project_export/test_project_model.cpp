@@ -44,9 +44,10 @@ TEST(ProjectModelTest, NamespaceRulesFollowTheLanguage) {
     int language;
     const char *ns;
     bool valid;
-  } cases[] = {{0, "_a1", true},  {0, "A", true},    {0, "", false},    {0, "1abc", false},
-               {0, "a-b", false}, {0, "a.b", false}, {0, "a b", false}, {1, "Company.Vision.App", true},
-               {1, "a..b", false}, {1, ".a", false}, {1, "a.", false},  {1, "a.1b", false}};
+  } cases[] = {
+      {0, "_a1", true},   {0, "A", true},    {0, "", false},    {0, "1abc", false},
+      {0, "a-b", false},  {0, "a.b", false}, {0, "a b", false}, {1, "Company.Vision.App", true},
+      {1, "a..b", false}, {1, ".a", false},  {1, "a.", false},  {1, "a.1b", false}};
   for (const auto &c : cases) {
     Project project;
     project.SetLanguage(c.language);
@@ -86,7 +87,8 @@ TEST(ProjectModelTest, RootPathAndProjectRootUseForwardSlashes) {
 
 TEST(ProjectModelTest, ModulesKeepProceduresSortedIgnoringCase) {
   Project project;
-  SetModules(project, {MakeModule("Ns", {MakeProcedure("/a.zeph", "beta", {}), MakeProcedure("/a.zeph", "Alpha", {}),
+  SetModules(project, {MakeModule("Ns", {MakeProcedure("/a.zeph", "beta", {}),
+                                         MakeProcedure("/a.zeph", "Alpha", {}),
                                          MakeProcedure("/a.zeph", "alpha2", {})})});
   ASSERT_EQ(GetModules(project).size(), 1u);
   std::vector<std::string> names;
