@@ -147,7 +147,11 @@ std::string GetProjectRoot(const Project &project) {
     root = std::filesystem::current_path() / root;
   if (!project.GetName().empty())
     root /= project.GetName();
-  return ForwardSlashes(root.generic_string());
+  // The default output folder "." names the working directory itself.
+  std::string text = ForwardSlashes(root.lexically_normal().generic_string());
+  if (text.size() > 1 && text.back() == '/')
+    text.pop_back();
+  return text;
 }
 
 std::shared_ptr<ZPCommon::MapTypeFactoryInterface> CreateProjectExportTypeFactory() {

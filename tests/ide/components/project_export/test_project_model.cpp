@@ -77,6 +77,11 @@ TEST(ProjectModelTest, RootPathAndProjectRootUseForwardSlashes) {
   EXPECT_EQ(GetProjectRoot(project), dir.path + "/out/MyProj");
   project.SetRootPath("");
   EXPECT_EQ(GetProjectRoot(project), dir.path + "/MyProj");
+  project.SetRootPath(".");
+  EXPECT_EQ(GetProjectRoot(project), dir.path + "/MyProj");
+  project.SetRootPath("a/../b/");
+  EXPECT_EQ(GetProjectRoot(project), dir.path + "/b/MyProj");
+  project.SetRootPath("");
   project.SetName("");
   EXPECT_EQ(GetProjectRoot(project), dir.path);
   std::filesystem::current_path(previous);
