@@ -1,12 +1,11 @@
 // Declarations of the embeddable engine's .NET interface as exported
-// projects call it: only signatures, so that a test compiles a generated
-// class without the engine.
+// projects call it, beside the library's value types of
+// tests/data/export/dotnet: only signatures, so that a test compiles a
+// generated class without the engine.
 using System;
 
 namespace ZarvikDotNet
 {
-  public class ZObject {}
-  public class ZTuple {}
   public class ZTupleVector {}
   public class ZObjectVector {}
 

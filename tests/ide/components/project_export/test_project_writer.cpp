@@ -213,7 +213,8 @@ TEST_F(ProjectWriterTest, GeneratedCSharpCompiles) {
   ASSERT_TRUE(
       Export(MakeProject("Library", 1, {MakeProcedure(library, "All", all)}, "Lib")).GetSuccess());
   const std::string command = "mcs -target:library -warnaserror -out:" + dir.File("out.dll") + " " +
-                              DataDir() + "/dotnet/ZephEngineDotNet.cs " + Root("Local") +
+                              DataDir() + "/dotnet/ZephEngineDotNet.cs " + DataDir() +
+                              "/../export/dotnet/ZarvikDotNet.cs " + Root("Local") +
                               "/source/Local.cs " + Root("Library") + "/source/Library.cs > " +
                               dir.File("mcs.log") + " 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir.File("mcs.log"));
