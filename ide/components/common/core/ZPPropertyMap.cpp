@@ -2,6 +2,8 @@
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <map>
+
 namespace ZPCommon {
 
 PropertyMap::PropertyMap(int typeTag) : m_typeTag(typeTag) {
@@ -94,6 +96,66 @@ void PropertyMap::ValidateInto(const PropertyMap &root, std::list<ValidationMess
     out.push_back(property.Validate(root));
   for (const auto &child : m_children)
     child->ValidateInto(root, out);
+}
+
+namespace {
+
+/// Removed, added, then changed identifiers, each ascending.
+template <typename Item, typename IdOf, typename Equal>
+std::vector<PropertyChange> DiffById(const std::vector<const Item *> &before,
+                                     const std::vector<const Item *> &after, IdOf idOf,
+                                     Equal equal) {
+  std::map<boost::uuids::uuid, const Item *> earlier, later;
+  for (const Item *item : before)
+    earlier.emplace(idOf(*item), item);
+  for (const Item *item : after)
+    later.emplace(idOf(*item), item);
+  std::vector<PropertyChange> changes;
+  for (const auto &entry : earlier)
+    if (!later.count(entry.first))
+      changes.push_back({PropertyChange::Removed, entry.first});
+  for (const auto &entry : later)
+    if (!earlier.count(entry.first))
+      changes.push_back({PropertyChange::Added, entry.first});
+  for (const auto &entry : earlier) {
+    auto match = later.find(entry.first);
+    if (match != later.end() && !equal(*entry.second, *match->second))
+      changes.push_back({PropertyChange::Changed, entry.first});
+  }
+  return changes;
+}
+
+} // namespace
+
+std::vector<PropertyChange> PropertyMap::Diff(const PropertyMap &other) const {
+  std::vector<const Property *> before, after;
+  for (const Property &property : m_properties)
+    before.push_back(&property);
+  for (const Property &property : other.m_properties)
+    after.push_back(&property);
+  return DiffById(
+      before, after, [](const Property &p) { return p.GetId(); },
+      [](const Property &a, const Property &b) { return a == b; });
+}
+
+std::vector<PropertyChange> DiffValidationMessages(const std::list<ValidationMessage> &before,
+                                                   const std::list<ValidationMessage> &after) {
+  std::vector<const ValidationMessage *> earlier, later;
+  for (const ValidationMessage &message : before)
+    earlier.push_back(&message);
+  for (const ValidationMessage &message : after)
+    later.push_back(&message);
+  return DiffById(
+      earlier, later, [](const ValidationMessage &m) { return m.PropertyId; },
+      [](const ValidationMessage &a, const ValidationMessage &b) { return a == b; });
+}
+
+const ValidationMessage *FindValidationMessage(const std::list<ValidationMessage> &messages,
+                                               const boost::uuids::uuid &propertyId) {
+  for (const ValidationMessage &message : messages)
+    if (message.PropertyId == propertyId)
+      return &message;
+  return nullptr;
 }
 
 std::list<ValidationMessage> SelectInvalidMessages(const std::list<ValidationMessage> &messages) {

@@ -20,6 +20,16 @@
 
 namespace ZPCommon {
 
+/// One difference between two versions of a map (or of its messages).
+struct PropertyChange {
+  enum KindValue { Changed = 0, Removed = 1, Added = 2 };
+  int Kind;
+  boost::uuids::uuid Id;
+  bool operator==(const PropertyChange &other) const {
+    return Kind == other.Kind && Id == other.Id;
+  }
+};
+
 class PropertyMap {
 public:
   explicit PropertyMap(int typeTag);
@@ -76,6 +86,9 @@ public:
   /// One message per property of the whole tree, depth first; every
   /// validator sees this map as the root.
   std::list<ValidationMessage> Validate() const;
+  /// What differs in `other`, the later version: removed, then added,
+  /// then changed properties, each in ascending identifier order.
+  std::vector<PropertyChange> Diff(const PropertyMap &other) const;
 
 protected:
   template <typename T>
@@ -101,6 +114,12 @@ private:
   boost::uuids::uuid m_id;
 };
 
+/// As PropertyMap::Diff, over messages keyed by their property.
+std::vector<PropertyChange> DiffValidationMessages(const std::list<ValidationMessage> &before,
+                                                   const std::list<ValidationMessage> &after);
+/// The first message for the property, or null.
+const ValidationMessage *FindValidationMessage(const std::list<ValidationMessage> &messages,
+                                               const boost::uuids::uuid &propertyId);
 /// The messages whose state is invalid, in order.
 std::list<ValidationMessage> SelectInvalidMessages(const std::list<ValidationMessage> &messages);
 

@@ -97,3 +97,31 @@ TEST(FileExtensionsTest, NamesAreMatchedByTheirEndingIgnoringCase) {
   EXPECT_FALSE(MatchesFileExtension("x.zphp", LibraryFileExtensions()));
   EXPECT_TRUE(MatchesFileExtension("x.zphp", ProcedureFileExtensions()));
 }
+
+TEST(PropertyMapTest, DiffNamesChangedPropertiesAndMessages) {
+  Procedure before("/w/a.zeph", "p", {});
+  Procedure after = before;
+  EXPECT_TRUE(before.Diff(after).empty());
+  after.SetValue("Name", std::string("q"));
+  after.SetValue("ProgramFile", std::string("/w/lib.zppl")); // IsLocal follows
+  const std::vector<PropertyChange> changes = before.Diff(after);
+  ASSERT_EQ(changes.size(), 3u);
+  for (const PropertyChange &change : changes)
+    EXPECT_EQ(change.Kind, PropertyChange::Changed);
+  EXPECT_TRUE(changes[0].Id < changes[1].Id && changes[1].Id < changes[2].Id);
+  // Against a map of another class every property is removed or added.
+  const auto across = before.Diff(Parameter());
+  EXPECT_EQ(across.front().Kind, PropertyChange::Removed);
+  EXPECT_EQ(across.back().Kind, PropertyChange::Added);
+  EXPECT_EQ(across.size(), 7u);
+
+  ValidationMessage valid{before.FindProperty("Name")->GetId(), "Name", 1, I18NString()};
+  ValidationMessage invalid = valid;
+  invalid.State = 0;
+  invalid.Message = I18NString("bad", "T");
+  const auto messageChanges = DiffValidationMessages({valid}, {invalid});
+  ASSERT_EQ(messageChanges.size(), 1u);
+  EXPECT_EQ(messageChanges.front().Kind, PropertyChange::Changed);
+  EXPECT_EQ(FindValidationMessage({valid, invalid}, valid.PropertyId)->State, 1);
+  EXPECT_EQ(FindValidationMessage({valid}, Parameter().FindProperty("Name")->GetId()), nullptr);
+}
