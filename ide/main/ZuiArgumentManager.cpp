@@ -3,6 +3,7 @@
 #include "ZuiArguments.h"
 #include "ZuiMessages.h"
 #include "ZuiProcessEnd.h"
+#include "ZuiProjectExportWiring.h"
 #include "ZuiStartupFlags.h"
 
 #include <QApplication>
@@ -381,7 +382,8 @@ void ZuiArguments::RequireConvert(const QString &option) const {
 }
 
 void ZuiArgumentManager::ParseArguments(const QStringList &arguments, ZuiArguments &args) {
-  Parser(arguments, args).Run();
+  const QStringList rest = TakeProjectExportOptions(arguments, args.projectExport);
+  Parser(rest, args).Run();
 }
 
 void ZuiArgumentManager::SetContinueQuestion(ZuiContinueQuestion question) {

@@ -24,6 +24,12 @@ bool IsBatchRequested(int argc, char **argv) {
     const char *word = argv[i] + 1;
     if (std::strcmp(word, "convert") == 0 || std::strcmp(word, "no_msg_box") == 0)
       return true;
+    // The project export takes its options after any number of dashes.
+    const char *name = argv[i];
+    while (*name == '-')
+      ++name;
+    if (argv[i][0] == '-' && std::strcmp(name, "export_project") == 0)
+      return true;
   }
   return false;
 }

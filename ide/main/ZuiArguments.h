@@ -57,7 +57,8 @@ struct ZuiArguments {
 /// Whether any argument, the program path included, is exactly "-console".
 bool IsConsoleRequested(int argc, char **argv);
 /// Whether a batch request stands on the command line ("-convert",
-/// "-no_msg_box", in either option form): dialogs must not wait then.
+/// "-no_msg_box", in either option form, or a project export): dialogs must
+/// not wait then.
 bool IsBatchRequested(int argc, char **argv);
 
 /// The version text of --version.

@@ -6,6 +6,7 @@
 #include "ZuiArguments.h"
 #include "ZuiLoadAndExport.h"
 #include "ZuiProcessEnd.h"
+#include "ZuiProjectExportWiring.h"
 #include "ZuiStartupFlags.h"
 
 #include <QDir>
@@ -14,8 +15,10 @@
 void ZuiArgumentManager::Export(const ZuiArguments &args, LoadAndExportClient &client,
                                 QString &password) {
   password = args.password;
-  if (!args.convert)
-    return; // project export joins with the project-export subsystem
+  if (!args.convert) {
+    WireProjectExport(args); // a command-line project export ends here
+    return;
+  }
   if (args.programFile.isEmpty())
     PrintUsage(true, QStringLiteral("The -convert option requires an Zephrel file as source!"));
   if (args.destination.isEmpty())

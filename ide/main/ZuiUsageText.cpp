@@ -1,6 +1,8 @@
 // The usage text of the command line.
 #include "ZuiArgumentManager.h"
 
+#include "ZuiProjectExportWiring.h"
+
 QString ZuiArgumentManager::UsageText() {
   static const char *const kPieces[] = {
       "zephrel",
@@ -40,11 +42,9 @@ QString ZuiArgumentManager::UsageText() {
       "  -override_stop <time>\n                    override stop() operator with wait_seconds(time)\n",
       "  -override_wait <time>\n                    replace time of wait_seconds() operator with <time>\n",
       "\n Export library project options:\n",
-      // The project export's own option help joins with the project export.
-      "                    (project export is not available in this build)\n",
   };
   QString text;
   for (const char *piece : kPieces)
     text += QString::fromUtf8(piece);
-  return text;
+  return text + ProjectExportUsage();
 }

@@ -5,15 +5,16 @@
 #include "ZuiArgumentManager.h"
 #include "ZuiArguments.h"
 #include "ZuiExternProcSaveQuestions.h"
+#include "ZuiHelpFilesCheck.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
+#include "ZuiProcDocuBatch.h"
 #include "ZuiProcessEnd.h"
 #include "ZuiShutdown.h"
 #include "ZuiSignalHandlers.h"
 #include "ZuiStartupFlags.h"
 #include "ZuiStartupSteps.h"
 #include "ZuiTranslations.h"
-#include "utilities/ZbTranslate.h"
 #include "utilities/library/ZenZarvik.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingsStore.h"
@@ -73,16 +74,13 @@ int main(int argc, char **argv) {
   std::string helpDirectory;
   ZenZarvik::GetHelpDir(helpDirectory);
   LoadTranslations(translators, QString::fromStdString(helpDirectory));
-  ZbSetTranslator(TranslateEngineMessage);
+  CheckHelpFiles(args.useMessageBox);
   args.PrintVersion();
   ApplyStartupSettings(args.externalProcPath);
   // Only a run that can show dialogs asks about modified procedures.
   InstallExternProcCallbacks(args.useMessageBox && DialogsAllowed());
 
-  if (args.generateProcDocu) {
-    PrintToConsole(QStringLiteral("zephrel: the procedure reference is not available in this build"), true);
-    EndProcess(ExitRefusedOrFailed);
-  }
+  GenerateProcDocuFromCommandLine(args);
   LoadAndExportClientImpl client;
   QString password;
   ZuiArgumentManager::Export(args, client, password);

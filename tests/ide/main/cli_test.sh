@@ -195,6 +195,87 @@ case "$case_name" in
     grep -q '<procedure name="twice">' <<<"$out" || fail "standard output holds no program"
     [ ! -e ./-zeph ] && [ ! -e ./zeph ] || fail "a file was written instead"
     ;;
+  project_export)
+    # A program becomes a C++ CMake project with its six files; a library
+    # becomes a C# project; the other options of the program still apply.
+    run 0 -export_project -input_file procedures.zeph -project_name Demo -namespace DemoNs \
+          -output_folder out
+    ! grep -q "error" <<<"$out" || fail "a successful export reported: $out"
+    for f in CMakeLists.txt source/Demo.h source/Demo.cpp res_Demo/procedures.zeph cmake/FindZarvik.cmake \
+             cmake/FindZephEngine.cmake; do
+      [ -s "out/Demo/$f" ] || fail "out/Demo/$f missing"
+    done
+    [ "$(find out/Demo -type f | wc -l)" -eq 6 ] || fail "more than the six files: $(find out/Demo -type f)"
+    grep -q "void measure(" out/Demo/source/Demo.h || fail "measure not declared"
+    cmp -s procedures.zeph out/Demo/res_Demo/procedures.zeph || fail "the program was not copied byte for byte"
+    run 0 --export_project --input_file "$PWD/tools.zppl" --project_name Tools --namespace Company.Tools \
+          --language cs --encoding UTF-8 -external_proc_path:"$PWD"
+    grep -q "new ZephProcedure(\"inc\")" Tools/source/Tools.cs || fail "library procedure inc not wrapped by name"
+    [ -s Tools/res_Tools/tools.zppl ] || fail "the library was not copied"
+    ;;
+  project_export_errors)
+    run 1 -export_project -input_file procedures.zeph -project_name Demo
+    expect_text "Export error:"; expect_text "Option namespace is missing."
+    run 1 -export_project -input_file procedures.zeph -project_name 1Demo -namespace N
+    expect_text "The supplied command line options contain errors:"
+    expect_text "ProjectName - Value may not be empty"; expect_text "Usage:"
+    run 2 -export_project -input_file notes.txt -project_name Demo -namespace N
+    expect_text "Export error:"; expect_text "The extension .txt does not belong"
+    mkdir locked && chmod 500 locked
+    if [ ! -w locked ]; then # root writes anywhere
+      run 2 -export_project -input_file procedures.zeph -project_name Demo -namespace N -output_folder locked
+      expect_text "Can not write"
+    fi
+    [ ! -e Demo ] || fail "a refused export wrote files"
+    run 0 --help; expect_text "Export library project options:"; expect_text "  -export_project"
+    expect_text "  -language <language>"
+    ;;
+  generate_proc_docu)
+    # Pages keep the folder layout of the source; a library's pages go one
+    # folder deeper. With -convert as well, only the reference is written.
+    mkdir -p src/filters && cp add_one.zphp src/ && cp tools.zppl src/filters/
+    run 0 -generate_proc_docu:"$PWD/src" -target_dir:"$PWD/ref" -convert prog.zeph prog.dev
+    for page in add_one.html filters/lib__tools/inc.html filters/lib__tools/scale.html; do
+      [ -s "ref/$page" ] || fail "ref/$page missing: $(find ref -type f 2>/dev/null)"
+    done
+    grep -q '<h1 id="inc">inc</h1>' ref/filters/lib__tools/inc.html || fail "inc.html is not the page of inc"
+    [ -z "$(find ref -name '*.url')" ] || fail "the batch wrote address files"
+    [ ! -e prog.dev ] || fail "the conversion ran as well"
+    run 0 -generate_proc_docu:"$PWD/src"
+    [ -s src/proc_docu/add_one.html ] || fail "no default target below the source"
+    run 2 -generate_proc_docu:"$PWD/nowhere" -target_dir:"$PWD/ref2"
+    expect_text "does not exist"; [ ! -e ref2 ] || fail "a missing source wrote pages"
+    # A link to an operator page that exists in the help becomes a file
+    # address; one to a page that does not stays as it was.
+    mkdir -p links root/doc_en_US/html/reference/operators
+    echo "<html/>" > root/doc_en_US/html/reference/operators/threshold.html
+    cat > links/see.zphp <<'ZPHP'
+<?xml version="1.0" encoding="UTF-8"?>
+<zephrel file_version="1.2" zarvik_version="23.05.0.0">
+<procedure name="see">
+<interface><ic><par name="In" base_type="ctrl" dimension="0"/></ic></interface>
+<body><l>X := In</l></body>
+<docu id="see"><see_also lang="en_US"><item>threshold</item><item>nothing_here</item></see_also></docu>
+</procedure>
+</zephrel>
+ZPHP
+    ZARVIKROOT="$PWD/root" run 0 -generate_proc_docu:"$PWD/links" -target_dir:"$PWD/ref3"
+    grep -qF "href=\"file://$PWD/root/doc_en_US/html/reference/operators/threshold.html\"" ref3/see.html \
+      || fail "the operator link was not rewritten: $(grep -o 'href="[^"]*"' ref3/see.html)"
+    grep -qF 'href="nothing_here.html"' ref3/see.html || fail "a link without a page was changed"
+    ;;
+  help_files_missing)
+    # Without a display nobody can answer the question: the warning goes to
+    # standard error and start-up goes on. A conversion does not ask.
+    run 0
+    ! grep -q "help files could not be found" <<<"$out" || fail "help files reported missing: $out"
+    mkdir emptyroot
+    ZARVIKROOT="$PWD/emptyroot" run 0
+    expect_text "The ZARVIK help files could not be found in '$PWD/emptyroot/help/'"
+    expect_text "the user interface comes with the main window"
+    ZARVIKROOT="$PWD/emptyroot" run 0 -convert prog.zeph again.dev
+    ! grep -q "help files could not be found" <<<"$out" || fail "a conversion asked about help files"
+    ;;
   *)
     fail "unknown case" ;;
 esac
