@@ -163,7 +163,10 @@ ZuiGraphicsWnd::~ZuiGraphicsWnd() {
   NotifyChange(2007);
   if (ZuiGraphicsWndLink::Get().windowDestroyed)
     ZuiGraphicsWndLink::Get().windowDestroyed(this);
-  // The entries go before the widget and its library window.
+  // The entries go before the widget and its library window; the widget
+  // outlives this window's members and must not reach back into them.
+  if (mZarvikWdg)
+    mZarvikWdg->SetOwner(nullptr);
   mPartEntry.reset();
   mToolOverlays.ClearAll(false);
   mReferenceImageEntry = nullptr;
@@ -483,8 +486,28 @@ void ZuiGraphicsWnd::ImageSizeAspectSlot() {
     mZarvikWdg->EqualizeImageZoom();
 }
 
-void ZuiGraphicsWnd::InsertGeneratedCodeLine(const std::string &op, const std::string &params) {
+void ZuiGraphicsWnd::InsertGeneratedCodeLine(const std::string &op, int group,
+                                             const std::string &text) {
   const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
-  if (hooks.insertCodeLine)
-    hooks.insertCodeLine(op, params);
+  if (!hooks.insertCodeLine)
+    return;
+  std::vector<ZuiGeneratedParam> params;
+  if (!text.empty())
+    params.push_back({group, 0, text});
+  hooks.insertCodeLine(op, params);
+}
+
+void ZuiGraphicsWnd::InsertSetWindowParamLine(int group, const std::string &name,
+                                              const std::string &value) {
+  const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
+  if (!hooks.insertCodeLine)
+    return;
+  std::string handle;
+  GetWindowHandle().ToString(handle);
+  std::vector<ZuiGeneratedParam> params{{2, 0, handle}};
+  if (!name.empty())
+    params.push_back({group, 1, name});
+  if (!value.empty())
+    params.push_back({group, 2, "'" + value + "'"});
+  hooks.insertCodeLine("set_window_param", params);
 }

@@ -96,8 +96,11 @@ public:
   void RemoveToolOverlay(const void *tool);
   ZuiZObjEntry *FindImageEntryAt(Zlong row, Zlong column, bool displayableOnly) const;
 
-  /// Inserts a generated program line while interactions are recorded.
-  void InsertGeneratedCodeLine(const std::string &op, const std::string &params);
+  /// Inserts a program line calling `op`; a non-empty `text` becomes
+  /// parameter 0 of `group`. Callers check that interactions are recorded.
+  void InsertGeneratedCodeLine(const std::string &op, int group, const std::string &text);
+  /// Inserts "set_window_param (<this window>, <name>, '<value>')".
+  void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
 
   size_t DisplayListSize() const { return mDisplayList.size(); }
   const ZbPtrList<ZuiZObjEntry> &GetDisplayList() const { return mDisplayList; }

@@ -161,7 +161,7 @@ void ZuiGraphicsWnd::ClearSlot() {
   ClearDisplay();
   const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
   if (hooks.isRecording && hooks.isRecording())
-    InsertGeneratedCodeLine("dev_clear_window", std::string());
+    InsertGeneratedCodeLine("dev_clear_window", 2, std::string());
 }
 
 void ZuiGraphicsWnd::ClearDisplay() {

@@ -11,20 +11,32 @@
 #ifndef ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWNDLINK_H
 #define ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWNDLINK_H
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ZbPublisher;
 class ZuiGraphicsWnd;
+
+/// One parameter text of a generated program line.
+struct ZuiGeneratedParam {
+  int group;      ///< 2: input control parameters
+  uint64_t index; ///< position within the group
+  std::string text;
+};
 
 class ZuiGraphicsWndLink {
 public:
   struct Hooks {
     /// The main window records interactions as program lines.
     std::function<bool()> isRecording;
-    /// Inserts "<operator> (<parameters>)" into the active procedure as one
-    /// undo step named "Code generation by graphics context menu".
-    std::function<void(const std::string &op, const std::string &params)> insertCodeLine;
+    /// Inserts a line calling the operator, with these parameter texts and
+    /// the defaults elsewhere, at the active procedure's current line as
+    /// one undo step named "Code generation by graphics context menu";
+    /// nothing without an active, unlocked procedure.
+    std::function<void(const std::string &op, const std::vector<ZuiGeneratedParam> &params)>
+        insertCodeLine;
     /// The window is going away: drop it from the window lists.
     std::function<void(ZuiGraphicsWnd *)> windowDestroyed;
     /// A running program switched window updates off (dev_update_window).

@@ -133,12 +133,24 @@ TEST_F(GraphicsWndTest, ClearEmptiesTheWindowAndRecordsTheLine) {
   std::vector<std::string> lines;
   ZuiGraphicsWndLink::Hooks hooks;
   hooks.isRecording = [] { return true; };
-  hooks.insertCodeLine = [&](const std::string &op, const std::string &) { lines.push_back(op); };
+  std::vector<ZuiGeneratedParam> lastParams;
+  hooks.insertCodeLine = [&](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
+    lines.push_back(op);
+    lastParams = params;
+  };
   ZuiGraphicsWndLink::Set(hooks);
   ShowImageAndTwoRegions();
   wnd->FindAction("actionClearWindow")->trigger();
   EXPECT_EQ(wnd->DisplayListSize(), 0u);
   EXPECT_EQ(lines, std::vector<std::string>{"dev_clear_window"});
+  EXPECT_TRUE(lastParams.empty());
+  wnd->InsertSetWindowParamLine(2, "'display_grid'", "true");
+  ASSERT_EQ(lastParams.size(), 3u);
+  EXPECT_EQ(lastParams[0].text.front(), '[');
+  EXPECT_EQ(lastParams[1].text, "'display_grid'");
+  EXPECT_EQ(lastParams[2].text, "'true'");
+  wnd->InsertSetWindowParamLine(2, "'display_grid'", "");
+  EXPECT_EQ(lastParams.size(), 2u);
   EXPECT_EQ(WindowPixel(wnd->GetWindowHandle(), 5, 5), QColor(0, 0, 0));
 }
 
