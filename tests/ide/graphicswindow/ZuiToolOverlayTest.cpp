@@ -6,6 +6,7 @@
 
 #include "graphics_test_support.h"
 
+#include "infra/ZbException.h"
 #include "utilities/library/ZenObjectClass.h"
 
 #include <gtest/gtest.h>
@@ -80,5 +81,27 @@ TEST(ToolOverlay, ImagesSharingPixelsShowAsOneImage) {
   ZuiZObjEntry regionEntry(region, "r", gc, 0);
   regionEntry.Display(window, true);
   EXPECT_EQ(WindowPixel(window, 32, 2), QColor(0, 0, 0));
+}
+} // namespace
+
+namespace {
+TEST(TextEntry, ParameterErrorsCountWithoutTheWindow) {
+  TestWindow window;
+  const ZenTuple text("label"), badCoords("sideways"), zero = IntTuple(0), white("white"), none;
+  const int direct = CallLibraryOperator(
+      "disp_text", {}, {&window.handle, &text, &badCoords, &zero, &zero, &white, &none, &none});
+  ASSERT_GE(direct, 1201);
+  ASSERT_LE(direct, 1420);
+  ZuiTextEntry entry(text, badCoords, zero, zero, white, none, none, ZenTuple(),
+                     ZuiObjGraphicsContext(), 0);
+  try {
+    entry.Display(window.handle, false);
+    FAIL() << "no error";
+  } catch (const ZbException &error) {
+    EXPECT_EQ(error.GetCode(), 21012);
+    EXPECT_EQ(error.GetExtCode(), direct - 1);
+  }
+  // Only images are drawn in 3D mode: a text entry draws nothing there.
+  EXPECT_NO_THROW(entry.Display(window.handle, true));
 }
 } // namespace
