@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Photographs the shared user interface: builds the gallery program and runs
 # it under Xvfb, which writes one PNG per scene and theme into build/screens/
-# (message dialog, message box, image file dialog, widget set; light and dark),
-# and the main window after a first start and after a restart that restored
-# a changed layout.
+# (message dialog, message box, image file dialog, widget set, graphics window
+# with an image and coloured regions; light and dark), and the main window
+# after a first start and after a restart that restored a changed layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -27,6 +27,7 @@
 #include <string>
 
 class ZenOperatorDescr;
+class ZenTuple;
 class ZenParamDescr;
 class ZenOperatorInfoHelper;
 
@@ -68,6 +69,24 @@ public:
     // Control tuple records, released by the destructor.
     Zctuple m_name;
     Zctuple m_saved;
+  };
+
+  /// Draws into a window under a "flush_graphic" setting of its own for the
+  /// guard's lifetime; the destructor flushes the window when asked (only
+  /// with flushing on) and restores the previous setting. Library results
+  /// are not checked: the guard reports no error.
+  class WindowFlushGuard {
+  public:
+    WindowFlushGuard(const ZenTuple &window, bool flushGraphic, bool flushAtEnd);
+    virtual ~WindowFlushGuard();
+    WindowFlushGuard(const WindowFlushGuard &) = delete;
+    WindowFlushGuard &operator=(const WindowFlushGuard &) = delete;
+
+  private:
+    std::unique_ptr<ZenTuple> m_window;
+    bool m_flushGraphic;
+    bool m_flushAtEnd;
+    std::unique_ptr<ZenTuple> m_previous;
   };
 
   /// Runs a one-tuple library operator (such as T_flush_buffer) on a copy

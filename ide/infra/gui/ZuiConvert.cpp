@@ -1,5 +1,7 @@
 #include "gui/ZuiConvert.h"
 
+#include "gui/ZuiLibraryCall.h"
+
 #include "execution/ZenEngine.h"
 #include "infra/settings/ZuiSettingsAccess.h"
 #include "infra/ZbException.h"
@@ -19,24 +21,10 @@ namespace {
 // does not exist or fails.
 bool CallControlOperator(const char *name, const std::vector<const ZenTuple *> &inputs,
                          std::vector<ZenTuple> &outputs) {
-  const int op = ZFindProcNumber(name);
-  if (op < 0)
-    return false;
-  std::vector<Zctuple> in;
-  for (const ZenTuple *t : inputs)
-    in.push_back(*t);
-  std::vector<Zctuple> out(static_cast<size_t>(ZOIGet_NumOutpCtrlPar(op)));
-  std::vector<Zkey> outObj(static_cast<size_t>(ZOIGet_NumOutpObjPar(op)), Z_NO_OBJECT);
-  const Zerror err = T_call_zarvik_by_id(op, nullptr, outObj.data(), in.data(), out.data());
-  outputs.clear();
-  for (Zctuple &t : out) {
-    outputs.emplace_back();
-    if (t.capacity != Z_CAPACITY_NOT_PRODUCED) {
-      if (t.capacity == 0)
-        t.elem = &t;
-      outputs.back().Adopt(t);
-    }
-  }
+  std::vector<const Zctuple *> in(inputs.begin(), inputs.end());
+  ZuiLibraryOutputs out;
+  const int err = CallLibraryOperator(name, {}, in, &out);
+  outputs = std::move(out.control);
   return err == Z_MSG_TRUE;
 }
 

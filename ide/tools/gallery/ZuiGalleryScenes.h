@@ -20,7 +20,11 @@ struct ZuiGalleryScene {
   std::function<std::unique_ptr<QWidget>(const QString &imageDir)> build;
 };
 
-/// The message dialog, a message box, the image file dialog and a widget set.
+/// The message dialog, a message box, the image file dialog, a widget set
+/// and a graphics window with an image and coloured regions.
 std::vector<ZuiGalleryScene> GalleryScenes();
+
+/// A graphics window showing an image and regions in twelve colours.
+std::unique_ptr<QWidget> GraphicsWindowScene(const QString &imageDir);
 
 #endif

@@ -1,0 +1,3 @@
+#include "graphicswindow/ZuiEditMode.h"
+
+ZuiEditMode::~ZuiEditMode() = default;

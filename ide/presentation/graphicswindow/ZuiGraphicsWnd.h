@@ -1,0 +1,174 @@
+//===- ZuiGraphicsWnd.h - The IDE's graphics window -------------*- C++ -*-===//
+//
+// A main window around one display widget: it keeps the display list of
+// the objects shown, its own graphics context, the tool bars with the edit
+// modes, image sizes and resize behaviour, and the "active" lamp. The main
+// window decides which graphics window is active and puts it into its
+// docking frame; the window itself only shows and publishes its state.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWND_H
+#define ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWND_H
+
+#include "graphicswindow/ZuiGraphicsContext.h"
+#include "graphicswindow/ZuiToolOverlay.h"
+#include "graphicswindow/ZuiZObjEntry.h"
+
+#include "infra/ZbPtrList.h"
+
+#include <QMainWindow>
+#include <QPointF>
+#include <QRect>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QSpinBox;
+class QToolBar;
+class QToolButton;
+class ZenVariableInst;
+class ZuiTextEntry;
+class ZuiZarvikWdg;
+class ZuiZarvikWdgPrivate;
+
+class ZuiGraphicsWnd : public QMainWindow {
+  Q_OBJECT
+
+public:
+  /// `name` is the library colour of the window's background; the instance
+  /// name keys the window's own settings.
+  ZuiGraphicsWnd(const char *name, const QString &instanceName, QWidget *parent = nullptr);
+  ~ZuiGraphicsWnd() override;
+
+  ZuiZarvikWdg *GetZarvikWdg() const { return mZarvikWdg; }
+  ZenTuple GetWindowHandle() const;
+  ZuiGraphicsContext &GetGraphicsContext() { return mGc; }
+  const ZuiGraphicsContext &GetGraphicsContext() const { return mGc; }
+  bool IsDebugWindow() const { return mIsDebugWindow; }
+  void SetDebugWindow(bool debug);
+  QAction *FindAction(const QString &objectName) const;
+
+  // Form, modes, title, lamp ---------------------------------------------------
+  void SetEditModeAction(QAction *action);
+  void SetResizeMode(int mode);
+  int GetResizeMode() const;
+  void SetImageSizeToolButtonAction(QAction *action);
+  void SetWindowSizeToolButtonAction(QAction *action);
+  void UpdateWindowTitle();
+  void UpdateActiveState(bool active, bool force);
+  void SetFloating(bool floating);
+  /// Publishes a change of this window on the graphics-window publisher.
+  void NotifyChange(int code);
+  /// Written by the display widget as the mouse moves (image coordinates).
+  void SetMousePosition(const QPointF &position, bool pressed);
+  QPointF GetMousePosition() const { return mMousePos; }
+
+  // Displaying and clearing objects -----------------------------------------------
+  void DisplayObject(Zkey object, const std::string &name, const ZuiObjGraphicsContext *context,
+                     bool update, bool clearFirst, bool keepOnlyImage);
+  void DisplayVariable(ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage);
+  void ClearDisplay();
+  void ClearIfUpdating();
+  void ApplyGraphicsContext(const ZuiGraphicsContext &context, bool alsoLastEntry);
+  void ResetSelection(bool notify);
+  void ClearDisplayList();
+  void SetUpdateAndRedraw(int code, bool update, ZuiZObjEntry *entry, bool changesOnly);
+  void Redraw();
+  ZuiZObjEntry *GetReferenceEntry(bool displayableImageOnly) const;
+  ZuiZObjEntry *GetLastEntry(bool preferPartEntry) const;
+  ZuiZObjEntry *FindEntryOfObject(const void *tool, uint32_t classMask) const;
+
+  // Text, part entry and tool overlays -----------------------------------------
+  void DisplayText(const ZenTuple &text, const ZenTuple &coordSystem, const ZenTuple &row,
+                   const ZenTuple &column, const ZenTuple &color, const ZenTuple &genParamNames,
+                   const ZenTuple &genParamValues, const ZuiObjGraphicsContext *gc);
+  void DisplayObjectPart(Zkey object, const std::string &name);
+  bool SetToolOverlay(const void *tool, Zkey object, const std::string &name,
+                      const ZuiObjGraphicsContext &gc, int32_t kind, bool redraw);
+  ZuiTextEntry *AddToolOverlayText(const void *tool, const ZenTuple &text, const ZenTuple &row,
+                                   const ZenTuple &column, const std::string &name,
+                                   const ZuiObjGraphicsContext &gc, int32_t kind, bool redraw);
+  bool ReplaceToolOverlay(const void *tool, Zkey object, const std::string &name,
+                          const ZuiObjGraphicsContext &gc, int32_t kind, bool redraw);
+  bool ClearToolOverlay(const void *tool, bool redraw);
+  void RemoveToolOverlay(const void *tool);
+  ZuiZObjEntry *FindImageEntryAt(Zlong row, Zlong column, bool displayableOnly) const;
+
+  /// Inserts a program line calling `op`; a non-empty `text` becomes
+  /// parameter 0 of `group`. Callers check that interactions are recorded.
+  void InsertGeneratedCodeLine(const std::string &op, int group, const std::string &text);
+  /// Inserts "set_window_param (<this window>, <name>, '<value>')".
+  void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
+
+  size_t DisplayListSize() const { return mDisplayList.size(); }
+  const ZbPtrList<ZuiZObjEntry> &GetDisplayList() const { return mDisplayList; }
+  Zlong GetImageWidth() const { return mImageWidth; }
+  Zlong GetImageHeight() const { return mImageHeight; }
+  /// `dev_set_part` keeps its part over exactly one new image size.
+  void SetResetPartOnNewSize(bool reset) { mResetPartOnNewSize = reset; }
+
+public Q_SLOTS:
+  void ClearSlot();
+  void ActivateSlot();
+  void SelectSlot();
+  void MoveSlot();
+  void MagnifySlot();
+  void ZoomInSlot();
+  void ZoomOutSlot();
+  void ImageSizeFitWindowSlot();
+  void ImageSize400Slot();
+  void ImageSize200Slot();
+  void ImageSize100Slot();
+  void ImageSize50Slot();
+  void ImageSize25Slot();
+  void ImageSize10Slot();
+  void ImageSizeDoubleSlot();
+  void ImageSizeHalfSlot();
+  void ImageSizeAspectSlot();
+  void ResizeModeKeepPartSlot() { SetResizeMode(0); }
+  void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
+  void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
+  void OnFloatingToggled(bool floating) { SetFloating(floating); }
+
+Q_SIGNALS:
+  void ActivateRequested(ZuiGraphicsWnd *window);
+
+private:
+  friend class ZuiZarvikWdg;
+  friend class ZuiZarvikWdgPrivate;
+  class Form;
+  void BuildForm();
+  void ImageSizeBy(QAction *action, double factor);
+  void EraseTransientEntries();
+  void TrimDisplayList();
+  /// Removes an entry of the display list (never the reference image).
+  void RemoveEntry(ZuiZObjEntry *entry);
+
+  std::unique_ptr<Form> mUi;
+  QString mInstanceName;
+  ZuiZarvikWdg *mZarvikWdg = nullptr;
+  QToolButton *mZoomInToolButton = nullptr;
+  QToolButton *mImageSizeToolButton = nullptr;
+  QToolButton *mWindowSizeToolButton = nullptr;
+  bool mResetPartOnNewSize = true;
+  Zlong mImageWidth = 0;
+  Zlong mImageHeight = 0;
+  bool mFullImageShown = false;
+  QRect mPartRect;
+  QPointF mMousePos;
+  bool mMouseInfoValid = false;
+  ZuiZObjEntry mSelectedEntry;
+  ZuiZObjEntry *mSelectedFromEntry = nullptr;
+  Zlong mSelectedObjectIndex = 0;
+  ZbPtrList<ZuiZObjEntry> mDisplayList{true};
+  ZuiZObjEntry *mReferenceImageEntry = nullptr;
+  ZuiToolOverlayList mToolOverlays;
+  std::unique_ptr<ZuiZObjEntry> mPartEntry;
+  bool mUpdateEnabled = true;
+  bool mIsDebugWindow = false;
+  ZuiGraphicsContext mGc{true};
+};
+
+#endif

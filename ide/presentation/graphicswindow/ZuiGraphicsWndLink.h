@@ -1,0 +1,52 @@
+//===- ZuiGraphicsWndLink.h - What graphics windows need of the main window -*- C++ -*-===//
+//
+// Graphics windows publish their changes on one publisher that the main
+// window owns, ask whether the user's interactions are being recorded and
+// hand generated program lines to the program actions. The main window
+// fills these hooks when it is built; before that nothing is recorded and
+// the publisher has no subscribers.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWNDLINK_H
+#define ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWNDLINK_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ZbPublisher;
+class ZuiGraphicsWnd;
+
+/// One parameter text of a generated program line.
+struct ZuiGeneratedParam {
+  int group;      ///< 2: input control parameters
+  uint64_t index; ///< position within the group
+  std::string text;
+};
+
+class ZuiGraphicsWndLink {
+public:
+  struct Hooks {
+    /// The main window records interactions as program lines.
+    std::function<bool()> isRecording;
+    /// Inserts a line calling the operator, with these parameter texts and
+    /// the defaults elsewhere, at the active procedure's current line as
+    /// one undo step named "Code generation by graphics context menu";
+    /// nothing without an active, unlocked procedure.
+    std::function<void(const std::string &op, const std::vector<ZuiGeneratedParam> &params)>
+        insertCodeLine;
+    /// The window is going away: drop it from the window lists.
+    std::function<void(ZuiGraphicsWnd *)> windowDestroyed;
+    /// A running program switched window updates off (dev_update_window).
+    std::function<bool()> windowUpdatesOff;
+  };
+
+  static void Set(Hooks hooks);
+  static const Hooks &Get();
+  /// The graphics-window publisher (change codes 2001 to 2072).
+  static ZbPublisher &Publisher();
+};
+
+#endif
