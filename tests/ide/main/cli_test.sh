@@ -266,13 +266,14 @@ ZPHP
     ;;
   help_files_missing)
     # Without a display nobody can answer the question: the warning goes to
-    # standard error and start-up goes on. A conversion does not ask.
-    run 0
+    # standard error and start-up goes on until the display is needed. A
+    # conversion does not ask.
+    run 255
     ! grep -q "help files could not be found" <<<"$out" || fail "help files reported missing: $out"
     mkdir emptyroot
-    ZARVIKROOT="$PWD/emptyroot" run 0
+    ZARVIKROOT="$PWD/emptyroot" run 255
     expect_text "The ZARVIK help files could not be found in '$PWD/emptyroot/help/'"
-    expect_text "the user interface comes with the main window"
+    expect_text "Can't open display"
     ZARVIKROOT="$PWD/emptyroot" run 0 -convert prog.zeph again.dev
     ! grep -q "help files could not be found" <<<"$out" || fail "a conversion asked about help files"
     ;;
