@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "infra/ZbException.h"
+#include "infra/settings/ZuiSettingTuple.h" // TupleToVariant, ReadTupleFromVariant
 
 #include <zarvik/ztypes.h>
 
@@ -26,12 +27,6 @@ class QAction;
 class QObject;
 class ZenTuple;
 
-/// A (type, value) pair per element; handles and undefined values as "-".
-QVariant TupleToVariant(const ZenTuple &tuple);
-/// The element count written. Integers are read as 64-bit numbers in both
-/// forms: settings files give string lists back, and large values must
-/// survive that.
-Zlong ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
 
 double FloorByMagnitude(double x);
 double CeilByMagnitude(double x);

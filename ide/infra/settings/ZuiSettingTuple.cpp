@@ -12,7 +12,7 @@ constexpr int kReal = 2;
 constexpr int kText = 4;
 
 template <class Entries, class ToLong, class ToDouble, class ToText>
-void ReadPairs(const Entries &entries, ZenTuple &tuple, ToLong toLong, ToDouble toDouble,
+Zlong ReadPairs(const Entries &entries, ZenTuple &tuple, ToLong toLong, ToDouble toDouble,
                ToText toText) {
   const int n = entries.size() / 2;
   tuple.Resize(n);
@@ -21,19 +21,19 @@ void ReadPairs(const Entries &entries, ZenTuple &tuple, ToLong toLong, ToDouble 
     const qlonglong type = toLong(entries[2 * i], ok);
     if (!ok)
       continue;
+    // Values are not validated: a number that does not parse becomes 0.
     const auto &value = entries[2 * i + 1];
     if (type == kInteger) {
       const qlonglong number = toLong(value, ok);
-      if (ok)
-        tuple.SetElemL(i, number);
+      tuple.SetElemL(i, ok ? number : 0);
     } else if (type == kReal) {
       const double number = toDouble(value, ok);
-      if (ok)
-        tuple.SetElemD(i, number);
+      tuple.SetElemD(i, ok ? number : 0.0);
     } else if (type == kText) {
       tuple.SetElemS(i, toText(value).toUtf8().constData());
     }
   }
+  return n;
 }
 
 } // namespace
@@ -62,20 +62,21 @@ QVariant TupleToVariant(const ZenTuple &tuple) {
   return list;
 }
 
-void ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
+Zlong ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
   if (value.userType() == QMetaType::QStringList) {
-    ReadPairs(
+    return ReadPairs(
         value.toStringList(), tuple,
         [](const QString &text, bool &ok) { return text.toLongLong(&ok); },
         [](const QString &text, bool &ok) { return text.toDouble(&ok); },
         [](const QString &text) { return text; });
-  } else if (value.userType() == QMetaType::QVariantList) {
-    ReadPairs(
+  }
+  if (value.userType() == QMetaType::QVariantList) {
+    return ReadPairs(
         value.toList(), tuple,
         [](const QVariant &entry, bool &ok) { return entry.toLongLong(&ok); },
         [](const QVariant &entry, bool &ok) { return entry.toDouble(&ok); },
         [](const QVariant &entry) { return entry.toString(); });
-  } else {
-    tuple.Resize(0);
   }
+  tuple.Resize(0);
+  return 0;
 }

@@ -9,13 +9,14 @@
 #ifndef ZUI_INFRA_SETTINGS_ZUISETTINGTUPLE_H
 #define ZUI_INFRA_SETTINGS_ZUISETTINGTUPLE_H
 
-#include <QVariant>
+#include "utilities/ZenTuple.h"
 
-class ZenTuple;
+#include <QVariant>
 
 QVariant TupleToVariant(const ZenTuple &tuple);
 /// A text list (as INI files return lists) or a list of variants; any other
-/// value gives an empty tuple.
-void ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
+/// value gives an empty tuple. Integers are 64-bit in both forms, so large
+/// values survive a settings file. Returns the element count written.
+Zlong ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
 
 #endif
