@@ -80,11 +80,3 @@ void SetTelemetryImportFilePath(const QString &path) {
   if (!path.isEmpty())
     P().telemetryImportFile = QDir::toNativeSeparators(path);
 }
-
-QString ApplicationPathsFailureText(const QStringList &failed) {
-  QString text = QStringLiteral("Zephrel could not start.\nThe following paths could not be created.\n"
-                                "Please check that you have write access.\n\n");
-  for (const QString &path : failed)
-    text += path + QLatin1Char('\n');
-  return text;
-}

@@ -34,7 +34,4 @@ void SetSettingsFilePath(const QString &path);
 void SetTelemetrySettingsFilePath(const QString &path);
 void SetTelemetryImportFilePath(const QString &path);
 
-/// The text shown when directories could not be made.
-QString ApplicationPathsFailureText(const QStringList &failed);
-
 #endif

@@ -1,6 +1,8 @@
 #include "ZuiStartupSteps.h"
 
 #include "ZuiGuiLinks.h"
+#include "client/ZuiApplicationPaths.h"
+#include "startup/ZuiStartupEnvironment.h"
 #include "infra/settings/ZuiSettingsAccess.h"
 #include "widgets/ZuiStopRequests.h"
 
@@ -24,7 +26,6 @@
 #include "utilities/text/ZenNumber.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QUuid>
 
@@ -37,41 +38,22 @@ void SettingsTreeErrorCallback(const QString &message) {
   EndProcess(-1);
 }
 
-void ChooseOpenGlMode() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  const QByteArray choice = qgetenv("QT_OPENGL");
-  if (!choice.isEmpty())
-    ZenEventLogger::Instance()->Post(ZenEventLogEntry(ZenEventLogEntry::ExecInfo, "Qt Message",
-                                                      "QT_OPENGL=" + choice.toStdString(), true, false));
-  // Without the variable Qt's own choice stands: an OpenGL ES probe would
-  // need a temporary application object on a display.
-}
-
-bool PrepareStartupEnvironment(int argc, char **argv) {
-  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-  QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-  ChooseOpenGlMode();
-  QCoreApplication::setOrganizationName(QLatin1String(ZuiSettings::OrganisationName));
-  QCoreApplication::setApplicationName(QLatin1String(ZuiSettings::ApplicationName));
+bool PrepareProcessStartup(int &argc, char **argv) {
   // Without a display nothing can be shown: reports go to the console and
   // the application object runs on the offscreen platform.
   const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
   if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   BatchModeFlag = IsBatchRequested(argc, argv) || !display;
-
-  QStringList failed;
-  for (const QString &directory : {LogFilesPath()})
-    if (!QDir().mkpath(directory))
-      failed << directory;
-  if (failed.isEmpty())
-    return true;
-  QString text = QStringLiteral("Zephrel could not start.\nThe following paths could not be created.\n"
-                                "Please check that you have write access.\n\n");
-  for (const QString &path : failed)
-    text += path + QLatin1Char('\n');
-  PrintToConsole(text, true);
-  return false;
+  SetStartupDirectoryCreator([] {
+    QStringList failed;
+    InitApplicationPaths(failed);
+    const QString logs = LogFilesPath();
+    if (!QDir().mkpath(logs))
+      failed << logs;
+    return failed;
+  });
+  return PrepareStartupEnvironment(argc, argv, !BatchModeFlag);
 }
 
 void InitSettingsAtStartup(const ZuiArguments &args, const QString &settingsFile) {

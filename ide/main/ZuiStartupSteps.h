@@ -8,12 +8,10 @@
 
 struct ZuiArguments;
 
-/// High-DPI rounding passes through; a QT_OPENGL choice is logged.
-void ChooseOpenGlMode();
-/// Organisation and application names, the batch decision, and the
-/// directories the program writes to. False (after telling which paths)
-/// when a directory cannot be made.
-bool PrepareStartupEnvironment(int argc, char **argv);
+/// The batch decision (a batch option, or no display), then the process
+/// environment with the directories the program writes to. False (after
+/// telling which paths) when a directory cannot be made.
+bool PrepareProcessStartup(int &argc, char **argv);
 /// The settings registry with its fatal-error report, the program-wide
 /// settings, the settings file (or the one of -use_preferences), reset and
 /// import of a preferences file.

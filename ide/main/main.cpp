@@ -37,16 +37,8 @@ void ShutdownPostRoutine() { RunShutdownCleanup(NormalEndMarker); }
 } // namespace
 
 int main(int argc, char **argv) {
-  if (!PrepareStartupEnvironment(argc, argv))
+  if (!PrepareProcessStartup(argc, argv))
     return -1;
-  {
-    QStringList failed;
-    InitApplicationPaths(failed);
-    if (!failed.isEmpty()) {
-      PrintToConsole(ApplicationPathsFailureText(failed), true);
-      return -1;
-    }
-  }
   ConfigureFileLogging(ZuiSettings::DefaultSettingsFilePath(), LogFilesPath());
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel started"));
   LogStartupLine(StartupLogLevel, QStringLiteral("Process ID: %1").arg(QCoreApplication::applicationPid()));

@@ -1,11 +1,17 @@
 #include "startup/ZuiStartupEnvironment.h"
 
+#include "infra/settings/ZuiMainQSettings.h"
 #include "widgets/ZuiMessageDialog.h"
+
+#include "utilities/events/ZenEventLogEntry.h"
+#include "utilities/events/ZenEventLogger.h"
 
 #include <QApplication>
 #include <QMetaType>
 #include <QVector>
 #include <QWebEngineUrlScheme>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -32,7 +38,17 @@ QString StartupDirectoriesMessage(const QStringList &paths) {
   return message;
 }
 
-bool PrepareStartupEnvironment(int &argc, char **argv) {
+void ChooseOpenGlMode() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const QByteArray choice = qgetenv("QT_OPENGL");
+  if (!choice.isEmpty())
+    ZenEventLogger::Instance()->Post(ZenEventLogEntry(ZenEventLogEntry::ExecInfo, "Qt Message",
+                                                      "QT_OPENGL=" + choice.toStdString(), true, false));
+  // Without the variable Qt's own choice stands: an OpenGL ES probe would
+  // need a temporary application object on a display.
+}
+
+bool PrepareStartupEnvironment(int &argc, char **argv, bool canShowDialogs) {
   // Help pages may show third-party documentation: the sandbox stays on
   // unless the web engine cannot run with it.
   if (NeedsWebEngineSandboxOff())
@@ -45,12 +61,17 @@ bool PrepareStartupEnvironment(int &argc, char **argv) {
     QWebEngineUrlScheme::registerScheme(scheme);
   }
   qRegisterMetaType<QVector<int>>("QVector<int>");
-  QCoreApplication::setOrganizationName("Korvane");
+  ChooseOpenGlMode();
+  QCoreApplication::setOrganizationName(QLatin1String(ZuiSettings::OrganisationName));
   QCoreApplication::setOrganizationDomain("korvane.invalid");
-  QCoreApplication::setApplicationName("Zephrel");
+  QCoreApplication::setApplicationName(QLatin1String(ZuiSettings::ApplicationName));
   const QStringList failed = Creator()();
   if (failed.isEmpty())
     return true;
+  if (!canShowDialogs) {
+    std::fputs(StartupDirectoriesMessage(failed).toLocal8Bit().constData(), stderr);
+    return false;
+  }
   QApplication application(argc, argv);
   ShowErrorDialog(StartupDirectoriesMessage(failed));
   return false;

@@ -19,8 +19,11 @@
 using ZuiStartupDirectoryCreator = std::function<QStringList()>;
 void SetStartupDirectoryCreator(ZuiStartupDirectoryCreator creator);
 
-/// False after the user was told which directories could not be made.
-bool PrepareStartupEnvironment(int &argc, char **argv);
+/// False after the user was told which directories could not be made: in a
+/// message box when dialogs can be shown, on standard error otherwise.
+bool PrepareStartupEnvironment(int &argc, char **argv, bool canShowDialogs = true);
+/// High-DPI rounding passes through; a QT_OPENGL choice is logged.
+void ChooseOpenGlMode();
 /// The message listing the paths that could not be made.
 QString StartupDirectoriesMessage(const QStringList &paths);
 /// Whether the web engine must run without its sandbox: only as root

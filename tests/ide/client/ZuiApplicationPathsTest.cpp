@@ -40,9 +40,3 @@ TEST(ZuiApplicationPaths, AnOverriddenSettingsFileLeavesTheOtherPathsAlone) {
   EXPECT_EQ(GetApplicationPathMap().value(QStringLiteral("ZephrelSettingsFilePath")), original);
   SetSettingsFilePath(original);
 }
-
-TEST(ZuiApplicationPaths, TheFailureTextListsThePaths) {
-  EXPECT_EQ(ApplicationPathsFailureText({QStringLiteral("/a/"), QStringLiteral("/b/")}),
-            QStringLiteral("Zephrel could not start.\nThe following paths could not be created.\n"
-                           "Please check that you have write access.\n\n/a/\n/b/\n"));
-}
