@@ -13,6 +13,7 @@
 #include "ZuiShutdown.h"
 #include "ZuiSignalHandlers.h"
 #include "ZuiStartupFlags.h"
+#include "ZuiStartupFileNames.h"
 #include "ZuiStartupSteps.h"
 #include "ZuiTranslations.h"
 #include "utilities/library/ZenZarvik.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv) {
   InstallQtMessageHandler();
   // Number formatting never follows the user's locale.
   QLocale::setDefault(QLocale::c());
+  InitPathEncoding();
 
   ZuiArguments args;
   args.useMessageBox = true;

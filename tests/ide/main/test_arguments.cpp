@@ -1,5 +1,6 @@
 // The command line: what each form of argument fills in, and the messages
 // and exit code of command-line errors.
+#include "ZuiStartupFileNames.h"
 #include "ZuiArgumentManager.h"
 #include "ZuiArguments.h"
 #include "ZuiStartupFlags.h"
@@ -122,3 +123,31 @@ TEST(Arguments, ConsoleAndBatchAreSeenBeforeParsing) {
 }
 
 } // namespace
+
+TEST(StartupFileNames, EnvironmentReferencesInAFileName) {
+  const ZuiEnvironmentLookup lookup = [](const QString &name, QString &value) {
+    if (name != QLatin1String("IMAGES"))
+      return false;
+    value = QStringLiteral("/data/images");
+    return true;
+  };
+  const std::pair<const char *, const char *> cases[] = {
+      {"%IMAGES%/a.zeph", "/data/images/a.zeph"},
+      {"100%%/a.zeph", "100%/a.zeph"},
+      {"%UNSET%/a.zeph", "%UNSET%/a.zeph"},
+      {"plain.zeph", "plain.zeph"},
+      {"one%sign.zeph", "one%sign.zeph"},
+      {"%IMAGES%/%%d", "/data/images/%d"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ExpandEnvironmentReferences(QString::fromUtf8(c.first), lookup),
+              QString::fromUtf8(c.second))
+        << c.first;
+}
+
+TEST(StartupFileNames, TheLibrarysEnvironmentIsAskedByDefault) {
+  qputenv("ZEPH_STARTUP_TEST_DIR", "/tmp/ü");
+  EXPECT_EQ(ExpandEnvironmentReferences(QStringLiteral("%ZEPH_STARTUP_TEST_DIR%/p.zeph")),
+            QStringLiteral("/tmp/ü/p.zeph"));
+  qunsetenv("ZEPH_STARTUP_TEST_DIR");
+}
