@@ -129,6 +129,15 @@ inline const std::vector<ProgramText> &Programs() {
        {"open_file ('result.tup', 'output', File)", "fwrite_string (File, ['a=', 1, ' b=', 2.5, '\\n'])",
         "for I := 1 to 3 by 1", "fwrite_string (File, [I * I, ' '])", "endfor", "close_file (File)"},
        {}},
+      {"dict_entries",
+       {"* Objects in dictionaries, outputs into entries, comparisons of entries",
+        "gen_rectangle1 (R, 0, 0, 9, 19)", "D := dict{box: R, n: 3}", "area_center (D.box, A, Row, Col)",
+        "D.copy := D.box", "area_center (D.copy, A2, Row2, Col2)", "E := dict{k: 3}", "Same := D.n == E.k",
+        "Diff := D.n != 4", "area_center (R, D.area, D.row, D.col)", "D.t := [1, 2, 3]", "D.t[1] := 9",
+        "M := max([D.n, |dict{a: 1, b: 2}.a|])", "Big := Z_INT_MAX > 0", "W := 0", "if (D.n == 3)", "W := 1",
+        "endif", "shift_entry (D)",
+        "write_tuple ([A, Row, Col, A2, Row2, Same, Diff, D.area, D.row, D.col, D.t, M, Big, W, D.n], 'result.tup')"},
+       {{"shift_entry", {{}, {}, {"Dict"}, {}}, {"Dict.n := Dict.n + 100"}}}},
   };
   return programs;
 }

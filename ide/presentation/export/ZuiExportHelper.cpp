@@ -104,6 +104,12 @@ std::vector<int> ComputeLineDepths(ZenProcedure *procedure) {
   return depths;
 }
 
+std::string ZuiExportHelper::LineText(ZenProcLine *line) {
+  const std::string &text = line->GetText();
+  size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 int ZuiExportHelper::CurrentLineDepth() const {
   if (!currentLine || !currentProc)
     return 0;
@@ -380,7 +386,7 @@ bool ZuiExportHelper::WriteNonCodeLine(ZenProcLine *line) {
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
       op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()));
+    WriteComment(" " + ConvertText(LineText(line)));
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
+#include "presentation/export/ExportLowering.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
 #include "presentation/export/c/ZuiExportHelperC.h"
 #include "presentation/export/cpp/ZuiExportHelperCPP.h"
@@ -104,6 +105,13 @@ void ZuiExporter::Close(bool commit) {
   if (commit)
     CommitFile();
   CloseFile();
+}
+
+ZenProcedure *ZuiExporter::ExportForm(ZenProcedure *procedure) {
+  // The writer may still point at the previous copy.
+  writer->SetCurrentProcedure(nullptr);
+  exportCopy = MakeExportCopy(procedure);
+  return exportCopy.get();
 }
 
 void ZuiExporter::ExportProcedure(ZenProcedure *procedure) {

@@ -44,12 +44,10 @@ public:
   ZuiExportHelper *GetWriter() const { return writer.get(); }
   /// Splits a namespace at the first of '.', ':', '/', '\' it holds.
   static std::vector<std::string> SplitNamespace(const std::string &text);
-  /// The form of a procedure the writers walk. The exported languages need
-  /// no line rewritten yet and the writers only read, so this is the
-  /// procedure itself: a copy through ZenProcedureExportProxy re-checks
-  /// vector method statements without the original's variable types and
-  /// marks them invalid.
-  static ZenProcedure *ExportForm(ZenProcedure *procedure) { return procedure; }
+  /// The form of a procedure the writers walk: its copy with dictionary
+  /// operations and named constants rewritten (ExportLowering.h). The
+  /// exporter keeps it until the next procedure.
+  ZenProcedure *ExportForm(ZenProcedure *procedure);
 
 protected:
   /// Opens the file for the lifetime of one Export and closes it on every
@@ -70,6 +68,7 @@ protected:
   bool exportExternalBodies;
   std::unique_ptr<ZuiExportHelper> writer;
   std::string outputFileName;
+  std::shared_ptr<ZenProcedure> exportCopy;
 };
 
 /// Exports a program: every procedure with its declarations, then the main

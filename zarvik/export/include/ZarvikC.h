@@ -42,6 +42,8 @@ ZARVIK_API Zerror zc_copy(Ztuple src, Ztuple* dst);
 ZARVIK_API void zc_set_i(Ztuple* t, Zlong value);
 ZARVIK_API void zc_set_d(Ztuple* t, double value);
 ZARVIK_API void zc_set_s(Ztuple* t, const char* value);
+/* The null handle is the only handle a program can name. */
+ZARVIK_API void zc_set_h(Ztuple* t, Zphandle value);
 /* Truth of a condition: one number, non-zero means true. */
 ZARVIK_API Zerror zc_truth(Ztuple t, int* result);
 /* 1 when the tuple is the single integer 1 (a test verdict), else 0. */

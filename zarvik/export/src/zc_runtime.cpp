@@ -60,6 +60,11 @@ void zc_set_i(Ztuple* t, Zlong value) {
   F_init_i(t, value);
 }
 
+void zc_set_h(Ztuple* t, Zphandle value) {
+  zc_clear(t);
+  F_init_h(t, value);
+}
+
 void zc_set_d(Ztuple* t, double value) {
   zc_clear(t);
   F_init_d(t, value);

@@ -98,8 +98,6 @@ protected:
   /// Writes the constant `tree` into temporary `target`.
   void ConstantInto(const ZenParseTree *tree, const std::string &target, Statement &s);
   void TupleValueInto(const ZenTuple &value, const ZenParseTree *tree, const std::string &target, Statement &s);
-  /// Dictionary reads and initialisers; false for other trees.
-  bool DictInto(const ZenParseTree *tree, const std::string &target, Statement &s);
   /// The key of a dictionary access as a tuple expression.
   std::string DictKey(const ZenParseTree *access, Statement &s);
   /// Evaluates `tree` into `targetRef` (an addressable tuple).

@@ -180,7 +180,7 @@ void ZuiExportHelperC::WriteProcedureEnd(bool) {
 }
 
 void ZuiExportHelperC::EchoLine(ZenProcLine *line) {
-  WriteComment(" " + ConvertText(line->GetText()) + " ");
+  WriteComment(" " + ConvertText(LineText(line)) + " ");
 }
 
 bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
@@ -193,7 +193,7 @@ bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || IsIdeOnly(op) ||
       op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()) + " ");
+    WriteComment(" " + ConvertText(LineText(line)) + " ");
     return true;
   }
   return false;

@@ -11,6 +11,8 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenExprOpDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "presentation/export/ExportExpressionOps.h"
 #include "presentation/export/ExportVectorTrees.h"
 
 namespace {
@@ -98,6 +100,16 @@ std::string ZuiExportHelperC::IconicExpr(const ZenParseTree *tree, Statement &s)
     if (!var || !var->iconic || var->dimension > 0)
       NotExportable(tree);
     return IconicRef(name);
+  }
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  if (op && ExportDictFunction(op) == "get_dict_object") {
+    std::string object = s.NewObject();
+    std::string dict = TupleExpr(tree->GetOperand(0), s);
+    std::string key = TupleExpr(tree->GetOperand(1), s);
+    // The temporary may still hold an object after a failed statement.
+    s.lines.push_back("zc_obj_clear(&" + object + ");");
+    s.lines.push_back(Checked("T_get_dict_object(&" + object + ", " + dict + ", " + key + ")"));
+    return object;
   }
   if (!IsElementNode(tree) || tree->GetVectorDimension() > 0)
     NotExportable(tree);

@@ -65,8 +65,6 @@ private:
   std::string Expr(const ZenParseTree *tree);
   std::string Constant(const ZenParseTree *tree);
   std::string TupleValue(const ZenTuple &value, const ZenParseTree *tree);
-  /// Dictionary reads and initialisers; empty for other trees.
-  std::string DictExpr(const ZenParseTree *tree);
   std::string DictKey(const ZenParseTree *access);
   std::string ControlRef(const std::string &name) const;
   std::string VectorRef(const std::string &name) const;

@@ -63,24 +63,6 @@ std::string ZuiExportHelperCPP::DictKey(const ZenParseTree *access) {
   return TupleValue(fixed->GetKey(), access);
 }
 
-std::string ZuiExportHelperCPP::DictExpr(const ZenParseTree *tree) {
-  if (auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree))
-    return "ZDictGet(" + Expr(access->GetDictTree()) + ", " + DictKey(tree) + ")";
-  auto *init = dynamic_cast<const ZenParseTreeDictInit *>(tree);
-  if (!init)
-    return std::string();
-  std::string text = "ZDictNew()";
-  for (const ZenDictInitEntry *entry : init->GetEntries()) {
-    if (!entry->key || !entry->value)
-      NotExportable(tree);
-    std::string key = entry->key->IsText()
-                          ? "ZTuple(" + CStringLiteral(ConvertText(entry->key->GetTextKey())) + ")"
-                          : Expr(entry->key->GetTree());
-    text = "ZDictWith(" + text + ", " + key + ", " + Expr(entry->value) + ")";
-  }
-  return text;
-}
-
 std::string ZuiExportHelperCPP::TupleValue(const ZenTuple &value, const ZenParseTree *tree) {
   if (value.Length() == 0)
     return "ZTuple()";
@@ -96,6 +78,11 @@ std::string ZuiExportHelperCPP::TupleValue(const ZenTuple &value, const ZenParse
       break;
     case Z_TYPE_STRING:
       element = "ZTuple(" + CStringLiteral(ConvertText(value[i].GetS() ? value[i].GetS() : "")) + ")";
+      break;
+    case Z_TYPE_HANDLE:
+      if (value[i].GetH() != nullptr)
+        throw ZbException(__FILE__, __LINE__, 20011, std::string("Only ZNULL constant handle is supported"));
+      element = "ZTuple::Null()";
       break;
     default:
       NotExportable(tree);
@@ -118,13 +105,18 @@ std::string ZuiExportHelperCPP::Expr(const ZenParseTree *tree) {
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
   std::string access = VectorAccess(tree);
-  if (access.empty())
-    access = DictExpr(tree);
   if (!access.empty())
     return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
-  std::string function = op ? ExportTupleFunction(op) : std::string();
-  if (function.empty())
+  std::string function = op ? ExportDictFunction(op) : std::string();
+  // The dictionary reads have forms of their own that give the value.
+  if (function == "get_dict_tuple")
+    function = "z_dict_get";
+  else if (function == "test_equal_dict_item")
+    function = "z_dict_items_equal";
+  else if (function.empty() && op)
+    function = ExportTupleFunction(op);
+  if (function.empty() || function == "get_dict_object")
     NotExportable(tree);
   std::string call = ConvertToMethodName(function) + "(";
   for (int i = 0; i < tree->GetOperandCount(); ++i)
@@ -150,7 +142,7 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   // Statements are preceded by their program line; block lines speak for
   // themselves.
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
-    WriteComment(" " + ConvertText(line->GetText()));
+    WriteComment(" " + ConvertText(LineText(line)));
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {

@@ -10,6 +10,8 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenExprOpDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "presentation/export/ExportExpressionOps.h"
 #include "presentation/export/ExportVectorTrees.h"
 
 namespace {
@@ -80,6 +82,9 @@ std::string ZuiExportHelperCPP::IconicExpr(const ZenParseTree *tree) {
       NotExportable(tree);
     return IconicRef(name);
   }
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  if (op && ExportDictFunction(op) == "get_dict_object")
+    return "ZDictGetObject(" + Expr(tree->GetOperand(0)) + ", " + Expr(tree->GetOperand(1)) + ")";
   if (!IsElementNode(tree) || tree->GetVectorDimension() > 0)
     NotExportable(tree);
   ExportElementChain chain = SplitElementChain(tree);
