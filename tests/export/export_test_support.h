@@ -138,6 +138,22 @@ inline const std::vector<ProgramText> &Programs() {
         "endif", "shift_entry (D)",
         "write_tuple ([A, Row, Col, A2, Row2, Same, Diff, D.area, D.row, D.col, D.t, M, Big, W, D.n], 'result.tup')"},
        {{"shift_entry", {{}, {}, {"Dict"}, {}}, {"Dict.n := Dict.n + 100"}}}},
+      {"global_vectors",
+       {"global def tuple vector(1) GV", "global def object vector(1) GO", "GV := {1, 2}", "GV.at(2) := 9",
+        "push (5)", "GV.insert(0, 7)", "gen_rectangle1 (R, 0, 0, 4, 4)", "GO.at(0) := R", "fill_objects ()",
+        "area_center (GO.at(1), A, Row, Col)", "sum_global (S)", "copy_vector (GV, Copy)", "GV.remove(1)",
+        "GV := GV.concat({100})", "reverse_into (Copy, GV)", "N := GV.length()",
+        "write_tuple ([N, GV.at(0), GV.at(N - 1), S, A, Row, Copy.length(), GO.length()], 'result.tup')"},
+       {{"push", {{}, {}, {"In"}, {}}, {"global tuple vector(1) GV", "GV.at(GV.length()) := In"}},
+        {"fill_objects", {{}, {}, {}, {}}, {"global object vector(1) GO", "gen_circle (C, 10, 10, 3)", "GO.at(1) := C"}},
+        {"sum_global",
+         {{}, {}, {}, {"Sum"}},
+         {"global tuple vector(1) GV", "Sum := 0", "for I := 0 to GV.length() - 1 by 1", "Sum := Sum + GV.at(I)",
+          "endfor"}},
+        {"copy_vector", {{}, {}, {"In/1"}, {"Out/1"}}, {"Out := In"}},
+        {"reverse_into",
+         {{}, {}, {"In/1"}, {"Out/1"}},
+         {"Out := {}", "for I := In.length() - 1 to 0 by -1", "Out.at(Out.length()) := In.at(I)", "endfor"}}}},
   };
   return programs;
 }

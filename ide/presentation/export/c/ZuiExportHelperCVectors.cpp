@@ -27,9 +27,11 @@ namespace {
 
 std::string ZuiExportHelperC::VectorRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
-  if (!var || var->role == ExportVariable::Global)
-    throw ZbException(__FILE__, __LINE__, 20011,
-                      std::string("cannot export the global vector '") + name + "' to C");
+  if (!var)
+    throw ZbException(__FILE__, __LINE__, 20011, std::string("cannot export the vector '") + name + "' to C");
+  // Statements read and write a global vector in place, as a local one.
+  if (var->role == ExportVariable::Global)
+    return name;
   if (var->role == ExportVariable::OutputParam)
     return "(*zvec_" + name + ")";
   if (var->role == ExportVariable::InputParam && vars.IsWrittenInput(name))

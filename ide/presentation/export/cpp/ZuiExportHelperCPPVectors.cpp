@@ -26,9 +26,11 @@ namespace {
 
 std::string ZuiExportHelperCPP::VectorRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
-  if (!var || var->role == ExportVariable::Global)
-    throw ZbException(__FILE__, __LINE__, 20011,
-                      std::string("cannot export the global vector '") + name + "' to C++");
+  if (!var)
+    throw ZbException(__FILE__, __LINE__, 20011, std::string("cannot export the vector '") + name + "' to C++");
+  // Global vectors are declared under their own names.
+  if (var->role == ExportVariable::Global)
+    return name;
   if (var->role == ExportVariable::OutputParam)
     return "(*zvec_" + name + ")";
   return "zvec_" + name;
