@@ -154,6 +154,11 @@ inline const std::vector<ProgramText> &Programs() {
         {"reverse_into",
          {{}, {}, {"In/1"}, {"Out/1"}},
          {"Out := {}", "for I := In.length() - 1 to 0 by -1", "Out.at(Out.length()) := In.at(I)", "endfor"}}}},
+      {"error_codes",
+       {"dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "gen_rectangle1 (R, 0, 0, 5, 5)", "C1 := Err",
+        "threshold (R, Bad, 'x', 10)", "C2 := Err", "dev_error_var (Err, 0)", "threshold (R, Bad2, 'y', 10)",
+        "dev_set_check ('give_error')", "area_center (R, A, Row, Col)", "write_tuple ([C1, C2, A], 'result.tup')"},
+       {}},
   };
   return programs;
 }

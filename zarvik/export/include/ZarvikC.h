@@ -92,6 +92,22 @@ ZARVIK_API int zc_take_pending(Ztuple* thrown, Zerror* code);
 /* At the program's end: reports a pending error on stderr; 1 when there
  * was one, else 0. */
 ZARVIK_API int zc_report_pending_error(void);
+/* The error variable of dev_error_var: *variable becomes the call's result
+ * code (2 for success); answers err. */
+ZARVIK_API Zerror zc_store_error(Ztuple* variable, Zerror err);
+
+/* ---- The graphics windows a program opened, the last one on top. The
+ * active window is the top one; set_active moves a window of the stack to
+ * the top. The library's windows are drawn into memory, so programs run
+ * without a display. ---- */
+ZARVIK_API int zeph_window_stack_is_open(void);
+/* A copy of the handle goes on top. */
+ZARVIK_API void zeph_window_stack_push(Ztuple window);
+/* *window becomes the top window, which leaves the stack (empty when none). */
+ZARVIK_API void zeph_window_stack_pop(Ztuple* window);
+/* *window becomes a copy of the active window (empty when none). */
+ZARVIK_API void zeph_window_stack_get_active(Ztuple* window);
+ZARVIK_API void zeph_window_stack_set_active(Ztuple window);
 
 ZARVIK_END_C
 

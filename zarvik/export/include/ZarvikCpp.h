@@ -296,6 +296,25 @@ inline ZTuple ZDictItemsEqual(const ZTuple& dicts, const ZTuple& key1, const ZTu
   return equal;
 }
 
+/// The graphics windows a program opened, the active one on top (the
+/// stack of the C interface; every window is a buffer window drawn into
+/// memory, so programs run without a display).
+struct ZephWindowStack {
+  static bool IsOpen() { return zeph_window_stack_is_open() != 0; }
+  static void Push(const ZTuple& window) { zeph_window_stack_push(window.C()); }
+  static ZTuple Pop() {
+    ZTuple window;
+    zeph_window_stack_pop(window.Out());
+    return window;
+  }
+  static ZTuple GetActive() {
+    ZTuple window;
+    zeph_window_stack_get_active(window.Out());
+    return window;
+  }
+  static void SetActive(const ZTuple& window) { zeph_window_stack_set_active(window.C()); }
+};
+
 /// The test of a for loop: the index against the end, in the direction of
 /// the step.
 inline bool ZForContinue(const ZTuple& index, const ZTuple& end, const ZTuple& step) {

@@ -166,8 +166,32 @@ int zc_for_test(ZcFor* loop, Ztuple index) {
 
 void zc_for_step(ZcFor* loop, Ztuple* index) { T_tuple_add(*index, loop->step, index); }
 
+namespace {
+
+// After set_check('~give_error') failing operators report their code only.
+bool ErrorsGiven() {
+  Ztuple checks;
+  std::memset(&checks, 0, sizeof checks);
+  bool given = true;
+  if (T_get_check(&checks) == Z_MSG_TRUE)
+    for (Zlong i = 0; i < checks.length; ++i) {
+      const char* name = F_get_s(&checks, i);
+      if (name && std::strcmp(name, "~give_error") == 0)
+        given = false;
+    }
+  zc_clear(&checks);
+  return given;
+}
+
+}  // namespace
+
+Zerror zc_store_error(Ztuple* variable, Zerror err) {
+  zc_set_i(variable, static_cast<Zlong>(err));
+  return err;
+}
+
 int zc_failed(Zerror err) {
-  if (err == Z_MSG_TRUE)
+  if (err == Z_MSG_TRUE || !ErrorsGiven())
     return 0;
   t_error.pending = true;
   t_error.code = err;

@@ -113,7 +113,15 @@ protected:
   void EmitLine(const std::string &text);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
 
-  void ExportCall(ZenProcLine *line);
+  /// An operator or procedure call. For an operator of the environment,
+  /// `libraryName` is the library operator it stands for and, when that
+  /// takes a window, `windowPosition` its index among the control inputs:
+  /// the call gets the active window and runs only while one is open.
+  void ExportCall(ZenProcLine *line, const std::string &libraryName = std::string(), int windowPosition = -1);
+  /// The environment's own operators (ZuiExportHelperCWindows.cpp): the
+  /// window stack, error variable and check mode, dev_clear_obj and the
+  /// display operators; false for other lines.
+  bool ExportEnvironmentLine(ZenProcLine *line);
   void ExportAssign(ZenProcLine *line);
   void ExportCondition(ZenProcLine *line, const std::string &after);
   void ExportFor(ZenProcLine *line);
@@ -159,6 +167,9 @@ protected:
   int extraIndent = 0;
   std::string program;
   bool isMainProcedure = false;
+  /// The variable that takes the result code of every operator call
+  /// (dev_error_var); empty when none.
+  std::string errorVariable;
 };
 
 #endif

@@ -249,6 +249,8 @@ void ZuiExportHelperCPP::WriteOutputControlVectorParam(int dim, const std::strin
 void ZuiExportHelperCPP::ExportErrorVarHandling() {
   ZuiExportHelper::ExportErrorVarHandling();
   blocks.clear();
+  errorsGiven = true;
+  errorVariable.clear();
   if (currentProc)
     vars.Scan(currentProc);
 }

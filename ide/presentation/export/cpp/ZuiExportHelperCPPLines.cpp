@@ -13,6 +13,7 @@
 #include "infra/ZbException.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
@@ -129,7 +130,17 @@ void ZuiExportHelperCPP::EmitLine(const std::string &text) {
   Write("%s\n", text.c_str());
 }
 
-bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
+bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) {
+  if (line->IsActive() && line->IsValid()) {
+    if (IsSpecialDevOperator(line, testMode)) {
+      WriteComment(" " + ConvertText(LineText(line)));
+      return true;
+    }
+    if (IsExportedEnvironmentOperator(line))
+      return false;
+  }
+  return WriteNonCodeLine(line);
+}
 
 bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
@@ -141,9 +152,10 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   };
   // Statements are preceded by their program line; block lines speak for
   // themselves.
-  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
+  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return" && op != "dev_error_var")
     WriteComment(" " + ConvertText(LineText(line)));
-  if (line->GetThreadParam()) {
+  if (ExportEnvironmentLine(line)) {
+  } else if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
     EmitLine("ZParJoin(" + cond() + ");");
@@ -241,13 +253,21 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   return true;
 }
 
-void ZuiExportHelperCPP::ExportCall(ZenProcLine *line) {
+void ZuiExportHelperCPP::ExportCall(ZenProcLine *line, const std::string &libraryName, int windowPosition) {
   const bool procedure = line->GetLineKind() == 1;
+  const std::string operatorName = libraryName.empty() ? line->GetOperatorName() : libraryName;
   std::string call = (procedure ? GetProcedureName(line->GetCalledProcedure())
-                                : ConvertToMethodName(line->GetOperatorName())) + "(";
+                                : ConvertToMethodName(operatorName)) + "(";
   bool first = true;
   for (int g = 0; g < 4; ++g)
-    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+    for (uint64_t i = 0; i <= line->GetParamCount(g); ++i) {
+      // The active window takes its place among the control inputs.
+      if (g == 2 && windowPosition == static_cast<int>(i)) {
+        call += (first ? "" : ", ") + std::string("ZephWindowStack::GetActive()");
+        first = false;
+      }
+      if (i == line->GetParamCount(g))
+        break;
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
@@ -278,5 +298,30 @@ void ZuiExportHelperCPP::ExportCall(ZenProcLine *line) {
       call += (first ? "" : ", ") + arg;
       first = false;
     }
-  EmitLine(call + ");");
+  if (windowPosition >= 0) {
+    // Without an open window the display call does nothing.
+    EmitLine("if (ZephWindowStack::IsOpen())");
+    call = "  " + call;
+  }
+  // With errors not given a failing operator only reports its code (the
+  // library's codes are positive: none is raised again).
+  if (procedure || errorsGiven) {
+    EmitLine(call + ");");
+    return;
+  }
+  const std::string code = errorVariable.empty() ? std::string() : ControlRef(errorVariable);
+  EmitLine("try");
+  EmitLine("{");
+  if (!code.empty())
+    EmitLine("  " + code + " = 2;");
+  EmitLine("  " + call + ");");
+  EmitLine("}");
+  EmitLine("catch (ZException& zc_error)");
+  EmitLine("{");
+  if (code.empty()) {
+    EmitLine("  (void)zc_error;");
+  } else {
+    EmitLine("  " + code + " = (int)zc_error.ErrorCode();");
+  }
+  EmitLine("}");
 }
