@@ -13,6 +13,8 @@
 #include "operatordb/ZenParamDescr.h"
 
 #include <cstdlib>
+#include <zarvik/zobject.h>
+#include <zarvik/zoperators.h>
 #include <memory>
 #include <filesystem>
 #include <sys/wait.h>
@@ -332,4 +334,68 @@ TEST_F(ExportProgramTest, WindowsDrawWhatTheLibraryDraws) {
     EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(dir.File("run.log"));
     EXPECT_EQ(file_test::ReadText(dir.File("result.tup")), expected) << text;
   }
+}
+
+/// With the plug-in interface, exported C procedures build into a shared
+/// library that the engine's plug-in loader loads; each procedure is then
+/// an operator that computes what the procedure computes, and a failure
+/// inside it is the operator's result, not a success.
+TEST_F(ExportProgramTest, ProceduresBecomeUserOperatorsOfAPlugin) {
+  Load({"plugin",
+        {"plugin_triple (4, Y)"},
+        {{"plugin_triple", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 3"}},
+         {"plugin_area", {{"Region"}, {"Copy"}, {}, {"Area"}}, {"area_center (Region, Area, Row, Col)", "copy_obj (Region, Copy, 1, 1)"}},
+         {"plugin_fails", {{}, {}, {"V"}, {}}, {"gen_rectangle1 (R, 0, 0, 1, 1)", "threshold (R, S, V, 'x')"}}}});
+  file_test::TempDir dir;
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File("plugin.c");
+  options.exportLanguage = ExportC;
+  options.opPluginCode = true;
+  ExportProgram(program.get(), options);
+  const std::string text = file_test::ReadText(options.exportFileName);
+  EXPECT_NE(text.find("  plugin_area(io[0],&oo[0],&oc[0]);"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"<operator name='plugin_area(Region:Copy::Area)' func='_UserOp_plugin_area_'>\\n\""),
+            std::string::npos)
+      << text;
+
+  const std::string lib = ZEPH_EXPORT_LIB_DIR;
+  const std::string library = dir.File("plugin.so");
+  const std::string command = "gcc -std=c11 -Wall -Werror -shared -fPIC -DNO_EXPORT_MAIN " ZEPH_EXPORT_PLUGIN_FLAGS +
+                              IncludeFlags() + " '" + options.exportFileName + "' -o '" + library + "' -L'" + lib +
+                              "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "' > '" + library + ".log' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(library + ".log") << text;
+  ASSERT_EQ(ZenOperatorDB::Instance()->LoadPlugin(library), 3);
+
+  auto operatorNamed = [](const char *name) {
+    ZenOperationId id = ZenOperatorDB::Instance()->FindOperation(name);
+    EXPECT_EQ(id.GetKind(), ZenOperationId::KindUserOperator) << name;
+    return ZenOperatorDB::Instance()->GetOperatorDescr(id);
+  };
+  ZenTuple four(1, Zlong(4));
+  Zctuple inputs[1] = {four};
+  Zctuple outputs[1] = {};
+  EXPECT_EQ(operatorNamed("plugin_triple")->CallFunction(nullptr, nullptr, inputs, outputs), Z_MSG_TRUE);
+  ZenTuple tripled(outputs[0]);
+  F_destroy_tuple(&outputs[0]);
+  EXPECT_EQ(tripled.Length(), 1);
+  EXPECT_EQ(tripled[0].GetL(), 12);
+
+  Zobject rectangle = 0;
+  ZenTuple corners[4] = {ZenTuple(1, Zlong(0)), ZenTuple(1, Zlong(0)), ZenTuple(1, Zlong(9)), ZenTuple(1, Zlong(19))};
+  const Zctuple cornerRecords[4] = {corners[0], corners[1], corners[2], corners[3]};
+  ASSERT_EQ(T_call_zarvik_by_id(ZFindProcNumber("gen_rectangle1"), nullptr, &rectangle, cornerRecords, nullptr),
+            Z_MSG_TRUE);
+  Zobject copies[1] = {0};
+  Zctuple areas[1] = {};
+  EXPECT_EQ(operatorNamed("plugin_area")->CallFunction(&rectangle, copies, nullptr, areas), Z_MSG_TRUE);
+  ZenTuple area(areas[0]);
+  F_destroy_tuple(&areas[0]);
+  EXPECT_EQ(area[0].GetL(), 200);
+  EXPECT_NE(copies[0], 0);
+  clear_obj(copies[0]);
+  clear_obj(rectangle);
+
+  ZenTuple value(1, Zlong(10));
+  Zctuple failing[1] = {value};
+  EXPECT_NE(operatorNamed("plugin_fails")->CallFunction(nullptr, nullptr, failing, nullptr), Z_MSG_TRUE);
 }

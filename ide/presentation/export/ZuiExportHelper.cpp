@@ -227,6 +227,9 @@ void ZuiExportHelper::RemoveExcludedNames() {
   prune(collection->usedControlGlobals, collection->controlGlobals);
 }
 
+void ZuiExportHelper::WriteUserOperatorInterface(ZenProcedure *) {}
+void ZuiExportHelper::WriteUserOperatorDescription(const std::vector<ZenProcedure *> &) {}
+
 void ZuiExportHelper::WriteMainGuardBegin() {}
 void ZuiExportHelper::WriteAppMain() {}
 void ZuiExportHelper::WriteMainGuardEnd() {}

@@ -104,6 +104,10 @@ public:
   /// its declaration, then (after the procedures) its definition.
   virtual void DeclareParallelWrappers();
   virtual void DefineParallelWrappers();
+  /// The interface that makes an exported procedure a user plug-in
+  /// operator, and the table of all of them; only the C writer has them.
+  virtual void WriteUserOperatorInterface(ZenProcedure *procedure);
+  virtual void WriteUserOperatorDescription(const std::vector<ZenProcedure *> &procedures);
 
   // Procedures --------------------------------------------------------------
   virtual void WriteProcedureHead(const std::string &name, bool isPublic,

@@ -49,7 +49,7 @@ ZuiExporter::ZuiExporter(const ZuiExportOptions &options, ExportCollection &coll
       language(options.exportLanguage),
       exportLocalProcedures(options.localProcBodies),
       exportExternalBodies(options.externalProcBodies),
-      outputFileName(options.exportFileName) {
+      outputFileName(options.exportFileName), opPluginCode(options.opPluginCode) {
   if (language < 0 || language > 8)
     throw ZbException(__FILE__, __LINE__, 20011, std::string("unexpected export language in ZuiExporter"));
   writer.reset(CreateWriter(language));
@@ -128,6 +128,15 @@ void ZuiExporter::ExportProcedure(ZenProcedure *procedure) {
     writer->WriteComment(" procedure body not exported ");
   writer->EndFunctionBody();
   writer->WriteExportDefsAfterProcedures();
+  if (opPluginCode) {
+    writer->WriteUserOperatorInterface(procedure);
+    pluginProcedures.push_back(procedure);
+  }
+}
+
+void ZuiExporter::WriteUserOperatorDescriptions() {
+  if (opPluginCode)
+    writer->WriteUserOperatorDescription(pluginProcedures);
 }
 
 void ZuiExporter::ExportProcedureDoc(ZenProcedure *procedure) {

@@ -40,6 +40,9 @@ public:
   virtual void ExportProcedureBody(ZenProcedure *exportCopy);
   virtual void ExportOperatorLine(ZenProcLine *line);
   void WriteProtectedWarning();
+  /// The table of the procedures that got a plug-in interface (option
+  /// opPluginCode); outside the main guard, so a plug-in build has it.
+  void WriteUserOperatorDescriptions();
 
   ZuiExportHelper *GetWriter() const { return writer.get(); }
   /// Splits a namespace at the first of '.', ':', '/', '\' it holds.
@@ -69,6 +72,8 @@ protected:
   std::unique_ptr<ZuiExportHelper> writer;
   std::string outputFileName;
   std::shared_ptr<ZenProcedure> exportCopy;
+  bool opPluginCode = false;
+  std::vector<ZenProcedure *> pluginProcedures;
 };
 
 /// Exports a program: every procedure with its declarations, then the main

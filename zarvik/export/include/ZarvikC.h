@@ -92,6 +92,14 @@ ZARVIK_API int zc_take_pending(Ztuple* thrown, Zerror* code);
 /* At the program's end: reports a pending error on stderr; 1 when there
  * was one, else 0. */
 ZARVIK_API int zc_report_pending_error(void);
+/* Takes the pending error away and answers its code (2 when none; a thrown
+ * value gives its first element when that is an integer, else 5): the
+ * result of an exported procedure called as a plug-in operator. */
+ZARVIK_API Zerror zc_take_error_code(void);
+/* dev_set_check: "give_error" and "~give_error" switch for the calling
+ * thread whether failing operators fail the program (as the environment
+ * switches its own run, not the library); other modes go to set_check. */
+ZARVIK_API Zerror zc_set_check(Ztuple mode);
 /* The error variable of dev_error_var: *variable becomes the call's result
  * code (2 for success); answers err. */
 ZARVIK_API Zerror zc_store_error(Ztuple* variable, Zerror err);

@@ -168,20 +168,9 @@ void zc_for_step(ZcFor* loop, Ztuple* index) { T_tuple_add(*index, loop->step, i
 
 namespace {
 
-// After set_check('~give_error') failing operators report their code only.
-bool ErrorsGiven() {
-  Ztuple checks;
-  std::memset(&checks, 0, sizeof checks);
-  bool given = true;
-  if (T_get_check(&checks) == Z_MSG_TRUE)
-    for (Zlong i = 0; i < checks.length; ++i) {
-      const char* name = F_get_s(&checks, i);
-      if (name && std::strcmp(name, "~give_error") == 0)
-        given = false;
-    }
-  zc_clear(&checks);
-  return given;
-}
+// After dev_set_check('~give_error') failing operators of this thread
+// report their code only; each thread starts with errors given.
+thread_local bool t_errorsGiven = true;
 
 }  // namespace
 
@@ -190,8 +179,17 @@ Zerror zc_store_error(Ztuple* variable, Zerror err) {
   return err;
 }
 
+Zerror zc_set_check(Ztuple mode) {
+  const char* name = mode.length == 1 && F_get_type(&mode, 0) == Z_TYPE_STRING ? F_get_s(&mode, 0) : nullptr;
+  if (name && (std::strcmp(name, "give_error") == 0 || std::strcmp(name, "~give_error") == 0)) {
+    t_errorsGiven = name[0] != '~';
+    return Z_MSG_TRUE;
+  }
+  return T_set_check(mode);
+}
+
 int zc_failed(Zerror err) {
-  if (err == Z_MSG_TRUE || !ErrorsGiven())
+  if (err == Z_MSG_TRUE || !t_errorsGiven)
     return 0;
   t_error.pending = true;
   t_error.code = err;
@@ -232,6 +230,21 @@ int zc_take_pending(Ztuple* thrown, Zerror* code) {
   t_error.pending = false;
   t_error.thrown = false;
   return wasThrown;
+}
+
+Zerror zc_take_error_code(void) {
+  if (!t_error.pending)
+    return Z_MSG_TRUE;
+  Ztuple thrown;
+  std::memset(&thrown, 0, sizeof thrown);
+  Zerror code = Z_MSG_FAIL;
+  if (zc_take_pending(&thrown, &code)) {
+    code = Z_MSG_FAIL;
+    if (F_get_type(&thrown, 0) == Z_TYPE_INT)
+      code = static_cast<Zerror>(F_get_i(&thrown, 0));
+  }
+  zc_clear(&thrown);
+  return code;
 }
 
 int zc_report_pending_error(void) {

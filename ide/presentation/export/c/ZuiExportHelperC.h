@@ -61,6 +61,9 @@ public:
   bool ExportNonCodeLine(ZenProcLine *line) override;
   bool ExportProgLine(ZenProcLine *line) override;
 
+  void WriteUserOperatorInterface(ZenProcedure *procedure) override;
+  void WriteUserOperatorDescription(const std::vector<ZenProcedure *> &procedures) override;
+
 protected:
   /// The statements of one program line: the temporaries it needs and the
   /// calls that fill them, then its final statement.

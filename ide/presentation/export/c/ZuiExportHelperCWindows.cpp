@@ -39,7 +39,7 @@ bool ZuiExportHelperC::ExportEnvironmentLine(ZenProcLine *line) {
     EchoLine(line);
     Statement s;
     std::string mode = TupleExpr(Input(line, 0), s);
-    s.lines.push_back(Checked("T_set_check(" + mode + ")"));
+    s.lines.push_back(Checked("zc_set_check(" + mode + ")"));
     Emit(s);
     return true;
   }

@@ -34,7 +34,7 @@ void action()
 
   /* dev_set_check ('~give_error') */
   zc_set_s(&zc_t1, "~give_error");
-  if (zc_failed(T_set_check(zc_t1))) goto zc_return;
+  if (zc_failed(zc_set_check(zc_t1))) goto zc_return;
   zc_clear(&zc_t1);
   /* Error variable 'zv_Err' activated */
   /* gen_rectangle1 (R, 0, 0, 5, 5) */
@@ -75,7 +75,7 @@ void action()
   zc_obj_clear(&zc_o1);
   /* dev_set_check ('give_error') */
   zc_set_s(&zc_t1, "give_error");
-  if (zc_failed(T_set_check(zc_t1))) goto zc_return;
+  if (zc_failed(zc_set_check(zc_t1))) goto zc_return;
   zc_clear(&zc_t1);
   /* area_center (R, A, Row, Col) */
   if (zc_failed(T_area_center(zo_R, &zv_A, &zv_Row, &zv_Col))) goto zc_return;
