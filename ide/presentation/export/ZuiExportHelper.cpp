@@ -125,7 +125,32 @@ void ZuiExportHelper::WriteLineIndent() {
     WriteIndent();
     return;
   }
-  WriteSpaces((CurrentLineDepth() + indentLevel) * indentWidth);
+  WriteSpaces(LineIndentWidth());
+}
+
+int ZuiExportHelper::LineIndentWidth() const {
+  return currentLine ? (CurrentLineDepth() + indentLevel) * indentWidth : indentLevel * indentWidth;
+}
+
+std::string ZuiExportHelper::JoinCallArguments(const std::vector<std::string> &args, size_t column) const {
+  const std::string continuation = "\n" + std::string(static_cast<size_t>(LineIndentWidth() + 2 * indentWidth), ' ');
+  std::string text;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) {
+      text += ",";
+      column += 1;
+      if (column > 80) {
+        text += continuation;
+        column = continuation.size() - 1;
+      } else {
+        text += " ";
+        column += 1;
+      }
+    }
+    text += args[i];
+    column += args[i].size();
+  }
+  return text;
 }
 
 void ZuiExportHelper::WriteNewline() { Write("\n"); }

@@ -159,6 +159,12 @@ protected:
                                   const std::string &target) const;
   /// The block depth of the current line inside its procedure.
   int CurrentLineDepth() const;
+  /// Blanks before the current line's statements (WriteLineIndent).
+  virtual int LineIndentWidth() const;
+  /// The arguments of a call statement joined by ", "; once the line has
+  /// passed column 80 it breaks after a separator and goes on two levels
+  /// deeper than the line. `column` is where the first argument starts.
+  std::string JoinCallArguments(const std::vector<std::string> &args, size_t column) const;
   /// Lines without code of the languages that copy every other line as a
   /// comment; true when the line was written.
   bool WriteNonCodeLine(ZenProcLine *line);

@@ -31,7 +31,7 @@ public:
   void WriteComment(const std::string &text) override;
   /// Statements that the writer nests deeper than their program line (the
   /// branches after an elseif, a loop's condition) are indented further.
-  void WriteLineIndent() override;
+  int LineIndentWidth() const override;
 
   void WriteFileHeader() override;
   void WriteIncludes(bool program) override;

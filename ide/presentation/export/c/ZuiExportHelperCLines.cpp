@@ -218,10 +218,8 @@ std::string ZuiExportHelperC::Checked(const std::string &call) {
   return "if (zc_failed(" + call + ")) goto " + FailTarget() + ";";
 }
 
-void ZuiExportHelperC::WriteLineIndent() {
-  ZuiExportHelper::WriteLineIndent();
-  if (currentLine)
-    WriteSpaces(extraIndent * indentWidth);
+int ZuiExportHelperC::LineIndentWidth() const {
+  return ZuiExportHelper::LineIndentWidth() + (currentLine ? extraIndent * indentWidth : 0);
 }
 
 void ZuiExportHelperC::EmitLine(const std::string &text) {
@@ -653,16 +651,18 @@ void ZuiExportHelperC::ExportCall(ZenProcLine *line, const std::string &libraryN
       }
     }
   const std::string operatorName = libraryName.empty() ? line->GetOperatorName() : libraryName;
-  std::string call = (procedure ? GetProcedureName(line->GetCalledProcedure()) : "T_" + operatorName) + "(";
-  for (size_t i = 0; i < args.size(); ++i)
-    call += (i ? ", " : "") + args[i];
-  call += ")";
+  const std::string name = procedure ? GetProcedureName(line->GetCalledProcedure()) : "T_" + operatorName;
+  // What stands before the call on its line decides where it breaks.
+  const std::string store = errorVariable.empty() ? std::string() : "zc_store_error(&" + ControlRef(errorVariable) + ", ";
+  const size_t before = static_cast<size_t>(LineIndentWidth()) + (windowPosition >= 0 ? 2 : 0) +
+                        (procedure ? 0 : std::string("if (zc_failed(").size() + store.size());
+  const std::string call = name + "(" + JoinCallArguments(args, before + name.size() + 1) + ")";
   const size_t first = s.lines.size();
   if (procedure) {
     s.lines.push_back(call + ";");
     s.lines.push_back("if (zc_error_pending()) goto " + FailTarget() + ";");
-  } else if (!errorVariable.empty()) {
-    s.lines.push_back(Checked("zc_store_error(&" + ControlRef(errorVariable) + ", " + call + ")"));
+  } else if (!store.empty()) {
+    s.lines.push_back(Checked(store + call + ")"));
   } else {
     s.lines.push_back(Checked(call));
   }

@@ -256,16 +256,14 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
 void ZuiExportHelperCPP::ExportCall(ZenProcLine *line, const std::string &libraryName, int windowPosition) {
   const bool procedure = line->GetLineKind() == 1;
   const std::string operatorName = libraryName.empty() ? line->GetOperatorName() : libraryName;
-  std::string call = (procedure ? GetProcedureName(line->GetCalledProcedure())
-                                : ConvertToMethodName(operatorName)) + "(";
-  bool first = true;
+  const std::string callName =
+      procedure ? GetProcedureName(line->GetCalledProcedure()) : ConvertToMethodName(operatorName);
+  std::vector<std::string> args;
   for (int g = 0; g < 4; ++g)
     for (uint64_t i = 0; i <= line->GetParamCount(g); ++i) {
       // The active window takes its place among the control inputs.
-      if (g == 2 && windowPosition == static_cast<int>(i)) {
-        call += (first ? "" : ", ") + std::string("ZephWindowStack::GetActive()");
-        first = false;
-      }
+      if (g == 2 && windowPosition == static_cast<int>(i))
+        args.push_back("ZephWindowStack::GetActive()");
       if (i == line->GetParamCount(g))
         break;
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
@@ -295,9 +293,13 @@ void ZuiExportHelperCPP::ExportCall(ZenProcLine *line, const std::string &librar
       } else {
         arg = "&" + ControlRef(name);
       }
-      call += (first ? "" : ", ") + arg;
-      first = false;
+      args.push_back(arg);
     }
+  // Nested one level in a window guard or a try block.
+  const bool caughtCall = !procedure && !errorsGiven;
+  const size_t nested = (windowPosition >= 0 ? 2 : 0) + (caughtCall ? 2 : 0);
+  std::string call = callName + "(" +
+                     JoinCallArguments(args, static_cast<size_t>(LineIndentWidth()) + nested + callName.size() + 1);
   if (windowPosition >= 0) {
     // Without an open window the display call does nothing.
     EmitLine("if (ZephWindowStack::IsOpen())");

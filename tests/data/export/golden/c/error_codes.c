@@ -43,7 +43,8 @@ void action()
   zc_set_i(&zc_t2, 0LL);
   zc_set_i(&zc_t3, 5LL);
   zc_set_i(&zc_t4, 5LL);
-  if (zc_failed(zc_store_error(&zv_Err, T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3, zc_t4)))) goto zc_return;
+  if (zc_failed(zc_store_error(&zv_Err, T_gen_rectangle1(&zc_o1, zc_t1, zc_t2, zc_t3,
+      zc_t4)))) goto zc_return;
   zc_obj_move(&zo_R, &zc_o1);
   zc_clear(&zc_t1);
   zc_clear(&zc_t2);

@@ -122,7 +122,8 @@ void action()
   // shift_entry (D)
   shift_entry(zv_D);
   // write_tuple ([A, Row, Col, A2, Row2, Same, Diff, __get_dict_tuple( D, ['area']), __get_dict_tuple( D, ['row']), __get_dict_tuple( D, ['col']), __get_dict_tuple( D, ['t']), M, Big, W, __get_dict_tuple( D, ['n'])], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_A, zv_Row), zv_Col), zv_A2), zv_Row2), zv_Same), zv_Diff), ZDictGet(zv_D, ZTuple("area"))), ZDictGet(zv_D, ZTuple("row"))), ZDictGet(zv_D, ZTuple("col"))), ZDictGet(zv_D, ZTuple("t"))), zv_M), zv_Big), zv_W), ZDictGet(zv_D, ZTuple("n"))), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_A, zv_Row), zv_Col), zv_A2), zv_Row2), zv_Same), zv_Diff), ZDictGet(zv_D, ZTuple("area"))), ZDictGet(zv_D, ZTuple("row"))), ZDictGet(zv_D, ZTuple("col"))), ZDictGet(zv_D, ZTuple("t"))), zv_M), zv_Big), zv_W), ZDictGet(zv_D, ZTuple("n"))),
+      ZTuple("result.tup"));
 }
 
 

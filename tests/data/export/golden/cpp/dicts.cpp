@@ -55,7 +55,8 @@ void action()
   // fill_dict (E)
   fill_dict(zv_E);
   // write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(ZDictGet(zv_D, ZTuple("a")), ZDictGet(zv_D, ZTuple("b"))), ZDictGet(zv_D, ZTuple("c"))), ZDictGet(zv_E, ZTuple("x"))), ZDictGet(zv_E, ZTuple("y"))), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(ZDictGet(zv_D, ZTuple("a")), ZDictGet(zv_D, ZTuple("b"))), ZDictGet(zv_D, ZTuple("c"))), ZDictGet(zv_E, ZTuple("x"))), ZDictGet(zv_E, ZTuple("y"))),
+      ZTuple("result.tup"));
 }
 
 

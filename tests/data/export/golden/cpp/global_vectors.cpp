@@ -135,7 +135,8 @@ void action()
   // N := GV.length()
   zv_N = GV.Length(ZPath());
   // write_tuple ([N, GV.at(0), GV.at(N - 1), S, A, Row, Copy.length(), GO.length()], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_N, GV.T(ZPath(ZTuple(0LL)))), GV.T(ZPath(TupleSub(zv_N, ZTuple(1LL))))), zv_S), zv_A), zv_Row), zvec_Copy.Length(ZPath())), GO.Length(ZPath())), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_N, GV.T(ZPath(ZTuple(0LL)))), GV.T(ZPath(TupleSub(zv_N, ZTuple(1LL))))), zv_S), zv_A), zv_Row), zvec_Copy.Length(ZPath())), GO.Length(ZPath())),
+      ZTuple("result.tup"));
 }
 
 
