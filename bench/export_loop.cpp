@@ -72,12 +72,11 @@ void WriteLoop(ZenProgram &program, int64_t passes) {
   main->GetBody()->LinkControlFlow(false, true);
 }
 
-void BM_InterpretedLoop(benchmark::State &state) {
-  Setup();
-  ZenProgram program;
-  WriteLoop(program, state.range(0));
+/// Times runs of `program` to its end; `prepare` runs untimed before each.
+template <class Prepare> void TimeRuns(benchmark::State &state, ZenProgram &program, Prepare prepare) {
   for (auto _ : state) {
     state.PauseTiming();
+    prepare();
     program.ResetExec();
     std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
     EndWaiter waiter(*inst);
@@ -86,6 +85,13 @@ void BM_InterpretedLoop(benchmark::State &state) {
     waiter.WaitForEnd(1);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_InterpretedLoop(benchmark::State &state) {
+  Setup();
+  ZenProgram program;
+  WriteLoop(program, state.range(0));
+  TimeRuns(state, program, [] {});
 }
 BENCHMARK(BM_InterpretedLoop)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -105,21 +111,13 @@ void RunCompiled(benchmark::State &state, bool recompile) {
   main->AddLineFromText("p (" + std::to_string(state.range(0)) + ", Out)", 0);
   main->RefreshAfterEdit();
   ZenProcLine::SetExecProcsJitCompiled(true);
-  for (auto _ : state) {
-    state.PauseTiming();
+  TimeRuns(state, program, [&] {
     if (recompile)
       proc->GetJitProc()->MarkChanged(true);
-    program.ResetExec();
-    std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
-    EndWaiter waiter(*inst);
-    state.ResumeTiming();
-    inst->StartRun(8, true);
-    waiter.WaitForEnd(1);
-  }
+  });
   ZenProcLine::SetExecProcsJitCompiled(false);
   if (!proc->GetJitProc()->IsCompiled())
     state.SkipWithError("p did not run compiled");
-  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 void BM_CompiledLoop(benchmark::State &state) { RunCompiled(state, true); }
 void BM_CompiledLoopOnce(benchmark::State &state) { RunCompiled(state, false); }

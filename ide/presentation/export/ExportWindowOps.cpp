@@ -36,6 +36,14 @@ std::string ExportLibraryOperatorFor(const std::string &devName) {
   return name;
 }
 
+std::string ExportEnvironmentCall(ZenProcLine *line, int &windowPosition) {
+  windowPosition = -1;
+  const std::string library = ExportLibraryOperatorFor(line->GetOperatorName());
+  if (!library.empty() && !ExportWindowOperatorCall(line, windowPosition))
+    windowPosition = -1;
+  return library;
+}
+
 bool ExportWindowOperatorCall(ZenProcLine *line, int &position) {
   if (!line->IsValid())
     return false;

@@ -19,6 +19,11 @@ class ZenProcLine;
 /// no operator of that name.
 std::string ExportLibraryOperatorFor(const std::string &devName);
 
+/// The library operator an environment operator's line calls, with the
+/// window's index among its control inputs in `windowPosition` (-1 when it
+/// takes none); empty for a line that calls none.
+std::string ExportEnvironmentCall(ZenProcLine *line, int &windowPosition);
+
 /// Whether the line's operator takes a window handle; `position` is then
 /// the window's index among the library operator's control inputs.
 /// dev_get_window takes one too (position unchanged).

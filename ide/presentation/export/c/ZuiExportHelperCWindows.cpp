@@ -115,12 +115,10 @@ bool ZuiExportHelperC::ExportEnvironmentLine(ZenProcLine *line) {
     EmitLine("  zeph_window_stack_get_active(&" + target + ");");
     return true;
   }
-  const std::string library = ExportLibraryOperatorFor(op);
+  int position = -1;
+  const std::string library = ExportEnvironmentCall(line, position);
   if (library.empty())
     return false;
-  int position = -1;
-  if (!ExportWindowOperatorCall(line, position))
-    position = -1;
   ExportCall(line, library, position);
   return true;
 }

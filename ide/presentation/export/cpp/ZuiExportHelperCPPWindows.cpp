@@ -95,12 +95,10 @@ bool ZuiExportHelperCPP::ExportEnvironmentLine(ZenProcLine *line) {
     EmitLine("  " + target + " = ZephWindowStack::GetActive();");
     return true;
   }
-  const std::string library = ExportLibraryOperatorFor(op);
+  int position = -1;
+  const std::string library = ExportEnvironmentCall(line, position);
   if (library.empty())
     return false;
-  int position = -1;
-  if (!ExportWindowOperatorCall(line, position))
-    position = -1;
   ExportCall(line, library, position);
   return true;
 }
