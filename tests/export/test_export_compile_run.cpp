@@ -6,6 +6,7 @@
 
 #include "codemodel/externproc/ZenExternProcDescr.h"
 
+#include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "operatordb/ZenOperatorDB.h"
@@ -316,7 +317,12 @@ TEST_F(ExportProgramTest, WindowsDrawWhatTheLibraryDraws) {
   const std::string expected = file_test::ReadText(engineDir.File("result.tup"));
   ASSERT_FALSE(expected.empty()) << "the engine wrote no result";
 
-  program->GetMainProcedure()->GetBody()->Clear();
+  ZenProcedure *main = program->GetMainProcedure();
+  while (main->GetLineCount() > 0) {
+    ZenProcLine *line = main->GetLine(0);
+    main->RemoveLine(line);
+    delete line;
+  }
   Load(exported);
   for (bool cpp : {false, true}) {
     file_test::TempDir dir;
