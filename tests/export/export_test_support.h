@@ -159,6 +159,11 @@ inline const std::vector<ProgramText> &Programs() {
         "threshold (R, Bad, 'x', 10)", "C2 := Err", "dev_error_var (Err, 0)", "threshold (R, Bad2, 'y', 10)",
         "dev_set_check ('give_error')", "area_center (R, A, Row, Col)", "write_tuple ([C1, C2, A], 'result.tup')"},
        {}},
+      {"cleared_objects",
+       {"global def object G", "gen_rectangle1 (R, 0, 0, 3, 3)", "dev_clear_obj (R)", "count_obj (R, N1)",
+        "gen_circle (G, 5, 5, 2)", "dev_clear_obj (G)", "count_obj (G, N2)", "gen_circle (R, 5, 5, 2)",
+        "area_center (R, A, Row, Col)", "write_tuple ([N1, N2, A], 'result.tup')"},
+       {}},
   };
   return programs;
 }
