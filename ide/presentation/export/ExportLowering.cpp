@@ -20,6 +20,7 @@
 #include "utilities/values/ZenVarType.h"
 #include "utilities/ZenTuple.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -418,7 +419,20 @@ std::shared_ptr<ZenProcedure> MakeExportCopy(ZenProcedure *procedure) {
   auto copy = std::make_shared<ZenProcedureExportProxy>(procedure);
   if (procedure->IsMain())
     copy->SetKind(ZenProcedure::KindMain);
-  if (copy->GetBody())
-    Lowering(copy.get()).Run();
+  if (!copy->GetBody())
+    return copy;
+  std::set<std::string> invalid;
+  for (uint64_t n = 0; n < copy->GetLineCount(); ++n)
+    if (!copy->GetLine(n)->IsValid())
+      invalid.insert(copy->GetLine(n)->GetText());
+  Lowering(copy.get()).Run();
+  // A rewrite that does not parse would be written as a comment: the
+  // export would silently lose the line.
+  for (uint64_t n = 0; n < copy->GetLineCount(); ++n) {
+    ZenProcLine *line = copy->GetLine(n);
+    if (line->IsActive() && !line->IsValid() && !invalid.count(line->GetText()))
+      throw ZbException(__FILE__, __LINE__, 20011,
+                        "cannot rewrite the line for the export: " + line->GetText() + " (" + line->GetErrorText() + ")");
+  }
   return copy;
 }

@@ -66,6 +66,7 @@ void action()
   Ztuple  zv_W = ZTUPLE_INITIALIZER, zv___Tmp_Ctrl_Dict_Init_0 = ZTUPLE_INITIALIZER;
   Ztuple  zv___Tmp_Ctrl_Dict_Init_1 = ZTUPLE_INITIALIZER;
   Ztuple  zv___Tmp_Ctrl_Dict_Init_2 = ZTUPLE_INITIALIZER;
+  Ztuple  zv___Tmp_Ctrl_Dict_Init_3 = ZTUPLE_INITIALIZER;
   Ztuple  zv___Tmp_Ctrl_0 = ZTUPLE_INITIALIZER, zv___Tmp_Ctrl_1 = ZTUPLE_INITIALIZER;
   Ztuple  zv___Tmp_Ctrl_2 = ZTUPLE_INITIALIZER, zv___Tmp_Ctrl_Type = ZTUPLE_INITIALIZER;
   int zc_cond = 0;
@@ -95,6 +96,11 @@ void action()
   Ztuple zc_t23 = ZTUPLE_INITIALIZER;
   Ztuple zc_t24 = ZTUPLE_INITIALIZER;
   Ztuple zc_t25 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t26 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t27 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t28 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t29 = ZTUPLE_INITIALIZER;
+  Ztuple zc_t30 = ZTUPLE_INITIALIZER;
   Zobject zc_o1 = 0;
 
   /*Objects in dictionaries, outputs into entries, comparisons of entries*/
@@ -304,33 +310,72 @@ void action()
   /* shift_entry (D) */
   shift_entry(zv_D);
   if (zc_error_pending()) goto zc_return;
-  /* write_tuple ([A, Row, Col, A2, Row2, Same, Diff, __get_dict_tuple( D, ['area']), __get_dict_tuple( D, ['row']), __get_dict_tuple( D, ['col']), __get_dict_tuple( D, ['t']), M, Big, W, __get_dict_tuple( D, ['n'])], 'result.tup') */
-  if (zc_failed(T_tuple_concat(zv_A, zv_Row, &zc_t14))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t14, zv_Col, &zc_t13))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t13, zv_A2, &zc_t12))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t12, zv_Row2, &zc_t11))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t11, zv_Same, &zc_t10))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t10, zv_Diff, &zc_t9))) goto zc_return;
-  zc_set_s(&zc_t16, "area");
-  if (zc_failed(T_get_dict_tuple(zv_D, zc_t16, &zc_t15))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t9, zc_t15, &zc_t8))) goto zc_return;
-  zc_set_s(&zc_t18, "row");
-  if (zc_failed(T_get_dict_tuple(zv_D, zc_t18, &zc_t17))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t8, zc_t17, &zc_t7))) goto zc_return;
-  zc_set_s(&zc_t20, "col");
-  if (zc_failed(T_get_dict_tuple(zv_D, zc_t20, &zc_t19))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t7, zc_t19, &zc_t6))) goto zc_return;
-  zc_set_s(&zc_t22, "t");
-  if (zc_failed(T_get_dict_tuple(zv_D, zc_t22, &zc_t21))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t6, zc_t21, &zc_t5))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t5, zv_M, &zc_t4))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t4, zv_Big, &zc_t3))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t3, zv_W, &zc_t2))) goto zc_return;
-  zc_set_s(&zc_t24, "n");
-  if (zc_failed(T_get_dict_tuple(zv_D, zc_t24, &zc_t23))) goto zc_return;
-  if (zc_failed(T_tuple_concat(zc_t2, zc_t23, &zc_t1))) goto zc_return;
-  zc_set_s(&zc_t25, "result.tup");
-  if (zc_failed(T_write_tuple(zc_t1, zc_t25))) goto zc_return;
+  /* create_dict (__Tmp_Ctrl_Dict_Init_3) */
+  if (zc_failed(T_create_dict(&zv___Tmp_Ctrl_Dict_Init_3))) goto zc_return;
+  /* set_dict_tuple (__Tmp_Ctrl_Dict_Init_3, ['k'], 5) */
+  zc_set_s(&zc_t1, "k");
+  zc_set_i(&zc_t2, 5LL);
+  if (zc_failed(T_set_dict_tuple(zv___Tmp_Ctrl_Dict_Init_3, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  /* set_dict_tuple (D, ['sub'], __Tmp_Ctrl_Dict_Init_3) */
+  zc_set_s(&zc_t1, "sub");
+  if (zc_failed(T_set_dict_tuple(zv_D, zc_t1, zv___Tmp_Ctrl_Dict_Init_3))) goto zc_return;
+  zc_clear(&zc_t1);
+  /* __Tmp_Ctrl_Dict_Init_3 := ZNULL */
+  zc_set_h(&zv___Tmp_Ctrl_Dict_Init_3, ZARVIKC_ZNULL);
+  /* set_dict_tuple (__get_dict_tuple( D, ['sub']), ['k'], __get_dict_tuple( __get_dict_tuple( D, ['sub']), ['k']) + 1) */
+  zc_set_s(&zc_t2, "sub");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t2, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t3, "k");
+  zc_set_s(&zc_t7, "sub");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t7, &zc_t6))) goto zc_return;
+  zc_set_s(&zc_t8, "k");
+  if (zc_failed(T_get_dict_tuple(zc_t6, zc_t8, &zc_t5))) goto zc_return;
+  zc_set_i(&zc_t9, 1LL);
+  if (zc_failed(T_tuple_add(zc_t5, zc_t9, &zc_t4))) goto zc_return;
+  if (zc_failed(T_set_dict_tuple(zc_t1, zc_t3, zc_t4))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
+  zc_clear(&zc_t3);
+  zc_clear(&zc_t4);
+  zc_clear(&zc_t5);
+  zc_clear(&zc_t6);
+  zc_clear(&zc_t7);
+  zc_clear(&zc_t8);
+  zc_clear(&zc_t9);
+  /* write_tuple ([A, Row, Col, A2, Row2, Same, Diff, __get_dict_tuple( D, ['area']), __get_dict_tuple( D, ['row']), __get_dict_tuple( D, ['col']), __get_dict_tuple( D, ['t']), M, Big, W, __get_dict_tuple( D, ['n']), __get_dict_tuple( __get_dict_tuple( D, ['sub']), ['k'])], 'result.tup') */
+  if (zc_failed(T_tuple_concat(zv_A, zv_Row, &zc_t15))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t15, zv_Col, &zc_t14))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t14, zv_A2, &zc_t13))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t13, zv_Row2, &zc_t12))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t12, zv_Same, &zc_t11))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t11, zv_Diff, &zc_t10))) goto zc_return;
+  zc_set_s(&zc_t17, "area");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t17, &zc_t16))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t10, zc_t16, &zc_t9))) goto zc_return;
+  zc_set_s(&zc_t19, "row");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t19, &zc_t18))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t9, zc_t18, &zc_t8))) goto zc_return;
+  zc_set_s(&zc_t21, "col");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t21, &zc_t20))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t8, zc_t20, &zc_t7))) goto zc_return;
+  zc_set_s(&zc_t23, "t");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t23, &zc_t22))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t7, zc_t22, &zc_t6))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t6, zv_M, &zc_t5))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t5, zv_Big, &zc_t4))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t4, zv_W, &zc_t3))) goto zc_return;
+  zc_set_s(&zc_t25, "n");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t25, &zc_t24))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t3, zc_t24, &zc_t2))) goto zc_return;
+  zc_set_s(&zc_t28, "sub");
+  if (zc_failed(T_get_dict_tuple(zv_D, zc_t28, &zc_t27))) goto zc_return;
+  zc_set_s(&zc_t29, "k");
+  if (zc_failed(T_get_dict_tuple(zc_t27, zc_t29, &zc_t26))) goto zc_return;
+  if (zc_failed(T_tuple_concat(zc_t2, zc_t26, &zc_t1))) goto zc_return;
+  zc_set_s(&zc_t30, "result.tup");
+  if (zc_failed(T_write_tuple(zc_t1, zc_t30))) goto zc_return;
   zc_clear(&zc_t1);
   zc_clear(&zc_t2);
   zc_clear(&zc_t3);
@@ -356,6 +401,11 @@ void action()
   zc_clear(&zc_t23);
   zc_clear(&zc_t24);
   zc_clear(&zc_t25);
+  zc_clear(&zc_t26);
+  zc_clear(&zc_t27);
+  zc_clear(&zc_t28);
+  zc_clear(&zc_t29);
+  zc_clear(&zc_t30);
 zc_return:
   ;
   zc_clear(&zc_t1);
@@ -383,6 +433,11 @@ zc_return:
   zc_clear(&zc_t23);
   zc_clear(&zc_t24);
   zc_clear(&zc_t25);
+  zc_clear(&zc_t26);
+  zc_clear(&zc_t27);
+  zc_clear(&zc_t28);
+  zc_clear(&zc_t29);
+  zc_clear(&zc_t30);
   zc_obj_clear(&zc_o1);
   zc_obj_clear(&zo_R);
   zc_clear(&zv_D);
@@ -401,6 +456,7 @@ zc_return:
   zc_clear(&zv___Tmp_Ctrl_Dict_Init_0);
   zc_clear(&zv___Tmp_Ctrl_Dict_Init_1);
   zc_clear(&zv___Tmp_Ctrl_Dict_Init_2);
+  zc_clear(&zv___Tmp_Ctrl_Dict_Init_3);
   zc_clear(&zv___Tmp_Ctrl_0);
   zc_clear(&zv___Tmp_Ctrl_1);
   zc_clear(&zv___Tmp_Ctrl_2);

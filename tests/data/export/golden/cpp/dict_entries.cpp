@@ -40,8 +40,9 @@ void action()
   ZTuple  zv_D, zv_A, zv_Row, zv_Col, zv_A2, zv_Row2;
   ZTuple  zv_Col2, zv_E, zv_Same, zv_Diff, zv_M, zv_Big, zv_W;
   ZTuple  zv___Tmp_Ctrl_Dict_Init_0, zv___Tmp_Ctrl_Dict_Init_1;
-  ZTuple  zv___Tmp_Ctrl_Dict_Init_2, zv___Tmp_Ctrl_0, zv___Tmp_Ctrl_1;
-  ZTuple  zv___Tmp_Ctrl_2, zv___Tmp_Ctrl_Type;
+  ZTuple  zv___Tmp_Ctrl_Dict_Init_2, zv___Tmp_Ctrl_Dict_Init_3;
+  ZTuple  zv___Tmp_Ctrl_0, zv___Tmp_Ctrl_1, zv___Tmp_Ctrl_2;
+  ZTuple  zv___Tmp_Ctrl_Type;
 
   //Objects in dictionaries, outputs into entries, comparisons of entries
   // gen_rectangle1 (R, 0, 0, 9, 19)
@@ -121,8 +122,18 @@ void action()
   zv___Tmp_Ctrl_Dict_Init_2 = ZTuple::Null();
   // shift_entry (D)
   shift_entry(zv_D);
-  // write_tuple ([A, Row, Col, A2, Row2, Same, Diff, __get_dict_tuple( D, ['area']), __get_dict_tuple( D, ['row']), __get_dict_tuple( D, ['col']), __get_dict_tuple( D, ['t']), M, Big, W, __get_dict_tuple( D, ['n'])], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_A, zv_Row), zv_Col), zv_A2), zv_Row2), zv_Same), zv_Diff), ZDictGet(zv_D, ZTuple("area"))), ZDictGet(zv_D, ZTuple("row"))), ZDictGet(zv_D, ZTuple("col"))), ZDictGet(zv_D, ZTuple("t"))), zv_M), zv_Big), zv_W), ZDictGet(zv_D, ZTuple("n"))),
+  // create_dict (__Tmp_Ctrl_Dict_Init_3)
+  CreateDict(&zv___Tmp_Ctrl_Dict_Init_3);
+  // set_dict_tuple (__Tmp_Ctrl_Dict_Init_3, ['k'], 5)
+  SetDictTuple(zv___Tmp_Ctrl_Dict_Init_3, ZTuple("k"), ZTuple(5LL));
+  // set_dict_tuple (D, ['sub'], __Tmp_Ctrl_Dict_Init_3)
+  SetDictTuple(zv_D, ZTuple("sub"), zv___Tmp_Ctrl_Dict_Init_3);
+  // __Tmp_Ctrl_Dict_Init_3 := ZNULL
+  zv___Tmp_Ctrl_Dict_Init_3 = ZTuple::Null();
+  // set_dict_tuple (__get_dict_tuple( D, ['sub']), ['k'], __get_dict_tuple( __get_dict_tuple( D, ['sub']), ['k']) + 1)
+  SetDictTuple(ZDictGet(zv_D, ZTuple("sub")), ZTuple("k"), TupleAdd(ZDictGet(ZDictGet(zv_D, ZTuple("sub")), ZTuple("k")), ZTuple(1LL)));
+  // write_tuple ([A, Row, Col, A2, Row2, Same, Diff, __get_dict_tuple( D, ['area']), __get_dict_tuple( D, ['row']), __get_dict_tuple( D, ['col']), __get_dict_tuple( D, ['t']), M, Big, W, __get_dict_tuple( D, ['n']), __get_dict_tuple( __get_dict_tuple( D, ['sub']), ['k'])], 'result.tup')
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_A, zv_Row), zv_Col), zv_A2), zv_Row2), zv_Same), zv_Diff), ZDictGet(zv_D, ZTuple("area"))), ZDictGet(zv_D, ZTuple("row"))), ZDictGet(zv_D, ZTuple("col"))), ZDictGet(zv_D, ZTuple("t"))), zv_M), zv_Big), zv_W), ZDictGet(zv_D, ZTuple("n"))), ZDictGet(ZDictGet(zv_D, ZTuple("sub")), ZTuple("k"))),
       ZTuple("result.tup"));
 }
 
