@@ -1,8 +1,15 @@
 // A loop program exported to C++ (and C) and compiled, against the same
-// program interpreted: S := S + I * 2 for I from 1 to N. The exported
-// programs run as their own processes; their start-up is measured apart
-// (N = 0) so the loop's share can be told.
+// program interpreted and compiled by the JIT: S := S + I * 2 for I from 1
+// to N. The exported programs run as their own processes; their start-up
+// is measured apart (N = 0) so the loop's share can be told. The JIT
+// compiles procedures, so its loop runs in a procedure the main procedure
+// calls (compiling it is timed once, and left out once).
 #include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/compiled/ZenJitProc.h"
+#include "codemodel/procedures/ZenProcInterface.h"
+#include "operatordb/ZenParamDescr.h"
+#include "utilities/values/ZenVarType.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
@@ -65,12 +72,11 @@ void WriteLoop(ZenProgram &program, int64_t passes) {
   main->GetBody()->LinkControlFlow(false, true);
 }
 
-void BM_InterpretedLoop(benchmark::State &state) {
-  Setup();
-  ZenProgram program;
-  WriteLoop(program, state.range(0));
+/// Times runs of `program` to its end; `prepare` runs untimed before each.
+template <class Prepare> void TimeRuns(benchmark::State &state, ZenProgram &program, Prepare prepare) {
   for (auto _ : state) {
     state.PauseTiming();
+    prepare();
     program.ResetExec();
     std::shared_ptr<ZenExecInstMain> inst = program.GetExecInst(0);
     EndWaiter waiter(*inst);
@@ -80,7 +86,43 @@ void BM_InterpretedLoop(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_InterpretedLoop(benchmark::State &state) {
+  Setup();
+  ZenProgram program;
+  WriteLoop(program, state.range(0));
+  TimeRuns(state, program, [] {});
+}
 BENCHMARK(BM_InterpretedLoop)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+/// The loop in `p (N, Out)`, run compiled; `recompile` times the
+/// compilation in every run.
+void RunCompiled(benchmark::State &state, bool recompile) {
+  Setup();
+  ZenProgram program;
+  ZenProcedure *proc = program.AddProcedure("p");
+  proc->GetInterface()->SetParam(2, 0, new ZenParamDescr(2, "N", ZenVarType(1, 0), "", ""));
+  proc->GetInterface()->SetParam(3, 0, new ZenParamDescr(3, "Out", ZenVarType(1, 0), "", ""));
+  for (const char *text : {"S := 0", "for I := 1 to N by 1", "S := S + I * 2", "endfor", "Out := S"})
+    proc->AddLineFromText(text, 0);
+  proc->GetBody()->LinkControlFlow(false, true);
+  proc->RefreshAfterEdit();
+  ZenProcedure *main = program.GetMainProcedure();
+  main->AddLineFromText("p (" + std::to_string(state.range(0)) + ", Out)", 0);
+  main->RefreshAfterEdit();
+  ZenProcLine::SetExecProcsJitCompiled(true);
+  TimeRuns(state, program, [&] {
+    if (recompile)
+      proc->GetJitProc()->MarkChanged(true);
+  });
+  ZenProcLine::SetExecProcsJitCompiled(false);
+  if (!proc->GetJitProc()->IsCompiled())
+    state.SkipWithError("p did not run compiled");
+}
+void BM_CompiledLoop(benchmark::State &state) { RunCompiled(state, true); }
+void BM_CompiledLoopOnce(benchmark::State &state) { RunCompiled(state, false); }
+BENCHMARK(BM_CompiledLoop)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CompiledLoopOnce)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 /// Exports the loop program, compiles it with optimisation; the binary's
 /// path, empty on failure.

@@ -218,12 +218,8 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
     client.Fail(1, Tr("This conversion of locked files is only allowed in\n"
                       "combination with the -unlock or -unprotect option!"));
 
-  // Effective destination.
-  QString target = destination;
-  if (!destination.contains(QLatin1Char('.')) && !destination.startsWith(QLatin1Char('-'))) {
-    const int dot = source.lastIndexOf(QLatin1Char('.'));
-    target = (dot < 0 ? source : source.left(dot)) + QLatin1Char('.') + destination;
-  }
+  const QString target =
+      QString::fromStdString(EffectiveDestination(source.toStdString(), destination.toStdString()));
 
   // Protection changes, before anything is written.
   if (protect || unprotect || unlock) {

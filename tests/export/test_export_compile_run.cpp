@@ -4,11 +4,18 @@
 
 #include "export_test_support.h"
 
+#include "codemodel/externproc/ZenExternProcDescr.h"
+
+#include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "operatordb/ZenOperatorDB.h"
+#include "operatordb/ZenGenExecuteDescr.h"
 #include "operatordb/ZenParamDescr.h"
 
 #include <cstdlib>
+#include <zarvik/zobject.h>
+#include <zarvik/zoperators.h>
 #include <memory>
 #include <filesystem>
 #include <sys/wait.h>
@@ -117,6 +124,10 @@ TEST(ExportExternal, ProceduresCompileAsOneFileOrAlone) {
   auto scale = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_scale");
   auto offset = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_offset");
   for (ZenProcedure *procedure : {scale.get(), offset.get()}) {
+    // As a procedure file leaves them: read and loaded.
+    auto *descr = new ZenExternProcDescr("/procs/" + procedure->GetName() + ".zphp", procedure->GetName());
+    descr->SetLoadState(ZenProcedure::Loaded);
+    procedure->SetExternDescr(descr);
     procedure->GetInterface()->SetParam(2, 0, new ZenParamDescr(2, "In", ZenVarType(1, 0), "", ""));
     procedure->GetInterface()->SetParam(3, 0, new ZenParamDescr(3, "Out", ZenVarType(1, 0), "", ""));
   }
@@ -200,3 +211,197 @@ INSTANTIATE_TEST_SUITE_P(Programs, ExportCompileRun,
                          CaseName);
 
 } // namespace
+
+namespace {
+
+/// The environment's window operators, with the parameters the environment
+/// registers them with (the environment itself is not part of these tests).
+void RegisterWindowOperators() {
+  ZenOperatorDB *db = ZenOperatorDB::Instance();
+  using In = ZenCtrlInParamDef;
+  using Out = ZenCtrlOutParamDef;
+  const In openIn[] = {{"Row", "integer", "rectangle.origin.y", "0", nullptr},
+                       {"Column", "integer", "rectangle.origin.x", "0", nullptr},
+                       {"Width", "integer", "rectangle.extent.x", "512", nullptr},
+                       {"Height", "integer", "rectangle.extent.y", "512", nullptr},
+                       {"Background", "string", "string", "black", nullptr},
+                       {}};
+  const In windowIn[] = {{"WindowHandle", "handle", "window", nullptr, nullptr}, {}};
+  const Out windowOut[] = {{"WindowHandle", "handle", "window"}, {}};
+  const In colorIn[] = {{"ColorName", "string", "string", "white", nullptr}, {}};
+  const In drawIn[] = {{"DrawMode", "string", "string", "fill", nullptr}, {}};
+  const In toolIn[] = {{"Tool", "string", "string", nullptr, nullptr}, {}};
+  const char *const objectIn[] = {"Object", nullptr};
+  struct Row {
+    const char *name;
+    const char *const *iconicIn;
+    const In *in;
+    const Out *out;
+  };
+  const Row rows[] = {{"dev_open_window", nullptr, openIn, windowOut}, {"dev_close_window", nullptr, nullptr, nullptr},
+                      {"dev_set_window", nullptr, windowIn, nullptr},  {"dev_get_window", nullptr, nullptr, windowOut},
+                      {"dev_display", objectIn, nullptr, nullptr},     {"dev_set_color", nullptr, colorIn, nullptr},
+                      {"dev_set_draw", nullptr, drawIn, nullptr},      {"dev_clear_window", nullptr, nullptr, nullptr},
+                      {"dev_open_tool", nullptr, toolIn, nullptr}};
+  for (const Row &row : rows)
+    if (!db->FindOperation(row.name).IsValid())
+      db->AddInternalOperator(new ZenGenFuncOperator(row.name, nullptr, row.iconicIn, nullptr, row.in, row.out));
+}
+
+/// What the window lines leave in the picture, and the window's identity.
+const char *const kWindowResult =
+    "decompose3 (Dump, Red, Green, Blue)\n"
+    "get_domain (Red, Domain)\n"
+    "intensity (Domain, Red, MeanRed, DevRed)\n"
+    "intensity (Domain, Green, MeanGreen, DevGreen)\n"
+    "intensity (Domain, Blue, MeanBlue, DevBlue)\n"
+    "get_image_size (Dump, Width, Height)\n"
+    "write_tuple ([MeanRed, MeanGreen, MeanBlue, DevRed, Width, Height, Same], 'result.tup')";
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+} // namespace
+
+/// A program that opens windows, displays an image and regions in colours
+/// and dumps the window exports to C and C++; the exported programs draw
+/// into the library's memory windows without a display, and their picture
+/// is the one the library draws for the same calls.
+TEST_F(ExportProgramTest, WindowsDrawWhatTheLibraryDraws) {
+  RegisterWindowOperators();
+  ProgramText exported{"windows",
+                       Lines("dev_open_tool ('x')\n"
+                             "dev_open_window (0, 0, 320, 240, 'black', First)\n"
+                             "dev_open_window (0, 0, 64, 48, 'blue', Second)\n"
+                             "read_image (Image, 'ramp_disk')\n"
+                             "dev_set_window (First)\n"
+                             "dev_display (Image)\n"
+                             "threshold (Image, Bright, 128, 255)\n"
+                             "dev_set_color ('red')\n"
+                             "dev_set_draw ('margin')\n"
+                             "dev_display (Bright)\n"
+                             "dev_get_window (Active)\n"
+                             "Same := Active == First\n"
+                             "dump_window_image (Dump, First)\n"
+                             "dev_close_window ()\n"
+                             "dev_close_window ()\n"
+                             "dev_set_color ('green')\n"
+                             "dev_close_window ()\n" +
+                             std::string(kWindowResult)),
+                       {}};
+  ProgramText direct{"windows_direct",
+                     Lines("set_window_attr ('background_color', 'black')\n"
+                           "open_window (0, 0, 320, 240, 0, 'visible', '', First)\n"
+                           "set_window_attr ('background_color', 'blue')\n"
+                           "open_window (0, 0, 64, 48, 0, 'visible', '', Second)\n"
+                           "read_image (Image, 'ramp_disk')\n"
+                           "disp_obj (Image, First)\n"
+                           "threshold (Image, Bright, 128, 255)\n"
+                           "set_color (First, 'red')\n"
+                           "set_draw (First, 'margin')\n"
+                           "disp_obj (Bright, First)\n"
+                           "Same := 1\n"
+                           "dump_window_image (Dump, First)\n"
+                           "close_window (First)\n"
+                           "close_window (Second)\n" +
+                           std::string(kWindowResult)),
+                     {}};
+  Load(direct);
+  file_test::TempDir engineDir;
+  RunIn(engineDir.path);
+  const std::string expected = file_test::ReadText(engineDir.File("result.tup"));
+  ASSERT_FALSE(expected.empty()) << "the engine wrote no result";
+
+  ZenProcedure *main = program->GetMainProcedure();
+  while (main->GetLineCount() > 0) {
+    ZenProcLine *line = main->GetLine(0);
+    main->RemoveLine(line);
+    delete line;
+  }
+  Load(exported);
+  for (bool cpp : {false, true}) {
+    file_test::TempDir dir;
+    const std::string source = dir.File(cpp ? "windows.cpp" : "windows.c");
+    Export(source, cpp ? ExportCpp : ExportC);
+    const std::string text = file_test::ReadText(source);
+    // The tool of the environment has no counterpart; it stays a comment.
+    EXPECT_EQ(text.find("OpenTool"), std::string::npos) << text;
+    EXPECT_EQ(text.find("T_open_tool"), std::string::npos) << text;
+    const std::string binary = dir.File("windows");
+    ASSERT_EQ(Compile(source, binary, cpp), "") << text;
+    // No display: the library's windows are drawn into memory.
+    const std::string run = "cd '" + dir.path + "' && env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=1 '" +
+                            binary + "' > run.log 2>&1";
+    EXPECT_EQ(std::system(run.c_str()), 0) << file_test::ReadText(dir.File("run.log"));
+    EXPECT_EQ(file_test::ReadText(dir.File("result.tup")), expected) << text;
+  }
+}
+
+/// With the plug-in interface, exported C procedures build into a shared
+/// library that the engine's plug-in loader loads; each procedure is then
+/// an operator that computes what the procedure computes, and a failure
+/// inside it is the operator's result, not a success.
+TEST_F(ExportProgramTest, ProceduresBecomeUserOperatorsOfAPlugin) {
+  Load({"plugin",
+        {"plugin_triple (4, Y)"},
+        {{"plugin_triple", {{}, {}, {"X"}, {"Y"}}, {"Y := X * 3"}},
+         {"plugin_area", {{"Region"}, {"Copy"}, {}, {"Area"}}, {"area_center (Region, Area, Row, Col)", "copy_obj (Region, Copy, 1, 1)"}},
+         {"plugin_fails", {{}, {}, {"V"}, {}}, {"gen_rectangle1 (R, 0, 0, 1, 1)", "threshold (R, S, V, 'x')"}}}});
+  file_test::TempDir dir;
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = dir.File("plugin.c");
+  options.exportLanguage = ExportC;
+  options.opPluginCode = true;
+  ExportProgram(program.get(), options);
+  const std::string text = file_test::ReadText(options.exportFileName);
+  EXPECT_NE(text.find("  plugin_area(io[0],&oo[0],&oc[0]);"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"<operator name='plugin_area(Region:Copy::Area)' func='_UserOp_plugin_area_'>\\n\""),
+            std::string::npos)
+      << text;
+
+  const std::string lib = ZEPH_EXPORT_LIB_DIR;
+  const std::string library = dir.File("plugin.so");
+  const std::string command = "gcc -std=c11 -Wall -Werror -shared -fPIC -DNO_EXPORT_MAIN " ZEPH_EXPORT_PLUGIN_FLAGS +
+                              IncludeFlags() + " '" + options.exportFileName + "' -o '" + library + "' -L'" + lib +
+                              "' -lzarvikc -lzarvik -Wl,-rpath,'" + lib + "' > '" + library + ".log' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(library + ".log") << text;
+  ASSERT_EQ(ZenOperatorDB::Instance()->LoadPlugin(library), 3);
+
+  auto operatorNamed = [](const char *name) {
+    ZenOperationId id = ZenOperatorDB::Instance()->FindOperation(name);
+    EXPECT_EQ(id.GetKind(), ZenOperationId::KindUserOperator) << name;
+    return ZenOperatorDB::Instance()->GetOperatorDescr(id);
+  };
+  ZenTuple four(1, Zlong(4));
+  Zctuple inputs[1] = {four};
+  Zctuple outputs[1] = {};
+  EXPECT_EQ(operatorNamed("plugin_triple")->CallFunction(nullptr, nullptr, inputs, outputs), Z_MSG_TRUE);
+  ZenTuple tripled(outputs[0]);
+  F_destroy_tuple(&outputs[0]);
+  EXPECT_EQ(tripled.Length(), 1);
+  EXPECT_EQ(tripled[0].GetL(), 12);
+
+  Zobject rectangle = 0;
+  ZenTuple corners[4] = {ZenTuple(1, Zlong(0)), ZenTuple(1, Zlong(0)), ZenTuple(1, Zlong(9)), ZenTuple(1, Zlong(19))};
+  const Zctuple cornerRecords[4] = {corners[0], corners[1], corners[2], corners[3]};
+  ASSERT_EQ(T_call_zarvik_by_id(ZFindProcNumber("gen_rectangle1"), nullptr, &rectangle, cornerRecords, nullptr),
+            Z_MSG_TRUE);
+  Zobject copies[1] = {0};
+  Zctuple areas[1] = {};
+  EXPECT_EQ(operatorNamed("plugin_area")->CallFunction(&rectangle, copies, nullptr, areas), Z_MSG_TRUE);
+  ZenTuple area(areas[0]);
+  F_destroy_tuple(&areas[0]);
+  EXPECT_EQ(area[0].GetL(), 200);
+  EXPECT_NE(copies[0], 0);
+  clear_obj(copies[0]);
+  clear_obj(rectangle);
+
+  ZenTuple value(1, Zlong(10));
+  Zctuple failing[1] = {value};
+  EXPECT_NE(operatorNamed("plugin_fails")->CallFunction(nullptr, nullptr, failing, nullptr), Z_MSG_TRUE);
+}

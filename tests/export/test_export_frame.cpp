@@ -140,29 +140,7 @@ TEST_F(ExportFrame, UnknownLanguageIsRefusedBeforeAnythingIsOpened) {
   EXPECT_FALSE(std::filesystem::exists(options.exportFileName));
 }
 
-TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
-  Load(export_test::Programs()[2]);
-  const std::string source = dir.File("procs.zeph");
-  program->SetFileName(source, false);
-  ZenProgSaver saver(program.get(), true, false);
-  ASSERT_EQ(saver.Write(), 0);
-  for (const char *extension : {"txt", "c", "cpp", "cs", "vb"}) {
-    std::string error;
-    const std::string target = dir.File(std::string("converted.") + extension);
-    EXPECT_EQ(ConvertProgramFile(source, target, export_test::BodiesExported(), error), 0) << error;
-    EXPECT_NE(ReadText(target).find("measure"), std::string::npos) << extension;
-  }
-  std::string error;
-  EXPECT_EQ(ConvertProgramFile(source, "txt", export_test::BodiesExported(), error), 0) << error;
-  EXPECT_TRUE(std::filesystem::exists(dir.File("procs.txt")));
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.bas"), export_test::BodiesExported(), error), -1);
-  EXPECT_NE(error.find("no writer"), std::string::npos);
-  EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), export_test::BodiesExported(), error), -1);
-  EXPECT_NE(error.find("Loading of program"), std::string::npos) << error;
-  EXPECT_FALSE(std::filesystem::exists(dir.File("y.c")));
-}
-
-TEST_F(ExportFrame, LockedProceduresKeepTheirBodiesAndAreNotConverted) {
+TEST_F(ExportFrame, LockedProceduresKeepTheirBodies) {
   Load(export_test::Programs()[2]);
   ZenProcedure *twice = program->FindProcedure("twice", true, false, true);
   ASSERT_EQ(twice->SetPassword("secret", false), 0);
@@ -175,16 +153,6 @@ TEST_F(ExportFrame, LockedProceduresKeepTheirBodiesAndAreNotConverted) {
   ASSERT_NE(head, std::string::npos) << text;
   EXPECT_NE(text.find("/* procedure body not exported */", head), std::string::npos);
   EXPECT_EQ(text.find("zv_X, zc_t1, &(*zv_Y)"), std::string::npos) << "the body leaked";
-
-  // The batch conversion refuses a locked program.
-  const std::string source = dir.File("locked.zeph");
-  program->SetFileName(source, false);
-  ZenProgSaver saver(program.get(), true, false);
-  ASSERT_EQ(saver.Write(), 0);
-  std::string error;
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("locked.c"), export_test::BodiesExported(), error), 1);
-  EXPECT_NE(error.find("-unlock or -unprotect"), std::string::npos) << error;
-  EXPECT_FALSE(std::filesystem::exists(dir.File("locked.c")));
 }
 
 } // namespace

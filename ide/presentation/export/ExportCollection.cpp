@@ -77,6 +77,8 @@ void ExportCollection::CollectLines(ZenProcedure *procedure, int mode,
           iconic ? (vector ? usedIconicVectorGlobals : usedIconicGlobals)
                  : (vector ? usedControlVectorGlobals : usedControlGlobals);
       const std::string &name = global->GetDeclaredName();
+      if (vector)
+        globalDimensions[name] = type.dimension;
       if (mode == 0 || global->IsDef())
         AddOnce(defined, name);
       else if (!Contains(defined, name))

@@ -43,6 +43,8 @@ struct ExportCollection {
   std::list<std::string> controlVectorGlobals;
   std::list<std::string> usedControlGlobals;
   std::list<std::string> usedControlVectorGlobals;
+  /// The dimension each global vector was declared with.
+  std::map<std::string, int> globalDimensions;
   std::list<ZenProcLine *> parStartLines;
 
   /// Runs the collector over every line of `procedure`. Mode 0 puts every

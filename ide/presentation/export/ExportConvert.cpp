@@ -129,39 +129,3 @@ std::string EffectiveDestination(const std::string &source, const std::string &d
   size_t dot = source.find_last_of('.');
   return (dot == std::string::npos ? source : source.substr(0, dot)) + "." + destination;
 }
-
-int ConvertProgramFile(const std::string &source, const std::string &destination,
-                       ZuiExportOptions options, std::string &error, bool exportReferredProcedures) {
-  const std::string target = EffectiveDestination(source, destination);
-  options.exportLanguage = ExportLanguageForFileName(target, false);
-  options.exportFileName = target;
-  if (!ExportLanguageAvailable(options.exportLanguage)) {
-    error = "Exporting of program '" + source + "' to '" + target + "' failed: no writer for this language";
-    return -1;
-  }
-  auto program = std::make_unique<ZenProgram>();
-  try {
-    ZenProgLoader loader(source, program.get(), 0);
-    loader.ReadProgram(true);
-  } catch (const ZbException &e) {
-    error = "Loading of program '" + source + "' failed: " + std::to_string(e.GetCode()) + " " + e.GetMessage();
-    return -1;
-  }
-  // Locked code is never exported behind the owner's back; unlocking is the
-  // command line's business (its -unlock and -unprotect options).
-  bool locked = program->IsProtectionLocked();
-  for (size_t i = 0; i < program->GetProcedureCount(); ++i)
-    locked = locked || program->GetProcedureAt(i)->IsLocked();
-  if (locked) {
-    error = "This conversion of locked files is only allowed in\ncombination with the -unlock or -unprotect option!";
-    return 1;
-  }
-  try {
-    ExportProgram(program.get(), options, exportReferredProcedures);
-  } catch (const ZbException &e) {
-    error = "Exporting of program '" + source + "' to '" + target + "' failed: " + std::to_string(e.GetCode()) +
-            " " + e.GetMessage();
-    return -1;
-  }
-  return 0;
-}

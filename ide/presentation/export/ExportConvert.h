@@ -72,14 +72,4 @@ void ExportExternalProcedure(ZenProcedure *procedure, const ZuiExportOptions &op
 /// prog.cpp); any other destination is taken as given.
 std::string EffectiveDestination(const std::string &source, const std::string &destination);
 
-/// Reads the program file `source` and exports it to `destination`, whose
-/// end picks the language (ExportLanguageForFileName); the other fields of
-/// `options` are kept. 0 on success; 1 when the conversion is refused (a
-/// locked program: the caller shows `error` with the usage); -1 when it
-/// failed (the process's exit status), with `error` telling why. The target
-/// is left as it was unless the result is 0.
-int ConvertProgramFile(const std::string &source, const std::string &destination,
-                       ZuiExportOptions options, std::string &error,
-                       bool exportReferredProcedures = true);
-
 #endif

@@ -15,6 +15,16 @@ bool Fits(const std::string &name, int operands) {
 
 } // namespace
 
+std::string ExportDictFunction(const ZenParseTreeOp *node) {
+  const ZenIntOperationDescr *operation = node ? node->GetOperation() : nullptr;
+  if (!operation)
+    return std::string();
+  for (const char *name : {"__get_dict_tuple", "__get_dict_object", "__test_equal_dict_item"})
+    if (operation->name == name)
+      return operation->name.substr(2);
+  return std::string();
+}
+
 std::string ExportTupleFunction(const ZenParseTreeOp *node) {
   const ZenIntOperationDescr *operation = node->GetOperation();
   if (!operation)

@@ -11,5 +11,9 @@ class ZenParseTreeOp;
 /// when the library has one taking the node's operands as its control
 /// inputs and giving one result; empty otherwise.
 std::string ExportTupleFunction(const ZenParseTreeOp *node);
+/// The library operator behind the dictionary functions that the export
+/// copy calls ("__get_dict_tuple", "__get_dict_object",
+/// "__test_equal_dict_item"); empty for other nodes.
+std::string ExportDictFunction(const ZenParseTreeOp *node);
 
 #endif

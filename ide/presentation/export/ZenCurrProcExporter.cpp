@@ -24,6 +24,7 @@ void ZenCurrProcExporter::Export() {
   w.DefineParallelWrappers();
   w.WriteFileEnd();
   w.WriteExportDefsAtFileEnd();
+  WriteUserOperatorDescriptions();
   guard.Commit();
 }
 

@@ -58,6 +58,7 @@ void ZenExtProcsExporter::Export() {
   w.DefineParallelWrappers();
   w.WriteExportDefsAtFileEnd();
   w.WriteModuleEnd();
+  WriteUserOperatorDescriptions();
   guard.Commit();
 }
 
@@ -106,5 +107,6 @@ void ZenExtProcExporter::Export() {
     w.WriteNewline();
   }
   w.WriteModuleEnd();
+  WriteUserOperatorDescriptions();
   guard.Commit();
 }

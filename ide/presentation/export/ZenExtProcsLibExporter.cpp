@@ -38,6 +38,7 @@ void ZenExtProcsLibExporter::Export() {
   w.DefineParallelWrappers();
   w.WriteExportDefsAtFileEnd();
   w.WriteModuleEnd();
+  WriteUserOperatorDescriptions();
   guard.Commit();
 }
 

@@ -30,6 +30,7 @@ void ZenProgExporter::Export() {
   w.WriteMainGuardEnd();
   w.WriteFileEnd();
   w.WriteExportDefsAtFileEnd();
+  WriteUserOperatorDescriptions();
   guard.Commit();
 }
 

@@ -104,6 +104,12 @@ std::vector<int> ComputeLineDepths(ZenProcedure *procedure) {
   return depths;
 }
 
+std::string ZuiExportHelper::LineText(ZenProcLine *line) {
+  const std::string &text = line->GetText();
+  size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 int ZuiExportHelper::CurrentLineDepth() const {
   if (!currentLine || !currentProc)
     return 0;
@@ -119,7 +125,32 @@ void ZuiExportHelper::WriteLineIndent() {
     WriteIndent();
     return;
   }
-  WriteSpaces((CurrentLineDepth() + indentLevel) * indentWidth);
+  WriteSpaces(LineIndentWidth());
+}
+
+int ZuiExportHelper::LineIndentWidth() const {
+  return currentLine ? (CurrentLineDepth() + indentLevel) * indentWidth : indentLevel * indentWidth;
+}
+
+std::string ZuiExportHelper::JoinCallArguments(const std::vector<std::string> &args, size_t column) const {
+  const std::string continuation = "\n" + std::string(static_cast<size_t>(LineIndentWidth() + 2 * indentWidth), ' ');
+  std::string text;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) {
+      text += ",";
+      column += 1;
+      if (column > 80) {
+        text += continuation;
+        column = continuation.size() - 1;
+      } else {
+        text += " ";
+        column += 1;
+      }
+    }
+    text += args[i];
+    column += args[i].size();
+  }
+  return text;
 }
 
 void ZuiExportHelper::WriteNewline() { Write("\n"); }
@@ -220,6 +251,9 @@ void ZuiExportHelper::RemoveExcludedNames() {
   prune(collection->usedIconicGlobals, collection->iconicGlobals);
   prune(collection->usedControlGlobals, collection->controlGlobals);
 }
+
+void ZuiExportHelper::WriteUserOperatorInterface(ZenProcedure *) {}
+void ZuiExportHelper::WriteUserOperatorDescription(const std::vector<ZenProcedure *> &) {}
 
 void ZuiExportHelper::WriteMainGuardBegin() {}
 void ZuiExportHelper::WriteAppMain() {}
@@ -380,7 +414,7 @@ bool ZuiExportHelper::WriteNonCodeLine(ZenProcLine *line) {
   }
   if (!line->IsActive() || !line->IsValid() || op == "global" || op.compare(0, 4, "dev_") == 0 ||
       op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()));
+    WriteComment(" " + ConvertText(LineText(line)));
     return true;
   }
   return false;

@@ -41,7 +41,7 @@ void ZuiExportHelperASCII::WriteOutputControlVectorParam(int, const std::string 
 
 bool ZuiExportHelperASCII::ExportNonCodeLine(ZenProcLine *line) {
   WriteLineIndent();
-  WriteText(line->GetText());
+  WriteText(LineText(line));
   WriteNewline();
   return true;
 }

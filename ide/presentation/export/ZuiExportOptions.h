@@ -42,6 +42,9 @@ struct ZuiExportOptions {
   int testMode = 0;
   /// External procedures each into a file of their own (export dialog only).
   bool externalToSeparateFiles = false;
+  /// Exported C procedures also get the interface of a user plug-in
+  /// operator of the library (setting "ExportOpPluginCode").
+  bool opPluginCode = false;
 };
 
 /// The language the end of a destination name selects: "txt", "bas", "cpp",

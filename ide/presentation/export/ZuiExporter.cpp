@@ -5,6 +5,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
+#include "presentation/export/ExportLowering.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
 #include "presentation/export/c/ZuiExportHelperC.h"
 #include "presentation/export/cpp/ZuiExportHelperCPP.h"
@@ -48,7 +49,7 @@ ZuiExporter::ZuiExporter(const ZuiExportOptions &options, ExportCollection &coll
       language(options.exportLanguage),
       exportLocalProcedures(options.localProcBodies),
       exportExternalBodies(options.externalProcBodies),
-      outputFileName(options.exportFileName) {
+      outputFileName(options.exportFileName), opPluginCode(options.opPluginCode) {
   if (language < 0 || language > 8)
     throw ZbException(__FILE__, __LINE__, 20011, std::string("unexpected export language in ZuiExporter"));
   writer.reset(CreateWriter(language));
@@ -106,6 +107,13 @@ void ZuiExporter::Close(bool commit) {
   CloseFile();
 }
 
+ZenProcedure *ZuiExporter::ExportForm(ZenProcedure *procedure) {
+  // The writer may still point at the previous copy.
+  writer->SetCurrentProcedure(nullptr);
+  exportCopy = MakeExportCopy(procedure);
+  return exportCopy.get();
+}
+
 void ZuiExporter::ExportProcedure(ZenProcedure *procedure) {
   ZenProcedure *copy = ExportForm(procedure);
   writer->SetCurrentProcedure(copy);
@@ -120,6 +128,15 @@ void ZuiExporter::ExportProcedure(ZenProcedure *procedure) {
     writer->WriteComment(" procedure body not exported ");
   writer->EndFunctionBody();
   writer->WriteExportDefsAfterProcedures();
+  if (opPluginCode) {
+    writer->WriteUserOperatorInterface(procedure);
+    pluginProcedures.push_back(procedure);
+  }
+}
+
+void ZuiExporter::WriteUserOperatorDescriptions() {
+  if (opPluginCode)
+    writer->WriteUserOperatorDescription(pluginProcedures);
 }
 
 void ZuiExporter::ExportProcedureDoc(ZenProcedure *procedure) {

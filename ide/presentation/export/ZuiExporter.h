@@ -40,16 +40,17 @@ public:
   virtual void ExportProcedureBody(ZenProcedure *exportCopy);
   virtual void ExportOperatorLine(ZenProcLine *line);
   void WriteProtectedWarning();
+  /// The table of the procedures that got a plug-in interface (option
+  /// opPluginCode); outside the main guard, so a plug-in build has it.
+  void WriteUserOperatorDescriptions();
 
   ZuiExportHelper *GetWriter() const { return writer.get(); }
   /// Splits a namespace at the first of '.', ':', '/', '\' it holds.
   static std::vector<std::string> SplitNamespace(const std::string &text);
-  /// The form of a procedure the writers walk. The exported languages need
-  /// no line rewritten yet and the writers only read, so this is the
-  /// procedure itself: a copy through ZenProcedureExportProxy re-checks
-  /// vector method statements without the original's variable types and
-  /// marks them invalid.
-  static ZenProcedure *ExportForm(ZenProcedure *procedure) { return procedure; }
+  /// The form of a procedure the writers walk: its copy with dictionary
+  /// operations and named constants rewritten (ExportLowering.h). The
+  /// exporter keeps it until the next procedure.
+  ZenProcedure *ExportForm(ZenProcedure *procedure);
 
 protected:
   /// Opens the file for the lifetime of one Export and closes it on every
@@ -70,6 +71,9 @@ protected:
   bool exportExternalBodies;
   std::unique_ptr<ZuiExportHelper> writer;
   std::string outputFileName;
+  std::shared_ptr<ZenProcedure> exportCopy;
+  bool opPluginCode = false;
+  std::vector<ZenProcedure *> pluginProcedures;
 };
 
 /// Exports a program: every procedure with its declarations, then the main

@@ -138,6 +138,8 @@ case "$case_name" in
     cmp -s procedures.cpp out.cpp || fail "the type word wrote another file than the file name"
     out="$("$zephrel" -convert procedures.zeph - c 2>/dev/null)" || fail "exporting to standard output failed"
     [ "$out" = "$(cat out.c)" ] || fail "standard output holds another export"
+    run 2 -convert missing.zeph missing.c; expect_text "Loading of program"
+    [ ! -e missing.c ] || fail "a failed load wrote its target"
     ;;
   library_and_procedure_export)
     run 0 -convert tools.zppl tools.cpp

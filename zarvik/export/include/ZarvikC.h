@@ -42,6 +42,8 @@ ZARVIK_API Zerror zc_copy(Ztuple src, Ztuple* dst);
 ZARVIK_API void zc_set_i(Ztuple* t, Zlong value);
 ZARVIK_API void zc_set_d(Ztuple* t, double value);
 ZARVIK_API void zc_set_s(Ztuple* t, const char* value);
+/* The null handle is the only handle a program can name. */
+ZARVIK_API void zc_set_h(Ztuple* t, Zphandle value);
 /* Truth of a condition: one number, non-zero means true. */
 ZARVIK_API Zerror zc_truth(Ztuple t, int* result);
 /* 1 when the tuple is the single integer 1 (a test verdict), else 0. */
@@ -90,6 +92,30 @@ ZARVIK_API int zc_take_pending(Ztuple* thrown, Zerror* code);
 /* At the program's end: reports a pending error on stderr; 1 when there
  * was one, else 0. */
 ZARVIK_API int zc_report_pending_error(void);
+/* Takes the pending error away and answers its code (2 when none; a thrown
+ * value gives its first element when that is an integer, else 5): the
+ * result of an exported procedure called as a plug-in operator. */
+ZARVIK_API Zerror zc_take_error_code(void);
+/* dev_set_check: "give_error" and "~give_error" switch for the calling
+ * thread whether failing operators fail the program (as the environment
+ * switches its own run, not the library); other modes go to set_check. */
+ZARVIK_API Zerror zc_set_check(Ztuple mode);
+/* The error variable of dev_error_var: *variable becomes the call's result
+ * code (2 for success); answers err. */
+ZARVIK_API Zerror zc_store_error(Ztuple* variable, Zerror err);
+
+/* ---- The graphics windows a program opened, the last one on top. The
+ * active window is the top one; set_active moves a window of the stack to
+ * the top. The library's windows are drawn into memory, so programs run
+ * without a display. ---- */
+ZARVIK_API int zeph_window_stack_is_open(void);
+/* A copy of the handle goes on top. */
+ZARVIK_API void zeph_window_stack_push(Ztuple window);
+/* *window becomes the top window, which leaves the stack (empty when none). */
+ZARVIK_API void zeph_window_stack_pop(Ztuple* window);
+/* *window becomes a copy of the active window (empty when none). */
+ZARVIK_API void zeph_window_stack_get_active(Ztuple* window);
+ZARVIK_API void zeph_window_stack_set_active(Ztuple window);
 
 ZARVIK_END_C
 

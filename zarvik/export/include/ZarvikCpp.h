@@ -37,6 +37,12 @@ public:
   ZTuple(double value) : ZTuple() { F_init_d(&t, value); }
   ZTuple(const char* value) : ZTuple() { F_init_s(&t, value); }
   ZTuple(const std::string& value) : ZTuple() { F_init_s(&t, value.c_str()); }
+  /// The null handle, the only handle a program names.
+  static ZTuple Null() {
+    ZTuple null;
+    F_init_h(&null.t, ZARVIKC_ZNULL);
+    return null;
+  }
   ZTuple(const ZTuple& other) : ZTuple() { zc_copy(other.t, &t); }
   ZTuple(ZTuple&& other) noexcept : t(other.t) { other.Reset(); }
   ~ZTuple() { zc_clear(&t); }
@@ -272,22 +278,42 @@ inline int ZTuple::I() const {
 
 #include "ZarvikCpp_ops.h"
 
-/// Dictionaries: an entry, a new dictionary, a dictionary with one more
-/// entry (the handle is shared, so the entry lands in `dict` itself).
+/// Dictionary entries as values: a tuple, an object, and whether the
+/// entries of two dictionaries (`dicts` holds both handles) are equal.
 inline ZTuple ZDictGet(const ZTuple& dict, const ZTuple& key) {
   ZTuple value;
   ZCheck(T_get_dict_tuple(dict.C(), key.C(), value.Out()), "get_dict_tuple");
   return value;
 }
-inline ZTuple ZDictNew() {
-  ZTuple dict;
-  ZCheck(T_create_dict(dict.Out()), "create_dict");
-  return dict;
+inline ZObject ZDictGetObject(const ZTuple& dict, const ZTuple& key) {
+  ZObject value;
+  ZCheck(T_get_dict_object(value.OutKey(), dict.C(), key.C()), "get_dict_object");
+  return value;
 }
-inline ZTuple ZDictWith(const ZTuple& dict, const ZTuple& key, const ZTuple& value) {
-  ZCheck(T_set_dict_tuple(dict.C(), key.C(), value.C()), "set_dict_tuple");
-  return dict;
+inline ZTuple ZDictItemsEqual(const ZTuple& dicts, const ZTuple& key1, const ZTuple& key2) {
+  ZTuple equal;
+  ZCheck(T_test_equal_dict_item(dicts.C(), key1.C(), key2.C(), equal.Out()), "test_equal_dict_item");
+  return equal;
 }
+
+/// The graphics windows a program opened, the active one on top (the
+/// stack of the C interface; every window is a buffer window drawn into
+/// memory, so programs run without a display).
+struct ZephWindowStack {
+  static bool IsOpen() { return zeph_window_stack_is_open() != 0; }
+  static void Push(const ZTuple& window) { zeph_window_stack_push(window.C()); }
+  static ZTuple Pop() {
+    ZTuple window;
+    zeph_window_stack_pop(window.Out());
+    return window;
+  }
+  static ZTuple GetActive() {
+    ZTuple window;
+    zeph_window_stack_get_active(window.Out());
+    return window;
+  }
+  static void SetActive(const ZTuple& window) { zeph_window_stack_set_active(window.C()); }
+};
 
 /// The test of a for loop: the index against the end, in the direction of
 /// the step.

@@ -60,6 +60,11 @@ void zc_set_i(Ztuple* t, Zlong value) {
   F_init_i(t, value);
 }
 
+void zc_set_h(Ztuple* t, Zphandle value) {
+  zc_clear(t);
+  F_init_h(t, value);
+}
+
 void zc_set_d(Ztuple* t, double value) {
   zc_clear(t);
   F_init_d(t, value);
@@ -161,8 +166,30 @@ int zc_for_test(ZcFor* loop, Ztuple index) {
 
 void zc_for_step(ZcFor* loop, Ztuple* index) { T_tuple_add(*index, loop->step, index); }
 
+namespace {
+
+// After dev_set_check('~give_error') failing operators of this thread
+// report their code only; each thread starts with errors given.
+thread_local bool t_errorsGiven = true;
+
+}  // namespace
+
+Zerror zc_store_error(Ztuple* variable, Zerror err) {
+  zc_set_i(variable, static_cast<Zlong>(err));
+  return err;
+}
+
+Zerror zc_set_check(Ztuple mode) {
+  const char* name = mode.length == 1 && F_get_type(&mode, 0) == Z_TYPE_STRING ? F_get_s(&mode, 0) : nullptr;
+  if (name && (std::strcmp(name, "give_error") == 0 || std::strcmp(name, "~give_error") == 0)) {
+    t_errorsGiven = name[0] != '~';
+    return Z_MSG_TRUE;
+  }
+  return T_set_check(mode);
+}
+
 int zc_failed(Zerror err) {
-  if (err == Z_MSG_TRUE)
+  if (err == Z_MSG_TRUE || !t_errorsGiven)
     return 0;
   t_error.pending = true;
   t_error.code = err;
@@ -203,6 +230,21 @@ int zc_take_pending(Ztuple* thrown, Zerror* code) {
   t_error.pending = false;
   t_error.thrown = false;
   return wasThrown;
+}
+
+Zerror zc_take_error_code(void) {
+  if (!t_error.pending)
+    return Z_MSG_TRUE;
+  Ztuple thrown;
+  std::memset(&thrown, 0, sizeof thrown);
+  Zerror code = Z_MSG_FAIL;
+  if (zc_take_pending(&thrown, &code)) {
+    code = Z_MSG_FAIL;
+    if (F_get_type(&thrown, 0) == Z_TYPE_INT)
+      code = static_cast<Zerror>(F_get_i(&thrown, 0));
+  }
+  zc_clear(&thrown);
+  return code;
 }
 
 int zc_report_pending_error(void) {

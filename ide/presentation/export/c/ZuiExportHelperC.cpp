@@ -87,6 +87,17 @@ void ZuiExportHelperC::WriteGlobalVariableAccessors(bool declarationsOnly) {
       Write("extern void %s%s(Ztuple val);", S, n.c_str());
       WriteNewline();
     }
+    // The statements work on a global vector itself, so it is declared
+    // besides its accessors.
+    for (const auto *list : {&collection->usedIconicVectorGlobals, &collection->usedControlVectorGlobals})
+      for (const std::string &n : *list) {
+        Write("extern Zvector %s%s(void);", G, n.c_str());
+        WriteNewline();
+        Write("extern void %s%s(Zvector vector);", S, n.c_str());
+        WriteNewline();
+        Write("extern Zvector %s;", n.c_str());
+        WriteNewline();
+      }
     return;
   }
   for (const std::string &n : collection->iconicGlobals) {
@@ -105,6 +116,16 @@ void ZuiExportHelperC::WriteGlobalVariableAccessors(bool declarationsOnly) {
     Write("void %s%s(Ztuple val)\n{\n  if (%s.type != UNDEF_PAR)\n    destroy_tuple(%s);\n  %s = val;\n}\n\n",
           S, N, N, N, N);
   }
+  for (const auto *list : {&collection->iconicVectorGlobals, &collection->controlVectorGlobals})
+    for (const std::string &n : *list) {
+      const char *N = n.c_str();
+      Write("Zvector %s%s(void)", G, N);
+      WriteNewline();
+      Write("{\n  return %s;\n}\n", N);
+      // The empty vector is a null handle: setting it empties the global.
+      Write("void %s%s(Zvector vector)\n{\n  if (%s == vector)\n    return;\n", S, N, N);
+      Write("  if (%s)\n    V_destroy_vector(%s);\n  %s = vector;\n}\n\n", N, N, N);
+    }
 }
 
 void ZuiExportHelperC::WriteMainGuardBegin() { Write("#ifndef NO_EXPORT_MAIN\n"); }

@@ -31,7 +31,7 @@ public:
   void WriteComment(const std::string &text) override;
   /// Statements that the writer nests deeper than their program line (the
   /// branches after an elseif, a loop's condition) are indented further.
-  void WriteLineIndent() override;
+  int LineIndentWidth() const override;
 
   void WriteFileHeader() override;
   void WriteIncludes(bool program) override;
@@ -60,6 +60,9 @@ public:
 
   bool ExportNonCodeLine(ZenProcLine *line) override;
   bool ExportProgLine(ZenProcLine *line) override;
+
+  void WriteUserOperatorInterface(ZenProcedure *procedure) override;
+  void WriteUserOperatorDescription(const std::vector<ZenProcedure *> &procedures) override;
 
 protected:
   /// The statements of one program line: the temporaries it needs and the
@@ -98,8 +101,6 @@ protected:
   /// Writes the constant `tree` into temporary `target`.
   void ConstantInto(const ZenParseTree *tree, const std::string &target, Statement &s);
   void TupleValueInto(const ZenTuple &value, const ZenParseTree *tree, const std::string &target, Statement &s);
-  /// Dictionary reads and initialisers; false for other trees.
-  bool DictInto(const ZenParseTree *tree, const std::string &target, Statement &s);
   /// The key of a dictionary access as a tuple expression.
   std::string DictKey(const ZenParseTree *access, Statement &s);
   /// Evaluates `tree` into `targetRef` (an addressable tuple).
@@ -115,7 +116,15 @@ protected:
   void EmitLine(const std::string &text);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
 
-  void ExportCall(ZenProcLine *line);
+  /// An operator or procedure call. For an operator of the environment,
+  /// `libraryName` is the library operator it stands for and, when that
+  /// takes a window, `windowPosition` its index among the control inputs:
+  /// the call gets the active window and runs only while one is open.
+  void ExportCall(ZenProcLine *line, const std::string &libraryName = std::string(), int windowPosition = -1);
+  /// The environment's own operators (ZuiExportHelperCWindows.cpp): the
+  /// window stack, error variable and check mode, dev_clear_obj and the
+  /// display operators; false for other lines.
+  bool ExportEnvironmentLine(ZenProcLine *line);
   void ExportAssign(ZenProcLine *line);
   void ExportCondition(ZenProcLine *line, const std::string &after);
   void ExportFor(ZenProcLine *line);
@@ -161,6 +170,9 @@ protected:
   int extraIndent = 0;
   std::string program;
   bool isMainProcedure = false;
+  /// The variable that takes the result code of every operator call
+  /// (dev_error_var); empty when none.
+  std::string errorVariable;
 };
 
 #endif

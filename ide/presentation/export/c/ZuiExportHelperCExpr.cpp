@@ -67,6 +67,12 @@ void ZuiExportHelperC::TupleValueInto(const ZenTuple &value, const ZenParseTree 
       kind = "s";
       literal = CStringLiteral(ConvertText(value[i].GetS() ? value[i].GetS() : ""));
       break;
+    case Z_TYPE_HANDLE:
+      if (value[i].GetH() != nullptr)
+        throw ZbException(__FILE__, __LINE__, 20011, std::string("Only ZNULL constant handle is supported"));
+      kind = "h";
+      literal = "ZARVIKC_ZNULL";
+      break;
     default:
       NotExportable(tree, "C");
     }
@@ -90,11 +96,14 @@ void ZuiExportHelperC::ExprInto(const ZenParseTree *tree, const std::string &tar
     ConstantInto(tree, target, s);
     return;
   }
-  if (VectorAccessInto(tree, target, s) || DictInto(tree, target, s))
+  if (VectorAccessInto(tree, target, s))
     return;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
-  std::string function = op ? ExportTupleFunction(op) : std::string();
+  std::string function = op ? ExportDictFunction(op) : std::string();
   if (function.empty())
+    function = op ? ExportTupleFunction(op) : std::string();
+  // An object is no tuple value.
+  if (function.empty() || function == "get_dict_object")
     NotExportable(tree, "C");
   std::string call = "T_" + function + "(";
   for (int i = 0; i < tree->GetOperandCount(); ++i)
@@ -112,34 +121,4 @@ std::string ZuiExportHelperC::DictKey(const ZenParseTree *access, Statement &s) 
   std::string key = s.NewTuple();
   TupleValueInto(fixed->GetKey(), access, key, s);
   return key;
-}
-
-bool ZuiExportHelperC::DictInto(const ZenParseTree *tree, const std::string &target, Statement &s) {
-  if (tree->GetNodeKind() == ZenParseTree::KindDictAccess) {
-    auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree);
-    std::string dict = TupleExpr(access->GetDictTree(), s);
-    std::string key = DictKey(tree, s);
-    s.lines.push_back(Checked("T_get_dict_tuple(" + dict + ", " + key + ", &" + target + ")"));
-    return true;
-  }
-  auto *init = dynamic_cast<const ZenParseTreeDictInit *>(tree);
-  if (!init)
-    return false;
-  // Built in a temporary: the entries may read the target.
-  std::string dict = s.NewTuple();
-  s.lines.push_back(Checked("T_create_dict(&" + dict + ")"));
-  for (const ZenDictInitEntry *entry : init->GetEntries()) {
-    if (!entry->key || !entry->value)
-      NotExportable(tree, "C");
-    std::string key;
-    if (entry->key->IsText()) {
-      key = s.NewTuple();
-      s.lines.push_back("zc_set_s(&" + key + ", " + CStringLiteral(ConvertText(entry->key->GetTextKey())) + ");");
-    } else {
-      key = TupleExpr(entry->key->GetTree(), s);
-    }
-    s.lines.push_back(Checked("T_set_dict_tuple(" + dict + ", " + key + ", " + TupleExpr(entry->value, s) + ")"));
-  }
-  s.lines.push_back(Checked("zc_copy(" + dict + ", &" + target + ")"));
-  return true;
 }

@@ -8,6 +8,7 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
+#include "presentation/export/ExportWindowOps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@ void ZuiExportHelperC::ExportErrorVarHandling() {
   needsCondition = false;
   forLines.clear();
   isMainProcedure = false;
+  errorVariable.clear();
   if (!currentProc)
     return;
   isMainProcedure = currentProc->GetKind() == 0;
@@ -180,7 +182,7 @@ void ZuiExportHelperC::WriteProcedureEnd(bool) {
 }
 
 void ZuiExportHelperC::EchoLine(ZenProcLine *line) {
-  WriteComment(" " + ConvertText(line->GetText()) + " ");
+  WriteComment(" " + ConvertText(LineText(line)) + " ");
 }
 
 bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
@@ -191,9 +193,9 @@ bool ZuiExportHelperC::ExportNonCodeLine(ZenProcLine *line) {
     WriteComment(ConvertText(line->GetParamCount(2) > 0 ? line->GetParamText(2, 0) : std::string()));
     return true;
   }
-  if (!line->IsActive() || !line->IsValid() || op == "global" || IsIdeOnly(op) ||
-      op == "stop") {
-    WriteComment(" " + ConvertText(line->GetText()) + " ");
+  if (!line->IsActive() || !line->IsValid() || op == "global" || op == "stop" ||
+      IsSpecialDevOperator(line, testMode) || (IsIdeOnly(op) && !IsExportedEnvironmentOperator(line))) {
+    WriteComment(" " + ConvertText(LineText(line)) + " ");
     return true;
   }
   return false;
@@ -216,10 +218,8 @@ std::string ZuiExportHelperC::Checked(const std::string &call) {
   return "if (zc_failed(" + call + ")) goto " + FailTarget() + ";";
 }
 
-void ZuiExportHelperC::WriteLineIndent() {
-  ZuiExportHelper::WriteLineIndent();
-  if (currentLine)
-    WriteSpaces(extraIndent * indentWidth);
+int ZuiExportHelperC::LineIndentWidth() const {
+  return ZuiExportHelper::LineIndentWidth() + (currentLine ? extraIndent * indentWidth : 0);
 }
 
 void ZuiExportHelperC::EmitLine(const std::string &text) {
@@ -496,6 +496,8 @@ bool ZuiExportHelperC::ExportProgLine(ZenProcLine *line) {
     EmitLine("exit(0);");
     return true;
   }
+  if (ExportEnvironmentLine(line))
+    return true;
   const int kind = line->GetLineKind();
   if (kind == 0 || kind == 1) {
     ExportCall(line);
@@ -567,10 +569,15 @@ void ZuiExportHelperC::ExportAssign(ZenProcLine *line) {
   Emit(s);
 }
 
-void ZuiExportHelperC::ExportCall(ZenProcLine *line) {
+void ZuiExportHelperC::ExportCall(ZenProcLine *line, const std::string &libraryName, int windowPosition) {
   EchoLine(line);
   const bool procedure = line->GetLineKind() == 1;
   Statement s;
+  std::string window;
+  if (windowPosition >= 0) {
+    window = s.NewTuple();
+    s.lines.push_back("zeph_window_stack_get_active(&" + window + ");");
+  }
   std::vector<std::string> args;
   std::vector<std::string> after;
   std::set<std::string> outputs;
@@ -578,7 +585,12 @@ void ZuiExportHelperC::ExportCall(ZenProcLine *line) {
     for (uint64_t i = 0; i < line->GetParamCount(g); ++i)
       outputs.insert(ExportVariables::VariableName(line->GetParam(g, i)->GetTree()));
   for (int g = 0; g < 4; ++g)
-    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+    for (uint64_t i = 0; i <= line->GetParamCount(g); ++i) {
+      // The window takes its place among the control inputs.
+      if (g == 2 && windowPosition == static_cast<int>(i))
+        args.push_back(window);
+      if (i == line->GetParamCount(g))
+        break;
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
@@ -638,17 +650,30 @@ void ZuiExportHelperC::ExportCall(ZenProcLine *line) {
         args.push_back("&" + ControlRef(name));
       }
     }
-  std::string call = (procedure ? GetProcedureName(line->GetCalledProcedure()) : "T_" + line->GetOperatorName()) + "(";
-  for (size_t i = 0; i < args.size(); ++i)
-    call += (i ? ", " : "") + args[i];
-  call += ")";
+  const std::string operatorName = libraryName.empty() ? line->GetOperatorName() : libraryName;
+  const std::string name = procedure ? GetProcedureName(line->GetCalledProcedure()) : "T_" + operatorName;
+  // What stands before the call on its line decides where it breaks.
+  const std::string store = errorVariable.empty() ? std::string() : "zc_store_error(&" + ControlRef(errorVariable) + ", ";
+  const size_t before = static_cast<size_t>(LineIndentWidth()) + (windowPosition >= 0 ? 2 : 0) +
+                        (procedure ? 0 : std::string("if (zc_failed(").size() + store.size());
+  const std::string call = name + "(" + JoinCallArguments(args, before + name.size() + 1) + ")";
+  const size_t first = s.lines.size();
   if (procedure) {
     s.lines.push_back(call + ";");
     s.lines.push_back("if (zc_error_pending()) goto " + FailTarget() + ";");
+  } else if (!store.empty()) {
+    s.lines.push_back(Checked(store + call + ")"));
   } else {
     s.lines.push_back(Checked(call));
   }
   for (const std::string &text : after)
     s.lines.push_back(text);
+  if (windowPosition >= 0) {
+    // Without an open window the display call does nothing.
+    for (size_t i = first; i < s.lines.size(); ++i)
+      s.lines[i] = "  " + s.lines[i];
+    s.lines.insert(s.lines.begin() + static_cast<long>(first), {"if (zeph_window_stack_is_open())", "{"});
+    s.lines.push_back("}");
+  }
   Emit(s);
 }

@@ -11,6 +11,8 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenExprOpDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "presentation/export/ExportExpressionOps.h"
 #include "presentation/export/ExportVectorTrees.h"
 
 namespace {
@@ -25,9 +27,11 @@ namespace {
 
 std::string ZuiExportHelperC::VectorRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
-  if (!var || var->role == ExportVariable::Global)
-    throw ZbException(__FILE__, __LINE__, 20011,
-                      std::string("cannot export the global vector '") + name + "' to C");
+  if (!var)
+    throw ZbException(__FILE__, __LINE__, 20011, std::string("cannot export the vector '") + name + "' to C");
+  // Statements read and write a global vector in place, as a local one.
+  if (var->role == ExportVariable::Global)
+    return name;
   if (var->role == ExportVariable::OutputParam)
     return "(*zvec_" + name + ")";
   if (var->role == ExportVariable::InputParam && vars.IsWrittenInput(name))
@@ -98,6 +102,16 @@ std::string ZuiExportHelperC::IconicExpr(const ZenParseTree *tree, Statement &s)
     if (!var || !var->iconic || var->dimension > 0)
       NotExportable(tree);
     return IconicRef(name);
+  }
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  if (op && ExportDictFunction(op) == "get_dict_object") {
+    std::string object = s.NewObject();
+    std::string dict = TupleExpr(tree->GetOperand(0), s);
+    std::string key = TupleExpr(tree->GetOperand(1), s);
+    // The temporary may still hold an object after a failed statement.
+    s.lines.push_back("zc_obj_clear(&" + object + ");");
+    s.lines.push_back(Checked("T_get_dict_object(&" + object + ", " + dict + ", " + key + ")"));
+    return object;
   }
   if (!IsElementNode(tree) || tree->GetVectorDimension() > 0)
     NotExportable(tree);

@@ -71,7 +71,8 @@ void ZuiExportHelperCPP::WriteFileEnd() { WriteModuleEnd(); }
 void ZuiExportHelperCPP::DeclareGlobalVariables() {
   if (!collection)
     return;
-  if (!nameSpace.empty() && !(collection->iconicGlobals.empty() && collection->controlGlobals.empty()))
+  if (!nameSpace.empty() && !(collection->iconicGlobals.empty() && collection->controlGlobals.empty() &&
+                              collection->iconicVectorGlobals.empty() && collection->controlVectorGlobals.empty()))
     WriteComment("Note global variables cannot be shared across exports with different namespace");
   for (const std::string &name : collection->iconicGlobals) {
     Write("ZObject  %s;", name.c_str());
@@ -79,6 +80,18 @@ void ZuiExportHelperCPP::DeclareGlobalVariables() {
   }
   for (const std::string &name : collection->controlGlobals) {
     Write("ZTuple  %s;", name.c_str());
+    WriteNewline();
+  }
+  auto dimension = [this](const std::string &name) {
+    auto found = collection->globalDimensions.find(name);
+    return found == collection->globalDimensions.end() ? std::string() : "(" + std::to_string(found->second) + ")";
+  };
+  for (const std::string &name : collection->iconicVectorGlobals) {
+    Write("ZObjectVector  %s%s;", name.c_str(), dimension(name).c_str());
+    WriteNewline();
+  }
+  for (const std::string &name : collection->controlVectorGlobals) {
+    Write("ZTupleVector   %s%s;", name.c_str(), dimension(name).c_str());
     WriteNewline();
   }
 }
@@ -97,6 +110,11 @@ void ZuiExportHelperCPP::WriteGlobalVariableAccessors(bool declarationsOnly) {
       Write("extern ZTuple %s%s(void);\nextern void %s%s(ZTuple val);\n", G, n.c_str(), S, n.c_str());
       Write("extern ZTuple %s;\n", n.c_str());
     }
+    // Global vectors are used under their own names.
+    for (const std::string &n : collection->usedIconicVectorGlobals)
+      Write("extern ZObjectVector %s;\n", n.c_str());
+    for (const std::string &n : collection->usedControlVectorGlobals)
+      Write("extern ZTupleVector %s;\n", n.c_str());
     return;
   }
   for (const std::string &n : collection->iconicGlobals) {
@@ -231,6 +249,8 @@ void ZuiExportHelperCPP::WriteOutputControlVectorParam(int dim, const std::strin
 void ZuiExportHelperCPP::ExportErrorVarHandling() {
   ZuiExportHelper::ExportErrorVarHandling();
   blocks.clear();
+  errorsGiven = true;
+  errorVariable.clear();
   if (currentProc)
     vars.Scan(currentProc);
 }

@@ -65,8 +65,6 @@ private:
   std::string Expr(const ZenParseTree *tree);
   std::string Constant(const ZenParseTree *tree);
   std::string TupleValue(const ZenTuple &value, const ZenParseTree *tree);
-  /// Dictionary reads and initialisers; empty for other trees.
-  std::string DictExpr(const ZenParseTree *tree);
   std::string DictKey(const ZenParseTree *access);
   std::string ControlRef(const std::string &name) const;
   std::string VectorRef(const std::string &name) const;
@@ -81,12 +79,22 @@ private:
   void ExportVectorMethodLine(ZenProcLine *line);
   std::string IconicRef(const std::string &name) const;
   void EmitLine(const std::string &text);
-  void ExportCall(ZenProcLine *line);
+  /// An operator or procedure call; see ZuiExportHelperC::ExportCall for
+  /// the library operator and the window of an environment operator.
+  void ExportCall(ZenProcLine *line, const std::string &libraryName = std::string(), int windowPosition = -1);
+  /// The environment's own operators (ZuiExportHelperCPPWindows.cpp); false
+  /// for other lines.
+  bool ExportEnvironmentLine(ZenProcLine *line);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
 
   ExportVariables vars;
   /// Per open block: its kind and the index of the line that opened it.
   std::vector<std::pair<std::string, int>> blocks;
+  /// Whether failing operators raise (dev_set_check); per procedure body.
+  bool errorsGiven = true;
+  /// The variable that takes the result code of operator calls
+  /// (dev_error_var); empty when none.
+  std::string errorVariable;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "infra/ZbException.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
@@ -63,24 +64,6 @@ std::string ZuiExportHelperCPP::DictKey(const ZenParseTree *access) {
   return TupleValue(fixed->GetKey(), access);
 }
 
-std::string ZuiExportHelperCPP::DictExpr(const ZenParseTree *tree) {
-  if (auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree))
-    return "ZDictGet(" + Expr(access->GetDictTree()) + ", " + DictKey(tree) + ")";
-  auto *init = dynamic_cast<const ZenParseTreeDictInit *>(tree);
-  if (!init)
-    return std::string();
-  std::string text = "ZDictNew()";
-  for (const ZenDictInitEntry *entry : init->GetEntries()) {
-    if (!entry->key || !entry->value)
-      NotExportable(tree);
-    std::string key = entry->key->IsText()
-                          ? "ZTuple(" + CStringLiteral(ConvertText(entry->key->GetTextKey())) + ")"
-                          : Expr(entry->key->GetTree());
-    text = "ZDictWith(" + text + ", " + key + ", " + Expr(entry->value) + ")";
-  }
-  return text;
-}
-
 std::string ZuiExportHelperCPP::TupleValue(const ZenTuple &value, const ZenParseTree *tree) {
   if (value.Length() == 0)
     return "ZTuple()";
@@ -96,6 +79,11 @@ std::string ZuiExportHelperCPP::TupleValue(const ZenTuple &value, const ZenParse
       break;
     case Z_TYPE_STRING:
       element = "ZTuple(" + CStringLiteral(ConvertText(value[i].GetS() ? value[i].GetS() : "")) + ")";
+      break;
+    case Z_TYPE_HANDLE:
+      if (value[i].GetH() != nullptr)
+        throw ZbException(__FILE__, __LINE__, 20011, std::string("Only ZNULL constant handle is supported"));
+      element = "ZTuple::Null()";
       break;
     default:
       NotExportable(tree);
@@ -118,13 +106,18 @@ std::string ZuiExportHelperCPP::Expr(const ZenParseTree *tree) {
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
   std::string access = VectorAccess(tree);
-  if (access.empty())
-    access = DictExpr(tree);
   if (!access.empty())
     return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
-  std::string function = op ? ExportTupleFunction(op) : std::string();
-  if (function.empty())
+  std::string function = op ? ExportDictFunction(op) : std::string();
+  // The dictionary reads have forms of their own that give the value.
+  if (function == "get_dict_tuple")
+    function = "z_dict_get";
+  else if (function == "test_equal_dict_item")
+    function = "z_dict_items_equal";
+  else if (function.empty() && op)
+    function = ExportTupleFunction(op);
+  if (function.empty() || function == "get_dict_object")
     NotExportable(tree);
   std::string call = ConvertToMethodName(function) + "(";
   for (int i = 0; i < tree->GetOperandCount(); ++i)
@@ -137,7 +130,17 @@ void ZuiExportHelperCPP::EmitLine(const std::string &text) {
   Write("%s\n", text.c_str());
 }
 
-bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
+bool ZuiExportHelperCPP::ExportNonCodeLine(ZenProcLine *line) {
+  if (line->IsActive() && line->IsValid()) {
+    if (IsSpecialDevOperator(line, testMode)) {
+      WriteComment(" " + ConvertText(LineText(line)));
+      return true;
+    }
+    if (IsExportedEnvironmentOperator(line))
+      return false;
+  }
+  return WriteNonCodeLine(line);
+}
 
 bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
@@ -149,9 +152,10 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   };
   // Statements are preceded by their program line; block lines speak for
   // themselves.
-  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
-    WriteComment(" " + ConvertText(line->GetText()));
-  if (line->GetThreadParam()) {
+  if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return" && op != "dev_error_var")
+    WriteComment(" " + ConvertText(LineText(line)));
+  if (ExportEnvironmentLine(line)) {
+  } else if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
     EmitLine("ZParJoin(" + cond() + ");");
@@ -249,13 +253,19 @@ bool ZuiExportHelperCPP::ExportProgLine(ZenProcLine *line) {
   return true;
 }
 
-void ZuiExportHelperCPP::ExportCall(ZenProcLine *line) {
+void ZuiExportHelperCPP::ExportCall(ZenProcLine *line, const std::string &libraryName, int windowPosition) {
   const bool procedure = line->GetLineKind() == 1;
-  std::string call = (procedure ? GetProcedureName(line->GetCalledProcedure())
-                                : ConvertToMethodName(line->GetOperatorName())) + "(";
-  bool first = true;
+  const std::string operatorName = libraryName.empty() ? line->GetOperatorName() : libraryName;
+  const std::string callName =
+      procedure ? GetProcedureName(line->GetCalledProcedure()) : ConvertToMethodName(operatorName);
+  std::vector<std::string> args;
   for (int g = 0; g < 4; ++g)
-    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+    for (uint64_t i = 0; i <= line->GetParamCount(g); ++i) {
+      // The active window takes its place among the control inputs.
+      if (g == 2 && windowPosition == static_cast<int>(i))
+        args.push_back("ZephWindowStack::GetActive()");
+      if (i == line->GetParamCount(g))
+        break;
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
@@ -283,8 +293,37 @@ void ZuiExportHelperCPP::ExportCall(ZenProcLine *line) {
       } else {
         arg = "&" + ControlRef(name);
       }
-      call += (first ? "" : ", ") + arg;
-      first = false;
+      args.push_back(arg);
     }
-  EmitLine(call + ");");
+  // Nested one level in a window guard or a try block.
+  const bool caughtCall = !procedure && !errorsGiven;
+  const size_t nested = (windowPosition >= 0 ? 2 : 0) + (caughtCall ? 2 : 0);
+  std::string call = callName + "(" +
+                     JoinCallArguments(args, static_cast<size_t>(LineIndentWidth()) + nested + callName.size() + 1);
+  if (windowPosition >= 0) {
+    // Without an open window the display call does nothing.
+    EmitLine("if (ZephWindowStack::IsOpen())");
+    call = "  " + call;
+  }
+  // With errors not given a failing operator only reports its code (the
+  // library's codes are positive: none is raised again).
+  if (procedure || errorsGiven) {
+    EmitLine(call + ");");
+    return;
+  }
+  const std::string code = errorVariable.empty() ? std::string() : ControlRef(errorVariable);
+  EmitLine("try");
+  EmitLine("{");
+  if (!code.empty())
+    EmitLine("  " + code + " = 2;");
+  EmitLine("  " + call + ");");
+  EmitLine("}");
+  EmitLine("catch (ZException& zc_error)");
+  EmitLine("{");
+  if (code.empty()) {
+    EmitLine("  (void)zc_error;");
+  } else {
+    EmitLine("  " + code + " = (int)zc_error.ErrorCode();");
+  }
+  EmitLine("}");
 }

@@ -10,6 +10,8 @@
 #include "infra/ZbException.h"
 #include "operatordb/ZenExprOpDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
+#include "presentation/export/ExportExpressionOps.h"
 #include "presentation/export/ExportVectorTrees.h"
 
 namespace {
@@ -24,9 +26,11 @@ namespace {
 
 std::string ZuiExportHelperCPP::VectorRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
-  if (!var || var->role == ExportVariable::Global)
-    throw ZbException(__FILE__, __LINE__, 20011,
-                      std::string("cannot export the global vector '") + name + "' to C++");
+  if (!var)
+    throw ZbException(__FILE__, __LINE__, 20011, std::string("cannot export the vector '") + name + "' to C++");
+  // Global vectors are declared under their own names.
+  if (var->role == ExportVariable::Global)
+    return name;
   if (var->role == ExportVariable::OutputParam)
     return "(*zvec_" + name + ")";
   return "zvec_" + name;
@@ -80,6 +84,9 @@ std::string ZuiExportHelperCPP::IconicExpr(const ZenParseTree *tree) {
       NotExportable(tree);
     return IconicRef(name);
   }
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  if (op && ExportDictFunction(op) == "get_dict_object")
+    return "ZDictGetObject(" + Expr(tree->GetOperand(0)) + ", " + Expr(tree->GetOperand(1)) + ")";
   if (!IsElementNode(tree) || tree->GetVectorDimension() > 0)
     NotExportable(tree);
   ExportElementChain chain = SplitElementChain(tree);

@@ -24,7 +24,7 @@ void fill_dict (Ztuple zv_Dict)
   Ztuple zc_t1 = ZTUPLE_INITIALIZER;
   Ztuple zc_t2 = ZTUPLE_INITIALIZER;
 
-  /* Dict.y := 'set inside' */
+  /* set_dict_tuple (Dict, ['y'], 'set inside') */
   zc_set_s(&zc_t1, "y");
   zc_set_s(&zc_t2, "set inside");
   if (zc_failed(T_set_dict_tuple(zv_Dict, zc_t1, zc_t2))) goto zc_return;
@@ -61,28 +61,28 @@ void action()
   Ztuple zc_t14 = ZTUPLE_INITIALIZER;
   Ztuple zc_t15 = ZTUPLE_INITIALIZER;
 
-  /* D := dict{a: 1, b: 'two'} */
-  if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
-  zc_set_s(&zc_t2, "a");
-  zc_set_i(&zc_t3, 1LL);
-  if (zc_failed(T_set_dict_tuple(zc_t1, zc_t2, zc_t3))) goto zc_return;
-  zc_set_s(&zc_t4, "b");
-  zc_set_s(&zc_t5, "two");
-  if (zc_failed(T_set_dict_tuple(zc_t1, zc_t4, zc_t5))) goto zc_return;
-  if (zc_failed(zc_copy(zc_t1, &zv_D))) goto zc_return;
+  /* create_dict (D) */
+  if (zc_failed(T_create_dict(&zv_D))) goto zc_return;
+  /* set_dict_tuple (D, ['a'], 1) */
+  zc_set_s(&zc_t1, "a");
+  zc_set_i(&zc_t2, 1LL);
+  if (zc_failed(T_set_dict_tuple(zv_D, zc_t1, zc_t2))) goto zc_return;
   zc_clear(&zc_t1);
   zc_clear(&zc_t2);
-  zc_clear(&zc_t3);
-  zc_clear(&zc_t4);
-  zc_clear(&zc_t5);
+  /* set_dict_tuple (D, ['b'], 'two') */
+  zc_set_s(&zc_t1, "b");
+  zc_set_s(&zc_t2, "two");
+  if (zc_failed(T_set_dict_tuple(zv_D, zc_t1, zc_t2))) goto zc_return;
+  zc_clear(&zc_t1);
+  zc_clear(&zc_t2);
   /* K := 'c' */
   zc_set_s(&zv_K, "c");
-  /* D.[K] := [3, 4] */
+  /* set_dict_tuple (D, K, [3, 4]) */
   zc_set_i(&zc_t1, 3LL);
   F_set_i(&zc_t1, 4LL, 1);
   if (zc_failed(T_set_dict_tuple(zv_D, zv_K, zc_t1))) goto zc_return;
   zc_clear(&zc_t1);
-  /* D.a := D.a + 10 */
+  /* set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10) */
   zc_set_s(&zc_t1, "a");
   zc_set_s(&zc_t4, "a");
   if (zc_failed(T_get_dict_tuple(zv_D, zc_t4, &zc_t3))) goto zc_return;
@@ -94,11 +94,9 @@ void action()
   zc_clear(&zc_t3);
   zc_clear(&zc_t4);
   zc_clear(&zc_t5);
-  /* E := dict{} */
-  if (zc_failed(T_create_dict(&zc_t1))) goto zc_return;
-  if (zc_failed(zc_copy(zc_t1, &zv_E))) goto zc_return;
-  zc_clear(&zc_t1);
-  /* E.x := |D.[K]| */
+  /* create_dict (E) */
+  if (zc_failed(T_create_dict(&zv_E))) goto zc_return;
+  /* set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|) */
   zc_set_s(&zc_t1, "x");
   if (zc_failed(T_get_dict_tuple(zv_D, zv_K, &zc_t3))) goto zc_return;
   if (zc_failed(T_tuple_length(zc_t3, &zc_t2))) goto zc_return;
@@ -109,7 +107,7 @@ void action()
   /* fill_dict (E) */
   fill_dict(zv_E);
   if (zc_error_pending()) goto zc_return;
-  /* write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup') */
+  /* write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup') */
   zc_set_s(&zc_t6, "a");
   if (zc_failed(T_get_dict_tuple(zv_D, zc_t6, &zc_t5))) goto zc_return;
   zc_set_s(&zc_t8, "b");

@@ -90,7 +90,8 @@ void action()
     }
   } }
   // write_tuple ([S, W, N, C, I, K], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_S, zv_W), zv_N), zv_C), zv_I), zv_K), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_S, zv_W), zv_N), zv_C), zv_I), zv_K),
+      ZTuple("result.tup"));
 }
 
 

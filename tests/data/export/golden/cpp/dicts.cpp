@@ -24,7 +24,7 @@ void fill_dict (ZTuple zv_Dict);
 void fill_dict (ZTuple zv_Dict)
 {
 
-  // Dict.y := 'set inside'
+  // set_dict_tuple (Dict, ['y'], 'set inside')
   SetDictTuple(zv_Dict, ZTuple("y"), ZTuple("set inside"));
 }
 
@@ -36,22 +36,27 @@ void action()
   // Local control variables
   ZTuple  zv_D, zv_K, zv_E;
 
-  // D := dict{a: 1, b: 'two'}
-  zv_D = ZDictWith(ZDictWith(ZDictNew(), ZTuple("a"), ZTuple(1LL)), ZTuple("b"), ZTuple("two"));
+  // create_dict (D)
+  CreateDict(&zv_D);
+  // set_dict_tuple (D, ['a'], 1)
+  SetDictTuple(zv_D, ZTuple("a"), ZTuple(1LL));
+  // set_dict_tuple (D, ['b'], 'two')
+  SetDictTuple(zv_D, ZTuple("b"), ZTuple("two"));
   // K := 'c'
   zv_K = ZTuple("c");
-  // D.[K] := [3, 4]
+  // set_dict_tuple (D, K, [3, 4])
   SetDictTuple(zv_D, zv_K, ZTuple(3LL).Append(ZTuple(4LL)));
-  // D.a := D.a + 10
+  // set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10)
   SetDictTuple(zv_D, ZTuple("a"), TupleAdd(ZDictGet(zv_D, ZTuple("a")), ZTuple(10LL)));
-  // E := dict{}
-  zv_E = ZDictNew();
-  // E.x := |D.[K]|
+  // create_dict (E)
+  CreateDict(&zv_E);
+  // set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|)
   SetDictTuple(zv_E, ZTuple("x"), TupleLength(ZDictGet(zv_D, zv_K)));
   // fill_dict (E)
   fill_dict(zv_E);
-  // write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(ZDictGet(zv_D, ZTuple("a")), ZDictGet(zv_D, ZTuple("b"))), ZDictGet(zv_D, ZTuple("c"))), ZDictGet(zv_E, ZTuple("x"))), ZDictGet(zv_E, ZTuple("y"))), ZTuple("result.tup"));
+  // write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(ZDictGet(zv_D, ZTuple("a")), ZDictGet(zv_D, ZTuple("b"))), ZDictGet(zv_D, ZTuple("c"))), ZDictGet(zv_E, ZTuple("x"))), ZDictGet(zv_E, ZTuple("y"))),
+      ZTuple("result.tup"));
 }
 
 

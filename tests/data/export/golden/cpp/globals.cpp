@@ -89,7 +89,8 @@ void action()
   // area_center (Shape, Area, Row, Col)
   AreaCenter(Shape, &zv_Area, &zv_Row, &zv_Col);
   // write_tuple ([Counter, Area, Row, Col], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(Counter, zv_Area), zv_Row), zv_Col), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(Counter, zv_Area), zv_Row), zv_Col),
+      ZTuple("result.tup"));
 }
 
 

@@ -112,7 +112,8 @@ void action()
   // par_join (T4)
   ZParJoin(zv_T4);
   // write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Y, zv_Z), zv_Area), zv_Row), zv_Col), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Y, zv_Z), zv_Area), zv_Row), zv_Col),
+      ZTuple("result.tup"));
 }
 
 

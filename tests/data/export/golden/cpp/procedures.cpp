@@ -83,7 +83,8 @@ void action()
   // twice (W, Out)
   twice(zv_W, &zv_Out);
   // write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Area, zv_Scaled), zv_V), zv_W), zv_Out), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Area, zv_Scaled), zv_V), zv_W), zv_Out),
+      ZTuple("result.tup"));
 }
 
 

@@ -41,7 +41,8 @@ void action()
   // smallest_rectangle1 (Bright, R1, C1, R2, C2)
   SmallestRectangle1(zo_Bright, &zv_R1, &zv_C1, &zv_R2, &zv_C2);
   // write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Number, zv_Area), zv_Row), zv_Column), zv_R1), zv_C1), zv_R2), zv_C2), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_Number, zv_Area), zv_Row), zv_Column), zv_R1), zv_C1), zv_R2), zv_C2),
+      ZTuple("result.tup"));
 }
 
 

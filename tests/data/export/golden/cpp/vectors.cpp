@@ -116,7 +116,8 @@ void action()
   // Z := V.length()
   zv_Z = zvec_V.Length(ZPath());
   // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
-  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_W, zv_N), zv_X), zv_L), zvec_V2.T(ZPath(ZTuple(0LL)))), zvec_V2.T(ZPath(ZTuple(3LL)))), zv_A), zv_A0), zv_S), zv_K), zv_K0), zv_K1), zv_Z), zvec_M2.T(ZPath(ZTuple(2LL), ZTuple(1LL)))), ZTuple("result.tup"));
+  WriteTuple(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(TupleConcat(zv_W, zv_N), zv_X), zv_L), zvec_V2.T(ZPath(ZTuple(0LL)))), zvec_V2.T(ZPath(ZTuple(3LL)))), zv_A), zv_A0), zv_S), zv_K), zv_K0), zv_K1), zv_Z), zvec_M2.T(ZPath(ZTuple(2LL), ZTuple(1LL)))),
+      ZTuple("result.tup"));
 }
 
 
