@@ -73,6 +73,9 @@ ZuiExecEngineAsyncHelper::~ZuiExecEngineAsyncHelper() {
         owner->CallStopHook(true);
     }
   }
+  // Joins with the thread's last writes for the race checker too, which
+  // does not see into the wait above.
+  (void)finished.load(std::memory_order_acquire);
 }
 
 void ZuiExecEngineAsyncHelper::StoreCommand(ZuiExecInstCommand *command) {
@@ -144,6 +147,7 @@ void ZuiExecEngineAsyncHelper::run() {
     }
     CarryOut(command.get());
   }
+  finished.store(true, std::memory_order_release);
 }
 
 void ZuiExecEngineAsyncHelper::StopAndWait(bool hard) {

@@ -62,6 +62,7 @@ private:
   std::atomic<bool> keepRunning{true};
   // Read by the stop predicate on this thread, written on the GUI thread.
   std::atomic<bool> stopWaiting{false};
+  std::atomic<bool> finished{false};
   std::unique_ptr<ZuiExecInstCommand> pending;
   ZbWaitCondition wakeup;
   ZbWaitConditionEval stopped;

@@ -52,49 +52,6 @@ QString FillArguments(QString text, const std::vector<std::string> &arguments) {
 }
 } // namespace
 
-QVariant TupleToVariant(const ZenTuple &tuple) {
-  QVariantList list;
-  for (Zlong i = 0; i < tuple.length; ++i) {
-    const int type = tuple.type == Z_TYPE_MIXED ? tuple.GetElemType(i) : tuple.type;
-    list.append(type);
-    if (type == Z_TYPE_INT)
-      list.append(QVariant(qlonglong(tuple.GetL(i))));
-    else if (type == Z_TYPE_REAL)
-      list.append(tuple.GetD(i));
-    else if (type == Z_TYPE_STRING)
-      list.append(QString::fromUtf8(tuple.GetS(i)));
-    else
-      list.append(QString("-"));
-  }
-  return list;
-}
-
-Zlong ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
-  QVariantList entries;
-  if (value.type() == QVariant::StringList) {
-    for (const QString &text : value.toStringList())
-      entries.append(text);
-  } else if (value.type() == QVariant::List) {
-    entries = value.toList();
-  } else {
-    tuple = ZenTuple();
-    return 0;
-  }
-  const Zlong n = entries.size() / 2;
-  tuple.Resize(n);
-  for (Zlong i = 0; i < n; ++i) {
-    const int type = entries[int(2 * i)].toString().toInt();
-    const QVariant &element = entries[int(2 * i + 1)];
-    if (type == Z_TYPE_INT)
-      tuple.SetI(i, element.toString().toLongLong());
-    else if (type == Z_TYPE_REAL)
-      tuple.SetD(i, element.toString().toDouble());
-    else if (type == Z_TYPE_STRING)
-      tuple.SetS(i, element.toString().toUtf8().constData());
-  }
-  return n;
-}
-
 double FloorByMagnitude(double x) { return std::floor(x * Scale(x)) / Scale(x); }
 double CeilByMagnitude(double x) { return std::ceil(x * Scale(x)) / Scale(x); }
 

@@ -9,6 +9,9 @@
 #ifndef ZEPH_IDE_GUI_ZUICONVERT_H
 #define ZEPH_IDE_GUI_ZUICONVERT_H
 
+// Tuples in settings values (TupleToVariant, ReadTupleFromVariant) have one
+// implementation, with the settings store.
+#include "infra/settings/ZuiSettingTuple.h"
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -26,12 +29,6 @@ class QAction;
 class QObject;
 class ZenTuple;
 
-/// A (type, value) pair per element; handles and undefined values as "-".
-QVariant TupleToVariant(const ZenTuple &tuple);
-/// The element count written. Integers are read as 64-bit numbers in both
-/// forms: settings files give string lists back, and large values must
-/// survive that.
-Zlong ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
 
 double FloorByMagnitude(double x);
 double CeilByMagnitude(double x);

@@ -62,7 +62,7 @@ QVariant TupleToVariant(const ZenTuple &tuple) {
   return list;
 }
 
-void ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
+long long ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
   if (value.userType() == QMetaType::QStringList) {
     ReadPairs(
         value.toStringList(), tuple,
@@ -78,4 +78,5 @@ void ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple) {
   } else {
     tuple.Resize(0);
   }
+  return tuple.Length();
 }

@@ -15,7 +15,7 @@ class ZenTuple;
 
 QVariant TupleToVariant(const ZenTuple &tuple);
 /// A text list (as INI files return lists) or a list of variants; any other
-/// value gives an empty tuple.
-void ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
+/// value gives an empty tuple. Returns the number of elements.
+long long ReadTupleFromVariant(const QVariant &value, ZenTuple &tuple);
 
 #endif
