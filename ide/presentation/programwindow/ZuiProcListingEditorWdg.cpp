@@ -191,12 +191,11 @@ void ZuiProcListingEditorWdg::Rebuild() {
     const int lines = CountTextLines(text);
     whole += text;
     whole += QLatin1Char('\n');
-    ZuiEditorTextBlock *block =
-        sourceCode->AppendBlock(ZuiEditorTextBlock(position, text.length(), textLine, lines, line));
-    MarkBlockForHighlight(block);
+    sourceCode->AppendBlock(ZuiEditorTextBlock(position, text.length(), textLine, lines, line));
     textLine += lines;
     position += text.length() + 1;
   }
+  MarkAllBlocks();
   if (whole.endsWith(QLatin1Char('\n')))
     whole.chop(1);
   {
@@ -216,8 +215,10 @@ void ZuiProcListingEditorWdg::Rebuild() {
 }
 
 void ZuiProcListingEditorWdg::MarkAllBlocks() {
-  for (const auto &block : sourceCode->GetBlocks())
-    MarkBlockForHighlight(block.get());
+  // Every block: a flag instead of one reference per block, which a long
+  // listing would pay for on every refresh.
+  highlightAll = true;
+  toHighlight.clear();
 }
 
 void ZuiProcListingEditorWdg::ShowLockedView() {
@@ -294,6 +295,7 @@ void ZuiProcListingEditorWdg::ActivateListingSlot() {
 void ZuiProcListingEditorWdg::HighlightTextBlocksSlot() {
   // The formatting of lines by their kind comes with the editing share of
   // the listing; the set only has to forget what it was asked for.
+  highlightAll = false;
   toHighlight.clear();
 }
 
@@ -485,7 +487,7 @@ QString ZuiProcListingEditorWdg::GetText(int position, int length) {
 }
 
 void ZuiProcListingEditorWdg::MarkBlockForHighlight(ZuiEditorTextBlock *block) {
-  if (!block)
+  if (!block || highlightAll)
     return;
   auto &entry = toHighlight[block];
   if (!entry || entry->IsNull())

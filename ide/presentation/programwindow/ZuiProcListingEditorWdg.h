@@ -86,6 +86,10 @@ public:
   void ClearCursorLineFormat();
   void ClearLineFormats(int from, int to);
   int GetLastCursorPosition() const { return lastCursorPosition; }
+  /// Blocks waiting for their formatting; -1 for all of them.
+  int GetHighlightCount() const {
+    return highlightAll ? -1 : static_cast<int>(toHighlight.size());
+  }
   int GetCursorBlock() const { return cursorBlock; }
 
   void ScrollToLine(int lineIndex, int hint, bool force);
@@ -151,6 +155,7 @@ private:
   // Blocks whose formatting must be redone, by address; a block that dies
   // leaves an empty reference.
   std::map<ZuiEditorTextBlock *, std::unique_ptr<ZbAutoRefPtr<ZuiEditorTextBlock>>> toHighlight;
+  bool highlightAll = false;
   int lastCursorPosition = -1;
   bool displaySuppressed = false;
   int lineHeight = -1;

@@ -196,6 +196,16 @@ TEST_F(ListingEditorTest, DarkBackgroundsGetWhiteTextAndSwappedHighlight) {
   SetListingColor(10, saved);
 }
 
+TEST_F(ListingEditorTest, HighlightRequestsAreHandledOnceTheEventLoopRuns) {
+  Write({"A := 1", "B := 2"});
+  Open();
+  EXPECT_EQ(editor->GetHighlightCount(), -1); // every block after a rebuild
+  ASSERT_TRUE(WaitUntil([&] { return editor->GetHighlightCount() == 0; }));
+  editor->MarkBlockForHighlight(editor->GetSourceCode()->BlockOfLine(1));
+  editor->MarkBlockForHighlight(editor->GetSourceCode()->BlockOfLine(1));
+  EXPECT_EQ(editor->GetHighlightCount(), 1);
+}
+
 TEST(EditorTraceRing, KeepsTheNewestEntriesUpToItsCapacity) {
   ZuiEditorTraceRing none(0);
   none.Append("a");
