@@ -6,6 +6,7 @@
 #include "execution/ZuiSyncToGuiSubscription.h"
 #include "gui/ZuiExternProcLink.h"
 #include "gui/ZuiGlobal.h"
+#include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
@@ -64,12 +65,16 @@ ZuiExecMngr::ZuiExecMngr(QWidget *mainWindow) : owner(mainWindow) {
   // reported, unless the user suppressed these reports.
   ZenExecInst::SetReportCaughtExceptions(!ReadBoolSetting("ExpUserSuppressErrMsgBox", false));
   InstallExecLink();
+  ZuiGlobalSettingsImpl::GetHooks().setUpdateWinSingleStep = [this](int mode) {
+    SetUpdateWinSingleStep(mode);
+  };
 }
 
 ZuiExecMngr::~ZuiExecMngr() {
   if (g_instance == this)
     g_instance = nullptr;
   ExecLink() = {};
+  ZuiGlobalSettingsImpl::GetHooks().setUpdateWinSingleStep = nullptr;
   // Handovers of engine events that are still under way find the
   // subscriber disabled and return at once, so that the execution thread
   // and the engine threads can end while the thread is joined.

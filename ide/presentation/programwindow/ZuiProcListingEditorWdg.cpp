@@ -13,10 +13,17 @@
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProcSourceCode.h"
 #include "programwindow/ZuiTextEdit.h"
+#include "codemodel/externproc/ZenProcLibrary.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "themes/ZuiTheme.h"
+#include "themes/ZuiThemeManager.h"
+#include "widgets/ZuiMessageBox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <list>
 
 namespace {
 const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
@@ -68,6 +76,8 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   connect(sourceCode.get(), &ZuiProcSourceCode::DoHighlightTextBlocks, this,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   form->SetupUi(this);
+  connect(form->ButtonPassword, &QPushButton::clicked, this,
+          &ZuiProcListingEditorWdg::PasswordClicked);
   sourceCode->SetConsistencyCheck(SettingOr("DbgCheckTextBlocksConsistency", false).toBool());
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
@@ -222,10 +232,92 @@ void ZuiProcListingEditorWdg::MarkAllBlocks() {
 }
 
 void ZuiProcListingEditorWdg::ShowLockedView() {
+  form->FrameLockedProc->show();
   form->FrameListing->hide();
   form->FrameSubthreadInfo->hide();
-  form->FrameLockedProc->show();
+  std::list<ZenProcLine *> invalid, unresolved;
+  procedure->CollectInvalidLines(invalid, unresolved, false);
+  if (invalid.empty() && unresolved.empty()) {
+    form->LabelLockedProcWarning->hide();
+  } else {
+    QString text = tr("This procedure has unresolved or invalid references to operators or other "
+                      "procedures!\nAn operator call may become invalid if the interface of the "
+                      "referred operator or procedure changed.\nUnresolved references can be "
+                      "caused by missing directories in the list of external procedure "
+                      "paths.\n\nIn all likelihood, the procedure will not work properly.\n\n");
+    // Each called procedure once, as invalid before unresolved; calls of
+    // library operators are not listed.
+    QSet<QString> listed;
+    const auto list = [&](const std::list<ZenProcLine *> &lines, const QString &word) {
+      for (ZenProcLine *line : lines) {
+        const QString name = QString::fromStdString(line->GetOperatorName());
+        if (line->GetLineKind() != 1 || listed.contains(name))
+          continue;
+        listed.insert(name);
+        text += name + QStringLiteral(" (%1)\n").arg(word);
+      }
+    };
+    list(invalid, tr("invalid"));
+    list(unresolved, tr("unresolved"));
+    form->LabelLockedProcWarning->setText(text);
+    form->LabelLockedProcWarning->show();
+  }
+  form->ButtonPassword->setIcon(ZuiThemeManager::GetProcedureIcon(*procedure, false, 0));
+  form->ButtonPassword->setFocus();
   listingShown = true;
+}
+
+namespace {
+bool AskPasswordByInputDialog(QWidget *parent, int, const QString &message, QString &password) {
+  bool ok = false;
+  const QString label =
+      message.isEmpty() ? ZuiProcListingEditorWdg::tr("Password") : message;
+  password = QInputDialog::getText(parent, ZuiProcListingEditorWdg::tr("Password"), label,
+                                   QLineEdit::Password, QString(), &ok);
+  return ok;
+}
+
+ZuiProcListingEditorWdg::PasswordAsker &Asker() {
+  static ZuiProcListingEditorWdg::PasswordAsker asker = AskPasswordByInputDialog;
+  return asker;
+}
+} // namespace
+
+void ZuiProcListingEditorWdg::SetPasswordAsker(PasswordAsker asker) {
+  Asker() = asker ? std::move(asker) : PasswordAsker(AskPasswordByInputDialog);
+}
+
+void ZuiProcListingEditorWdg::PasswordClicked() {
+  if (!procedure)
+    return;
+  ZenProgram *program = procedure->GetProgram();
+  ZenProcLibrary *library = procedure->GetLibrary();
+  int scope = UnlockProcedure;
+  if (program && program->IsProtectionLocked())
+    scope = UnlockProgram;
+  else if (library && library->IsLocked())
+    scope = UnlockLibrary;
+  QString message;
+  for (;;) {
+    QString password;
+    if (!Asker()(this, scope, message, password))
+      return;
+    const std::string text = password.toStdString();
+    const int stayed = scope == UnlockProgram   ? program->Unlock(text, true)
+                       : scope == UnlockLibrary ? library->Unlock(text, true)
+                                                : procedure->Unlock(text, true);
+    if (stayed == 0)
+      return;
+    if (scope != UnlockProcedure && stayed > 0) {
+      ZuiMessageBox::Information(
+          this, tr("The unlock failed for '%1' procedures. Please unlock separately").arg(stayed),
+          QString(), {});
+      return;
+    }
+    // A wrong password, for a procedure and (-1) for a whole program or
+    // library alike: ask again.
+    message = tr("The password you entered was wrong. Please try again");
+  }
 }
 
 bool ZuiProcListingEditorWdg::IsSubThreadCall(ZenProcCall *call) const {

@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -57,6 +58,15 @@ public:
 
   /// Why the program cannot be changed from the listing.
   static QString ReadOnlyReason();
+
+  /// Scopes of unlocking a locked procedure.
+  enum UnlockScope : int { UnlockProcedure = 0, UnlockProgram = 1, UnlockLibrary = 2 };
+  /// Asks for a password: false when cancelled. `message` is empty at the
+  /// first question and says what went wrong at a repeated one.
+  using PasswordAsker =
+      std::function<bool(QWidget *parent, int scope, const QString &message, QString &password)>;
+  /// Replaces the password question (tests; the protected-procedure dialogs).
+  static void SetPasswordAsker(PasswordAsker asker);
 
   ZbPublisher &GetPublisher() { return publisher; }
   ZenProcedure *GetProcedure() const { return procedure; }
@@ -123,6 +133,7 @@ signals:
   void DoHighlightTextBlocks();
 
 public slots:
+  void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();
   void DisplayListingSlot(int reasons);

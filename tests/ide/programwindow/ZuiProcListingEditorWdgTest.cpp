@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,106 @@ TEST_F(ListingEditorTest, ALockedProcedureShowsTheLockedView) {
   EXPECT_FALSE(editor->GetForm()->FrameListing->isVisible());
   EXPECT_EQ(editor->GetText(0, 3), QString());
   EXPECT_EQ(editor->GetForm()->LabelLockedProc->text(), QStringLiteral("This procedure is locked!"));
+}
+
+/// A locked procedure, the password questions asked and their answers.
+class LockedListingTest : public ListingEditorTest {
+protected:
+  void SetUp() override {
+    ListingEditorTest::SetUp();
+    helper = program->AddProcedure("helper");
+    Write({"A := 1"}, helper);
+    ZuiProcListingEditorWdg::SetPasswordAsker(
+        [this](QWidget *, int scope, const QString &message, QString &password) {
+          scopes.push_back(scope);
+          messages.push_back(message);
+          if (answers.empty())
+            return false;
+          password = answers.front();
+          answers.erase(answers.begin());
+          return true;
+        });
+  }
+  void TearDown() override {
+    ZuiProcListingEditorWdg::SetPasswordAsker(nullptr);
+    ListingEditorTest::TearDown();
+  }
+  void Lock(ZenProcedure *proc) {
+    ASSERT_EQ(proc->SetPassword("secret", false), 0);
+    ASSERT_EQ(proc->Lock(false), 0);
+    ASSERT_TRUE(proc->IsLocked());
+  }
+  QString Warning() {
+    QLabel *label = editor->GetForm()->LabelLockedProcWarning;
+    return label->isVisibleTo(editor.get()) ? label->text() : QString();
+  }
+
+  ZenProcedure *helper = nullptr;
+  std::vector<QString> answers;
+  std::vector<int> scopes;
+  std::vector<QString> messages;
+};
+
+TEST_F(LockedListingTest, ALockedProcedureWithoutBrokenCallsShowsNoWarning) {
+  Lock(helper);
+  Open(helper);
+  EXPECT_TRUE(editor->GetForm()->FrameLockedProc->isVisibleTo(editor.get()));
+  EXPECT_TRUE(Warning().isEmpty());
+}
+
+TEST_F(LockedListingTest, BrokenProcedureCallsAreListedOnceAndOperatorsNever) {
+  ZenProcedure *callee = program->AddProcedure("callee");
+  for (const char *text : {"missing_proc (A)", "missing_proc (B)", "callee (1, 2, 3)",
+                           "threshold (X)"})
+    helper->AddLineFromText(text, 0);
+  helper->GetBody()->LinkControlFlow(false, true);
+  ASSERT_NE(callee, nullptr);
+  Lock(helper);
+  Open(helper);
+  const QString warning = Warning();
+  ASSERT_FALSE(warning.isEmpty());
+  EXPECT_TRUE(warning.startsWith("This procedure has unresolved or invalid references"));
+  EXPECT_EQ(warning.count("missing_proc ("), 1) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("missing_proc (unresolved)\n")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("callee (invalid)\n")) << warning.toStdString();
+  EXPECT_FALSE(warning.contains("threshold")) << warning.toStdString();
+}
+
+TEST_F(LockedListingTest, AWrongPasswordIsAskedAgainAndTheRightOneUnlocks) {
+  Lock(helper);
+  Open(helper);
+  editor->show();
+  answers = {"wrong", "secret"};
+  editor->GetForm()->ButtonPassword->click();
+  EXPECT_EQ(messages, (std::vector<QString>{
+                          "", "The password you entered was wrong. Please try again"}));
+  EXPECT_EQ(scopes, (std::vector<int>{0, 0}));
+  EXPECT_FALSE(helper->IsLocked());
+  ASSERT_TRUE(WaitUntil([&] { return editor->GetForm()->FrameListing->isVisible(); }));
+  EXPECT_FALSE(editor->GetForm()->FrameLockedProc->isVisible());
+  EXPECT_EQ(Text(), QStringLiteral("A := 1"));
+}
+
+TEST_F(LockedListingTest, CancellingLeavesTheProcedureLocked) {
+  Lock(helper);
+  Open(helper);
+  editor->GetForm()->ButtonPassword->click();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(helper->IsLocked());
+  EXPECT_TRUE(editor->GetForm()->FrameLockedProc->isVisibleTo(editor.get()));
+}
+
+TEST_F(LockedListingTest, AWrongPasswordForTheWholeProgramIsAskedAgain) {
+  ASSERT_EQ(program->Protect("secret", false), 0);
+  ASSERT_EQ(program->Lock(false), 0);
+  ASSERT_TRUE(mainProc->IsLocked());
+  Open();
+  answers = {"wrong"};
+  editor->GetForm()->ButtonPassword->click();
+  // The second question comes with the reason; it is cancelled.
+  EXPECT_EQ(scopes, (std::vector<int>{1, 1}));
+  EXPECT_EQ(messages.back(), "The password you entered was wrong. Please try again");
+  EXPECT_TRUE(mainProc->IsLocked());
 }
 
 TEST_F(ListingEditorTest, TextRangesComeBackWithLineFeeds) {
