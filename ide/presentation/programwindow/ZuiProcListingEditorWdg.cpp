@@ -88,6 +88,15 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   form->ProcLineSplitter->setHandleWidth(4);
   form->ProcLineSplitter->setStretchFactor(0, 1);
   form->ProcLineSplitter->setStretchFactor(1, 0);
+  // The profiler column starts narrow; the text takes the rest.
+  form->ProcLineSplitter->setSizes({width(), 100});
+  // The form's scroll bar below all three columns stands for the text's own.
+  QScrollBar *textBar = form->ProcLines->horizontalScrollBar();
+  QScrollBar *formBar = form->horizontalScrollBar;
+  form->ProcLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(textBar, &QScrollBar::rangeChanged, formBar, &QScrollBar::setRange);
+  connect(textBar, &QScrollBar::valueChanged, formBar, &QScrollBar::setValue);
+  connect(formBar, &QScrollBar::valueChanged, textBar, &QScrollBar::setValue);
   connect(this, &ZuiProcListingEditorWdg::DoHighlightTextBlocks, this,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   connect(this, &ZuiProcListingEditorWdg::ScrollToSignal, this,

@@ -182,5 +182,6 @@ std::vector<ZuiGalleryScene> GalleryScenes() {
   return {{"message_dialog", MessageDialogScene},
           {"message_box", MessageBoxScene},
           {"file_dialog", FileDialogScene},
-          {"widgets", WidgetSetScene}};
+          {"widgets", WidgetSetScene},
+          {"listing_example", ListingScene}};
 }

@@ -20,7 +20,9 @@ struct ZuiGalleryScene {
   std::function<std::unique_ptr<QWidget>(const QString &imageDir)> build;
 };
 
-/// The message dialog, a message box, the image file dialog and a widget set.
+/// The message dialog, a message box, the image file dialog, a widget set
+/// and the listing of an example program.
 std::vector<ZuiGalleryScene> GalleryScenes();
+std::unique_ptr<QWidget> ListingScene(const QString &imageDir);
 
 #endif
