@@ -143,6 +143,15 @@ void ZuiExecMngr::SetExecInst(ZenExecInst *instance) {
   new ZuiSyncToGuiSubscription<ZuiExecMngr, ZbObjChangeContext<ZenExecInst>>(
       &main->GetChangePublisher(), this, &ZuiExecMngr::OnExecutionEvent, &instanceSubscriber,
       &handoversInFlight);
+  using Plain = ZuiSyncToGuiSubscription<ZuiExecMngr, ZbChangeContext>;
+  new Plain(&main->GetExecutionPublisher(), this, &ZuiExecMngr::OnExecutionContext,
+            &instanceSubscriber, &handoversInFlight);
+  new Plain(&main->GetExceptionPublisher(), this, &ZuiExecMngr::OnExceptionContext,
+            &instanceSubscriber, &handoversInFlight);
+  new Plain(&main->GetDeadLockPublisher(), this, &ZuiExecMngr::ShowDeadlockDialog,
+            &instanceSubscriber, &handoversInFlight);
+  new Plain(&main->GetJitCompilerPublisher(), this, &ZuiExecMngr::ShowJitMessage,
+            &instanceSubscriber, &handoversInFlight);
 }
 
 // Running --------------------------------------------------------------------
@@ -253,9 +262,13 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
   case 1001:
     ZuiSettings::MainQSettings::HoldSync();
     running.store(true);
+    if (hooks.runStarted)
+      hooks.runStarted(instance);
     break;
   case 1002:
     running.store(false);
+    if (hooks.runEnded)
+      hooks.runEnded(instance);
     // The end of the run is always passed on: a waiting stop and the file
     // trackers rely on HasStopped even when showing the stop fails.
     if (actProc && instance->GetStopMode() < ZenExecInst::StopAbort) {
@@ -270,10 +283,26 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
     emit HasStopped();
     break;
   case 1003:
+    if (hooks.showWaitForStop)
+      hooks.showWaitForStop();
     CallStopHook(context->GetValue() != ZenExecInst::StopUser);
     break;
   case 1004:
     execThread->ResetStopWait();
+    if (hooks.showRunning)
+      hooks.showRunning(instance);
+    break;
+  case 1011:
+    if (hooks.closeMainWindow)
+      hooks.closeMainWindow();
+    break;
+  case 1021:
+    if (hooks.threadStarted)
+      hooks.threadStarted(instance);
+    break;
+  case 1022:
+    if (hooks.threadEnded)
+      hooks.threadEnded(instance);
     break;
   case 1010:
   case 1012:
@@ -290,6 +319,8 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
   case 1026:
     if (ZenExecInstMain *main = AsMain(currentInstance.get()))
       updatePc = main->GetUpdatePc();
+    if (!updatePc && IsRunning() && hooks.refreshProgramCounters)
+      hooks.refreshProgramCounters();
     break;
   default:
     break;

@@ -16,12 +16,16 @@
 #include "infra/notify/ZbSubscriber.h"
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 class QWidget;
+class ZbException;
+class ZenProcLine;
 class ZenExecInst;
 class ZenProcCall;
 class ZenProcedure;
@@ -37,6 +41,29 @@ public:
     ChangeWindowContextMenu = 2002,
     ChangeWindowMouseWheel = 2003,
     ChangeWindowToolTip = 2004,
+  };
+
+  /// What the manager reaches of the main window and its views; empty
+  /// hooks do nothing. The main window fills them when it makes the manager.
+  struct Hooks {
+    /// A run starts (event 1001) and ends (1002) in the instance.
+    std::function<void(ZenExecInst *)> runStarted;
+    std::function<void(ZenExecInst *)> runEnded;
+    /// The status bar: waiting for the stop (1003), running (1004), a text.
+    std::function<void()> showWaitForStop;
+    std::function<void(ZenExecInst *)> showRunning;
+    std::function<void(const QString &)> showStatusMessage;
+    /// Event 1011: the program asks to close the environment.
+    std::function<void()> closeMainWindow;
+    /// An interpreter thread starts (1021) or ends (1022).
+    std::function<void(ZenExecInst *)> threadStarted;
+    std::function<void(ZenExecInst *)> threadEnded;
+    std::function<void()> refreshProgramCounters;
+    /// Marks the parameter of `line` that an error concerns (kind and index
+    /// of the parameter; -1 and -1 for the whole line).
+    std::function<void(ZenProcLine *, int kind, int index)> markErrorParam;
+    /// Parent of the questions during a run.
+    std::function<QWidget *()> dialogParent;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -89,6 +116,7 @@ public:
   void SetUpdateWinSingleStep(int mode) { singleStepUpdateMode = mode; }
   int GetUpdateWinSingleStep() const { return singleStepUpdateMode; }
 
+  void SetHooks(Hooks hooks) { this->hooks = std::move(hooks); }
   ZbPublisher &GetPublisher() { return publisher; }
   /// Keeps the publisher of a continuous GUI job (the acquisition loop)
   /// subscribed while the job runs.
@@ -99,6 +127,17 @@ public:
 
   /// The engine's change events of an execution instance (GUI thread).
   void OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context);
+  /// An exception that stops the program (1009): logged and asked about;
+  /// the answer goes back to the engine.
+  void OnExceptionContext(ZbChangeContext *context);
+  /// True to continue in the catch block.
+  bool ShowProgramException(ZenExecInst *instance, ZbException &exception);
+  /// A par_join that waits for threads the run does not start (1023).
+  void ShowDeadlockDialog(ZbChangeContext *context);
+  /// Whether a procedure runs compiled, and why not (1092).
+  void ShowJitMessage(ZbChangeContext *context);
+  /// An invalid program line was reached (1008).
+  void OnExecutionContext(ZbChangeContext *context);
 
 signals:
   void IsAboutToStart();
@@ -111,7 +150,10 @@ private:
   void InstallExecLink();
   void OnJobChange(ZbChangeContext *) {}
 
+  QWidget *DialogParent() const;
+
   QWidget *owner;
+  Hooks hooks;
   mutable std::mutex instanceLock;
   // The current instance is not owned; the weak reference turns null when
   // the program drops it.

@@ -3,11 +3,17 @@
 // that the rest of the user interface reads.
 
 #include "exec_gui_support.h"
+#include "modal_driver.h"
 
 #include "execution/ZuiExecEngineAsyncHelper.h"
 #include "execution/ZuiExecMngr.h"
 #include "execution/ZenProcCall.h"
+#include "codemodel/procedures/compiled/ZenJitCompilerContext.h"
+#include "execution/ZenDeadLockContext.h"
 #include "infra/notify/ZbSubscriptionOC.h"
+#include "utilities/events/ZenEventLogger.h"
+
+#include <QMessageBox>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -217,6 +223,102 @@ TEST_F(ExecMngrTest, TheManagerEndsItsThreadPromptly) {
   timer.start();
   manager.reset();
   EXPECT_LT(timer.elapsed(), 2000);
+}
+
+/// Whether the event log holds an entry of `kind` with exactly `text`.
+bool Logged(int kind, const std::string &title, const std::string &text) {
+  return WaitUntil(
+      [&] {
+        for (const ZenEventLogEntry &entry : ZenEventLogger::Instance()->GetHistory())
+          if (entry.category == kind && entry.title == title && entry.description == text)
+            return true;
+        return false;
+      },
+      2000);
+}
+
+TEST_F(ExecMngrTest, AnUncaughtErrorIsReportedAndItsParameterMarked) {
+  Write({"Zero := 0", "B := 1 / Zero", "C := 3"});
+  std::vector<std::pair<int, int>> marked;
+  ZuiExecMngr::Hooks hooks;
+  hooks.markErrorParam = [&](ZenProcLine *line, int kind, int index) {
+    EXPECT_EQ(line, mainProc->GetLine(1));
+    marked.push_back({kind, index});
+  };
+  manager->SetHooks(hooks);
+  manager->SetExecInst(MainInst().get());
+  QString question;
+  AnswerNextModal([&](QDialog *dialog) -> QAbstractButton * {
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    question = box ? box->text() : QString();
+    return box ? box->button(QMessageBox::Ok) : nullptr;
+  });
+  QSignalSpy stopped(manager.get(), &ZuiExecMngr::HasStopped);
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return stopped.count() > 0; }));
+  EXPECT_TRUE(question.startsWith("Unhandled program exception")) << question.toStdString();
+  EXPECT_EQ(inst->GetStopMode(), ZenExecInst::StopException);
+  EXPECT_EQ(Value("C"), -1);
+  // The failing expression is the first control input.
+  EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{2, 0}}));
+}
+
+TEST_F(ExecMngrTest, ACaughtErrorCanContinueInTheCatchBlock) {
+  Write({"Zero := 0", "Y := 0", "try", "X := 1 / Zero", "Y := 1", "catch (E)", "Y := 2",
+         "endtry"});
+  ZenExecInst::SetReportCaughtExceptions(true);
+  manager->SetExecInst(MainInst().get());
+  AnswerNextModal([](QDialog *dialog) -> QAbstractButton * {
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    return box ? box->button(QMessageBox::Yes) : nullptr;
+  });
+  QSignalSpy stopped(manager.get(), &ZuiExecMngr::HasStopped);
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return stopped.count() > 0; }));
+  EXPECT_EQ(Value("Y"), 2);
+  EXPECT_EQ(inst->GetStopMode(), ZenExecInst::StopEnd);
+}
+
+TEST_F(ExecMngrTest, CompilerMessagesGoToTheEventLog) {
+  struct Case {
+    bool compiled;
+    std::string callee;
+    bool varBreakpoint;
+    int kind;
+    std::string text;
+  };
+  const Case cases[] = {
+      {true, "", false, -40, "Procedure p1 was JIT compiled."},
+      {false, "slow", false, -37,
+       "Procedure p2 is not JIT compiled executable, because it uses the not JIT compiled "
+       "executable procedure slow"},
+      {false, "", true, -37,
+       "Procedure p3 is not JIT compiled executable, because it contains active variable "
+       "breakpoints."},
+      {false, "", false, -37,
+       "Procedure p4 is not JIT compiled executable, because of line 7: no reason."},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const std::string name = "p" + std::to_string(++n);
+    ZenJitCompilerContext context(nullptr, name, c.compiled, c.callee, 7, "no reason",
+                                  c.varBreakpoint);
+    manager->ShowJitMessage(&context);
+    EXPECT_TRUE(Logged(c.kind, "JIT Execution", c.text)) << c.text;
+  }
+}
+
+TEST_F(ExecMngrTest, TheDeadlockQuestionStopsOrWakesTheThreads) {
+  for (bool stop : {true, false}) {
+    ZenDeadLockContext context(nullptr);
+    AnswerNextModal([stop](QDialog *dialog) -> QAbstractButton * {
+      auto *box = qobject_cast<QMessageBox *>(dialog);
+      EXPECT_EQ(box->windowTitle().contains("Deadlock by par_join Detected"), true);
+      return box->button(stop ? QMessageBox::No : QMessageBox::Yes);
+    });
+    manager->ShowDeadlockDialog(&context);
+    EXPECT_EQ(context.GetAnswer(), stop ? 1 : 0);
+  }
 }
 
 } // namespace
