@@ -280,6 +280,12 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
     }
     execThread->OnEngineStopped();
     ZuiSettings::MainQSettings::ReleaseSync();
+    try {
+      ShowVarBreakpointStop();
+    } catch (const ZbException &error) {
+      std::fprintf(stderr, "reporting the variable breakpoint failed: %s\n",
+                   error.GetText().c_str());
+    }
     emit HasStopped();
     break;
   case 1003:

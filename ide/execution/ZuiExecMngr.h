@@ -136,6 +136,9 @@ public:
   void ShowDeadlockDialog(ZbChangeContext *context);
   /// Whether a procedure runs compiled, and why not (1092).
   void ShowJitMessage(ZbChangeContext *context);
+  /// The report of a stop at a variable breakpoint (run end); empty when
+  /// the run did not stop at one.
+  QString ShowVarBreakpointStop();
   /// An invalid program line was reached (1008).
   void OnExecutionContext(ZbChangeContext *context);
 

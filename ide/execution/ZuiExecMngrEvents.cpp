@@ -7,6 +7,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/compiled/ZenJitCompilerContext.h"
 #include "execution/ZenDeadLockContext.h"
 #include "execution/ZenExceptionContext.h"
@@ -159,4 +160,61 @@ void ZuiExecMngr::OnExecutionContext(ZbChangeContext *context) {
     hooks.markErrorParam(line, -1, -1);
   if (ZuiMessageBox::AskContinueAfterInvalidLine(DialogParent(), line) != QMessageBox::Yes)
     execution->SetResult(-1);
+}
+
+namespace {
+QString ValueText(const ZenValueContainer &value) {
+  std::string text;
+  value.ToString(text, 4, true, 10, 10, "[", ", ", "]", "{ ", ", ", " }", "", 0, '\'', false, 0);
+  QString shown = QString::fromStdString(text);
+  if (shown.length() > 1024)
+    shown = shown.left(1024) + QStringLiteral("...");
+  return shown;
+}
+
+// The executable line before the call's program counter.
+ZenProcLine *LastExecutedLine(ZenProcCall *call) {
+  ZenProcedure *procedure = call->GetProcedure();
+  for (int i = call->GetCurrentLineIndex() - 1; procedure && i >= 0; --i) {
+    ZenProcLine *line = procedure->GetLine(static_cast<uint64_t>(i));
+    if (line && line->IsExecutable())
+      return line;
+  }
+  return nullptr;
+}
+} // namespace
+
+QString ZuiExecMngr::ShowVarBreakpointStop() {
+  ZenExecInst *root = GetCurrentRootInst();
+  ZenProcCall *call = root ? root->GetInnermostCall() : nullptr;
+  if (!call)
+    return QString();
+  const std::vector<ZenProcCall::VariableChange> hits = call->GetVariableChanges();
+  if (hits.empty())
+    return QString();
+  QString message;
+  if (ZenProcLine *line = LastExecutedLine(call)) {
+    message = tr("Zephrel has hit a breakpoint on a variable in line %1:\n'%2'")
+                  .arg(line->GetLineIndex(true) + 1)
+                  .arg(QString::fromStdString(line->GetText()));
+  } else {
+    message = tr("Zephrel has hit a breakpoint on a variable.");
+  }
+  for (const ZenProcCall::VariableChange &hit : hits) {
+    // A variable that has gone since is left out; the report goes on.
+    ZenVariable *variable = hit.variable.Get();
+    if (!variable)
+      continue;
+    const QString name = QString::fromStdString(variable->GetName());
+    message += QStringLiteral("\n\n");
+    if (variable->GetTypeDescr().kind == ZenVarType::KindIconic)
+      message += tr("Variable '%1' has changed its value").arg(name);
+    else
+      message += tr("Variable '%1' has changed its value from\n%2\nto\n%3")
+                     .arg(name, ValueText(hit.oldValue), ValueText(hit.newValue));
+  }
+  if (hooks.showStatusMessage)
+    hooks.showStatusMessage(message);
+  Post(ZenEventLogEntry::ExecInfo, tr("Program Execution"), message, true);
+  return message;
 }

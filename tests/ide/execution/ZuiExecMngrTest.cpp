@@ -10,6 +10,8 @@
 #include "execution/ZenProcCall.h"
 #include "codemodel/procedures/compiled/ZenJitCompilerContext.h"
 #include "execution/ZenDeadLockContext.h"
+#include "utilities/ZenTuple.h"
+#include "utilities/values/ZenValueContainer.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "utilities/events/ZenEventLogger.h"
 
@@ -306,6 +308,32 @@ TEST_F(ExecMngrTest, CompilerMessagesGoToTheEventLog) {
     manager->ShowJitMessage(&context);
     EXPECT_TRUE(Logged(c.kind, "JIT Execution", c.text)) << c.text;
   }
+}
+
+TEST_F(ExecMngrTest, AStopAtAVariableBreakpointIsReported) {
+  Write({"A := 1", "B := 2", "C := 3"});
+  QStringList shown;
+  ZuiExecMngr::Hooks hooks;
+  hooks.showStatusMessage = [&](const QString &message) { shown << message; };
+  manager->SetHooks(hooks);
+  manager->SetExecInst(MainInst().get());
+  EXPECT_TRUE(manager->ShowVarBreakpointStop().isEmpty()); // no hit, no report
+  Step(2);
+  ZenProcCall *call = inst->GetInnermostCall();
+  ZenValueContainer before, after;
+  ZenTuple one, two;
+  one.Resize(1);
+  one.SetI(0, 1);
+  two.Resize(1);
+  two.SetI(0, 2);
+  before.SetTuple(one);
+  after.SetTuple(two);
+  call->RecordVariableChange(mainProc->FindVariable("B"), before, after);
+  const QString expected = "Zephrel has hit a breakpoint on a variable in line 2:\n'B := 2'"
+                           "\n\nVariable 'B' has changed its value from\n[1]\nto\n[2]";
+  EXPECT_EQ(manager->ShowVarBreakpointStop().toStdString(), expected.toStdString());
+  EXPECT_TRUE(shown == QStringList{expected});
+  EXPECT_TRUE(Logged(-41, "Program Execution", expected.toStdString()));
 }
 
 TEST_F(ExecMngrTest, TheDeadlockQuestionStopsOrWakesTheThreads) {
