@@ -130,7 +130,7 @@ TEST_F(ExecMngrTest, AStopRequestWhileRunningRetriesTheActionOnceAfterTheStop) {
 
 TEST_F(ExecMngrTest, AStopWithWaitingReturnsOnlyWhenTheRunHasEnded) {
   StartEndlessLoop();
-  WaitUntil([] { return false; }, 50); // some rounds of the loop
+  ASSERT_TRUE(WaitUntil([&] { return inst->GetStepCount() > 20; })); // some rounds
   QSignalSpy stopped(manager.get(), &ZuiExecMngr::HasStopped);
   manager->StopExecution(false, true);
   EXPECT_FALSE(manager->IsRunning());
