@@ -2,6 +2,7 @@
 
 #include "activeproc/ZuiActProcMngr.h"
 #include "execution/ZenExecInstMain.h"
+#include "execution/ZenProcCall.h"
 #include "execution/ZuiExecEngineAsyncHelper.h"
 #include "execution/ZuiSyncToGuiSubscription.h"
 #include "gui/ZuiExternProcLink.h"
@@ -249,6 +250,17 @@ void ZuiExecMngr::DetachJob(ZbPublisher *jobPublisher) {
 
 // Execution events -------------------------------------------------------------
 
+void ZuiExecMngr::ClearVarBreakpointHits() {
+  // The hits of the last stop must not be reported again after this run.
+  ZenExecInst *root = GetCurrentRootInst();
+  ZenProcCall *call = root ? root->GetInnermostCall() : nullptr;
+  if (!call || call->GetVariableChanges().empty())
+    return;
+  call->ClearVariableChanges();
+  if (ZuiActProcMngr *actProc = ZuiActProcMngr::Instance())
+    actProc->ClearSelection();
+}
+
 void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
   std::shared_ptr<ZenExecInst> currentInstance = CurrentInstance();
   if (!currentInstance)
@@ -262,6 +274,7 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
   case 1001:
     ZuiSettings::MainQSettings::HoldSync();
     running.store(true);
+    ClearVarBreakpointHits();
     if (hooks.runStarted)
       hooks.runStarted(instance);
     break;

@@ -154,6 +154,7 @@ private:
   void OnJobChange(ZbChangeContext *) {}
 
   QWidget *DialogParent() const;
+  void ClearVarBreakpointHits();
 
   QWidget *owner;
   Hooks hooks;

@@ -38,8 +38,8 @@ ZenProcedure *ProcedureOfFile(const QString &fileName) {
 
 void PostReload(const QString &text) {
   ZenEventLogger::Instance()->Post(ZenEventLogEntry(
-      ZenEventLogEntry::FileInfo, QObject::tr("Reload").toStdString(), text.toStdString(), false,
-      false));
+      ZenEventLogEntry::FileInfo, ZuiFileChangeHandler::tr("Reload").toStdString(),
+      text.toStdString(), false, false));
 }
 
 bool IsProgramFile(const QString &file) {

@@ -334,6 +334,10 @@ TEST_F(ExecMngrTest, AStopAtAVariableBreakpointIsReported) {
   EXPECT_EQ(manager->ShowVarBreakpointStop().toStdString(), expected.toStdString());
   EXPECT_TRUE(shown == QStringList{expected});
   EXPECT_TRUE(Logged(-41, "Program Execution", expected.toStdString()));
+  // The next run starts without the old hits: its stop reports nothing.
+  Step(1);
+  EXPECT_EQ(shown.size(), 1);
+  EXPECT_TRUE(inst->GetInnermostCall()->GetVariableChanges().empty());
 }
 
 TEST_F(ExecMngrTest, TheDeadlockQuestionStopsOrWakesTheThreads) {
