@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the shared user interface: builds the gallery program and runs
 # it under Xvfb, which writes one PNG per scene and theme into build/screens/
-# (message dialog, message box, image file dialog, widget set; light and dark).
+# (message dialog, message box, image file dialog, widget set, the listing of
+# an example program; light and dark).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
