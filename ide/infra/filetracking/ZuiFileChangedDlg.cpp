@@ -67,11 +67,20 @@ ZuiFileChangedDlg::ZuiFileChangedDlg(ZuiFileChangeHandler *handler, QWidget *par
 
 ZuiFileChangedDlg::~ZuiFileChangedDlg() {
   // Closing in any other way than "Reload All" keeps the versions in memory.
-  if (handler)
+  if (handler && !answered)
     IgnoreSlot();
 }
 
+void ZuiFileChangedDlg::Forget() {
+  answered = true;
+  // A later report may have opened the next dialog already.
+  if (handler->GetDialog() == this)
+    handler->ForgetDialog();
+}
+
 void ZuiFileChangedDlg::DispChangedFilesSlot() {
+  if (!handler)
+    return;
   QString text;
   for (const QString &file : handler->GetPending())
     text += file + (handler->IsFileModified(file) ? QStringLiteral("*") : QString()) + '\n';
@@ -79,15 +88,19 @@ void ZuiFileChangedDlg::DispChangedFilesSlot() {
 }
 
 void ZuiFileChangedDlg::ReloadAllSlot() {
+  if (!handler || answered)
+    return;
   handler->ReloadChangedFiles();
-  handler->ForgetDialog();
+  Forget();
   accept();
 }
 
 void ZuiFileChangedDlg::IgnoreSlot() {
+  if (!handler || answered)
+    return;
   handler->IgnoreChangedFiles();
   handler->MoveToIgnored();
-  handler->ForgetDialog();
+  Forget();
   if (isVisible())
     reject();
 }

@@ -10,6 +10,7 @@
 #define ZEPH_IDE_FILETRACKING_ZUIFILECHANGEDDLG_H
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -28,7 +29,11 @@ public slots:
   void DispChangedFilesSlot();
 
 private:
-  ZuiFileChangeHandler *handler;
+  void Forget();
+
+  // The dialog may outlive the handler: it is deleted later than it closes.
+  QPointer<ZuiFileChangeHandler> handler;
+  bool answered = false;
   QLabel *ImageLabel;
   QTextEdit *InfoText;
   QTextEdit *ChangedFiles;

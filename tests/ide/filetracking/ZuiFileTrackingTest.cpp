@@ -229,6 +229,25 @@ TEST_F(FileChangeHandlerTest, IgnoringMarksTheProgramForSaving) {
   EXPECT_EQ(Dialog(), nullptr);
 }
 
+TEST_F(FileChangeHandlerTest, AClosedDialogDeletedLaterLeavesTheNextOneAlone) {
+  emit tracker.FilesChanged({a});
+  QPointer<ZuiFileChangedDlg> first = Dialog();
+  ASSERT_FALSE(first.isNull());
+  first->findChild<QPushButton *>("IgnoreButton")->click(); // deleted later
+  emit tracker.FilesChanged({b});
+  ZuiFileChangedDlg *second = Dialog();
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first.data());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
+  EXPECT_EQ(Dialog(), second);
+  EXPECT_EQ(handler->GetPending(), QStringList{b});
+  // The handler may go before a closed dialog is deleted.
+  QPointer<ZuiFileChangedDlg> closed = second;
+  second->findChild<QPushButton *>("IgnoreButton")->click();
+  handler.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 2000));
+}
+
 TEST_F(FileChangeHandlerTest, ClosingTheDialogCountsAsIgnore) {
   emit tracker.FilesChanged({a});
   ASSERT_NE(Dialog(), nullptr);
