@@ -555,6 +555,8 @@ public:
 
   // Publishing ------------------------------------------------------------
   ZbPublisher &GetLifetimePublisher() { return m_lifetimePublisher; }
+  /// What auto-references to the procedure watch: its end.
+  ZbPublisher &GetPublisher() { return m_lifetimePublisher; }
   ZbPublisher &GetProcPublisher() { return m_procPublisher; }
   ZbPublisher &GetLinePublisher() { return m_linePublisher; }
   ZbPublisher &GetCallPublisher() { return m_callPublisher; }

@@ -183,5 +183,6 @@ std::vector<ZuiGalleryScene> GalleryScenes() {
           {"message_box", MessageBoxScene},
           {"file_dialog", FileDialogScene},
           {"widgets", WidgetSetScene},
-          {"graphics_window", GraphicsWindowScene}};
+          {"graphics_window", GraphicsWindowScene},
+          {"listing_example", ListingScene}};
 }

@@ -21,8 +21,10 @@ struct ZuiGalleryScene {
 };
 
 /// The message dialog, a message box, the image file dialog, a widget set
-/// and a graphics window with an image and coloured regions.
+/// a graphics window with an image and coloured regions, and the listing of
+/// an example program.
 std::vector<ZuiGalleryScene> GalleryScenes();
+std::unique_ptr<QWidget> ListingScene(const QString &imageDir);
 
 /// A graphics window showing an image and regions in twelve colours.
 std::unique_ptr<QWidget> GraphicsWindowScene(const QString &imageDir);

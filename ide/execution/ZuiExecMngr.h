@@ -1,0 +1,184 @@
+//===- ZuiExecMngr.h - The user interface's front of execution --*- C++ -*-===//
+//
+// The one place where the user interface asks for the execution state and
+// starts, steps or stops the program: requests go to the execution thread,
+// the engine's execution events come back on the GUI thread. It also holds
+// the display flags that the environment's operators and the preferences
+// switch. One manager per process, created by the main window.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ZEPH_IDE_EXECUTION_ZUIEXECMNGR_H
+#define ZEPH_IDE_EXECUTION_ZUIEXECMNGR_H
+
+#include "infra/notify/ZbObjChangeContext.h"
+#include "infra/notify/ZbPublisher.h"
+#include "infra/notify/ZbSubscriber.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QWidget;
+class ZbException;
+class ZenProcLine;
+class ZenExecInst;
+class ZenProcCall;
+class ZenProcedure;
+class ZuiExecEngineAsyncHelper;
+
+class ZuiExecMngr : public QObject {
+  Q_OBJECT
+public:
+  /// Kinds of the manager's own change notifications.
+  enum ChangeCode : int {
+    ChangeUpdateVars = 2000,
+    ChangeUpdateWindows = 2001,
+    ChangeWindowContextMenu = 2002,
+    ChangeWindowMouseWheel = 2003,
+    ChangeWindowToolTip = 2004,
+  };
+
+  /// What the manager reaches of the main window and its views; empty
+  /// hooks do nothing. The main window fills them when it makes the manager.
+  struct Hooks {
+    /// A run starts (event 1001) and ends (1002) in the instance.
+    std::function<void(ZenExecInst *)> runStarted;
+    std::function<void(ZenExecInst *)> runEnded;
+    /// The status bar: waiting for the stop (1003), running (1004), a text.
+    std::function<void()> showWaitForStop;
+    std::function<void(ZenExecInst *)> showRunning;
+    std::function<void(const QString &)> showStatusMessage;
+    /// Event 1011: the program asks to close the environment.
+    std::function<void()> closeMainWindow;
+    /// An interpreter thread starts (1021) or ends (1022).
+    std::function<void(ZenExecInst *)> threadStarted;
+    std::function<void(ZenExecInst *)> threadEnded;
+    std::function<void()> refreshProgramCounters;
+    /// Marks the parameter of `line` that an error concerns (kind and index
+    /// of the parameter; -1 and -1 for the whole line).
+    std::function<void(ZenProcLine *, int kind, int index)> markErrorParam;
+    /// Parent of the questions during a run.
+    std::function<QWidget *()> dialogParent;
+  };
+
+  /// Creates the manager once; later calls do nothing.
+  static void CreateInstance(QWidget *mainWindow);
+  static ZuiExecMngr *Instance();
+
+  explicit ZuiExecMngr(QWidget *mainWindow);
+  ~ZuiExecMngr() override;
+
+  /// Makes `instance` current and subscribes to its events; the current
+  /// instance again only refreshes the cached "UpdatePc" flag.
+  void SetExecInst(ZenExecInst *instance);
+  /// The main instance of the current instance, or null.
+  ZenExecInst *GetCurrentRootInst() const;
+
+  // Running (GUI thread; all return at once) -------------------------------
+  /// Modes: 1 single step, 2 step into, 6 step out, 7 step to next, 8 run.
+  void Run(int mode);
+  /// The current root instance when `instance` is null.
+  void RunToLine(ZenProcedure *procedure, ZenProcCall *call, int lineIndex,
+                 ZenExecInst *instance, bool toEnd, bool stopFirst);
+
+  // Stopping ------------------------------------------------------------------
+  /// True when a stop is pending: the caller returns and is called again
+  /// through `slot` (a SLOT() signature) once the program has stopped.
+  bool RequestStop(bool hard, QObject *receiver, const char *slot);
+  /// Also called on the execution thread, then with `wait` false.
+  void StopExecution(bool hard, bool wait);
+  void CallStopHook(bool hard);
+  /// Between the engine's "run started" and "all stopped".
+  bool IsRunning() const { return running.load(); }
+  /// A run request is under way in the engine.
+  bool IsExecuting() const;
+  bool IsStopRequested() const;
+
+  // Flags (GUI thread; a change publishes its code) ---------------------------
+  void SetUpdateVars(bool value);
+  bool GetUpdateVars() const { return updateVars; }
+  void SetFlag2001(bool value);
+  bool GetFlag2001() const { return updateWindows; }
+  void SetFlag2002(bool value);
+  bool GetFlag2002() const { return windowContextMenu; }
+  void SetFlag2003(bool value);
+  bool GetFlag2003() const { return windowMouseWheel; }
+  void SetFlag2004(bool value);
+  bool GetFlag2004() const { return windowToolTip; }
+  void SetDirectExecution(bool value) { directExecution = value; }
+  bool GetDirectExecution() const { return directExecution; }
+  bool GetUpdatePcFlag() const { return updatePc; }
+  void SetUpdateWinSingleStep(int mode) { singleStepUpdateMode = mode; }
+  int GetUpdateWinSingleStep() const { return singleStepUpdateMode; }
+
+  void SetHooks(Hooks hooks) { this->hooks = std::move(hooks); }
+  ZbPublisher &GetPublisher() { return publisher; }
+  /// Keeps the publisher of a continuous GUI job (the acquisition loop)
+  /// subscribed while the job runs.
+  void AttachJob(ZbPublisher *jobPublisher);
+  void DetachJob(ZbPublisher *jobPublisher);
+
+  ZuiExecEngineAsyncHelper *GetExecThread() const { return execThread.get(); }
+
+  /// The engine's change events of an execution instance (GUI thread).
+  void OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context);
+  /// An exception that stops the program (1009): logged and asked about;
+  /// the answer goes back to the engine.
+  void OnExceptionContext(ZbChangeContext *context);
+  /// True to continue in the catch block.
+  bool ShowProgramException(ZenExecInst *instance, ZbException &exception);
+  /// A par_join that waits for threads the run does not start (1023).
+  void ShowDeadlockDialog(ZbChangeContext *context);
+  /// Whether a procedure runs compiled, and why not (1092).
+  void ShowJitMessage(ZbChangeContext *context);
+  /// The report of a stop at a variable breakpoint (run end); empty when
+  /// the run did not stop at one.
+  QString ShowVarBreakpointStop();
+  /// An invalid program line was reached (1008).
+  void OnExecutionContext(ZbChangeContext *context);
+
+signals:
+  void IsAboutToStart();
+  void HasStopped();
+
+private:
+  std::shared_ptr<ZenExecInst> CurrentInstance() const;
+  std::shared_ptr<ZenExecInst> CurrentRootInstance() const;
+  void SetFlag(bool &flag, bool value, int code);
+  void InstallExecLink();
+  void OnJobChange(ZbChangeContext *) {}
+
+  QWidget *DialogParent() const;
+  void ClearVarBreakpointHits();
+
+  QWidget *owner;
+  Hooks hooks;
+  mutable std::mutex instanceLock;
+  // The current instance is not owned; the weak reference turns null when
+  // the program drops it.
+  std::weak_ptr<ZenExecInst> current;
+  ZenExecInst *currentRaw = nullptr;
+  // Written on the GUI thread, read by the execution thread.
+  std::atomic<bool> running{false};
+  bool updateWindows = true;
+  bool updateVars = true;
+  bool updatePc = true;
+  bool windowContextMenu = true;
+  bool windowMouseWheel = true;
+  bool windowToolTip = true;
+  bool directExecution = false;
+  int singleStepUpdateMode = 1;
+  ZbPublisher publisher;
+  // Engine events being handed to the GUI thread right now.
+  std::atomic<int> handoversInFlight{0};
+  ZbSubscriber instanceSubscriber;
+  ZbSubscriber jobSubscriber;
+  std::unique_ptr<ZuiExecEngineAsyncHelper> execThread;
+};
+
+#endif
