@@ -89,10 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, CSharpFrame,
 
 INSTANTIATE_TEST_SUITE_P(Programs, CSharpExport,
                          ::testing::Values("control", "procedures", "errors", "regions", "globals", "text_output",
-                                           "parallel"));
+                                           "parallel", "vectors", "dicts"));
 
+// What the .NET writers still have no form for is refused with a clear
+// error, and no file is left behind.
 struct RefusedCase {
-  const char *program;
+  const char *name;
+  std::vector<std::string> lines;
   int language;
   const char *extension;
   const char *languageName;
@@ -102,7 +105,7 @@ class DotNetRefused : public ExportProgramTest, public ::testing::WithParamInter
 
 TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
   const RefusedCase &c = GetParam();
-  Load(ProgramNamed(c.program));
+  Load(ProgramText{c.name, c.lines, {}});
   file_test::TempDir dir;
   const std::string file = dir.File(std::string("out.") + c.extension);
   ZuiExportOptions options = export_test::BodiesExported();
@@ -117,11 +120,21 @@ TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A dictionary read in a loop condition would need its fetch on every
+// pass; an output into a vector element would need a temporary.
+const std::vector<std::string> kDictLoop = {"D := dict{a: 1}", "while (D.a < 3)", "D.a := D.a + 1", "endwhile"};
+const std::vector<std::string> kElementOutput = {"O := {}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"};
+
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
-                         ::testing::Values(RefusedCase{"vectors", ExportCSharpDotNet, "cs", "C#"},
-                                           RefusedCase{"dicts", ExportCSharpDotNet, "cs", "C#"},
-                                           RefusedCase{"vectors", ExportVBNetDotNet, "vb", "Visual Basic .NET"},
-                                           RefusedCase{"dicts", ExportVBNetDotNet, "vb", "Visual Basic .NET"}));
+                         ::testing::Values(RefusedCase{"dict_loop", kDictLoop, ExportCSharpDotNet, "cs", "C#"},
+                                           RefusedCase{"element_output", kElementOutput, ExportCSharpDotNet, "cs", "C#"},
+                                           RefusedCase{"dict_loop", kDictLoop, ExportVBNetDotNet, "vb",
+                                                       "Visual Basic .NET"},
+                                           RefusedCase{"element_output", kElementOutput, ExportVBNetDotNet, "vb",
+                                                       "Visual Basic .NET"}),
+                         [](const ::testing::TestParamInfo<RefusedCase> &info) {
+                           return std::string(info.param.name) + "_" + info.param.extension;
+                         });
 
 } // namespace
 
@@ -151,5 +164,69 @@ INSTANTIATE_TEST_SUITE_P(Languages, DotNetStrings,
                          ::testing::Values(LiteralCase{ExportCSharpDotNet, "cs", "new ZTuple(\"a\\tb\\\"c\\\\d\")"},
                                            LiteralCase{ExportVBNetDotNet, "vb",
                                                        "new ZTuple(\"a\" & ChrW(9) & \"b\"\"c\\d\")"}));
+
+} // namespace
+
+namespace {
+
+// After dev_set_check ('~give_error') library calls report failures through
+// the error variable instead of raising; negative codes are thrown on.
+const export_test::ProgramText kSuppressed = {
+    "suppressed",
+    {"dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "gen_rectangle1 (Rect, 0, 0, 5, 5)",
+     "threshold (Rect, Bad, 'x', 10)", "dev_error_var (Err, 0)", "count_obj (Bad, N)",
+     "dev_set_check ('give_error')", "dev_clear_obj (Rect)", "area_center (Bad, A, R, C)",
+     "write_tuple ([Err, N, A], 'result.tup')"},
+    {}};
+
+struct ErrorModeCase {
+  int language;
+  const char *extension;
+  std::vector<std::string> fragments;
+  /// Library lines between the dev_set_check lines: wrapped; others not.
+  const char *wrapStart;
+  int wrapped;
+};
+
+class DotNetErrorModes : public ExportProgramTest, public ::testing::WithParamInterface<ErrorModeCase> {};
+
+TEST_P(DotNetErrorModes, WrapOnlyTheCallsWithoutRaisedErrors) {
+  const ErrorModeCase &c = GetParam();
+  Load(kSuppressed);
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string("suppressed.") + c.extension);
+  Export(file, c.language);
+  const std::string text = file_test::ReadText(file);
+  for (const std::string &fragment : c.fragments)
+    EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+  int count = 0;
+  for (size_t pos = 0; (pos = text.find(c.wrapStart, pos)) != std::string::npos; ++pos)
+    ++count;
+  EXPECT_EQ(count, c.wrapped) << text;
+  if (c.language != ExportCSharpDotNet || !HaveCompiler())
+    return;
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  const std::string command = "mcs -target:library -nowarn:162,219 -warnaserror -out:" + dir.File("out.dll") + " " +
+                              stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DotNetErrorModes,
+    ::testing::Values(ErrorModeCase{ExportCSharpDotNet,
+                                    "cs",
+                                    {"// (dev_)set_check (\"~give_error\")", "// Error variable 'zv_Err' activated",
+                                     "zv_Err = new ZTuple(2);", "      zv_Err = 2;\n",
+                                     "zv_Err = e.GetErrorCode();", "if ((int)zv_Err < 0)",
+                                     "// Error variable 'zv_Err' deactivated", "int error = e.GetErrorCode();",
+                                     "zo_Rect.Dispose();"},
+                                    "catch(ZarvikException e)",
+                                    3},
+                      ErrorModeCase{ExportVBNetDotNet,
+                                    "vb",
+                                    {"' (dev_)set_check (\"~give_error\")", "zv_Err = new ZTuple(e.GetErrorCode())",
+                                     "If zv_Err.I() < 0 Then", "err = e.GetErrorCode()", "zo_Rect.Dispose()"},
+                                    "Catch e As ZarvikException",
+                                    3}));
 
 } // namespace

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The .NET writers have no form yet for vectors and dictionaries; those
 // programs are refused (test_export_dotnet.cpp).
 INSTANTIATE_TEST_SUITE_P(DotNet, ExportGolden,
-                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 9),
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 7, 8, 9),
                                             ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
                                                               GoldenCase{"vb", ExportVBNetDotNet})),
                          CaseName);

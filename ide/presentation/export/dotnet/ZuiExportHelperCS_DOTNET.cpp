@@ -318,10 +318,9 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
       WriteNewline();
     }
   };
-  bool iconicLocals = false, controlLocals = false;
+  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
   for (const ExportVariable &var : vars.Locals())
-    if (var.dimension == 0)
-      (var.iconic ? iconicLocals : controlLocals) = true;
+    (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
     WriteNewline();
     WriteComment(" Local iconic variables ");
@@ -332,15 +331,28 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
     WriteComment(" Local control variables ");
     declareList("ZTuple", false, " = new ZTuple()");
   }
-  for (const ExportVariable &var : vars.Locals())
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011, "cannot export the vector variable '" + var.name + "' to C#");
+  if (vectorLocals) {
+    WriteNewline();
+    WriteComment(" Local vector variables ");
+    for (const ExportVariable &var : vars.Locals())
+      if (var.dimension > 0) {
+        const char *type = var.iconic ? "ZObjectVector" : "ZTupleVector";
+        WriteLineIndent();
+        Write("%s %s%s = new %s(%d);\n", type, "zvec_", var.name.c_str(), type, var.dimension);
+      }
+  }
+  DeclareInputCopies();
   if (currentProc && currentProc->GetKind() != 0) {
     ZenProcInterface *iface = currentProc->GetInterface();
     for (int g = 1; g < 4 && iface; g += 2)
       for (ZenParamDescr *param : iface->GetParams(g)) {
+        const int dimension = param->GetType().dimension;
         WriteLineIndent();
-        Write("%s%s = null;\n", g == 1 ? "zo_" : "zv_", param->GetName().c_str());
+        if (dimension > 0)
+          Write("%s%s = new %s(%d);\n", "zvec_", param->GetName().c_str(), g == 1 ? "ZObjectVector" : "ZTupleVector",
+                dimension);
+        else
+          Write("%s%s = null;\n", g == 1 ? "zo_" : "zv_", param->GetName().c_str());
       }
   }
   WriteNewline();

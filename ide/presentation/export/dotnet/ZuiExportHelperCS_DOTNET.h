@@ -55,6 +55,20 @@ protected:
   const char *LanguageName() const override { return "C#"; }
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+  std::string OpenIndex() const override { return "["; }
+  std::string CloseIndex() const override { return "]"; }
+  std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple " + name + ";"; }
+  void BeginDisposeBlock() override;
+  void EndDisposeBlock() override;
+  void BeginSuppressedErrors() override;
+  void EndSuppressedErrors() override;
+  std::string SetErrorVariableText(const std::string &value) const override {
+    return ControlRef(errorVar) + " = " + value;
+  }
+  std::string CopyDeclaration(const std::string &type, const std::string &name,
+                              const std::string &source) const override {
+    return type + " " + name + " = new " + type + "(" + source + ");";
+  }
 
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return ";"; }
@@ -74,7 +88,6 @@ protected:
 private:
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
-  void ExportCall(ZenProcLine *line);
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &nextLabel);

@@ -10,6 +10,13 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto cond = [&]() { return Expr(line->GetParam(2, 0)->GetTree()); };
   auto test = [&]() { return "(" + cond() + ".I != 0)"; };
+  // Conditions evaluated again on every pass cannot take statements before
+  // them; if and switch run their condition once, right where it stands.
+  auto flush = [&]() {
+    for (const std::string &statement : pending)
+      EmitLine(statement);
+    pending.clear();
+  };
   const bool wasJump = lastWasJump;
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
@@ -17,19 +24,26 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
-    EmitLine("ZephThread.ParJoin(" + cond() + ");");
+    EmitStatement("ZephThread.ParJoin(" + cond() + ")");
+  } else if (op == "assign" && (ExportDictAssign(line) || ExportVectorAssign(line))) {
+  } else if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitLine(ControlRef(target) + " = " + cond() + ";");
+    EmitStatement(ControlRef(target) + " = " + cond());
   } else if (op == "if") {
-    EmitLine("if " + test());
+    const std::string condition = test();
+    flush();
+    EmitLine("if " + condition);
     EmitLine("{");
   } else if (op == "elseif") {
+    const std::string condition = test();
+    CheckNoPending(line);
     EmitLine("}");
-    EmitLine("else if " + test());
+    EmitLine("else if " + condition);
     EmitLine("{");
   } else if (op == "else") {
     EmitLine("}");
@@ -40,7 +54,9 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     if (op == "endtry")
       --tryDepth;
   } else if (op == "while") {
-    EmitLine("while " + test());
+    const std::string condition = test();
+    CheckNoPending(line);
+    EmitLine("while " + condition);
     EmitLine("{");
   } else if (op == "for") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
@@ -48,10 +64,14 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
       Unsupported(line, "a loop over an expression");
     const std::string ref = ControlRef(target);
     const std::string id = std::to_string(line->GetLineIndex(true));
+    const std::string end = Expr(line->GetParam(2, 1)->GetTree());
+    const std::string step = Expr(line->GetParam(2, 2)->GetTree());
+    const std::string start = Expr(line->GetParam(2, 0)->GetTree());
+    flush();
     EmitLine("{");
-    EmitLine("  ZTuple zc_end_" + id + " = " + Expr(line->GetParam(2, 1)->GetTree()) + ";");
-    EmitLine("  ZTuple zc_step_" + id + " = " + Expr(line->GetParam(2, 2)->GetTree()) + ";");
-    EmitLine("  for (" + ref + " = " + Expr(line->GetParam(2, 0)->GetTree()) + "; " + ref + ".Continue(zc_end_" +
+    EmitLine("  ZTuple zc_end_" + id + " = " + end + ";");
+    EmitLine("  ZTuple zc_step_" + id + " = " + step + ";");
+    EmitLine("  for (" + ref + " = " + start + "; " + ref + ".Continue(zc_end_" +
              id + ", zc_step_" + id + "); " + ref + " = " + ref + ".TupleAdd(zc_step_" + id + "))");
     EmitLine("{");
   } else if (op == "endfor") {
@@ -60,11 +80,15 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("do");
     EmitLine("{");
   } else if (op == "until") {
-    EmitLine("} while (" + cond() + ".I == 0);");
+    const std::string condition = cond();
+    CheckNoPending(line);
+    EmitLine("} while (" + condition + ".I == 0);");
   } else if (op == "break" || op == "continue") {
     EmitLine(op + ";");
   } else if (op == "switch") {
-    EmitLine("switch (" + cond() + ".I)");
+    const std::string condition = cond();
+    flush();
+    EmitLine("switch (" + condition + ".I)");
     EmitLine("{");
     switchSections.push_back(false);
   } else if (op == "case") {
@@ -91,13 +115,14 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("{");
     EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");
   } else if (op == "throw") {
-    EmitLine("throw new ZarvikException(" + cond() + ");");
+    EmitStatement("throw new ZarvikException(" + cond() + ")");
   } else if (op == "return") {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
+  } else if (ExportErrorModeLine(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
-    ExportCall(line);
+    ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
   }
@@ -112,6 +137,37 @@ void ZuiExportHelperCS_DOTNET::EndSwitchSection(const std::string &jump) {
   switchSections.back() = true;
 }
 
-void ZuiExportHelperCS_DOTNET::ExportCall(ZenProcLine *line) {
-  EmitLine(CallName(line) + "(" + CallArguments(line, "out ") + ");");
+void ZuiExportHelperCS_DOTNET::BeginDisposeBlock() {
+  EmitLine("using (ZephDisposeHelper dh = new ZephDisposeHelper())");
+  EmitLine("{");
+}
+
+void ZuiExportHelperCS_DOTNET::EndDisposeBlock() { EmitLine("}"); }
+
+// A library error is stored in the error variable (or dropped) and the
+// program goes on; a negative code is no library error and is thrown on.
+void ZuiExportHelperCS_DOTNET::BeginSuppressedErrors() {
+  EmitLine("try");
+  EmitLine("{");
+  ++indentLevel;
+  if (!errorVar.empty())
+    EmitLine(SetErrorVariableText("2") + ";");
+}
+
+void ZuiExportHelperCS_DOTNET::EndSuppressedErrors() {
+  --indentLevel;
+  EmitLine("}");
+  EmitLine("catch(ZarvikException e)");
+  EmitLine("{");
+  ++indentLevel;
+  if (!errorVar.empty()) {
+    EmitLine(SetErrorVariableText("e.GetErrorCode()") + ";");
+    EmitLine("if ((int)" + ControlRef(errorVar) + " < 0)");
+  } else {
+    EmitLine("int error = e.GetErrorCode();");
+    EmitLine("if (error < 0)");
+  }
+  EmitLine("  throw e;");
+  --indentLevel;
+  EmitLine("}");
 }

@@ -20,9 +20,22 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
   ZuiExportHelper::ExportErrorVarHandling();
   if (currentProc)
     vars.Scan(currentProc);
+  // Every procedure starts with errors raised and no error variable.
+  giveError = true;
+  errorVar.clear();
+  pending.clear();
+  pendingCount = 0;
 }
 
-bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
+bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) {
+  // The error-mode operators of the environment have a form in exported
+  // code (a mode of the writer, an error variable, a release).
+  const std::string &op = line->GetOperatorName();
+  if (line->IsActive() && line->IsValid() && !line->IsComment() &&
+      (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj"))
+    return false;
+  return WriteNonCodeLine(line);
+}
 
 void ZuiExportHelperDOTNET::Unsupported(ZenProcLine *line, const std::string &what) const {
   throw ZbException(__FILE__, __LINE__, 20011,
@@ -41,14 +54,21 @@ std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
   // (also as out arguments) under their own name.
   if (var && var->role == ExportVariable::Global)
     return name;
-  return "zv_" + name;
+  return "zv_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
+}
+
+std::string ZuiExportHelperDOTNET::VectorRef(const std::string &name) const {
+  const ExportVariable *var = vars.Find(name);
+  if (var && var->role == ExportVariable::Global)
+    return name;
+  return "zvec_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
 std::string ZuiExportHelperDOTNET::IconicRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
   if (var && var->role == ExportVariable::Global)
     return name;
-  return "zo_" + name;
+  return "zo_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
 std::string ZuiExportHelperDOTNET::Element(const ZenTuple &value, long long i, const ZenParseTree *tree) const {
@@ -93,6 +113,11 @@ std::string ZuiExportHelperDOTNET::Expr(const ZenParseTree *tree) {
   }
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
+  std::string access = VectorAccess(tree);
+  if (access.empty())
+    access = DictRead(tree);
+  if (!access.empty())
+    return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
   std::string function = op ? ExportTupleFunction(op) : std::string();
   if (function.empty())
@@ -120,15 +145,17 @@ std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::s
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0))
-        Unsupported(line, "vector arguments");
+      const bool vector = var ? var->dimension > 0 : tree && tree->GetVectorDimension() > 0;
       std::string arg;
-      if (g == 2)
-        arg = Expr(tree);
+      if (g == 0)
+        arg = vector ? VectorExpr(tree) : IconicExpr(tree);
+      else if (g == 2)
+        arg = vector ? VectorExpr(tree) : Expr(tree);
       else if (!var)
-        Unsupported(line, "an argument that is no variable");
+        // Outputs into elements would need a temporary per argument.
+        Unsupported(line, "an output argument that is no variable");
       else
-        arg = (g == 0 ? "" : outMarker) + (g < 2 ? IconicRef(name) : ControlRef(name));
+        arg = outMarker + (var->dimension > 0 ? VectorRef(name) : g == 1 ? IconicRef(name) : ControlRef(name));
       args += (args.empty() ? "" : ", ") + arg;
     }
   return args;

@@ -277,13 +277,9 @@ void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
 
 void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   currentLine = nullptr;
-  bool iconicLocals = false, controlLocals = false;
-  for (const ExportVariable &var : vars.Locals()) {
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011,
-                        "cannot export the vector variable '" + var.name + "' to Visual Basic .NET");
-    (var.iconic ? iconicLocals : controlLocals) = true;
-  }
+  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
+  for (const ExportVariable &var : vars.Locals())
+    (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (hasParStart) {
     WriteNewline();
     WriteIndent();
@@ -302,7 +298,7 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
     WriteNewline();
     WriteComment(iconic ? " Local iconic variables " : " Local control variables ");
     for (const ExportVariable &var : vars.Locals())
-      if (var.iconic == iconic) {
+      if (var.iconic == iconic && var.dimension == 0) {
         WriteLineIndent();
         if (iconic)
           Write("Dim %s%s As ZObject = Nothing\n", "zo_", var.name.c_str());
@@ -310,13 +306,27 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
           Write("Dim %s%s As ZTuple = New ZTuple\n", "zv_", var.name.c_str());
       }
   }
+  if (vectorLocals) {
+    WriteNewline();
+    WriteComment(" Local vector variables ");
+    for (const ExportVariable &var : vars.Locals())
+      if (var.dimension > 0) {
+        const char *type = var.iconic ? "ZObjectVector" : "ZTupleVector";
+        WriteLineIndent();
+        Write("Dim %s%s As %s = new %s(%d)\n", "zvec_", var.name.c_str(), type, type, var.dimension);
+      }
+  }
+  DeclareInputCopies();
   if (currentProc && currentProc->GetKind() != 0) {
     WriteNewline();
     WriteComment(" Initialize local and output control variables ");
     ZenProcInterface *iface = currentProc->GetInterface();
     for (ZenParamDescr *param : iface ? iface->GetParams(3) : std::vector<ZenParamDescr *>()) {
       WriteLineIndent();
-      Write("%s%s = new ZTuple()\n", "zv_", param->GetName().c_str());
+      if (param->GetType().dimension > 0)
+        Write("%s%s = new ZTupleVector(%d)\n", "zvec_", param->GetName().c_str(), param->GetType().dimension);
+      else
+        Write("%s%s = new ZTuple()\n", "zv_", param->GetName().c_str());
     }
   }
   WriteNewline();

@@ -60,6 +60,22 @@ protected:
   const char *LanguageName() const override { return "Visual Basic .NET"; }
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+  std::string OpenIndex() const override { return "("; }
+  std::string CloseIndex() const override { return ")"; }
+  std::string TempTupleDeclaration(const std::string &name) const override {
+    return "Dim " + name + " As ZTuple = Nothing";
+  }
+  void BeginDisposeBlock() override;
+  void EndDisposeBlock() override;
+  void BeginSuppressedErrors() override;
+  void EndSuppressedErrors() override;
+  std::string SetErrorVariableText(const std::string &value) const override {
+    return ControlRef(errorVar) + " = " + value;
+  }
+  std::string CopyDeclaration(const std::string &type, const std::string &name,
+                              const std::string &source) const override {
+    return "Dim " + name + " As " + type + " = new " + type + "(" + source + ")";
+  }
 
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return std::string(); }
@@ -77,7 +93,6 @@ protected:
   void EndThreadTry() override;
 
 private:
-  void ExportCall(ZenProcLine *line);
   /// A condition: the expression in parentheses when it is a constant.
   std::string Condition(ZenProcLine *line);
   void WriteLoopEndEvents();

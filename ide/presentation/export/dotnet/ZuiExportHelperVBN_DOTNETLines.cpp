@@ -65,20 +65,35 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     if (!blocks.empty())
       blocks.pop_back();
   };
+  // Conditions evaluated again on every pass cannot take statements before
+  // them; if, for and switch run theirs once, right where they stand.
+  auto flush = [&]() {
+    for (const std::string &statement : pending)
+      EmitLine(statement);
+    pending.clear();
+  };
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
-    EmitLine("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+    EmitStatement("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "assign" && (ExportDictAssign(line) || ExportVectorAssign(line))) {
+  } else if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitLine(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
+    EmitStatement(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
   } else if (op == "if" || op == "elseif") {
-    EmitLine((op == "if" ? "If " : "Elseif ") + Condition(line) + ".I() Then");
+    const std::string condition = Condition(line);
+    if (op == "if")
+      flush();
+    else
+      CheckNoPending(line);
+    EmitLine((op == "if" ? "If " : "Elseif ") + condition + ".I() Then");
     if (op == "if")
       open();
   } else if (op == "else") {
@@ -95,10 +110,14 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
       const std::string text = Expr(tree);
       return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
     };
-    EmitLine("For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2));
+    const std::string head = "For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
+    flush();
+    EmitLine(head);
     open();
   } else if (op == "while") {
-    EmitLine("Do While " + Condition(line) + ".I()");
+    const std::string condition = Condition(line);
+    CheckNoPending(line);
+    EmitLine("Do While " + condition + ".I()");
     open();
   } else if (op == "endfor" || op == "endwhile") {
     WriteLoopEndEvents();
@@ -111,10 +130,14 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   } else if (op == "until") {
     WriteLoopEndEvents();
     WriteLabelIfUsed(line);
-    EmitLine("Loop Until " + Condition(line) + ".I()");
+    const std::string condition = Condition(line);
+    CheckNoPending(line);
+    EmitLine("Loop Until " + condition + ".I()");
     close();
   } else if (op == "switch") {
-    EmitLine("Select Case " + Condition(line) + ".I()");
+    const std::string condition = Condition(line);
+    flush();
+    EmitLine("Select Case " + condition + ".I()");
     // The switch's entry holds the line of its current section (-1 before
     // the first); its own line is kept apart.
     blocks.push_back({op, -1});
@@ -162,19 +185,46 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("End Try");
     close();
   } else if (op == "throw") {
-    EmitLine("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+    EmitStatement("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
   } else if (op == "return") {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
+  } else if (ExportErrorModeLine(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
-    ExportCall(line);
+    ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
   }
   return true;
 }
 
-void ZuiExportHelperVBN_DOTNET::ExportCall(ZenProcLine *line) {
-  EmitLine(CallName(line) + "(" + CallArguments(line, std::string()) + ")");
+void ZuiExportHelperVBN_DOTNET::BeginDisposeBlock() { EmitLine("Using dh As New ZephDisposeHelper()"); }
+void ZuiExportHelperVBN_DOTNET::EndDisposeBlock() { EmitLine("End Using"); }
+
+// A library error is stored in the error variable (or dropped) and the
+// program goes on; a negative code is no library error and is thrown on.
+void ZuiExportHelperVBN_DOTNET::BeginSuppressedErrors() {
+  EmitLine("Try");
+  ++indentLevel;
+  if (!errorVar.empty())
+    EmitLine(SetErrorVariableText("new ZTuple(2)"));
+}
+
+void ZuiExportHelperVBN_DOTNET::EndSuppressedErrors() {
+  --indentLevel;
+  EmitLine("Catch e As ZarvikException");
+  ++indentLevel;
+  if (!errorVar.empty()) {
+    EmitLine(SetErrorVariableText("new ZTuple(e.GetErrorCode())"));
+    EmitLine("If " + ControlRef(errorVar) + ".I() < 0 Then");
+  } else {
+    EmitLine("Dim err As Integer");
+    EmitLine("err = e.GetErrorCode()");
+    EmitLine("If err < 0 Then");
+  }
+  EmitLine("  Throw e");
+  EmitLine("End If");
+  --indentLevel;
+  EmitLine("End Try");
 }
