@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
 namespace {
 
 // Strings keep every character: C# escapes, Visual Basic doubles quotes and
-// joins control characters in.
+// joins control characters in with + Chr(n) +.
 struct LiteralCase {
   int language;
   const char *extension;
@@ -163,7 +163,7 @@ TEST_P(DotNetStrings, KeepTabsQuotesAndBackslashes) {
 INSTANTIATE_TEST_SUITE_P(Languages, DotNetStrings,
                          ::testing::Values(LiteralCase{ExportCSharpDotNet, "cs", "new ZTuple(\"a\\tb\\\"c\\\\d\")"},
                                            LiteralCase{ExportVBNetDotNet, "vb",
-                                                       "new ZTuple(\"a\" & ChrW(9) & \"b\"\"c\\d\")"}));
+                                                       "new ZTuple(\"a\" + Chr(9) + \"b\"\"c\\d\")"}));
 
 } // namespace
 

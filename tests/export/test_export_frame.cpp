@@ -146,7 +146,7 @@ TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
   program->SetFileName(source, false);
   ZenProgSaver saver(program.get(), true, false);
   ASSERT_EQ(saver.Write(), 0);
-  for (const char *extension : {"txt", "c", "cpp", "cs", "vb"}) {
+  for (const char *extension : {"txt", "c", "cpp", "cs", "vb", "bas"}) {
     std::string error;
     const std::string target = dir.File(std::string("converted.") + extension);
     EXPECT_EQ(ConvertProgramFile(source, target, export_test::BodiesExported(), error), 0) << error;
@@ -155,8 +155,6 @@ TEST_F(ExportFrame, ConversionOfAProgramFileWritesEachLanguage) {
   std::string error;
   EXPECT_EQ(ConvertProgramFile(source, "txt", export_test::BodiesExported(), error), 0) << error;
   EXPECT_TRUE(std::filesystem::exists(dir.File("procs.txt")));
-  EXPECT_EQ(ConvertProgramFile(source, dir.File("x.bas"), export_test::BodiesExported(), error), -1);
-  EXPECT_NE(error.find("no writer"), std::string::npos);
   EXPECT_EQ(ConvertProgramFile(dir.File("missing.zeph"), dir.File("y.c"), export_test::BodiesExported(), error), -1);
   EXPECT_NE(error.find("Loading of program"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.File("y.c")));

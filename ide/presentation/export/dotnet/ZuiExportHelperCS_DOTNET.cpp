@@ -1,5 +1,7 @@
 #include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
 
+#include "presentation/export/ExportCSharpLiterals.h"
+
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
@@ -12,31 +14,7 @@
 ZuiExportHelperCS_DOTNET::ZuiExportHelperCS_DOTNET() { indentWidth = 2; }
 
 std::string ZuiExportHelperCS_DOTNET::StringLiteral(const std::string &text) const {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-    case '\a': out += "\\a"; break;
-    case '\b': out += "\\b"; break;
-    case '\t': out += "\\t"; break;
-    case '\n': out += "\\n"; break;
-    case '\v': out += "\\v"; break;
-    case '\f': out += "\\f"; break;
-    case '\r': out += "\\r"; break;
-    case '\\': out += "\\\\"; break;
-    case '"': out += "\\\""; break;
-    default:
-      // Multi-byte characters stay as they are; other control bytes get a
-      // fixed-width escape (C#'s \x takes as many hex digits as follow).
-      if (c < 0x20 || c == 0x7f) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-        out += buffer;
-      } else {
-        out += static_cast<char>(c);
-      }
-    }
-  }
-  return out + "\"";
+  return CSharpStringLiteral(text);
 }
 
 void ZuiExportHelperCS_DOTNET::WriteFileHeader() {

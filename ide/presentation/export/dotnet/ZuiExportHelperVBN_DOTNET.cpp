@@ -1,5 +1,7 @@
 #include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
 
+#include "presentation/export/ExportBasicLiterals.h"
+
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
@@ -10,30 +12,7 @@
 ZuiExportHelperVBN_DOTNET::ZuiExportHelperVBN_DOTNET() { indentWidth = 2; }
 
 std::string ZuiExportHelperVBN_DOTNET::StringLiteral(const std::string &text) const {
-  // Visual Basic strings know no escapes: quotes are doubled and control
-  // characters are joined in with ChrW.
-  std::vector<std::string> parts;
-  std::string quoted;
-  auto endQuoted = [&]() {
-    if (!quoted.empty())
-      parts.push_back("\"" + quoted + "\"");
-    quoted.clear();
-  };
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      endQuoted();
-      parts.push_back("ChrW(" + std::to_string(c) + ")");
-    } else {
-      quoted += c == '"' ? std::string("\"\"") : std::string(1, static_cast<char>(c));
-    }
-  }
-  endQuoted();
-  if (parts.empty())
-    return "\"\"";
-  std::string joined;
-  for (const std::string &part : parts)
-    joined += (joined.empty() ? "" : " & ") + part;
-  return joined;
+  return BasicStringLiteral(text);
 }
 
 void ZuiExportHelperVBN_DOTNET::BeginFunctionBody() {
@@ -257,8 +236,7 @@ void ZuiExportHelperVBN_DOTNET::ExportErrorVarHandling() {
   ZuiExportHelperDOTNET::ExportErrorVarHandling();
   tryDepth = 0;
   lastWasJump = false;
-  blocks.clear();
-  labels.clear();
+  blocks.Reset(currentProc);
   hasParStart = ProcedureStartsThreads();
 }
 

@@ -9,10 +9,9 @@
 #ifndef ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
 #define ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
 
+#include "presentation/export/ExportBasicBlocks.h"
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
 
-#include <set>
-#include <vector>
 
 class ZuiExportHelperVBN_DOTNET : public ZuiExportHelperDOTNET {
 public:
@@ -96,24 +95,12 @@ private:
   /// A condition: the expression in parentheses when it is a constant.
   std::string Condition(ZenProcLine *line);
   void WriteLoopEndEvents();
-  std::string Label(int lineIndex) const;
-  /// The label of an end line that a continue or break jumps to.
-  void WriteLabelIfUsed(ZenProcLine *line);
-  /// The index of the line that closes the block opened at `open`.
-  int BlockEnd(int open) const;
-  /// The innermost open block of one of `kinds`; -1 for none.
-  int EnclosingBlock(std::initializer_list<const char *> kinds) const;
 
   int tryDepth = 0;
   /// The procedure starts threads: its body runs in a thread context.
   bool hasParStart = false;
   bool lastWasJump = false;
-  /// Open blocks: operator and line index of their opening line.
-  std::vector<std::pair<std::string, int>> blocks;
-  /// Lines of the open switch statements.
-  std::vector<int> switchOpen;
-  /// End lines that a jump refers to and that so write their label.
-  std::set<int> labels;
+  ExportBasicBlocks blocks;
 };
 
 #endif

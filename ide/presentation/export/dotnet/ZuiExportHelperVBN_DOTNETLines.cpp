@@ -13,11 +13,6 @@ std::string ZuiExportHelperVBN_DOTNET::Condition(ZenProcLine *line) {
   return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
 }
 
-std::string ZuiExportHelperVBN_DOTNET::Label(int lineIndex) const {
-  return std::string("VB_ContinueLabel_") + (currentProc ? currentProc->GetName() : std::string()) + "_" +
-         std::to_string(lineIndex);
-}
-
 void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
   for (const char *text : {"#If USE_DO_EVENTS Then", "' Please note: The call of DoEvents() is only a hack to",
                            "' enable VB to react on events. Please change the code",
@@ -26,44 +21,17 @@ void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
     EmitLine("  " + std::string(text));
 }
 
-void ZuiExportHelperVBN_DOTNET::WriteLabelIfUsed(ZenProcLine *line) {
-  const int index = line->GetLineIndex(true);
-  if (labels.count(index))
-    EmitLine(Label(index) + ":");
-}
-
-int ZuiExportHelperVBN_DOTNET::BlockEnd(int open) const {
-  int depth = 0;
-  for (uint64_t i = static_cast<uint64_t>(open) + 1; i < currentProc->GetLineCount(); ++i) {
-    ZenProcLine *line = currentProc->GetLine(i);
-    if (!line->IsActive() || !line->IsValid())
-      continue;
-    const int role = BlockRole(line->GetOperatorName());
-    if (role == 1)
-      ++depth;
-    else if (role == 3 && depth-- == 0)
-      return static_cast<int>(i);
-  }
-  return static_cast<int>(currentProc->GetLineCount());
-}
-
-int ZuiExportHelperVBN_DOTNET::EnclosingBlock(std::initializer_list<const char *> kinds) const {
-  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-    for (const char *kind : kinds)
-      if (it->first == kind)
-        return static_cast<int>(it - blocks.rbegin());
-  return -1;
-}
-
 bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   const int index = line->GetLineIndex(true);
   const bool wasJump = lastWasJump;
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
-  auto open = [&]() { blocks.push_back({op, index}); };
-  auto close = [&]() {
-    if (!blocks.empty())
-      blocks.pop_back();
+  auto open = [&]() { blocks.Open(op, index); };
+  auto close = [&]() { blocks.Close(); };
+  auto label = [&]() {
+    const std::string text = blocks.LabelIfUsed(index);
+    if (!text.empty())
+      EmitLine(text);
   };
   // Conditions evaluated again on every pass cannot take statements before
   // them; if, for and switch run theirs once, right where they stand.
@@ -121,7 +89,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     open();
   } else if (op == "endfor" || op == "endwhile") {
     WriteLoopEndEvents();
-    WriteLabelIfUsed(line);
+    label();
     EmitLine(op == "endfor" ? "Next" : "Loop");
     close();
   } else if (op == "repeat") {
@@ -129,7 +97,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     open();
   } else if (op == "until") {
     WriteLoopEndEvents();
-    WriteLabelIfUsed(line);
+    label();
     const std::string condition = Condition(line);
     CheckNoPending(line);
     EmitLine("Loop Until " + condition + ".I()");
@@ -137,40 +105,17 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   } else if (op == "switch") {
     const std::string condition = Condition(line);
     flush();
-    EmitLine("Select Case " + condition + ".I()");
-    // The switch's entry holds the line of its current section (-1 before
-    // the first); its own line is kept apart.
-    blocks.push_back({op, -1});
-    switchOpen.push_back(index);
+    for (const std::string &text : blocks.SwitchLines(op, index, wasJump, "Select Case " + condition + ".I()"))
+      EmitLine(text);
   } else if (op == "case" || op == "default" || op == "endswitch") {
-    if (!blocks.empty() && blocks.back().first == "switch" && blocks.back().second >= 0 && !wasJump)
-      EmitLine("  goto " + Label(index));
-    if (!blocks.empty() && blocks.back().first == "switch")
-      blocks.back().second = index;
-    EmitLine(op == "case" ? "Case " + line->GetParamText(2, 0) : op == "default" ? "Case Else" : "End Select");
-    EmitLine(Label(index) + ":");
-    if (op == "endswitch") {
-      close();
-      if (!switchOpen.empty())
-        switchOpen.pop_back();
-    }
+    const std::string text =
+        op == "case" ? "Case " + line->GetParamText(2, 0) : op == "default" ? "Case Else" : "End Select";
+    for (const std::string &part : blocks.SwitchLines(op, index, wasJump, text))
+      EmitLine(part);
   } else if (op == "break" || op == "continue") {
-    const int depth = op == "break" ? EnclosingBlock({"switch", "for", "while", "repeat"})
-                                    : EnclosingBlock({"for", "while", "repeat"});
-    if (depth >= 0) {
-      const std::string &kind = blocks[blocks.size() - 1 - static_cast<size_t>(depth)].first;
-      if (op == "break" && kind == "for") {
-        EmitLine("Exit For");
-      } else if (op == "break" && kind != "switch") {
-        EmitLine("Exit Do");
-      } else {
-        const int openLine = kind == "switch" ? switchOpen.back()
-                                              : blocks[blocks.size() - 1 - static_cast<size_t>(depth)].second;
-        const int end = BlockEnd(openLine);
-        labels.insert(end);
-        EmitLine("goto " + Label(end));
-      }
-    }
+    const std::string jump = blocks.Jump(op);
+    if (!jump.empty())
+      EmitLine(jump);
   } else if (op == "try") {
     ++tryDepth;
     EmitLine("Try");

@@ -1,0 +1,220 @@
+// Exports for the library's COM interface: C# compiles with the Mono C#
+// compiler against declarations of the interface; the Visual Basic texts
+// are checked by their lines. What the interface cannot express is refused
+// with a clear error and leaves no file.
+
+#include "export_test_support.h"
+
+#include "presentation/export/ExportBasicLiterals.h"
+#include "presentation/export/com/ZuiExportHelperCOM.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using export_test::ExportProgramTest;
+using export_test::ProgramText;
+
+const ProgramText &ProgramNamed(const std::string &name) {
+  for (const ProgramText &text : export_test::Programs())
+    if (text.name == name)
+      return text;
+  throw std::runtime_error("no test program " + name);
+}
+
+bool HaveCompiler() { return std::system("command -v mcs >/dev/null 2>&1") == 0; }
+
+/// Compiles `file` against the interface declarations; the compiler's
+/// messages when it fails.
+std::string CompileCSharp(const file_test::TempDir &dir, const std::string &file, const char *target) {
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/com/ZarvikCom.cs";
+  const std::string command = std::string("mcs -target:") + target + " -nowarn:162,219 -warnaserror -out:" +
+                              dir.File("out.bin") + " " + stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  if (std::system(command.c_str()) == 0)
+    return std::string();
+  return file_test::ReadText(dir.File("mcs.log")) + file_test::ReadText(file);
+}
+
+class CSharpComExport : public ExportProgramTest, public ::testing::WithParamInterface<const char *> {};
+
+// (The arithmetic program carries export_def texts in C.)
+TEST_P(CSharpComExport, CompilesAgainstTheInterface) {
+  if (!HaveCompiler())
+    GTEST_SKIP() << "mcs (mono-mcs) is not installed";
+  Load(ProgramNamed(GetParam()));
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string(GetParam()) + ".cs");
+  Export(file, ExportCSharpCom);
+  EXPECT_EQ(CompileCSharp(dir, file, "library"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CSharpComExport,
+                         ::testing::Values("control", "procedures", "errors", "regions", "text_output"));
+
+// The frame's variants: the application class with and without the test
+// harness, and the template project's entry points.
+struct FrameCase {
+  const char *name;
+  bool useTemplate;
+  int testMode;
+  const char *target;
+  const char *expected;
+};
+
+class CSharpComFrame : public ExportProgramTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(CSharpComFrame, CompilesAgainstTheInterface) {
+  if (!HaveCompiler())
+    GTEST_SKIP() << "mcs (mono-mcs) is not installed";
+  const FrameCase &c = GetParam();
+  Load(ProgramNamed("procedures"));
+  file_test::TempDir dir;
+  const std::string file = dir.File("frame.cs");
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = ExportCSharpCom;
+  options.useTemplate = c.useTemplate;
+  options.testMode = c.testMode;
+  ASSERT_NO_THROW(ExportProgram(program.get(), options));
+  EXPECT_NE(file_test::ReadText(file).find(c.expected), std::string::npos) << file_test::ReadText(file);
+  EXPECT_EQ(CompileCSharp(dir, file, c.target), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, CSharpComFrame,
+    ::testing::Values(FrameCase{"application", false, 0, "exe", "    new ZephrelExport();\n"},
+                      FrameCase{"export_for_test", false, 1, "exe", "ZephExp = new ZephrelExport(args[args.Length-1]);"},
+                      FrameCase{"template", true, 0, "library", "  public void RunZarvik(ZWindowX Window)\n"}),
+    [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char *program;
+  int language;
+  const char *extension;
+  const char *message;
+};
+
+class ComRefused : public ExportProgramTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ComRefused, WithAClearErrorAndNoFile) {
+  const RefusedCase &c = GetParam();
+  Load(ProgramNamed(c.program));
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string("out.") + c.extension);
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = c.language;
+  try {
+    ExportProgram(program.get(), options);
+    ADD_FAILURE() << "exported";
+  } catch (const ZbException &e) {
+    EXPECT_EQ(e.GetCode(), 20011);
+    EXPECT_NE(e.GetMessage().find(c.message), std::string::npos) << e.GetMessage();
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// No threads, vectors or dictionaries in the COM interface; global
+// variables only in Visual Basic 6, exceptions in all but it.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ComRefused,
+    ::testing::Values(RefusedCase{"parallel", ExportCSharpCom, "cs", "cannot export a parallel call to C#"},
+                      RefusedCase{"parallel", ExportVBNetCom, "vb", "to Visual Basic .NET"},
+                      RefusedCase{"parallel", ExportVB6Com, "bas", "to Visual Basic 6"},
+                      RefusedCase{"vectors", ExportCSharpCom, "cs", "to C#"},
+                      RefusedCase{"vectors", ExportVB6Com, "bas", "to Visual Basic 6"},
+                      RefusedCase{"dicts", ExportVBNetCom, "vb", "to Visual Basic .NET"},
+                      RefusedCase{"dicts", ExportCSharpCom, "cs", "to C#"},
+                      RefusedCase{"globals", ExportCSharpCom, "cs", "cannot export the global variable"},
+                      RefusedCase{"globals", ExportVBNetCom, "vb", "cannot export the global variable"},
+                      RefusedCase{"errors", ExportVB6Com, "bas", "cannot export an exception to Visual Basic 6"}));
+
+// A call that reads and writes one variable works on a copy of the input
+// (C#, Visual Basic .NET) or writes into a temporary (Visual Basic 6).
+struct LinesCase {
+  const char *name;
+  int language;
+  const char *extension;
+  std::vector<std::string> lines;
+  std::vector<std::string> fragments;
+};
+
+class ComLines : public ExportProgramTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(ComLines, WriteTheirStatements) {
+  const LinesCase &c = GetParam();
+  Load(ProgramText{c.name, c.lines, {}});
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string(c.name) + "." + c.extension);
+  Export(file, c.language);
+  const std::string text = file_test::ReadText(file);
+  for (const std::string &fragment : c.fragments)
+    EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+  if (c.language == ExportCSharpCom && HaveCompiler())
+    EXPECT_EQ(CompileCSharp(dir, file, "library"), "");
+}
+
+const std::vector<std::string> kInOut = {"gen_rectangle1 (R, 0, 0, 9, 9)", "N := 1",
+                                         "threshold (R, R, N, 255)", "count_obj (R, N)"};
+const std::vector<std::string> kSuppressed = {"dev_set_check ('~give_error')", "dev_error_var (Err, 1)",
+                                              "gen_rectangle1 (R, 0, 0, 9, 9)", "dev_error_var (Err, 0)",
+                                              "count_obj (R, N)", "dev_set_check ('give_error')",
+                                              "dev_clear_obj (R)", "T := [1]", "T[2] := Err"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComLines,
+    ::testing::Values(
+        LinesCase{"in_out_cs", ExportCSharpCom, "cs", kInOut,
+                  {"ZUntypedObjectX[] OTemp = new ZUntypedObjectX[20];", "Op.CopyObj(zo_R,out OTemp[SP_O],1,-1);",
+                   "Op.Threshold(OTemp[SP_O-1], out zo_R, zv_N, 255);",
+                   "Marshal.ReleaseComObject(OTemp[SP_O-1]);", "SP_O = 0;"}},
+        LinesCase{"in_out_vb", ExportVBNetCom, "vb", kInOut,
+                  {"Dim  OTemp(10) As ZUntypedObjectX", "Op.CopyObj(zo_R,OTemp(SP_O),1,-1)", "SP_O = SP_O+1",
+                   "Op.Threshold(OTemp(SP_O-1), zo_R, zv_N, 255)", "SP_O = 0"}},
+        LinesCase{"in_out_bas", ExportVB6Com, "bas", kInOut,
+                  {"Call Op.Threshold(zo_R, OTemp(0), zv_N, 255)", "Set zo_R = Nothing", "Set zo_R = OTemp(0)",
+                   "Call Op.CountObj(zo_R, zv_N)"}},
+        LinesCase{"suppressed_cs", ExportCSharpCom, "cs", kSuppressed,
+                  {"// (dev_)set_check (\"~give_error\")", "zv_Err = 2;",
+                   "catch(System.Runtime.InteropServices.COMException e)",
+                   "zv_Err = e.ErrorCode - sys.ErrorBaseZarvik;", "int error = e.ErrorCode - sys.ErrorBaseZarvik;",
+                   "TmpIndex = Convert.ToInt32(2);", "ExtendVar(ref zv_T,TmpIndex);",
+                   "((Array)zv_T).SetValue(zv_Err, TmpIndex);"}},
+        LinesCase{"suppressed_bas", ExportVB6Com, "bas", kSuppressed,
+                  {"On Error Goto ErrorHandler\n", "zv_Err = ZephExpDefaultErrVar", "ZephExpDefaultErrVar = 2",
+                   "Call ReplaceElements(zv_T,2,zv_Err)", "  Exit Sub\n  ErrorHandler:\n", "    Resume Next\n",
+                   "Public Sub ReplaceElements(ByRef values As Variant, _"}}),
+    [](const ::testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
+
+TEST(ComMethodName, CapitalisesEachPart) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"gen_empty_obj", "GenEmptyObj"}, {"read_image", "ReadImage"}, {"affine_trans_point_3d", "AffineTransPoint3D"},
+      {"_leading", "Leading"}, {"a__b", "AB"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(ZuiExportHelperCOM::ComMethodName(c.first), c.second) << c.first;
+}
+
+// Visual Basic strings: quotes doubled, control characters joined in.
+TEST(BasicStringLiteral, JoinsControlCharactersIn) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"plain", "\"plain\""},
+      {"a\nb", "\"a\" + Chr(10) + \"b\""},
+      {"\n", "\"\" + Chr(10)"},
+      {"x\r\ny", "\"x\" + Chr(13) + Chr(10) + \"y\""},
+      {"tab\t", "\"tab\" + Chr(9)"},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      // A doubled quote right before a control character stays a quote.
+      {"x\"\n", "\"x\"\"\" + Chr(10)"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(BasicStringLiteral(c.first), c.second) << c.first;
+}
+
+TEST(BasicRealText, ReadsAsADouble) {
+  EXPECT_EQ(BasicRealText(2.5), "2.5");
+  EXPECT_EQ(BasicRealText(16.0), "16.0");
+  EXPECT_EQ(BasicRealText(1e300), "1.0000000000000001e+300");
+}
+
+} // namespace
