@@ -151,12 +151,15 @@ TEST_P(ComLines, WriteTheirStatements) {
   const std::string text = file_test::ReadText(file);
   for (const std::string &fragment : c.fragments)
     EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text;
-  if (c.language == ExportCSharpCom && HaveCompiler())
+  if (c.language == ExportCSharpCom && HaveCompiler()) {
     EXPECT_EQ(CompileCSharp(dir, file, "library"), "");
+  }
 }
 
 const std::vector<std::string> kInOut = {"gen_rectangle1 (R, 0, 0, 9, 9)", "N := 1",
                                          "threshold (R, R, N, 255)", "count_obj (R, N)"};
+const std::vector<std::string> kExceptionData = {"Code := 0", "try", "throw ([30001, 'mine'])", "catch (E)",
+                                                 "dev_get_exception_data (E, 'error_code', Code)", "endtry"};
 const std::vector<std::string> kSuppressed = {"dev_set_check ('~give_error')", "dev_error_var (Err, 1)",
                                               "gen_rectangle1 (R, 0, 0, 9, 9)", "dev_error_var (Err, 0)",
                                               "count_obj (R, N)", "dev_set_check ('give_error')",
@@ -175,6 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"in_out_bas", ExportVB6Com, "bas", kInOut,
                   {"Call Op.Threshold(zo_R, OTemp(0), zv_N, 255)", "Set zo_R = Nothing", "Set zo_R = OTemp(0)",
                    "Call Op.CountObj(zo_R, zv_N)"}},
+        LinesCase{"exception_data_cs", ExportCSharpCom, "cs", kExceptionData,
+                  {"GetExceptionData(zv_E,\"error_code\",out zv_Code);",
+                   "  public void GetExceptionData(object exception, object name, out object value)\n"}},
+        LinesCase{"exception_data_vb", ExportVBNetCom, "vb", kExceptionData,
+                  {"GetExceptionData(zv_E,\"error_code\",zv_Code)", "Public Sub GetExceptionData("}},
         LinesCase{"suppressed_cs", ExportCSharpCom, "cs", kSuppressed,
                   {"// (dev_)set_check (\"~give_error\")", "zv_Err = 2;",
                    "catch(System.Runtime.InteropServices.COMException e)",

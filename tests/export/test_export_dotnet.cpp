@@ -75,9 +75,10 @@ TEST_P(CSharpFrame, CompilesAgainstTheInterface) {
                               " " + file + " > " + dir.File("mcs.log") + " 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log"))
                                              << file_test::ReadText(file);
-  if (c.testMode == 2)
+  if (c.testMode == 2) {
     EXPECT_NE(file_test::ReadText(file).find("Global_AutoTestIsCorrect = zv_AutoTestIsCorrect.I == 1;"),
               std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, CSharpFrame,
@@ -228,5 +229,71 @@ INSTANTIATE_TEST_SUITE_P(
                                      "If zv_Err.I() < 0 Then", "err = e.GetErrorCode()", "zo_Rect.Dispose()"},
                                     "Catch e As ZarvikException",
                                     3}));
+
+} // namespace
+
+namespace {
+
+// Exception data are read by the interface's own routine; stop shows the
+// template project's message box and is a comment without the template.
+struct ExceptionDataCase {
+  int language;
+  const char *extension;
+  bool useTemplate;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+class DotNetExceptionData : public ExportProgramTest, public ::testing::WithParamInterface<ExceptionDataCase> {};
+
+TEST_P(DotNetExceptionData, AreReadAndStopShowsTheTemplatesBox) {
+  const ExceptionDataCase &c = GetParam();
+  Load(export_test::ProgramText{"exception_data",
+                                {"Code := 0", "try", "throw ([30001, 'mine'])", "catch (E)",
+                                 "dev_get_exception_data (E, 'error_code', Code)", "endtry", "stop ()",
+                                 "write_tuple (Code, 'result.tup')"},
+                                {}});
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string("exception_data.") + c.extension);
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = c.language;
+  options.useTemplate = c.useTemplate;
+  ASSERT_NO_THROW(ExportProgram(program.get(), options));
+  const std::string text = file_test::ReadText(file);
+  for (const std::string &fragment : c.present)
+    EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+  for (const std::string &fragment : c.absent)
+    EXPECT_EQ(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+  // (The template's message box needs a forms library mcs does not ship.)
+  if (c.language != ExportCSharpDotNet || c.useTemplate || !HaveCompiler())
+    return;
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  const std::string command = "mcs -target:exe -nowarn:162,219 -warnaserror -out:" + dir.File("out.exe") + " " + stubs +
+                              " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DotNetExceptionData,
+    ::testing::Values(
+        ExceptionDataCase{ExportCSharpDotNet,
+                          "cs",
+                          true,
+                          {"ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),out zv_Code);",
+                           "using System.Windows.Forms;", "  public void ZephrelStop()\n", "    ZephrelStop();\n"},
+                          {}},
+        ExceptionDataCase{ExportCSharpDotNet,
+                          "cs",
+                          false,
+                          {"ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),out zv_Code);",
+                           "    // stop ()\n"},
+                          {"ZephrelStop", "System.Windows.Forms"}},
+        ExceptionDataCase{ExportVBNetDotNet,
+                          "vb",
+                          true,
+                          {"ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),zv_Code)",
+                           "Public Sub ZephrelStop()", "  ZephrelStop\n"},
+                          {}}));
 
 } // namespace

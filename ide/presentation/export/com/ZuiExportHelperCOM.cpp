@@ -180,10 +180,10 @@ bool ZuiExportHelperCOM::ExportNonCodeLine(ZenProcLine *line) {
   const bool code = line->IsActive() && line->IsValid() && !line->IsComment();
   if (code && line->GetThreadParam())
     Unsupported(line, "a parallel call");
-  // The error-mode operators have a form in exported code; stop has one
-  // in the template project.
+  // The error-mode operators and the reading of exception data have a
+  // form in exported code; stop has one in the template project.
   if (code && (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj" ||
-               (op == "stop" && useTemplate)))
+               op == "dev_get_exception_data" || (op == "stop" && useTemplate)))
     return false;
   return WriteNonCodeLine(line);
 }

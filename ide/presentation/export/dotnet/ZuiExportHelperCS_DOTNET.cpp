@@ -26,20 +26,27 @@ void ZuiExportHelperCS_DOTNET::WriteFileHeader() {
 void ZuiExportHelperCS_DOTNET::WriteIncludes(bool) {
   if (useTemplate)
     Write("\nusing System;");
+  if (useTemplate && usesStop)
+    Write("\nusing System.Windows.Forms;");
   Write("\nusing ZarvikDotNet;\n");
   Write("\n");
 }
 
-void ZuiExportHelperCS_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &,
+void ZuiExportHelperCS_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                                                  const std::string &) {
   if (useTemplate) {
     WriteComment("  This file is intended to be used with the ZephrelTemplate or");
     WriteComment("  ZephrelTemplateWPF projects located under %ZARVIKEXAMPLES%\\c#");
   }
+  ScanUsedFeatures(program, procedures);
   WriteIncludes(program != nullptr);
   WriteModuleBegin(std::string());
   WriteTestHarness(program != nullptr);
   DeclareGlobalVariables();
+  // The template project shows a program's stop as a message box.
+  if (usesStop && useTemplate)
+    Write("  public void ZephrelStop()\n  {\n"
+          "    MessageBox.Show(\"Press button to continue\", \"Program stop\");\n  }\n\n");
 }
 
 void ZuiExportHelperCS_DOTNET::WriteModuleBegin(const std::string &) {

@@ -116,6 +116,15 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");
   } else if (op == "throw") {
     EmitStatement("throw new ZarvikException(" + cond() + ")");
+  } else if (op == "dev_get_exception_data") {
+    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = vars.Find(target);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "an output that is no control variable");
+    EmitStatement("ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) +
+                  ",out " + ControlRef(target) + ")");
+  } else if (op == "stop") {
+    EmitLine("ZephrelStop();");
   } else if (op == "return") {
     EmitLine("return;");
   } else if (op == "exit") {

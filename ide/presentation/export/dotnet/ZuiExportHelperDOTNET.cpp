@@ -6,6 +6,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
@@ -29,10 +30,12 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
 
 bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) {
   // The error-mode operators of the environment have a form in exported
-  // code (a mode of the writer, an error variable, a release).
+  // code (a mode of the writer, an error variable, a release), and so has
+  // the reading of exception data; stop has one in the template project.
   const std::string &op = line->GetOperatorName();
   if (line->IsActive() && line->IsValid() && !line->IsComment() &&
-      (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj"))
+      (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj" || op == "dev_get_exception_data" ||
+       (op == "stop" && useTemplate)))
     return false;
   return WriteNonCodeLine(line);
 }
@@ -192,4 +195,17 @@ bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
     if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
       return true;
   return false;
+}
+
+void ZuiExportHelperDOTNET::ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures) {
+  usesStop = false;
+  auto scan = [this](ZenProcedure *procedure) {
+    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i)
+      if (procedure->GetLine(i)->GetOperatorName() == "stop")
+        usesStop = true;
+  };
+  for (ZenProcedure *procedure : procedures)
+    scan(procedure);
+  for (size_t i = 0; program && i < program->GetProcedureCount(); ++i)
+    scan(program->GetProcedureAt(i));
 }

@@ -131,6 +131,9 @@ protected:
   virtual std::string DirectCallDeclaration() const = 0;
   virtual void RethrowIfDirectCall() = 0;
   virtual void EndThreadTry() = 0;
+  /// The feature scan: some line of the file's procedures calls stop.
+  void ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures);
+  bool usesStop = false;
   /// Some code line of the current procedure has a par_start.
   bool ProcedureStartsThreads() const;
   /// Refuses par_start lines the .NET writers cannot express; fills the

@@ -45,7 +45,7 @@ void ZuiExportHelperVBN_DOTNET::WriteIncludes(bool) {
   WriteNewline();
 }
 
-void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &,
+void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                                                   const std::string &outputFileName) {
   if (useTemplate) {
     WriteComment("  This file is intended to be used with the ZephrelTemplate or");
@@ -64,6 +64,18 @@ void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const Exp
     Write("Public  %s%s As ZTuple\n", "zv_", "ExpDefaultWinHandle");
   }
   DeclareGlobalVariables();
+  // The template project shows a program's stop as a message box.
+  ScanUsedFeatures(program, procedures);
+  if (usesStop && useTemplate) {
+    WriteNewline();
+    WriteNewline();
+    WriteIndent();
+    Write("Public Sub ZephrelStop()\n");
+    WriteIndent();
+    Write("  Call MessageBox.Show(\"Press button to continue\", \"Program stop\")\n");
+    WriteIndent();
+    Write("End Sub\n\n\n");
+  }
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteModuleBegin(const std::string &name) {

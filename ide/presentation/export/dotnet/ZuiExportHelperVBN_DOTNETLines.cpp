@@ -131,6 +131,15 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     close();
   } else if (op == "throw") {
     EmitStatement("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "dev_get_exception_data") {
+    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = vars.Find(target);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "an output that is no control variable");
+    EmitStatement("ZarvikException.GetExceptionData(" + Expr(line->GetParam(2, 0)->GetTree()) + "," +
+                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlRef(target) + ")");
+  } else if (op == "stop") {
+    EmitLine("ZephrelStop");
   } else if (op == "return") {
     EmitLine("Exit Sub");
   } else if (op == "exit") {

@@ -89,6 +89,7 @@ namespace ZarvikDotNet
     public ZarvikException(ZTuple value) {}
     public int GetErrorCode() { return 0; }
     public void ToZTuple(out ZTuple value) { value = new ZTuple(); }
+    public static void GetExceptionData(ZTuple exception, ZTuple name, out ZTuple value) { value = null; }
   }
 
   public class ZOperatorSet
