@@ -297,3 +297,20 @@ INSTANTIATE_TEST_SUITE_P(
                           {}}));
 
 } // namespace
+
+namespace {
+
+// C++ for .NET is the .NET base alone: the driver writes each line in its
+// generic form, for a C++/CLI project to adapt. The batch conversion never
+// picks it, the export driver takes it.
+TEST_F(ExportProgramTest, CppForDotNetWritesTheLinesInTheirGenericForm) {
+  Load(ProgramNamed("regions"));
+  file_test::TempDir dir;
+  const std::string file = dir.File("regions.cpp");
+  Export(file, ExportCppDotNet);
+  const std::string text = file_test::ReadText(file);
+  EXPECT_NE(text.find("threshold(Image, Bright, 128, 255);"), std::string::npos) << text;
+  EXPECT_NE(text.find("{\n  read_image(Image, 'ramp_disk');\n"), std::string::npos) << text;
+}
+
+} // namespace
