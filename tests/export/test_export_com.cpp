@@ -160,6 +160,11 @@ const std::vector<std::string> kInOut = {"gen_rectangle1 (R, 0, 0, 9, 9)", "N :=
                                          "threshold (R, R, N, 255)", "count_obj (R, N)"};
 const std::vector<std::string> kExceptionData = {"Code := 0", "try", "throw ([30001, 'mine'])", "catch (E)",
                                                  "dev_get_exception_data (E, 'error_code', Code)", "endtry"};
+// C# reads no variable that may be unassigned: a control variable first
+// written at the top level with errors raised needs no "=null".
+const std::vector<std::string> kDefinite = {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)",
+                                            "area_center (R, A, Row, Col)", "endif", "dev_set_check ('~give_error')",
+                                            "count_obj (R, M)", "write_tuple ([N, A, Row, Col, M], 'result.tup')"};
 const std::vector<std::string> kSuppressed = {"dev_set_check ('~give_error')", "dev_error_var (Err, 1)",
                                               "gen_rectangle1 (R, 0, 0, 9, 9)", "dev_error_var (Err, 0)",
                                               "count_obj (R, N)", "dev_set_check ('give_error')",
@@ -183,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "  public void GetExceptionData(object exception, object name, out object value)\n"}},
         LinesCase{"exception_data_vb", ExportVBNetCom, "vb", kExceptionData,
                   {"GetExceptionData(zv_E,\"error_code\",zv_Code)", "Public Sub GetExceptionData("}},
+        LinesCase{"definite_assignment_cs", ExportCSharpCom, "cs", kDefinite,
+                  {"ZUntypedObjectX zo_R=null;", "object zv_N, zv_A=null, zv_Row=null, zv_Col=null;\n    object zv_M=null;"}},
         LinesCase{"suppressed_cs", ExportCSharpCom, "cs", kSuppressed,
                   {"// (dev_)set_check (\"~give_error\")", "zv_Err = 2;",
                    "catch(System.Runtime.InteropServices.COMException e)",

@@ -1,5 +1,6 @@
 #include "presentation/export/com/ZuiExportHelperCS_COM.h"
 
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcInterface.h"
@@ -125,6 +126,45 @@ void ZuiExportHelperCS_COM::WriteOutputControlParam(const std::string &n) {
   Write("out object %s%s", "zv_", n.c_str());
 }
 
+bool ZuiExportHelperCS_COM::NeedsNullInit(const ExportVariable &var) const {
+  // An object is read by its release before every call that writes it.
+  if (!currentProc || var.iconic)
+    return true;
+  const std::vector<int> depths = ComputeLineDepths(currentProc);
+  const char *name = var.name.c_str();
+  auto reads = [&](ZenProcLine *line) {
+    for (uint64_t i = 0; i < line->GetParamCount(2); ++i) {
+      const ZenParseTree *tree = line->GetParam(2, i)->GetTree();
+      if (tree && tree->CountVariableName(name) > 0)
+        return true;
+    }
+    return false;
+  };
+  bool raising = true;
+  for (uint64_t i = 0; i < currentProc->GetLineCount(); ++i) {
+    ZenProcLine *line = currentProc->GetLine(i);
+    if (!ExportVariables::IsCodeLine(line))
+      continue;
+    if (reads(line))
+      return true;
+    const std::string &op = line->GetOperatorName();
+    if (op == "dev_set_check" || op == "set_check") {
+      const std::string mode = ConstantText(line, 0);
+      if (mode == "give_error" || mode == "~give_error")
+        raising = mode == "give_error";
+      continue;
+    }
+    if (depths[i] != 0 || !raising)
+      continue;
+    if (op == "dev_get_window" || op == "assign_at")
+      continue;
+    for (uint64_t k = 0; k < line->GetParamCount(3); ++k)
+      if (line->GetParamText(3, k) == var.name)
+        return false;
+  }
+  return true;
+}
+
 bool ZuiExportHelperCS_COM::GuardsBody() const { return exceptionsUsed && (iconicLocals || !inputCopies.empty()); }
 
 void ZuiExportHelperCS_COM::DeclareLocalVariables() {
@@ -168,7 +208,7 @@ void ZuiExportHelperCS_COM::DeclareLocalVariables() {
         Write(", ");
       }
       any = true;
-      Write("%s%s=null", iconic ? "zo_" : "zv_", var.name.c_str());
+      Write("%s%s%s", iconic ? "zo_" : "zv_", var.name.c_str(), NeedsNullInit(var) ? "=null" : "");
     }
     if (any)
       Write(";\n");

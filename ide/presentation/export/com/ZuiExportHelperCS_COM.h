@@ -64,6 +64,10 @@ private:
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &jump);
   bool GuardsBody() const;
+  /// Whether C#'s definite assignment needs "=null" for the local: a
+  /// control variable not written at the body's top level, with errors
+  /// raised, before its first reading; every object.
+  bool NeedsNullInit(const ExportVariable &var) const;
 
   bool programExported = false;
   bool iconicLocals = false;

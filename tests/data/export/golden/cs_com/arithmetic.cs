@@ -30,8 +30,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_A=null, zv_B=null, zv_S=null, zv_R=null;
-    object zv_T=null;
+    object zv_A, zv_B, zv_S, zv_R, zv_T;
 
     //Expressions of every operator kind
     (void)0;

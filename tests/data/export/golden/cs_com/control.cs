@@ -28,8 +28,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_S=null, zv_I=null, zv_W=null, zv_N=null;
-    object zv_C=null, zv_K=null, zv_J=null;
+    object zv_S, zv_I, zv_W, zv_N, zv_C, zv_K, zv_J;
 
     // S := 0
     zv_S = 0;

@@ -177,7 +177,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_Exc=null;
+    object zv_Exc;
 
     // Initialize local and output iconic variables 
     zv_Code = null;
@@ -222,7 +222,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_R=null, zv_E=null, zv_T=null, zv_Code=null;
+    object zv_R, zv_E, zv_T, zv_Code;
 
     try
     {

@@ -30,7 +30,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_Row=null, zv_Column=null;
+    object zv_Row, zv_Column;
 
     // Initialize local and output iconic variables 
     Op.GenEmptyObj(out zo_Copy);
@@ -89,8 +89,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_Area=null, zv_Scaled=null, zv_V=null;
-    object zv_W=null, zv_Out=null;
+    object zv_Area, zv_Scaled, zv_V, zv_W, zv_Out;
 
     // gen_rectangle1 (Rect, 10, 20, 29, 59)
     if (zo_Rect != null) Marshal.ReleaseComObject(zo_Rect);

@@ -34,9 +34,8 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_Area=null, zv_Row=null, zv_Column=null;
-    object zv_Number=null, zv_R1=null, zv_C1=null;
-    object zv_R2=null, zv_C2=null;
+    object zv_Area, zv_Row, zv_Column, zv_Number;
+    object zv_R1, zv_C1, zv_R2, zv_C2;
 
     // read_image (Image, 'ramp_disk')
     if (zo_Image != null) Marshal.ReleaseComObject(zo_Image);

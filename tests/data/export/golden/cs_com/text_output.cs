@@ -28,7 +28,7 @@ public partial class ZephrelExport
 
     // Local control variables 
 
-    object zv_File=null, zv_I=null;
+    object zv_File, zv_I;
 
     // open_file ('result.tup', 'output', File)
     Op.OpenFile("result.tup", "output", out zv_File);
