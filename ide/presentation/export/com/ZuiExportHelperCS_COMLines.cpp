@@ -119,6 +119,7 @@ bool ZuiExportHelperCS_COM::ExportProgLine(ZenProcLine *line) {
   } else if (op == "catch") {
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     EmitLine("}");
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (COMException " + exception + ")");
     EmitLine("{");
     EmitLine("  ExceptionToTuple(" + exception + ", (int)" + exception + ".ErrorCode - sys.ErrorBaseZarvik,out " +

@@ -26,6 +26,7 @@ bool ZuiExportHelperVBN_COM::ExportProgLine(ZenProcLine *line) {
     ++tryDepth;
   } else if (op == "catch") {
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As COMException");
     EmitLine("  ExceptionToTuple(" + exception + ", " + exception + ".ErrorCode - sys.ErrorBaseZarvik," +
              ControlRef(TargetName(line)) + ")");

@@ -111,6 +111,7 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     EmitLine("}");
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (ZarvikException " + exception + ")");
     EmitLine("{");
     EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");

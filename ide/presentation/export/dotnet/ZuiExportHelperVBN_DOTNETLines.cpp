@@ -123,6 +123,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   } else if (op == "catch") {
     const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As ZarvikException");
     EmitLine("  " + exception + ".ToZTuple(" + ControlRef(target) + ")");
   } else if (op == "endtry") {

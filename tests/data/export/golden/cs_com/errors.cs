@@ -189,6 +189,7 @@ public partial class ZephrelExport
       // Code := 0
       zv_Code = 0;
     }
+    // catch (Exc) 
     catch (COMException ZephExpDefaultException1)
     {
       ExceptionToTuple(ZephExpDefaultException1, (int)ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,out zv_Exc);
@@ -239,6 +240,7 @@ public partial class ZephrelExport
         // R := [R, 'not reached']
         zv_R = Tuple.TupleConcat(zv_R,"not reached");
       }
+      // catch (E) 
       catch (COMException ZephExpDefaultException1)
       {
         ExceptionToTuple(ZephExpDefaultException1, (int)ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,out zv_E);
@@ -250,6 +252,7 @@ public partial class ZephrelExport
         // throw ([42, 'own'])
         throw new ZException(Tuple.TupleConcat(42,"own"));
       }
+      // catch (T) 
       catch (COMException ZephExpDefaultException1)
       {
         ExceptionToTuple(ZephExpDefaultException1, (int)ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,out zv_T);

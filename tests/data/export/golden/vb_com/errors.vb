@@ -173,6 +173,7 @@ Public Sub fail_inside (ByRef zv_Code As Object)
     raise_it()
     ' Code := 0
     zv_Code = 0
+  ' catch (Exc) 
   Catch ZephExpDefaultException1 As COMException
     ExceptionToTuple(ZephExpDefaultException1, ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,zv_Exc)
     ' Code := Exc
@@ -221,6 +222,7 @@ Private Sub action()
       Op.Threshold(zo_Rect, zo_Bad, "x", 10)
       ' R := [R, 'not reached']
       zv_R = Tuple.TupleConcat(zv_R,"not reached")
+    ' catch (E) 
     Catch ZephExpDefaultException1 As COMException
       ExceptionToTuple(ZephExpDefaultException1, ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,zv_E)
       ' R := [R, E[0] > 0]
@@ -229,6 +231,7 @@ Private Sub action()
     Try
       ' throw ([42, 'own'])
       Throw new ZException(Tuple.TupleConcat(42,"own"))
+    ' catch (T) 
     Catch ZephExpDefaultException1 As COMException
       ExceptionToTuple(ZephExpDefaultException1, ZephExpDefaultException1.ErrorCode - sys.ErrorBaseZarvik,zv_T)
       ' R := [R, T]
