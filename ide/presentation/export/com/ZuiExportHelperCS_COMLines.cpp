@@ -6,23 +6,10 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
-
-namespace {
-
-/// A numeric constant's type: Z_TYPE_INT, Z_TYPE_REAL, or 0 for anything
-/// else (the loop's value types are then not known).
-int NumericType(const ZenParseTree *tree) {
-  auto *constant = dynamic_cast<const ZenParseTreeConst *>(tree);
-  if (!constant || constant->GetTuple().Length() != 1)
-    return 0;
-  const int type = constant->GetTuple()[0].GetType();
-  return type == Z_TYPE_INT || type == Z_TYPE_REAL ? type : 0;
-}
-
-} // namespace
 
 void ZuiExportHelperCS_COM::WriteFor(ZenProcLine *line) {
   const std::string t = ControlRef(TargetName(line));
@@ -30,7 +17,7 @@ void ZuiExportHelperCS_COM::WriteFor(ZenProcLine *line) {
   const ZenParseTree *end = line->GetParam(2, 1)->GetTree();
   const ZenParseTree *step = line->GetParam(2, 2)->GetTree();
   const bool negative = IsNegativeConstant(step);
-  const int types[3] = {NumericType(start), NumericType(end), NumericType(step)};
+  const int types[3] = {NumericConstantType(start), NumericConstantType(end), NumericConstantType(step)};
   if (types[0] && types[1] && types[2]) {
     // Constant bounds: a plain integer or double loop.
     const bool integer = types[0] == Z_TYPE_INT && types[1] == Z_TYPE_INT && types[2] == Z_TYPE_INT;

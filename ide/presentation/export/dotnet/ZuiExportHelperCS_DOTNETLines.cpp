@@ -3,13 +3,18 @@
 #include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportNumericConstants.h"
+#include "utilities/ZenTuple.h"
+
+#include <zarvik/ztypes.h>
 
 bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto cond = [&]() { return Expr(line->GetParam(2, 0)->GetTree()); };
-  auto test = [&]() { return "(" + cond() + ".I != 0)"; };
+  auto test = [&]() { return "((int)(" + cond() + ") != 0)"; };
   // Conditions evaluated again on every pass cannot take statements before
   // them; if and switch run their condition once, right where it stands.
   auto flush = [&]() {
@@ -63,26 +68,43 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     if (target.empty())
       Unsupported(line, "a loop over an expression");
     const std::string ref = ControlRef(target);
-    const std::string id = std::to_string(line->GetLineIndex(true));
-    const std::string end = Expr(line->GetParam(2, 1)->GetTree());
-    const std::string step = Expr(line->GetParam(2, 2)->GetTree());
-    const std::string start = Expr(line->GetParam(2, 0)->GetTree());
-    flush();
-    EmitLine("{");
-    EmitLine("  ZTuple zc_end_" + id + " = " + end + ";");
-    EmitLine("  ZTuple zc_step_" + id + " = " + step + ";");
-    EmitLine("  for (" + ref + " = " + start + "; " + ref + ".Continue(zc_end_" +
-             id + ", zc_step_" + id + "); " + ref + " = " + ref + ".TupleAdd(zc_step_" + id + "))");
+    const ZenParseTree *bounds[3] = {line->GetParam(2, 0)->GetTree(), line->GetParam(2, 1)->GetTree(),
+                                     line->GetParam(2, 2)->GetTree()};
+    int types[3];
+    for (int i = 0; i < 3; ++i)
+      types[i] = NumericConstantType(bounds[i]);
+    if (types[0] && types[1] && types[2]) {
+      // Constant bounds: a plain integer or double loop.
+      const bool integer = types[0] == Z_TYPE_INT && types[1] == Z_TYPE_INT && types[2] == Z_TYPE_INT;
+      const std::string cast = integer ? "(int)" : "(double)";
+      auto number = [&](int i) {
+        const ZenTuple &value = dynamic_cast<const ZenParseTreeConst *>(bounds[i])->GetTuple();
+        return Element(value, 0, bounds[i]);
+      };
+      const std::string start = !integer && types[0] == Z_TYPE_INT ? "(double)(" + number(0) + ")" : number(0);
+      EmitLine("for (" + ref + "=" + start + "; " + cast + ref + (IsNegativeConstant(bounds[2]) ? ">=" : "<=") +
+               number(1) + "; " + ref + " = " + cast + ref + " + " + number(2) + ")");
+    } else {
+      const std::string id = std::to_string(line->GetLineIndex(true));
+      const std::string end = Expr(bounds[1]);
+      const std::string step = Expr(bounds[2]);
+      const std::string start = Expr(bounds[0]);
+      flush();
+      EmitLine("ZTuple end_val" + id + " = " + end + ";");
+      EmitLine("ZTuple step_val" + id + " = " + step + ";");
+      EmitLine("for (" + ref + "=" + start + "; " + ref + ".Continue(end_val" + id + ", step_val" + id + "); " + ref +
+               " = " + ref + ".TupleAdd(step_val" + id + "))");
+    }
     EmitLine("{");
   } else if (op == "endfor") {
-    EmitLine("} }");
+    EmitLine("}");
   } else if (op == "repeat") {
     EmitLine("do");
     EmitLine("{");
   } else if (op == "until") {
     const std::string condition = cond();
     CheckNoPending(line);
-    EmitLine("} while (" + condition + ".I == 0);");
+    EmitLine("} while ((int)(" + condition + ") == 0);");
   } else if (op == "break" || op == "continue") {
     EmitLine(op + ";");
   } else if (op == "switch") {

@@ -62,6 +62,7 @@ namespace ZarvikDotNet
     public static ZTuple operator -(ZTuple a, ZTuple b) { return a; }
     public int I { get { return 0; } }
     public static explicit operator int(ZTuple t) { return 0; }
+    public static explicit operator double(ZTuple t) { return 0; }
     public void Dispose() {}
     public bool Continue(ZTuple end, ZTuple step) { return false; }
     public ZTuple TupleAbs() { return this; }

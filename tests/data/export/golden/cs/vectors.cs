@@ -29,14 +29,13 @@ public partial class ZephrelExport
 
     // S := 0
     zv_S = new ZTuple(0);
-    {
-      ZTuple zc_end_1 = new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1));
-      ZTuple zc_step_1 = new ZTuple(1);
-      for (zv_I = new ZTuple(0); zv_I.Continue(zc_end_1, zc_step_1); zv_I = zv_I.TupleAdd(zc_step_1))
+    ZTuple end_val1 = new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1));
+    ZTuple step_val1 = new ZTuple(1);
+    for (zv_I=new ZTuple(0); zv_I.Continue(end_val1, step_val1); zv_I = zv_I.TupleAdd(step_val1))
     {
       // S := S + Vec.at(I)
       zv_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
-    } }
+    }
   }
 
   public void extend(ZTupleVector zvec_In, out ZTupleVector zvec_Out)
