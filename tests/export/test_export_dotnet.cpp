@@ -314,3 +314,36 @@ TEST_F(ExportProgramTest, CppForDotNetWritesTheLinesInTheirGenericForm) {
 }
 
 } // namespace
+
+namespace {
+
+// A global vector is a field of the exported class, declared with its
+// dimension and used under its own name.
+TEST_F(ExportProgramTest, GlobalVectorsAreFieldsOfTheClass) {
+  Load(export_test::ProgramText{"global_vector",
+                                {"global def tuple vector(1) Seen", "Seen := {1, 2}", "remember (5)",
+                                 "N := Seen.length()", "write_tuple (N, 'result.tup')"},
+                                {{"remember",
+                                  {{}, {}, {"Value"}, {}},
+                                  {"global tuple vector(1) Seen", "Seen.at(Seen.length()) := Value"}}}});
+  file_test::TempDir dir;
+  for (const auto &language : {std::make_pair(ExportCSharpDotNet, "cs"), std::make_pair(ExportVBNetDotNet, "vb")}) {
+    const std::string file = dir.File(std::string("global_vector.") + language.second);
+    Export(file, language.first);
+    const std::string text = file_test::ReadText(file);
+    if (language.first == ExportCSharpDotNet) {
+      EXPECT_NE(text.find("  ZTupleVector   Seen = new ZTupleVector(1);\n"), std::string::npos) << text;
+      EXPECT_NE(text.find("Seen[new ZTuple(Seen.Length)].T = zv_Value;"), std::string::npos) << text;
+      if (!HaveCompiler())
+        continue;
+      const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+      const std::string command = "mcs -target:library -nowarn:162,219 -warnaserror -out:" + dir.File("out.dll") +
+                                  " " + stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+      EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log")) << text;
+    } else {
+      EXPECT_NE(text.find("Dim Seen As ZTupleVector = new ZTupleVector(1)\n"), std::string::npos) << text;
+    }
+  }
+}
+
+} // namespace

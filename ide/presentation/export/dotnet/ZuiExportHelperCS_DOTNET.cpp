@@ -151,6 +151,14 @@ void ZuiExportHelperCS_DOTNET::DeclareGlobalVariables() {
     Write("  ZTuple  %s;", name.c_str());
     WriteNewline();
   }
+  for (const std::string &name : collection->iconicVectorGlobals) {
+    Write("  ZObjectVector  %s = new ZObjectVector(%d);", name.c_str(), GlobalVectorDim(name));
+    WriteNewline();
+  }
+  for (const std::string &name : collection->controlVectorGlobals) {
+    Write("  ZTupleVector   %s = new ZTupleVector(%d);", name.c_str(), GlobalVectorDim(name));
+    WriteNewline();
+  }
 }
 
 void ZuiExportHelperCS_DOTNET::WriteGlobalVariableAccessors(bool declarationsOnly) {

@@ -7,12 +7,14 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
 #include "utilities/ZenTuple.h"
 
+#include <list>
 #include <string>
 
 #include <zarvik/ztypes.h>
@@ -199,13 +201,26 @@ bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
 
 void ZuiExportHelperDOTNET::ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures) {
   usesStop = false;
+  globalVectorDims.clear();
   auto scan = [this](ZenProcedure *procedure) {
     for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i)
       if (procedure->GetLine(i)->GetOperatorName() == "stop")
         usesStop = true;
+    std::list<std::string> names;
+    if (procedure)
+      procedure->CollectVariablesWithPrefix("", names);
+    for (const std::string &name : names)
+      if (ZenVariable *variable = procedure->FindVariable(name))
+        if (variable->GetGlobal() && variable->GetVectorDim() > 0)
+          globalVectorDims[name] = variable->GetVectorDim();
   };
   for (ZenProcedure *procedure : procedures)
     scan(procedure);
   for (size_t i = 0; program && i < program->GetProcedureCount(); ++i)
     scan(program->GetProcedureAt(i));
+}
+
+int ZuiExportHelperDOTNET::GlobalVectorDim(const std::string &name) const {
+  auto it = globalVectorDims.find(name);
+  return it == globalVectorDims.end() ? 1 : it->second;
 }

@@ -14,6 +14,7 @@
 #include "presentation/export/ZuiExportHelper.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,9 @@ protected:
   /// The feature scan: some line of the file's procedures calls stop.
   void ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures);
   bool usesStop = false;
+  /// The dimension of each global vector (for its declaration).
+  std::map<std::string, int> globalVectorDims;
+  int GlobalVectorDim(const std::string &name) const;
   /// Some code line of the current procedure has a par_start.
   bool ProcedureStartsThreads() const;
   /// Refuses par_start lines the .NET writers cannot express; fills the

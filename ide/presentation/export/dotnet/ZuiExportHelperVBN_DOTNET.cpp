@@ -63,9 +63,9 @@ void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const Exp
     WriteIndent();
     Write("Public  %s%s As ZTuple\n", "zv_", "ExpDefaultWinHandle");
   }
+  ScanUsedFeatures(program, procedures);
   DeclareGlobalVariables();
   // The template project shows a program's stop as a message box.
-  ScanUsedFeatures(program, procedures);
   if (usesStop && useTemplate) {
     WriteNewline();
     WriteNewline();
@@ -130,6 +130,10 @@ void ZuiExportHelperVBN_DOTNET::DeclareGlobalVariables() {
     Write("Dim %s As ZObject = Nothing\n", name.c_str());
   for (const std::string &name : collection->controlGlobals)
     Write("Dim %s As ZTuple\n", name.c_str());
+  for (const std::string &name : collection->iconicVectorGlobals)
+    Write("Dim %s As ZObjectVector = new ZObjectVector(%d)\n", name.c_str(), GlobalVectorDim(name));
+  for (const std::string &name : collection->controlVectorGlobals)
+    Write("Dim %s As ZTupleVector = new ZTupleVector(%d)\n", name.c_str(), GlobalVectorDim(name));
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteGlobalVariableAccessors(bool declarationsOnly) {
