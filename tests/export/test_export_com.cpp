@@ -233,3 +233,73 @@ TEST(BasicRealText, ReadsAsADouble) {
 }
 
 } // namespace
+
+namespace {
+
+// The frames of the Visual Basic writers: guards and Sub Main outside the
+// template project, its entry RunZarvik inside it.
+struct BasicFrameCase {
+  const char *name;
+  int language;
+  const char *extension;
+  bool useTemplate;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+class BasicFrame : public ExportProgramTest, public ::testing::WithParamInterface<BasicFrameCase> {};
+
+TEST_P(BasicFrame, FitsTheTemplateChoice) {
+  const BasicFrameCase &c = GetParam();
+  Load(ProgramText{"frame",
+                   {"dev_error_var (Err, 1)", "dev_error_var (Other, 1)", "gen_rectangle1 (R, 0, 0, 9, 9)",
+                    "stop ()", "Err := [Err, Other]"},
+                   {}});
+  file_test::TempDir dir;
+  const std::string file = dir.File(std::string("frame.") + c.extension);
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = c.language;
+  options.useTemplate = c.useTemplate;
+  ASSERT_NO_THROW(ExportProgram(program.get(), options));
+  const std::string text = file_test::ReadText(file);
+  for (const std::string &fragment : c.present)
+    EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+  for (const std::string &fragment : c.absent)
+    EXPECT_EQ(text.find(fragment), std::string::npos) << fragment << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, BasicFrame,
+    ::testing::Values(
+        BasicFrameCase{"vb6_application",
+                       ExportVB6Com,
+                       "bas",
+                       false,
+                       {"#If Not NO_EXPORT_MAIN Then\n", "Sub Main()\n  Call InitZarvik\n  Call action\n",
+                        "Public  COMExpWinHandleStack As New ZephWindowStackX\n",
+                        "  ' Attention: Only one error variable is supported\n", "  ' stop ()\n"},
+                       {"RunZarvik", "ZephrelStop"}},
+        BasicFrameCase{"vb6_template",
+                       ExportVB6Com,
+                       "bas",
+                       true,
+                       {"Sub RunZarvik(ByRef Window as ZWindowX)\n", "Public  zv_ExpDefaultWinHandle As Variant\n",
+                        "Public Sub ZephrelStop()\n", "  ZephrelStop\n"},
+                       {"#If", "Sub Main()"}},
+        BasicFrameCase{"vbnet_application",
+                       ExportVBNetCom,
+                       "vb",
+                       false,
+                       {"Imports System\nImports Microsoft.VisualBasic\n", "#If Not NO_EXPORT_APP_MAIN Then\n",
+                        "Sub Main(ByVal args() As String)\n", "Dim  COMExpWinHandleStack As New ZephWindowStackX()\n"},
+                       {"RunZarvik", "ZephrelStop"}},
+        BasicFrameCase{"vbnet_template",
+                       ExportVBNetCom,
+                       "vb",
+                       true,
+                       {"Sub RunZarvik(ByRef Window as ZWindowX)\n", "Public Sub ZephrelStop()\n", "  ZephrelStop\n"},
+                       {"Imports System\n", "Sub Main(", "#If"}}),
+    [](const ::testing::TestParamInfo<BasicFrameCase> &info) { return std::string(info.param.name); });
+
+} // namespace
