@@ -103,9 +103,9 @@ void ZuiExportHelperCOM::ScanUsedFeatures(ZenProgram *program, const ExportProce
         exceptionsUsed = elementHelpersNeeded = true;
     }
   };
+  // (Every listed procedure: an export of one procedure lists it too.)
   for (ZenProcedure *procedure : procedures)
-    if (IsExternalOrLibrary(procedure))
-      scan(procedure);
+    scan(procedure);
   for (size_t i = 0; program && i < program->GetProcedureCount(); ++i)
     scan(program->GetProcedureAt(i));
 }
@@ -155,6 +155,11 @@ void ZuiExportHelperCOM::ExportErrorVarHandling() {
         if (IsInOut(line, 2, in))
           controlClash = true;
   }
+  owesExceptions = owesExceptions || exceptionsUsed;
+  owesElementHelpers = owesElementHelpers || exceptionsUsed || replacesElements;
+  for (uint64_t i = 0; i < currentProc->GetLineCount(); ++i)
+    if (currentProc->GetLine(i)->GetOperatorName() == "stop")
+      owesStop = true;
   std::list<std::string> names;
   if (!HasGlobals())
     currentProc->CollectVariablesWithPrefix("", names);
@@ -361,4 +366,24 @@ bool ZuiExportHelperCOM::ExportBasicControlLine(ZenProcLine *line, bool afterJum
     return false;
   }
   return true;
+}
+
+void ZuiExportHelperCOM::WriteOwedHelperRoutines() {
+  const bool procedureExceptions = exceptionsUsed;
+  exceptionsUsed = owesExceptions;
+  elementHelpersNeeded = owesElementHelpers;
+  stopUsed = owesStop;
+  WriteHelperRoutines();
+  exceptionsUsed = procedureExceptions;
+}
+
+std::string ZuiExportHelperCOM::ModuleBaseName(const std::string &path) {
+  std::string base = path;
+  const size_t slash = base.find_last_of("/\\");
+  if (slash != std::string::npos)
+    base = base.substr(slash + 1);
+  const size_t dot = base.find('.');
+  if (dot != std::string::npos)
+    base = base.substr(0, dot);
+  return base;
 }

@@ -74,6 +74,8 @@ protected:
   void EmitLine(const std::string &text);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
   [[noreturn]] void NotExportable(const ZenParseTree *tree) const;
+  /// A module's name part: the file name without directory and extension.
+  static std::string ModuleBaseName(const std::string &path);
   /// The text of a constant string argument; empty for anything else.
   static std::string ConstantText(ZenProcLine *line, uint64_t index);
   /// The variable of control output 0 (the target of most statements).
@@ -100,6 +102,18 @@ protected:
   bool exceptionsUsed = false;
   bool elementHelpersNeeded = false;
   bool stopUsed = false;
+  /// Exports without a file prologue (libraries, external procedures)
+  /// learn from each procedure which helper routines they owe and write
+  /// them with the module's end.
+  virtual void WriteHelperRoutines() = 0;
+  void WriteOwedHelperRoutines();
+  /// Each routine is written once per file.
+  bool wroteStop = false;
+  bool wroteExceptions = false;
+  bool wroteElementHelpers = false;
+  bool owesExceptions = false;
+  bool owesElementHelpers = false;
+  bool owesStop = false;
 
   // Per procedure, from the body scan.
   bool replacesElements = false;

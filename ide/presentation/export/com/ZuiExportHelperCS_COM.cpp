@@ -39,13 +39,8 @@ void ZuiExportHelperCS_COM::WriteFilePrologue(ZenProgram *program, const ExportP
     Write("//\n");
   }
   ScanUsedFeatures(program, procedures);
-  Write("\nusing System;");
-  Write("\nusing System.Runtime.InteropServices;");
-  if (stopUsed && useTemplate)
-    Write("\nusing System.Windows.Forms;");
-  Write("\nusing ZARVIKXLib;\n\n");
-  Write("public partial class %s\n{\n", "ZephrelExport");
-  ++indentLevel;
+  WriteIncludes(program != nullptr);
+  WriteModuleBegin(std::string());
   const char *O = "Op";
   auto settings = [&]() {
     Write("    ZOperatorSetX %s = new ZOperatorSetX();\n", O);
@@ -77,6 +72,27 @@ void ZuiExportHelperCS_COM::WriteFilePrologue(ZenProgram *program, const ExportP
   WriteHelperRoutines();
 }
 
+void ZuiExportHelperCS_COM::WriteIncludes(bool program) {
+  Write("\nusing System;");
+  Write("\nusing System.Runtime.InteropServices;");
+  // Without a program no scan has run: a stop is not known here.
+  if (program && stopUsed && useTemplate)
+    Write("\nusing System.Windows.Forms;");
+  Write("\nusing ZARVIKXLib;\n\n");
+}
+
+void ZuiExportHelperCS_COM::WriteModuleBegin(const std::string &) {
+  Write("public partial class %s\n{\n", "ZephrelExport");
+  ++indentLevel;
+}
+
+void ZuiExportHelperCS_COM::WriteModuleEnd() {
+  WriteOwedHelperRoutines();
+  Write("\n}\n");
+  if (indentLevel > 0)
+    --indentLevel;
+}
+
 void ZuiExportHelperCS_COM::WriteAppMain() {
   if (!useTemplate)
     return;
@@ -92,6 +108,7 @@ void ZuiExportHelperCS_COM::WriteAppMain() {
 }
 
 void ZuiExportHelperCS_COM::WriteFileEnd() {
+  WriteOwedHelperRoutines();
   Write("\n}\n");
   if (indentLevel > 0)
     --indentLevel;

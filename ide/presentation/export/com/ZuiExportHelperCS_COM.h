@@ -21,8 +21,13 @@ public:
   std::string GetCommentBegin() const override { return "//"; }
 
   void WriteFileHeader() override;
+  void WriteIncludes(bool program) override;
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
+  /// The class begin and end of every export; the application class
+  /// follows only a program's.
+  void WriteModuleBegin(const std::string &name) override;
+  void WriteModuleEnd() override;
   void WriteAppMain() override;
   void WriteFileEnd() override;
 
@@ -54,7 +59,7 @@ protected:
   void ReleaseIconicCopy(long number) override;
 
 private:
-  void WriteHelperRoutines();
+  void WriteHelperRoutines() override;
   void WriteExceptionRoutines();
   void WriteExtendVar();
   /// A COM object is released only when there is one.

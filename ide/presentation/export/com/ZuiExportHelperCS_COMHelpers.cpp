@@ -6,13 +6,19 @@
 #include "presentation/export/com/ZuiExportHelperCS_COM.h"
 
 void ZuiExportHelperCS_COM::WriteHelperRoutines() {
-  if (stopUsed && useTemplate)
+  if (stopUsed && useTemplate && !wroteStop) {
+    wroteStop = true;
     Write("  public void ZephrelStop()\n  {\n"
           "    MessageBox.Show(\"Press button to continue\", \"Program stop\");\n  }\n\n");
-  if (exceptionsUsed)
+  }
+  if (exceptionsUsed && !wroteExceptions) {
+    wroteExceptions = true;
     WriteExceptionRoutines();
-  if (elementHelpersNeeded)
+  }
+  if (elementHelpersNeeded && !wroteElementHelpers) {
+    wroteElementHelpers = true;
     WriteExtendVar();
+  }
 }
 
 void ZuiExportHelperCS_COM::WriteExceptionRoutines() {

@@ -65,29 +65,35 @@ void ZuiExportHelperVB60_COM::WriteFilePrologue(ZenProgram *program, const Expor
     WriteComment("  which can be found in %ZARVIKEXAMPLES%\\vb\\ZephrelTemplate\\");
   }
   ScanUsedFeatures(program, procedures);
-  Write("Option Explicit\n\n");
-  std::string base = outputFileName;
-  const size_t slash = base.find_last_of("/\\");
-  if (slash != std::string::npos)
-    base = base.substr(slash + 1);
-  const size_t dot = base.find('.');
-  if (dot != std::string::npos)
-    base = base.substr(0, dot);
-  Write("Attribute VB_Name = \"%s%s\"\n\n", "ZephrelExport", ComMethodName(base).c_str());
+  WriteIncludes(program != nullptr);
+  WriteModuleBegin(outputFileName);
+  DeclareGlobalVariables();
+  WriteHelperRoutines();
+}
+
+void ZuiExportHelperVB60_COM::WriteIncludes(bool) { Write("Option Explicit\n\n"); }
+
+void ZuiExportHelperVB60_COM::WriteModuleBegin(const std::string &name) {
+  Write("Attribute VB_Name = \"%s%s\"\n\n", "ZephrelExport", ComMethodName(ModuleBaseName(name)).c_str());
   Write("Public  %s As New ZOperatorSetX\n", "Op");
   Write("Public  %s As New ZTupleX\n", "Tuple");
   if (useTemplate)
     Write("Public  %s%s As Variant\n", "zv_", "ExpDefaultWinHandle");
   else
     Write("Public  %s As New %s\n", "COMExpWinHandleStack", "ZephWindowStackX");
-  if (collection) {
-    for (const std::string &name : collection->iconicGlobals)
-      Write("Dim %s As ZUntypedObjectX\n", name.c_str());
-    for (const std::string &name : collection->controlGlobals)
-      Write("Dim %s As Variant\n", name.c_str());
-  }
-  WriteHelperRoutines();
 }
+
+void ZuiExportHelperVB60_COM::DeclareGlobalVariables() {
+  if (!collection)
+    return;
+  for (const std::string &name : collection->iconicGlobals)
+    Write("Dim %s As ZUntypedObjectX\n", name.c_str());
+  for (const std::string &name : collection->controlGlobals)
+    Write("Dim %s As Variant\n", name.c_str());
+}
+
+void ZuiExportHelperVB60_COM::WriteModuleEnd() { WriteOwedHelperRoutines(); }
+void ZuiExportHelperVB60_COM::WriteFileEnd() { WriteOwedHelperRoutines(); }
 
 void ZuiExportHelperVB60_COM::WriteGlobalVariableAccessors(bool declarationsOnly) {
   if (!collection || declarationsOnly)

@@ -27,8 +27,13 @@ public:
   void WrapSignatureLine() override;
 
   void WriteFileHeader() override;
+  void WriteIncludes(bool program) override;
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
+  void WriteModuleBegin(const std::string &name) override;
+  void DeclareGlobalVariables() override;
+  void WriteModuleEnd() override;
+  void WriteFileEnd() override;
   void WriteGlobalVariableAccessors(bool declarationsOnly) override;
   void WriteMainGuardBegin() override;
   void WriteAppMain() override;
@@ -75,7 +80,7 @@ protected:
   void ReleaseIconicCopy(long) override {}
 
 private:
-  void WriteHelperRoutines();
+  void WriteHelperRoutines() override;
   bool IsGlobal(const std::string &name) const;
 
   /// Globals the current procedure declares: worked on in ExpTmpLocalVar_.

@@ -156,11 +156,14 @@ void ZuiExportHelperVB60_COM::WriteHelperRoutines() {
     for (const char *text : texts)
       Write("%s\n", text);
   };
-  if (stopUsed && useTemplate)
+  if (stopUsed && useTemplate && !wroteStop) {
+    wroteStop = true;
     lines({"", "", "Public Sub ZephrelStop()",
            "  Call MsgBox(\"Press button to continue\", vbYes, \"Program stop\", \"\", 1000)", "End Sub", "", ""});
-  if (!elementHelpersNeeded)
+  }
+  if (!elementHelpersNeeded || wroteElementHelpers)
     return;
+  wroteElementHelpers = true;
   lines({"Public Sub ReplaceElements(ByRef values As Variant, _",
          "                           ByRef index As Variant, _",
          "                           ByVal replace_value As Variant)", "  Dim one_input_value As Boolean",

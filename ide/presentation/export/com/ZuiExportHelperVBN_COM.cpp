@@ -46,24 +46,25 @@ void ZuiExportHelperVBN_COM::WriteFilePrologue(ZenProgram *program, const Export
     WriteComment("  which can be found in %ZARVIKEXAMPLES%\\vb.net\\ZephrelTemplateCOM\\");
   }
   ScanUsedFeatures(program, procedures);
+  WriteIncludes(program != nullptr);
+  WriteModuleBegin(outputFileName);
+  WriteHelperRoutines();
+}
+
+void ZuiExportHelperVBN_COM::WriteIncludes(bool) {
   Write("\nOption Strict Off\n\nOption Explicit\n");
   Write("Imports ZARVIKXLib\n");
   if (!useTemplate)
     Write("Imports System\nImports Microsoft.VisualBasic\n");
   Write("Imports System.Runtime.InteropServices\n\n");
-  std::string base = outputFileName;
-  const size_t slash = base.find_last_of("/\\");
-  if (slash != std::string::npos)
-    base = base.substr(slash + 1);
-  const size_t dot = base.find('.');
-  if (dot != std::string::npos)
-    base = base.substr(0, dot);
-  Write("Module %s%s\n\n", "ZephrelExport", ComMethodName(base).c_str());
+}
+
+void ZuiExportHelperVBN_COM::WriteModuleBegin(const std::string &name) {
+  Write("Module %s%s\n\n", "ZephrelExport", ComMethodName(ModuleBaseName(name)).c_str());
   if (useTemplate) {
     WriteIndent();
     Write("Public  %s%s As Object\n", "zv_", "ExpDefaultWinHandle");
   }
-  WriteHelperRoutines();
 }
 
 void ZuiExportHelperVBN_COM::WriteAppMain() {
@@ -112,9 +113,12 @@ void ZuiExportHelperVBN_COM::WriteAppMain() {
   Write("\n#End If\n\n");
 }
 
-void ZuiExportHelperVBN_COM::WriteFileEnd() {
+void ZuiExportHelperVBN_COM::WriteModuleEnd() {
+  WriteOwedHelperRoutines();
   Write("\nEnd Module\n\n");
 }
+
+void ZuiExportHelperVBN_COM::WriteFileEnd() { WriteModuleEnd(); }
 
 void ZuiExportHelperVBN_COM::WriteProcedureHead(const std::string &name, bool, bool) {
   Write("Public Sub %s ", name.c_str());

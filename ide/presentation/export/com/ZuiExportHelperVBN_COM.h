@@ -23,8 +23,11 @@ public:
   void WrapSignatureLine() override;
 
   void WriteFileHeader() override;
+  void WriteIncludes(bool program) override;
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
+  void WriteModuleBegin(const std::string &name) override;
+  void WriteModuleEnd() override;
   void WriteAppMain() override;
   void WriteFileEnd() override;
 
@@ -57,7 +60,7 @@ protected:
   void ReleaseIconicCopy(long number) override;
 
 private:
-  void WriteHelperRoutines();
+  void WriteHelperRoutines() override;
   /// A COM object is released only when there is one.
   std::string Release(const std::string &ref) const;
   bool GuardsBody() const;

@@ -109,10 +109,13 @@ void ZuiExportHelperVBN_COM::WriteHelperRoutines() {
     for (const char *text : texts)
       Write("%s\n", text);
   };
-  if (stopUsed && useTemplate)
+  if (stopUsed && useTemplate && !wroteStop) {
+    wroteStop = true;
     lines({"", "", "Public Sub ZephrelStop()",
            "  Call MessageBox.Show(\"Press button to continue\", \"Program stop\")", "End Sub", "", ""});
-  if (exceptionsUsed) {
+  }
+  if (exceptionsUsed && !wroteExceptions) {
+    wroteExceptions = true;
     lines({"Const ErrCodeUserException As Integer = 30000", "",
            "Function ZErrCode(ByVal err As Integer) As Integer", "  Dim sys As New ZSystemX()",
            "  Return err + sys.ErrorBaseZarvik", "End Function", "",
@@ -170,7 +173,8 @@ void ZuiExportHelperVBN_COM::WriteHelperRoutines() {
            "    ElseIf elements.Length = 1 And slot = 0 Then", "      value(i) = elements(0)", "    Else",
            "      value(i) = elements(slot)", "    End If", "  Next", "End Sub", ""});
   }
-  if (elementHelpersNeeded)
+  if (elementHelpersNeeded && !wroteElementHelpers) {
+    wroteElementHelpers = true;
     lines({"Public Sub ExtendVar(ByRef values As Object, ByVal index As Long)",
            "  If values Is System.DBNull.Value Or values Is Nothing Then", "    Dim made(index) As Object",
            "    values = made", "  ElseIf Not TypeOf values Is Array Then", "    Dim made(index) As Object",
@@ -178,4 +182,5 @@ void ZuiExportHelperVBN_COM::WriteHelperRoutines() {
            "         values.GetType().FullName <> \"System.Object[]\" Then",
            "    Dim made(Math.Max(values.Length, index + 1) - 1) As Object",
            "    Array.Copy(values, made, values.Length)", "    values = made", "  End If", "End Sub", ""});
+  }
 }

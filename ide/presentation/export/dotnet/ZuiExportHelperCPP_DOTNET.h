@@ -28,6 +28,7 @@ protected:
   std::string BooleanText(bool value) const override { return value ? "true" : "false"; }
   std::string OpenIndex() const override { return "["; }
   std::string CloseIndex() const override { return "]"; }
+  std::vector<std::string> EnsureTupleLines(const std::string &) const override { return {}; }
   std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple^ " + name + ";"; }
   std::string SetErrorVariableText(const std::string &value) const override {
     return ControlRef(errorVar) + " = " + value;

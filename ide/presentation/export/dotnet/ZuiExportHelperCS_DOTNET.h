@@ -25,6 +25,9 @@ public:
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
   void WriteModuleBegin(const std::string &name) override;
+  /// Exports of libraries and external procedures end the class without
+  /// the application class.
+  void WriteModuleEnd() override { WriteClassEnd(true); }
   void DeclareGlobalVariables() override;
   void WriteGlobalVariableAccessors(bool declarationsOnly) override;
   void WriteMainGuardBegin() override;
@@ -57,6 +60,9 @@ protected:
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
   std::string OpenIndex() const override { return "["; }
   std::string CloseIndex() const override { return "]"; }
+  std::vector<std::string> EnsureTupleLines(const std::string &ref) const override {
+    return {"if (" + ref + " == null)", "  " + ref + " = new ZTuple();"};
+  }
   std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple " + name + ";"; }
   void BeginDisposeBlock() override;
   void EndDisposeBlock() override;

@@ -152,7 +152,7 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
-  } else if (ExportErrorModeLine(line)) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
     ExportCallStatement(line);
   } else {

@@ -79,6 +79,10 @@ protected:
   std::string DictKey(const ZenParseTree *access);
   /// D := dict{...} and D.key := value; false for other lines.
   bool ExportDictAssign(ZenProcLine *line);
+  /// T[i] := v (assign_at) and insert (T, v, i : T2): the element write of
+  /// a tuple, which is made first when it does not exist.
+  bool ExportElementAssign(ZenProcLine *line);
+  virtual std::vector<std::string> EnsureTupleLines(const std::string &ref) const = 0;
   /// The declaration of a temporary tuple, as the language spells it.
   virtual std::string TempTupleDeclaration(const std::string &name) const = 0;
   /// Statements that must run before the current statement (dictionary

@@ -109,3 +109,27 @@ void ZuiExportHelperDOTNET::DeclareInputCopies() {
     Write("%s\n", CopyDeclaration(type, prefix + name + CopySuffix(), prefix + name).c_str());
   }
 }
+
+bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
+  const std::string op = line->GetOperatorName();
+  if (op != "assign_at" && op != "insert")
+    return false;
+  const std::string name = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+  const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+  if (!var || var->iconic || var->dimension > 0)
+    Unsupported(line, "an element write into what is no tuple variable");
+  const std::string target = ControlRef(name);
+  auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
+  const bool insert = op == "insert";
+  if (insert && line->GetParamText(2, 0) != line->GetParamText(3, 0))
+    EmitStatement(target + " = " + in(0));
+  const std::string index = in(insert ? 2 : 0);
+  const std::string value = in(1);
+  for (const std::string &text : pending)
+    EmitLine(text);
+  pending.clear();
+  for (const std::string &text : EnsureTupleLines(target))
+    EmitLine(text);
+  EmitStatement(target + OpenIndex() + index + CloseIndex() + " = " + value);
+  return true;
+}

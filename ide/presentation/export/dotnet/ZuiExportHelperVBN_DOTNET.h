@@ -61,6 +61,9 @@ protected:
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
   std::string OpenIndex() const override { return "("; }
   std::string CloseIndex() const override { return ")"; }
+  std::vector<std::string> EnsureTupleLines(const std::string &ref) const override {
+    return {"If IsNothing(" + ref + ") Then", "  " + ref + " = New ZTuple", "End If"};
+  }
   std::string TempTupleDeclaration(const std::string &name) const override {
     return "Dim " + name + " As ZTuple = Nothing";
   }

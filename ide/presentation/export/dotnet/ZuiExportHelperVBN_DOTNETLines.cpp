@@ -145,7 +145,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
-  } else if (ExportErrorModeLine(line)) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
     ExportCallStatement(line);
   } else {

@@ -61,6 +61,7 @@ namespace ZarvikDotNet
     public static implicit operator ZTuple(string value) { return new ZTuple(value); }
     public static ZTuple operator -(ZTuple a, ZTuple b) { return a; }
     public int I { get { return 0; } }
+    public ZTuple this[ZTuple index] { get { return this; } set {} }
     public static explicit operator int(ZTuple t) { return 0; }
     public static explicit operator double(ZTuple t) { return 0; }
     public void Dispose() {}
