@@ -130,6 +130,29 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"globals", ExportVBNetCom, "vb", "cannot export the global variable"},
                       RefusedCase{"errors", ExportVB6Com, "bas", "cannot export an exception to Visual Basic 6"}));
 
+// A procedure with a vector parameter that its body never touches is
+// refused as well, not written with a gap in its signature.
+TEST_F(ExportProgramTest, ComRefusesVectorParameters) {
+  Load(ProgramText{"vector_parameter",
+                   {"V := {1}", "pass_on (5, V, Out)"},
+                   {{"pass_on", {{}, {}, {"In", "Unused/1"}, {"Out"}}, {"Out := In"}}}});
+  for (const auto &language : {std::make_pair(ExportCSharpCom, "cs"), std::make_pair(ExportVBNetCom, "vb"),
+                               std::make_pair(ExportVB6Com, "bas")}) {
+    file_test::TempDir dir;
+    ZuiExportOptions options = export_test::BodiesExported();
+    options.exportFileName = dir.File(std::string("out.") + language.second);
+    options.exportLanguage = language.first;
+    try {
+      ExportProgram(program.get(), options);
+      ADD_FAILURE() << "exported " << language.second;
+    } catch (const ZbException &e) {
+      EXPECT_NE(e.GetMessage().find("cannot export the vector parameter 'Unused'"), std::string::npos)
+          << e.GetMessage();
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.exportFileName));
+  }
+}
+
 // A call that reads and writes one variable works on a copy of the input
 // (C#, Visual Basic .NET) or writes into a temporary (Visual Basic 6).
 struct LinesCase {

@@ -73,6 +73,28 @@ std::string ZuiExportHelperCOM::TargetName(ZenProcLine *line) const {
   return name;
 }
 
+namespace {
+
+[[noreturn]] void RefuseVectorParameter(const std::string &name, const char *language) {
+  throw ZbException(__FILE__, __LINE__, 20011,
+                    std::string("cannot export the vector parameter '") + name + "' to " + language);
+}
+
+} // namespace
+
+void ZuiExportHelperCOM::WriteInputIconicVectorParam(int, const std::string &name) {
+  RefuseVectorParameter(name, LanguageName());
+}
+void ZuiExportHelperCOM::WriteOutputIconicVectorParam(int, const std::string &name) {
+  RefuseVectorParameter(name, LanguageName());
+}
+void ZuiExportHelperCOM::WriteInputControlVectorParam(int, const std::string &name) {
+  RefuseVectorParameter(name, LanguageName());
+}
+void ZuiExportHelperCOM::WriteOutputControlVectorParam(int, const std::string &name) {
+  RefuseVectorParameter(name, LanguageName());
+}
+
 std::string ZuiExportHelperCOM::TargetNameOfInput(ZenProcLine *line) const {
   const std::string name =
       line->GetParamCount(2) > 0 ? ExportVariables::VariableName(line->GetParam(2, 0)->GetTree()) : std::string();

@@ -30,6 +30,12 @@ public:
   /// letter), underscores dropped: gen_empty_obj gives GenEmptyObj.
   static std::string ComMethodName(const std::string &name);
 
+  /// The interface has no vectors: a vector parameter is refused.
+  void WriteInputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteOutputIconicVectorParam(int dim, const std::string &name) override;
+  void WriteInputControlVectorParam(int dim, const std::string &name) override;
+  void WriteOutputControlVectorParam(int dim, const std::string &name) override;
+
   /// The body scan of the current procedure (before its declarations).
   void ExportErrorVarHandling() override;
   bool ExportNonCodeLine(ZenProcLine *line) override;
