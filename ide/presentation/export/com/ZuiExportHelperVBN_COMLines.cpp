@@ -125,7 +125,7 @@ void ZuiExportHelperVBN_COM::WriteHelperRoutines() {
            "    Return elements", "  End If", "  Return New Object() {tuple}", "End Function", "",
            "Class ZException", "Inherits COMException", "  Public user_data As Object", "",
            "  Public Sub New(ByVal tuple As Object)",
-           "    MyBase.New(IIf(ExceptionElements(tuple).Length > 1, _",
+           "    MyBase.New(If(ExceptionElements(tuple).Length > 1, _",
            "                   Convert.ToString(ExceptionElements(tuple)(1)), \"\"), _",
            "               ZErrCode(Convert.ToInt32(ExceptionElements(tuple)(0))))",
            "    Dim elements As Object() = ExceptionElements(tuple)", "    Dim first As Integer = 2",

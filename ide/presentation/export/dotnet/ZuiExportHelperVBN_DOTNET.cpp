@@ -15,6 +15,11 @@ std::string ZuiExportHelperVBN_DOTNET::StringLiteral(const std::string &text) co
   return BasicStringLiteral(text);
 }
 
+void ZuiExportHelperVBN_DOTNET::WrapSignatureLine() {
+  Write(" _");
+  ZuiExportHelper::WrapSignatureLine();
+}
+
 void ZuiExportHelperVBN_DOTNET::BeginFunctionBody() {
   WriteNewline();
   ++indentLevel;

@@ -22,6 +22,8 @@ public:
   void WriteStatementEnd() override {}
   void BeginFunctionBody() override;
   void EndFunctionBody() override;
+  /// Visual Basic continues a line only after " _".
+  void WrapSignatureLine() override;
 
   void WriteFileHeader() override;
   void WriteIncludes(bool program) override;

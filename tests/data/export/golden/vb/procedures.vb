@@ -20,7 +20,7 @@ Module ZephrelExportProcedures
 Public  zv_ExpDefaultWinHandle As ZTuple
 ' Procedures 
 ' Local procedures 
-Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal zv_Factor As ZTuple, 
+Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal zv_Factor As ZTuple,  _
     ByRef zv_Area As ZTuple, ByRef zv_Scaled As ZTuple)
 
 
