@@ -27,6 +27,10 @@ std::string WithoutVersion(std::string text) {
 struct GoldenCase {
   const char *extension;
   int language;
+  /// The stored texts' folder when it is not the extension (two
+  /// interfaces share one).
+  const char *folder = nullptr;
+  const char *Folder() const { return folder ? folder : extension; }
 };
 
 class ExportGolden : public ExportProgramTest,
@@ -41,7 +45,7 @@ TEST_P(ExportGolden, WritesTheStoredText) {
   Export(file, kind.language);
   const std::string written = WithoutVersion(file_test::ReadText(file));
   // One folder per language keeps the stored exports apart.
-  const std::string folder = GoldenDir() + "/" + kind.extension;
+  const std::string folder = GoldenDir() + "/" + kind.Folder();
   const std::string golden = folder + "/" + text.name + "." + kind.extension;
   if (std::getenv("ZEPH_UPDATE_GOLDEN")) {
     std::filesystem::create_directories(folder);
@@ -53,7 +57,7 @@ TEST_P(ExportGolden, WritesTheStoredText) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, GoldenCase>> &info) {
-  return export_test::Programs()[std::get<0>(info.param)].name + "_" + std::get<1>(info.param).extension;
+  return export_test::Programs()[std::get<0>(info.param)].name + "_" + std::get<1>(info.param).Folder();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The .NET writers have no form yet for vectors and dictionaries; those
 // programs are refused (test_export_dotnet.cpp).
 INSTANTIATE_TEST_SUITE_P(DotNet, ExportGolden,
-                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 9),
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 5, 7, 8, 9),
                                             ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
                                                               GoldenCase{"vb", ExportVBNetDotNet})),
                          CaseName);
@@ -74,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(DotNetThreads, ExportGolden,
                          ::testing::Combine(::testing::Values<size_t>(6),
                                             ::testing::Values(GoldenCase{"cs", ExportCSharpDotNet},
                                                               GoldenCase{"vb", ExportVBNetDotNet})),
+                         CaseName);
+
+// The COM interface has no vectors, dictionaries or threads (refused,
+// test_export_com.cpp); Visual Basic 6 has no exceptions to throw, and
+// only it has global variables.
+INSTANTIATE_TEST_SUITE_P(VisualBasic6, ExportGolden,
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 4, 5, 9),
+                                            ::testing::Values(GoldenCase{"bas", ExportVB6Com})),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Com, ExportGolden,
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 3, 4, 9),
+                                            ::testing::Values(GoldenCase{"vb", ExportVBNetCom, "vb_com"},
+                                                              GoldenCase{"cs", ExportCSharpCom, "cs_com"})),
                          CaseName);
 
 } // namespace

@@ -27,10 +27,7 @@ int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
   return ExportText;
 }
 
-bool ExportLanguageAvailable(int language) {
-  return language == ExportText || language == ExportC || language == ExportCpp || language == ExportVBNetDotNet ||
-         language == ExportCSharpDotNet;
-}
+bool ExportLanguageAvailable(int language) { return language >= ExportText && language <= ExportCppDotNet; }
 
 const char *ExportLanguageName(int language) {
   switch (language) {

@@ -28,11 +28,13 @@ void ZenExtProcsExporter::Export() {
   w.WriteGlobalVariableAccessors(false);
   w.RemoveExcludedNames();
   w.WriteGlobalVariableAccessors(true);
-  // Declarations: prototypes, or empty bodies where a language has none.
-  if (!procedures.empty())
+  // Declarations: prototypes, or empty bodies where a language has none;
+  // those only when no bodies follow, else each would be there twice.
+  const bool declarations = w.WritesPrototypes() || !exportExternalBodies;
+  if (declarations && !procedures.empty())
     w.WriteComment(" Procedure declarations ");
   for (ZenProcedure *procedure : procedures) {
-    if (!IsExternalOrLibrary(procedure))
+    if (!declarations || !IsExternalOrLibrary(procedure))
       continue;
     ExportProcedureDoc(procedure);
     ExportProcedureSignature(procedure, false);
@@ -44,7 +46,8 @@ void ZenExtProcsExporter::Export() {
     }
     w.WriteNewline();
   }
-  w.WriteNewline();
+  if (declarations)
+    w.WriteNewline();
   w.DeclareParallelWrappers();
   if (exportExternalBodies) {
     if (!procedures.empty())

@@ -8,7 +8,11 @@
 #include "presentation/export/ExportLowering.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
 #include "presentation/export/c/ZuiExportHelperC.h"
+#include "presentation/export/com/ZuiExportHelperCS_COM.h"
+#include "presentation/export/com/ZuiExportHelperVB60_COM.h"
+#include "presentation/export/com/ZuiExportHelperVBN_COM.h"
 #include "presentation/export/cpp/ZuiExportHelperCPP.h"
+#include "presentation/export/dotnet/ZuiExportHelperCPP_DOTNET.h"
 #include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
 #include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
 
@@ -32,10 +36,18 @@ ZuiExportHelper *CreateWriter(int language) {
     return new ZuiExportHelperC();
   case ExportCpp:
     return new ZuiExportHelperCPP();
+  case ExportVB6Com:
+    return new ZuiExportHelperVB60_COM();
+  case ExportVBNetCom:
+    return new ZuiExportHelperVBN_COM();
+  case ExportCSharpCom:
+    return new ZuiExportHelperCS_COM();
   case ExportVBNetDotNet:
     return new ZuiExportHelperVBN_DOTNET();
   case ExportCSharpDotNet:
     return new ZuiExportHelperCS_DOTNET();
+  case ExportCppDotNet:
+    return new ZuiExportHelperCPP_DOTNET();
   default:
     return nullptr;
   }

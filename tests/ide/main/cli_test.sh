@@ -164,11 +164,18 @@ case "$case_name" in
     run 0 -convert locked.zeph open.cpp -unprotect:pw
     grep -q "void measure" open.cpp || fail "the unprotected program was not exported"
     ;;
-  unavailable_languages)
-    run 2 -convert prog.zeph - cs -COM; expect_text "export to C# is not available in this build"
-    run 2 -convert prog.zeph - vb -COM; expect_text "export to Visual Basic .NET is not available in this build"
-    run 2 -convert prog.zeph prog.bas; expect_text "export to Visual Basic 6 is not available in this build"
-    [ ! -e prog.cs ] && [ ! -e prog.vb ] && [ ! -e prog.bas ] || fail "a refused export wrote a file"
+  com_export)
+    # A .bas destination is Visual Basic 6; with -COM .vb and .cs are
+    # written for the library's COM interface.
+    run 0 -convert prog.zeph prog.bas
+    grep -q '^Attribute VB_Name = "ZephrelExportProg"' prog.bas || fail "no module name in prog.bas"
+    grep -q "Private Sub action()" prog.bas || fail "no main procedure in prog.bas"
+    run 0 -convert prog.zeph prog.vb -COM
+    grep -q "^Imports ZARVIKXLib" prog.vb || fail "prog.vb is not written for the COM interface"
+    run 0 -convert prog.zeph prog.cs -COM
+    grep -q "^using ZARVIKXLib;" prog.cs || fail "prog.cs is not written for the COM interface"
+    grep -q "private void action()" prog.cs || fail "no main procedure in prog.cs"
+    run 0 -convert prog.zeph - bas; expect_text "Attribute VB_Name"
     ;;
   visual_basic_export)
     # Without -COM a .vb destination is Visual Basic .NET for the .NET interface.

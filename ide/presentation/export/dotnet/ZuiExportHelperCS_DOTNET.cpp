@@ -1,5 +1,7 @@
 #include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
 
+#include "presentation/export/ExportCSharpLiterals.h"
+
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
@@ -12,31 +14,7 @@
 ZuiExportHelperCS_DOTNET::ZuiExportHelperCS_DOTNET() { indentWidth = 2; }
 
 std::string ZuiExportHelperCS_DOTNET::StringLiteral(const std::string &text) const {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-    case '\a': out += "\\a"; break;
-    case '\b': out += "\\b"; break;
-    case '\t': out += "\\t"; break;
-    case '\n': out += "\\n"; break;
-    case '\v': out += "\\v"; break;
-    case '\f': out += "\\f"; break;
-    case '\r': out += "\\r"; break;
-    case '\\': out += "\\\\"; break;
-    case '"': out += "\\\""; break;
-    default:
-      // Multi-byte characters stay as they are; other control bytes get a
-      // fixed-width escape (C#'s \x takes as many hex digits as follow).
-      if (c < 0x20 || c == 0x7f) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-        out += buffer;
-      } else {
-        out += static_cast<char>(c);
-      }
-    }
-  }
-  return out + "\"";
+  return CSharpStringLiteral(text);
 }
 
 void ZuiExportHelperCS_DOTNET::WriteFileHeader() {
@@ -48,20 +26,27 @@ void ZuiExportHelperCS_DOTNET::WriteFileHeader() {
 void ZuiExportHelperCS_DOTNET::WriteIncludes(bool) {
   if (useTemplate)
     Write("\nusing System;");
+  if (useTemplate && usesStop)
+    Write("\nusing System.Windows.Forms;");
   Write("\nusing ZarvikDotNet;\n");
   Write("\n");
 }
 
-void ZuiExportHelperCS_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &,
+void ZuiExportHelperCS_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                                                  const std::string &) {
   if (useTemplate) {
     WriteComment("  This file is intended to be used with the ZephrelTemplate or");
     WriteComment("  ZephrelTemplateWPF projects located under %ZARVIKEXAMPLES%\\c#");
   }
+  ScanUsedFeatures(program, procedures);
   WriteIncludes(program != nullptr);
   WriteModuleBegin(std::string());
   WriteTestHarness(program != nullptr);
   DeclareGlobalVariables();
+  // The template project shows a program's stop as a message box.
+  if (usesStop && useTemplate)
+    Write("  public void ZephrelStop()\n  {\n"
+          "    MessageBox.Show(\"Press button to continue\", \"Program stop\");\n  }\n\n");
 }
 
 void ZuiExportHelperCS_DOTNET::WriteModuleBegin(const std::string &) {
@@ -164,6 +149,14 @@ void ZuiExportHelperCS_DOTNET::DeclareGlobalVariables() {
   }
   for (const std::string &name : collection->controlGlobals) {
     Write("  ZTuple  %s;", name.c_str());
+    WriteNewline();
+  }
+  for (const std::string &name : collection->iconicVectorGlobals) {
+    Write("  ZObjectVector  %s = new ZObjectVector(%d);", name.c_str(), GlobalVectorDim(name));
+    WriteNewline();
+  }
+  for (const std::string &name : collection->controlVectorGlobals) {
+    Write("  ZTupleVector   %s = new ZTupleVector(%d);", name.c_str(), GlobalVectorDim(name));
     WriteNewline();
   }
 }
@@ -318,10 +311,9 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
       WriteNewline();
     }
   };
-  bool iconicLocals = false, controlLocals = false;
+  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
   for (const ExportVariable &var : vars.Locals())
-    if (var.dimension == 0)
-      (var.iconic ? iconicLocals : controlLocals) = true;
+    (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
     WriteNewline();
     WriteComment(" Local iconic variables ");
@@ -332,15 +324,28 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
     WriteComment(" Local control variables ");
     declareList("ZTuple", false, " = new ZTuple()");
   }
-  for (const ExportVariable &var : vars.Locals())
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011, "cannot export the vector variable '" + var.name + "' to C#");
+  if (vectorLocals) {
+    WriteNewline();
+    WriteComment(" Local vector variables ");
+    for (const ExportVariable &var : vars.Locals())
+      if (var.dimension > 0) {
+        const char *type = var.iconic ? "ZObjectVector" : "ZTupleVector";
+        WriteLineIndent();
+        Write("%s %s%s = new %s(%d);\n", type, "zvec_", var.name.c_str(), type, var.dimension);
+      }
+  }
+  DeclareInputCopies();
   if (currentProc && currentProc->GetKind() != 0) {
     ZenProcInterface *iface = currentProc->GetInterface();
     for (int g = 1; g < 4 && iface; g += 2)
       for (ZenParamDescr *param : iface->GetParams(g)) {
+        const int dimension = param->GetType().dimension;
         WriteLineIndent();
-        Write("%s%s = null;\n", g == 1 ? "zo_" : "zv_", param->GetName().c_str());
+        if (dimension > 0)
+          Write("%s%s = new %s(%d);\n", "zvec_", param->GetName().c_str(), g == 1 ? "ZObjectVector" : "ZTupleVector",
+                dimension);
+        else
+          Write("%s%s = null;\n", g == 1 ? "zo_" : "zv_", param->GetName().c_str());
       }
   }
   WriteNewline();

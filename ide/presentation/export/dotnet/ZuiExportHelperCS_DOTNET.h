@@ -25,6 +25,9 @@ public:
   void WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                          const std::string &outputFileName) override;
   void WriteModuleBegin(const std::string &name) override;
+  /// Exports of libraries and external procedures end the class without
+  /// the application class.
+  void WriteModuleEnd() override { WriteClassEnd(true); }
   void DeclareGlobalVariables() override;
   void WriteGlobalVariableAccessors(bool declarationsOnly) override;
   void WriteMainGuardBegin() override;
@@ -55,6 +58,23 @@ protected:
   const char *LanguageName() const override { return "C#"; }
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+  std::string OpenIndex() const override { return "["; }
+  std::string CloseIndex() const override { return "]"; }
+  std::vector<std::string> EnsureTupleLines(const std::string &ref) const override {
+    return {"if (" + ref + " == null)", "  " + ref + " = new ZTuple();"};
+  }
+  std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple " + name + ";"; }
+  void BeginDisposeBlock() override;
+  void EndDisposeBlock() override;
+  void BeginSuppressedErrors() override;
+  void EndSuppressedErrors() override;
+  std::string SetErrorVariableText(const std::string &value) const override {
+    return ControlRef(errorVar) + " = " + value;
+  }
+  std::string CopyDeclaration(const std::string &type, const std::string &name,
+                              const std::string &source) const override {
+    return type + " " + name + " = new " + type + "(" + source + ");";
+  }
 
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return ";"; }
@@ -74,7 +94,6 @@ protected:
 private:
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
-  void ExportCall(ZenProcLine *line);
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &nextLabel);

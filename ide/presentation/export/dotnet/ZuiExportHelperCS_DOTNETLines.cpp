@@ -3,13 +3,25 @@
 #include "presentation/export/dotnet/ZuiExportHelperCS_DOTNET.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportNumericConstants.h"
+#include "utilities/ZenTuple.h"
+
+#include <zarvik/ztypes.h>
 
 bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto cond = [&]() { return Expr(line->GetParam(2, 0)->GetTree()); };
-  auto test = [&]() { return "(" + cond() + ".I != 0)"; };
+  auto test = [&]() { return "((int)(" + cond() + ") != 0)"; };
+  // Conditions evaluated again on every pass cannot take statements before
+  // them; if and switch run their condition once, right where it stands.
+  auto flush = [&]() {
+    for (const std::string &statement : pending)
+      EmitLine(statement);
+    pending.clear();
+  };
   const bool wasJump = lastWasJump;
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
@@ -17,19 +29,26 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
-    EmitLine("ZephThread.ParJoin(" + cond() + ");");
+    EmitStatement("ZephThread.ParJoin(" + cond() + ")");
+  } else if (op == "assign" && (ExportDictAssign(line) || ExportVectorAssign(line))) {
+  } else if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitLine(ControlRef(target) + " = " + cond() + ";");
+    EmitStatement(ControlRef(target) + " = " + cond());
   } else if (op == "if") {
-    EmitLine("if " + test());
+    const std::string condition = test();
+    flush();
+    EmitLine("if " + condition);
     EmitLine("{");
   } else if (op == "elseif") {
+    const std::string condition = test();
+    CheckNoPending(line);
     EmitLine("}");
-    EmitLine("else if " + test());
+    EmitLine("else if " + condition);
     EmitLine("{");
   } else if (op == "else") {
     EmitLine("}");
@@ -40,31 +59,58 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     if (op == "endtry")
       --tryDepth;
   } else if (op == "while") {
-    EmitLine("while " + test());
+    const std::string condition = test();
+    CheckNoPending(line);
+    EmitLine("while " + condition);
     EmitLine("{");
   } else if (op == "for") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     if (target.empty())
       Unsupported(line, "a loop over an expression");
     const std::string ref = ControlRef(target);
-    const std::string id = std::to_string(line->GetLineIndex(true));
-    EmitLine("{");
-    EmitLine("  ZTuple zc_end_" + id + " = " + Expr(line->GetParam(2, 1)->GetTree()) + ";");
-    EmitLine("  ZTuple zc_step_" + id + " = " + Expr(line->GetParam(2, 2)->GetTree()) + ";");
-    EmitLine("  for (" + ref + " = " + Expr(line->GetParam(2, 0)->GetTree()) + "; " + ref + ".Continue(zc_end_" +
-             id + ", zc_step_" + id + "); " + ref + " = " + ref + ".TupleAdd(zc_step_" + id + "))");
+    const ZenParseTree *bounds[3] = {line->GetParam(2, 0)->GetTree(), line->GetParam(2, 1)->GetTree(),
+                                     line->GetParam(2, 2)->GetTree()};
+    int types[3];
+    for (int i = 0; i < 3; ++i)
+      types[i] = NumericConstantType(bounds[i]);
+    if (types[0] && types[1] && types[2]) {
+      // Constant bounds: a plain integer or double loop.
+      const bool integer = types[0] == Z_TYPE_INT && types[1] == Z_TYPE_INT && types[2] == Z_TYPE_INT;
+      const std::string cast = integer ? "(int)" : "(double)";
+      auto number = [&](int i) {
+        const ZenTuple &value = dynamic_cast<const ZenParseTreeConst *>(bounds[i])->GetTuple();
+        return Element(value, 0, bounds[i]);
+      };
+      const std::string start = !integer && types[0] == Z_TYPE_INT ? "(double)(" + number(0) + ")" : number(0);
+      EmitLine("for (" + ref + "=" + start + "; " + cast + ref + (IsNegativeConstant(bounds[2]) ? ">=" : "<=") +
+               number(1) + "; " + ref + " = " + cast + ref + " + " + number(2) + ")");
+    } else {
+      const std::string id = std::to_string(line->GetLineIndex(true));
+      const std::string end = Expr(bounds[1]);
+      const std::string step = Expr(bounds[2]);
+      const std::string start = Expr(bounds[0]);
+      flush();
+      EmitLine("ZTuple end_val" + id + " = " + end + ";");
+      EmitLine("ZTuple step_val" + id + " = " + step + ";");
+      EmitLine("for (" + ref + "=" + start + "; " + ref + ".Continue(end_val" + id + ", step_val" + id + "); " + ref +
+               " = " + ref + ".TupleAdd(step_val" + id + "))");
+    }
     EmitLine("{");
   } else if (op == "endfor") {
-    EmitLine("} }");
+    EmitLine("}");
   } else if (op == "repeat") {
     EmitLine("do");
     EmitLine("{");
   } else if (op == "until") {
-    EmitLine("} while (" + cond() + ".I == 0);");
+    const std::string condition = cond();
+    CheckNoPending(line);
+    EmitLine("} while ((int)(" + condition + ") == 0);");
   } else if (op == "break" || op == "continue") {
     EmitLine(op + ";");
   } else if (op == "switch") {
-    EmitLine("switch (" + cond() + ".I)");
+    const std::string condition = cond();
+    flush();
+    EmitLine("switch (" + condition + ".I)");
     EmitLine("{");
     switchSections.push_back(false);
   } else if (op == "case") {
@@ -87,17 +133,28 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     EmitLine("}");
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (ZarvikException " + exception + ")");
     EmitLine("{");
     EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");
   } else if (op == "throw") {
-    EmitLine("throw new ZarvikException(" + cond() + ");");
+    EmitStatement("throw new ZarvikException(" + cond() + ")");
+  } else if (op == "dev_get_exception_data") {
+    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = vars.Find(target);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "an output that is no control variable");
+    EmitStatement("ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) +
+                  ",out " + ControlRef(target) + ")");
+  } else if (op == "stop") {
+    EmitLine("ZephrelStop();");
   } else if (op == "return") {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
-    ExportCall(line);
+    ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
   }
@@ -112,6 +169,37 @@ void ZuiExportHelperCS_DOTNET::EndSwitchSection(const std::string &jump) {
   switchSections.back() = true;
 }
 
-void ZuiExportHelperCS_DOTNET::ExportCall(ZenProcLine *line) {
-  EmitLine(CallName(line) + "(" + CallArguments(line, "out ") + ");");
+void ZuiExportHelperCS_DOTNET::BeginDisposeBlock() {
+  EmitLine("using (ZephDisposeHelper dh = new ZephDisposeHelper())");
+  EmitLine("{");
+}
+
+void ZuiExportHelperCS_DOTNET::EndDisposeBlock() { EmitLine("}"); }
+
+// A library error is stored in the error variable (or dropped) and the
+// program goes on; a negative code is no library error and is thrown on.
+void ZuiExportHelperCS_DOTNET::BeginSuppressedErrors() {
+  EmitLine("try");
+  EmitLine("{");
+  ++indentLevel;
+  if (!errorVar.empty())
+    EmitLine(SetErrorVariableText("2") + ";");
+}
+
+void ZuiExportHelperCS_DOTNET::EndSuppressedErrors() {
+  --indentLevel;
+  EmitLine("}");
+  EmitLine("catch(ZarvikException e)");
+  EmitLine("{");
+  ++indentLevel;
+  if (!errorVar.empty()) {
+    EmitLine(SetErrorVariableText("e.GetErrorCode()") + ";");
+    EmitLine("if ((int)" + ControlRef(errorVar) + " < 0)");
+  } else {
+    EmitLine("int error = e.GetErrorCode();");
+    EmitLine("if (error < 0)");
+  }
+  EmitLine("  throw e;");
+  --indentLevel;
+  EmitLine("}");
 }

@@ -6,12 +6,15 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
 #include "utilities/ZenTuple.h"
 
+#include <list>
 #include <string>
 
 #include <zarvik/ztypes.h>
@@ -20,9 +23,24 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
   ZuiExportHelper::ExportErrorVarHandling();
   if (currentProc)
     vars.Scan(currentProc);
+  // Every procedure starts with errors raised and no error variable.
+  giveError = true;
+  errorVar.clear();
+  pending.clear();
+  pendingCount = 0;
 }
 
-bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) { return WriteNonCodeLine(line); }
+bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) {
+  // The error-mode operators of the environment have a form in exported
+  // code (a mode of the writer, an error variable, a release), and so has
+  // the reading of exception data; stop has one in the template project.
+  const std::string &op = line->GetOperatorName();
+  if (line->IsActive() && line->IsValid() && !line->IsComment() &&
+      (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj" || op == "dev_get_exception_data" ||
+       (op == "stop" && useTemplate)))
+    return false;
+  return WriteNonCodeLine(line);
+}
 
 void ZuiExportHelperDOTNET::Unsupported(ZenProcLine *line, const std::string &what) const {
   throw ZbException(__FILE__, __LINE__, 20011,
@@ -41,14 +59,21 @@ std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
   // (also as out arguments) under their own name.
   if (var && var->role == ExportVariable::Global)
     return name;
-  return "zv_" + name;
+  return "zv_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
+}
+
+std::string ZuiExportHelperDOTNET::VectorRef(const std::string &name) const {
+  const ExportVariable *var = vars.Find(name);
+  if (var && var->role == ExportVariable::Global)
+    return name;
+  return "zvec_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
 std::string ZuiExportHelperDOTNET::IconicRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
   if (var && var->role == ExportVariable::Global)
     return name;
-  return "zo_" + name;
+  return "zo_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
 std::string ZuiExportHelperDOTNET::Element(const ZenTuple &value, long long i, const ZenParseTree *tree) const {
@@ -93,6 +118,11 @@ std::string ZuiExportHelperDOTNET::Expr(const ZenParseTree *tree) {
   }
   if (tree->GetNodeKind() == ZenParseTree::KindConstant)
     return Constant(tree);
+  std::string access = VectorAccess(tree);
+  if (access.empty())
+    access = DictRead(tree);
+  if (!access.empty())
+    return access;
   auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
   std::string function = op ? ExportTupleFunction(op) : std::string();
   if (function.empty())
@@ -120,15 +150,17 @@ std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::s
       const ZenParseTree *tree = line->GetParam(g, i)->GetTree();
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-      if ((var && var->dimension > 0) || (!var && tree && tree->GetVectorDimension() > 0))
-        Unsupported(line, "vector arguments");
+      const bool vector = var ? var->dimension > 0 : tree && tree->GetVectorDimension() > 0;
       std::string arg;
-      if (g == 2)
-        arg = Expr(tree);
+      if (g == 0)
+        arg = vector ? VectorExpr(tree) : IconicExpr(tree);
+      else if (g == 2)
+        arg = vector ? VectorExpr(tree) : Expr(tree);
       else if (!var)
-        Unsupported(line, "an argument that is no variable");
+        // Outputs into elements would need a temporary per argument.
+        Unsupported(line, "an output argument that is no variable");
       else
-        arg = (g == 0 ? "" : outMarker) + (g < 2 ? IconicRef(name) : ControlRef(name));
+        arg = outMarker + (var->dimension > 0 ? VectorRef(name) : g == 1 ? IconicRef(name) : ControlRef(name));
       args += (args.empty() ? "" : ", ") + arg;
     }
   return args;
@@ -165,4 +197,30 @@ bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
     if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
       return true;
   return false;
+}
+
+void ZuiExportHelperDOTNET::ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures) {
+  usesStop = false;
+  globalVectorDims.clear();
+  auto scan = [this](ZenProcedure *procedure) {
+    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i)
+      if (procedure->GetLine(i)->GetOperatorName() == "stop")
+        usesStop = true;
+    std::list<std::string> names;
+    if (procedure)
+      procedure->CollectVariablesWithPrefix("", names);
+    for (const std::string &name : names)
+      if (ZenVariable *variable = procedure->FindVariable(name))
+        if (variable->GetGlobal() && variable->GetVectorDim() > 0)
+          globalVectorDims[name] = variable->GetVectorDim();
+  };
+  for (ZenProcedure *procedure : procedures)
+    scan(procedure);
+  for (size_t i = 0; program && i < program->GetProcedureCount(); ++i)
+    scan(program->GetProcedureAt(i));
+}
+
+int ZuiExportHelperDOTNET::GlobalVectorDim(const std::string &name) const {
+  auto it = globalVectorDims.find(name);
+  return it == globalVectorDims.end() ? 1 : it->second;
 }

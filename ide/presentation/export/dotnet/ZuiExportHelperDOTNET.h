@@ -14,6 +14,9 @@
 #include "presentation/export/ZuiExportHelper.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 class ZenParseTree;
 class ZenTuple;
@@ -33,6 +36,10 @@ protected:
 
   std::string ControlRef(const std::string &name) const;
   std::string IconicRef(const std::string &name) const;
+  /// A vector variable: its bare name for a global, else zvec_.
+  std::string VectorRef(const std::string &name) const;
+  /// An input parameter the procedure changes is worked on in a copy.
+  static std::string CopySuffix() { return "_COPY_INP_TMP"; }
   /// A control expression whose value is a ZTuple.
   std::string Expr(const ZenParseTree *tree);
   /// A constant tuple; several elements become a TupleConcat chain.
@@ -44,6 +51,73 @@ protected:
   /// before every output ("out " in C#).
   std::string CallArguments(ZenProcLine *line, const std::string &outMarker);
   void EmitLine(const std::string &text);
+
+  // Vectors (ZuiExportHelperDOTNETVectors.cpp) ------------------------------
+  /// An expression whose value is a ZTupleVector or ZObjectVector.
+  std::string VectorExpr(const ZenParseTree *tree);
+  /// An expression whose value is a ZObject.
+  std::string IconicExpr(const ZenParseTree *tree);
+  /// Element reads and vector lengths as tuples; empty for other trees.
+  std::string VectorAccess(const ZenParseTree *tree);
+  /// base[i][j]... of an element chain, in the language's index brackets.
+  std::string ElementPath(const ZenParseTree *tree);
+  /// new ZTupleVector(...) / new ZObjectVector(...) of one leaf value,
+  /// registered with the dispose helper.
+  std::string LeafVector(const ZenParseTree *value, bool iconic);
+  /// Assignments to vectors, to their elements and to iconic variables;
+  /// false when the target is a plain control variable.
+  bool ExportVectorAssign(ZenProcLine *line);
+  /// A vector method called as a statement (insert, remove, clear, concat).
+  void ExportVectorMethodLine(ZenProcLine *line);
+  virtual std::string OpenIndex() const = 0;
+  virtual std::string CloseIndex() const = 0;
+
+  // Dictionaries (ZuiExportHelperDOTNETDicts.cpp) -------------------------
+  /// A dictionary read: the value is fetched by get_dict_tuple into a
+  /// temporary before the statement; the temporary's name.
+  std::string DictRead(const ZenParseTree *tree);
+  std::string DictKey(const ZenParseTree *access);
+  /// D := dict{...} and D.key := value; false for other lines.
+  bool ExportDictAssign(ZenProcLine *line);
+  /// T[i] := v (assign_at) and insert (T, v, i : T2): the element write of
+  /// a tuple, which is made first when it does not exist.
+  bool ExportElementAssign(ZenProcLine *line);
+  virtual std::vector<std::string> EnsureTupleLines(const std::string &ref) const = 0;
+  /// The declaration of a temporary tuple, as the language spells it.
+  virtual std::string TempTupleDeclaration(const std::string &name) const = 0;
+  /// Statements that must run before the current statement (dictionary
+  /// reads); written by EmitStatement.
+  std::vector<std::string> pending;
+  int pendingCount = 0;
+  /// Refuses a condition that needs statements before it where they would
+  /// not run again (loop conditions, elseif).
+  void CheckNoPending(ZenProcLine *line);
+
+  // Statements and error modes (ZuiExportHelperDOTNETStatements.cpp) -------
+  /// One statement: the pending statements, then the text with the
+  /// statement end, in a dispose block when it registers intermediate
+  /// results with the dispose helper ("dh.").
+  void EmitStatement(const std::string &text);
+  virtual void BeginDisposeBlock() = 0;
+  virtual void EndDisposeBlock() = 0;
+  /// set_check, dev_set_check, dev_error_var, dev_clear_obj; false for
+  /// other lines.
+  bool ExportErrorModeLine(ZenProcLine *line);
+  /// An operator or procedure call, wrapped in the suppressed-error block
+  /// while errors are not raised.
+  void ExportCallStatement(ZenProcLine *line);
+  virtual void BeginSuppressedErrors() = 0;
+  virtual void EndSuppressedErrors() = 0;
+  virtual std::string SetErrorVariableText(const std::string &value) const = 0;
+  /// Errors of library operators raise exceptions (after set_check
+  /// "~give_error" they do not).
+  bool giveError = true;
+  /// The variable named by the last active dev_error_var; empty for none.
+  std::string errorVar;
+  /// Declarations of the copies of input parameters the procedure changes.
+  void DeclareInputCopies();
+  virtual std::string CopyDeclaration(const std::string &type, const std::string &name,
+                                      const std::string &source) const = 0;
   /// A par_start line (ZuiExportHelperDOTNETThreads.cpp): the callback
   /// that the thread runs, the arguments handed to the thread, the start.
   void ExportParallelCall(ZenProcLine *line);
@@ -62,6 +136,12 @@ protected:
   virtual std::string DirectCallDeclaration() const = 0;
   virtual void RethrowIfDirectCall() = 0;
   virtual void EndThreadTry() = 0;
+  /// The feature scan: some line of the file's procedures calls stop.
+  void ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures);
+  bool usesStop = false;
+  /// The dimension of each global vector (for its declaration).
+  std::map<std::string, int> globalVectorDims;
+  int GlobalVectorDim(const std::string &name) const;
   /// Some code line of the current procedure has a par_start.
   bool ProcedureStartsThreads() const;
   /// Refuses par_start lines the .NET writers cannot express; fills the

@@ -1,5 +1,7 @@
 #include "presentation/export/dotnet/ZuiExportHelperVBN_DOTNET.h"
 
+#include "presentation/export/ExportBasicLiterals.h"
+
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
@@ -10,30 +12,12 @@
 ZuiExportHelperVBN_DOTNET::ZuiExportHelperVBN_DOTNET() { indentWidth = 2; }
 
 std::string ZuiExportHelperVBN_DOTNET::StringLiteral(const std::string &text) const {
-  // Visual Basic strings know no escapes: quotes are doubled and control
-  // characters are joined in with ChrW.
-  std::vector<std::string> parts;
-  std::string quoted;
-  auto endQuoted = [&]() {
-    if (!quoted.empty())
-      parts.push_back("\"" + quoted + "\"");
-    quoted.clear();
-  };
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      endQuoted();
-      parts.push_back("ChrW(" + std::to_string(c) + ")");
-    } else {
-      quoted += c == '"' ? std::string("\"\"") : std::string(1, static_cast<char>(c));
-    }
-  }
-  endQuoted();
-  if (parts.empty())
-    return "\"\"";
-  std::string joined;
-  for (const std::string &part : parts)
-    joined += (joined.empty() ? "" : " & ") + part;
-  return joined;
+  return BasicStringLiteral(text);
+}
+
+void ZuiExportHelperVBN_DOTNET::WrapSignatureLine() {
+  Write(" _");
+  ZuiExportHelper::WrapSignatureLine();
 }
 
 void ZuiExportHelperVBN_DOTNET::BeginFunctionBody() {
@@ -66,7 +50,7 @@ void ZuiExportHelperVBN_DOTNET::WriteIncludes(bool) {
   WriteNewline();
 }
 
-void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &,
+void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const ExportProcedureSet &procedures,
                                                   const std::string &outputFileName) {
   if (useTemplate) {
     WriteComment("  This file is intended to be used with the ZephrelTemplate or");
@@ -84,7 +68,19 @@ void ZuiExportHelperVBN_DOTNET::WriteFilePrologue(ZenProgram *program, const Exp
     WriteIndent();
     Write("Public  %s%s As ZTuple\n", "zv_", "ExpDefaultWinHandle");
   }
+  ScanUsedFeatures(program, procedures);
   DeclareGlobalVariables();
+  // The template project shows a program's stop as a message box.
+  if (usesStop && useTemplate) {
+    WriteNewline();
+    WriteNewline();
+    WriteIndent();
+    Write("Public Sub ZephrelStop()\n");
+    WriteIndent();
+    Write("  Call MessageBox.Show(\"Press button to continue\", \"Program stop\")\n");
+    WriteIndent();
+    Write("End Sub\n\n\n");
+  }
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteModuleBegin(const std::string &name) {
@@ -139,6 +135,10 @@ void ZuiExportHelperVBN_DOTNET::DeclareGlobalVariables() {
     Write("Dim %s As ZObject = Nothing\n", name.c_str());
   for (const std::string &name : collection->controlGlobals)
     Write("Dim %s As ZTuple\n", name.c_str());
+  for (const std::string &name : collection->iconicVectorGlobals)
+    Write("Dim %s As ZObjectVector = new ZObjectVector(%d)\n", name.c_str(), GlobalVectorDim(name));
+  for (const std::string &name : collection->controlVectorGlobals)
+    Write("Dim %s As ZTupleVector = new ZTupleVector(%d)\n", name.c_str(), GlobalVectorDim(name));
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteGlobalVariableAccessors(bool declarationsOnly) {
@@ -257,8 +257,7 @@ void ZuiExportHelperVBN_DOTNET::ExportErrorVarHandling() {
   ZuiExportHelperDOTNET::ExportErrorVarHandling();
   tryDepth = 0;
   lastWasJump = false;
-  blocks.clear();
-  labels.clear();
+  blocks.Reset(currentProc);
   hasParStart = ProcedureStartsThreads();
 }
 
@@ -277,13 +276,9 @@ void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
 
 void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   currentLine = nullptr;
-  bool iconicLocals = false, controlLocals = false;
-  for (const ExportVariable &var : vars.Locals()) {
-    if (var.dimension > 0)
-      throw ZbException(__FILE__, __LINE__, 20011,
-                        "cannot export the vector variable '" + var.name + "' to Visual Basic .NET");
-    (var.iconic ? iconicLocals : controlLocals) = true;
-  }
+  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
+  for (const ExportVariable &var : vars.Locals())
+    (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (hasParStart) {
     WriteNewline();
     WriteIndent();
@@ -302,7 +297,7 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
     WriteNewline();
     WriteComment(iconic ? " Local iconic variables " : " Local control variables ");
     for (const ExportVariable &var : vars.Locals())
-      if (var.iconic == iconic) {
+      if (var.iconic == iconic && var.dimension == 0) {
         WriteLineIndent();
         if (iconic)
           Write("Dim %s%s As ZObject = Nothing\n", "zo_", var.name.c_str());
@@ -310,13 +305,27 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
           Write("Dim %s%s As ZTuple = New ZTuple\n", "zv_", var.name.c_str());
       }
   }
+  if (vectorLocals) {
+    WriteNewline();
+    WriteComment(" Local vector variables ");
+    for (const ExportVariable &var : vars.Locals())
+      if (var.dimension > 0) {
+        const char *type = var.iconic ? "ZObjectVector" : "ZTupleVector";
+        WriteLineIndent();
+        Write("Dim %s%s As %s = new %s(%d)\n", "zvec_", var.name.c_str(), type, type, var.dimension);
+      }
+  }
+  DeclareInputCopies();
   if (currentProc && currentProc->GetKind() != 0) {
     WriteNewline();
     WriteComment(" Initialize local and output control variables ");
     ZenProcInterface *iface = currentProc->GetInterface();
     for (ZenParamDescr *param : iface ? iface->GetParams(3) : std::vector<ZenParamDescr *>()) {
       WriteLineIndent();
-      Write("%s%s = new ZTuple()\n", "zv_", param->GetName().c_str());
+      if (param->GetType().dimension > 0)
+        Write("%s%s = new ZTupleVector(%d)\n", "zvec_", param->GetName().c_str(), param->GetType().dimension);
+      else
+        Write("%s%s = new ZTuple()\n", "zv_", param->GetName().c_str());
     }
   }
   WriteNewline();

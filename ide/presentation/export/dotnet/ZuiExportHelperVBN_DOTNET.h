@@ -9,10 +9,9 @@
 #ifndef ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
 #define ZEPH_EXPORT_ZUIEXPORTHELPERVBN_DOTNET_H
 
+#include "presentation/export/ExportBasicBlocks.h"
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
 
-#include <set>
-#include <vector>
 
 class ZuiExportHelperVBN_DOTNET : public ZuiExportHelperDOTNET {
 public:
@@ -23,6 +22,8 @@ public:
   void WriteStatementEnd() override {}
   void BeginFunctionBody() override;
   void EndFunctionBody() override;
+  /// Visual Basic continues a line only after " _".
+  void WrapSignatureLine() override;
 
   void WriteFileHeader() override;
   void WriteIncludes(bool program) override;
@@ -60,6 +61,25 @@ protected:
   const char *LanguageName() const override { return "Visual Basic .NET"; }
   std::string StringLiteral(const std::string &text) const override;
   std::string NewTuple(const std::string &value) const override { return "new ZTuple(" + value + ")"; }
+  std::string OpenIndex() const override { return "("; }
+  std::string CloseIndex() const override { return ")"; }
+  std::vector<std::string> EnsureTupleLines(const std::string &ref) const override {
+    return {"If IsNothing(" + ref + ") Then", "  " + ref + " = New ZTuple", "End If"};
+  }
+  std::string TempTupleDeclaration(const std::string &name) const override {
+    return "Dim " + name + " As ZTuple = Nothing";
+  }
+  void BeginDisposeBlock() override;
+  void EndDisposeBlock() override;
+  void BeginSuppressedErrors() override;
+  void EndSuppressedErrors() override;
+  std::string SetErrorVariableText(const std::string &value) const override {
+    return ControlRef(errorVar) + " = " + value;
+  }
+  std::string CopyDeclaration(const std::string &type, const std::string &name,
+                              const std::string &source) const override {
+    return "Dim " + name + " As " + type + " = new " + type + "(" + source + ")";
+  }
 
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return std::string(); }
@@ -77,28 +97,15 @@ protected:
   void EndThreadTry() override;
 
 private:
-  void ExportCall(ZenProcLine *line);
   /// A condition: the expression in parentheses when it is a constant.
   std::string Condition(ZenProcLine *line);
   void WriteLoopEndEvents();
-  std::string Label(int lineIndex) const;
-  /// The label of an end line that a continue or break jumps to.
-  void WriteLabelIfUsed(ZenProcLine *line);
-  /// The index of the line that closes the block opened at `open`.
-  int BlockEnd(int open) const;
-  /// The innermost open block of one of `kinds`; -1 for none.
-  int EnclosingBlock(std::initializer_list<const char *> kinds) const;
 
   int tryDepth = 0;
   /// The procedure starts threads: its body runs in a thread context.
   bool hasParStart = false;
   bool lastWasJump = false;
-  /// Open blocks: operator and line index of their opening line.
-  std::vector<std::pair<std::string, int>> blocks;
-  /// Lines of the open switch statements.
-  std::vector<int> switchOpen;
-  /// End lines that a jump refers to and that so write their label.
-  std::set<int> labels;
+  ExportBasicBlocks blocks;
 };
 
 #endif

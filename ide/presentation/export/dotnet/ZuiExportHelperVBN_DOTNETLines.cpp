@@ -13,11 +13,6 @@ std::string ZuiExportHelperVBN_DOTNET::Condition(ZenProcLine *line) {
   return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
 }
 
-std::string ZuiExportHelperVBN_DOTNET::Label(int lineIndex) const {
-  return std::string("VB_ContinueLabel_") + (currentProc ? currentProc->GetName() : std::string()) + "_" +
-         std::to_string(lineIndex);
-}
-
 void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
   for (const char *text : {"#If USE_DO_EVENTS Then", "' Please note: The call of DoEvents() is only a hack to",
                            "' enable VB to react on events. Please change the code",
@@ -26,59 +21,47 @@ void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
     EmitLine("  " + std::string(text));
 }
 
-void ZuiExportHelperVBN_DOTNET::WriteLabelIfUsed(ZenProcLine *line) {
-  const int index = line->GetLineIndex(true);
-  if (labels.count(index))
-    EmitLine(Label(index) + ":");
-}
-
-int ZuiExportHelperVBN_DOTNET::BlockEnd(int open) const {
-  int depth = 0;
-  for (uint64_t i = static_cast<uint64_t>(open) + 1; i < currentProc->GetLineCount(); ++i) {
-    ZenProcLine *line = currentProc->GetLine(i);
-    if (!line->IsActive() || !line->IsValid())
-      continue;
-    const int role = BlockRole(line->GetOperatorName());
-    if (role == 1)
-      ++depth;
-    else if (role == 3 && depth-- == 0)
-      return static_cast<int>(i);
-  }
-  return static_cast<int>(currentProc->GetLineCount());
-}
-
-int ZuiExportHelperVBN_DOTNET::EnclosingBlock(std::initializer_list<const char *> kinds) const {
-  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-    for (const char *kind : kinds)
-      if (it->first == kind)
-        return static_cast<int>(it - blocks.rbegin());
-  return -1;
-}
-
 bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   const int index = line->GetLineIndex(true);
   const bool wasJump = lastWasJump;
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
-  auto open = [&]() { blocks.push_back({op, index}); };
-  auto close = [&]() {
-    if (!blocks.empty())
-      blocks.pop_back();
+  auto open = [&]() { blocks.Open(op, index); };
+  auto close = [&]() { blocks.Close(); };
+  auto label = [&]() {
+    const std::string text = blocks.LabelIfUsed(index);
+    if (!text.empty())
+      EmitLine(text);
+  };
+  // Conditions evaluated again on every pass cannot take statements before
+  // them; if, for and switch run theirs once, right where they stand.
+  auto flush = [&]() {
+    for (const std::string &statement : pending)
+      EmitLine(statement);
+    pending.clear();
   };
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
   if (line->GetThreadParam()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
-    EmitLine("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+    EmitStatement("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "assign" && (ExportDictAssign(line) || ExportVectorAssign(line))) {
+  } else if (op == "executable_expression") {
+    ExportVectorMethodLine(line);
   } else if (op == "assign") {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitLine(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
+    EmitStatement(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
   } else if (op == "if" || op == "elseif") {
-    EmitLine((op == "if" ? "If " : "Elseif ") + Condition(line) + ".I() Then");
+    const std::string condition = Condition(line);
+    if (op == "if")
+      flush();
+    else
+      CheckNoPending(line);
+    EmitLine((op == "if" ? "If " : "Elseif ") + condition + ".I() Then");
     if (op == "if")
       open();
   } else if (op == "else") {
@@ -95,14 +78,18 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
       const std::string text = Expr(tree);
       return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
     };
-    EmitLine("For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2));
+    const std::string head = "For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
+    flush();
+    EmitLine(head);
     open();
   } else if (op == "while") {
-    EmitLine("Do While " + Condition(line) + ".I()");
+    const std::string condition = Condition(line);
+    CheckNoPending(line);
+    EmitLine("Do While " + condition + ".I()");
     open();
   } else if (op == "endfor" || op == "endwhile") {
     WriteLoopEndEvents();
-    WriteLabelIfUsed(line);
+    label();
     EmitLine(op == "endfor" ? "Next" : "Loop");
     close();
   } else if (op == "repeat") {
@@ -110,44 +97,25 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     open();
   } else if (op == "until") {
     WriteLoopEndEvents();
-    WriteLabelIfUsed(line);
-    EmitLine("Loop Until " + Condition(line) + ".I()");
+    label();
+    const std::string condition = Condition(line);
+    CheckNoPending(line);
+    EmitLine("Loop Until " + condition + ".I()");
     close();
   } else if (op == "switch") {
-    EmitLine("Select Case " + Condition(line) + ".I()");
-    // The switch's entry holds the line of its current section (-1 before
-    // the first); its own line is kept apart.
-    blocks.push_back({op, -1});
-    switchOpen.push_back(index);
+    const std::string condition = Condition(line);
+    flush();
+    for (const std::string &text : blocks.SwitchLines(op, index, wasJump, "Select Case " + condition + ".I()"))
+      EmitLine(text);
   } else if (op == "case" || op == "default" || op == "endswitch") {
-    if (!blocks.empty() && blocks.back().first == "switch" && blocks.back().second >= 0 && !wasJump)
-      EmitLine("  goto " + Label(index));
-    if (!blocks.empty() && blocks.back().first == "switch")
-      blocks.back().second = index;
-    EmitLine(op == "case" ? "Case " + line->GetParamText(2, 0) : op == "default" ? "Case Else" : "End Select");
-    EmitLine(Label(index) + ":");
-    if (op == "endswitch") {
-      close();
-      if (!switchOpen.empty())
-        switchOpen.pop_back();
-    }
+    const std::string text =
+        op == "case" ? "Case " + line->GetParamText(2, 0) : op == "default" ? "Case Else" : "End Select";
+    for (const std::string &part : blocks.SwitchLines(op, index, wasJump, text))
+      EmitLine(part);
   } else if (op == "break" || op == "continue") {
-    const int depth = op == "break" ? EnclosingBlock({"switch", "for", "while", "repeat"})
-                                    : EnclosingBlock({"for", "while", "repeat"});
-    if (depth >= 0) {
-      const std::string &kind = blocks[blocks.size() - 1 - static_cast<size_t>(depth)].first;
-      if (op == "break" && kind == "for") {
-        EmitLine("Exit For");
-      } else if (op == "break" && kind != "switch") {
-        EmitLine("Exit Do");
-      } else {
-        const int openLine = kind == "switch" ? switchOpen.back()
-                                              : blocks[blocks.size() - 1 - static_cast<size_t>(depth)].second;
-        const int end = BlockEnd(openLine);
-        labels.insert(end);
-        EmitLine("goto " + Label(end));
-      }
-    }
+    const std::string jump = blocks.Jump(op);
+    if (!jump.empty())
+      EmitLine(jump);
   } else if (op == "try") {
     ++tryDepth;
     EmitLine("Try");
@@ -155,6 +123,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
   } else if (op == "catch") {
     const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
+    WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As ZarvikException");
     EmitLine("  " + exception + ".ToZTuple(" + ControlRef(target) + ")");
   } else if (op == "endtry") {
@@ -162,19 +131,55 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("End Try");
     close();
   } else if (op == "throw") {
-    EmitLine("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+    EmitStatement("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
+  } else if (op == "dev_get_exception_data") {
+    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = vars.Find(target);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "an output that is no control variable");
+    EmitStatement("ZarvikException.GetExceptionData(" + Expr(line->GetParam(2, 0)->GetTree()) + "," +
+                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlRef(target) + ")");
+  } else if (op == "stop") {
+    EmitLine("ZephrelStop");
   } else if (op == "return") {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
-    ExportCall(line);
+    ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
   }
   return true;
 }
 
-void ZuiExportHelperVBN_DOTNET::ExportCall(ZenProcLine *line) {
-  EmitLine(CallName(line) + "(" + CallArguments(line, std::string()) + ")");
+void ZuiExportHelperVBN_DOTNET::BeginDisposeBlock() { EmitLine("Using dh As New ZephDisposeHelper()"); }
+void ZuiExportHelperVBN_DOTNET::EndDisposeBlock() { EmitLine("End Using"); }
+
+// A library error is stored in the error variable (or dropped) and the
+// program goes on; a negative code is no library error and is thrown on.
+void ZuiExportHelperVBN_DOTNET::BeginSuppressedErrors() {
+  EmitLine("Try");
+  ++indentLevel;
+  if (!errorVar.empty())
+    EmitLine(SetErrorVariableText("new ZTuple(2)"));
+}
+
+void ZuiExportHelperVBN_DOTNET::EndSuppressedErrors() {
+  --indentLevel;
+  EmitLine("Catch e As ZarvikException");
+  ++indentLevel;
+  if (!errorVar.empty()) {
+    EmitLine(SetErrorVariableText("new ZTuple(e.GetErrorCode())"));
+    EmitLine("If " + ControlRef(errorVar) + ".I() < 0 Then");
+  } else {
+    EmitLine("Dim err As Integer");
+    EmitLine("err = e.GetErrorCode()");
+    EmitLine("If err < 0 Then");
+  }
+  EmitLine("  Throw e");
+  EmitLine("End If");
+  --indentLevel;
+  EmitLine("End Try");
 }

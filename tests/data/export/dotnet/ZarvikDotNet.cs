@@ -12,6 +12,38 @@ namespace ZarvikDotNet
 
   public class ZObject : IDisposable
   {
+    public ZObject() {}
+    public ZObject(ZObject other) {}
+    public void Dispose() {}
+  }
+
+  public class ZTupleVector : IDisposable
+  {
+    public ZTupleVector(int dimension) {}
+    public ZTupleVector(ZTuple leaf) {}
+    public ZTupleVector(ZTupleVector other) {}
+    public ZTupleVector this[ZTuple index] { get { return this; } set {} }
+    public ZTuple T { get { return null; } set {} }
+    public int Length { get { return 0; } }
+    public ZTupleVector Insert(ZTuple index, ZTupleVector value) { return this; }
+    public ZTupleVector Remove(ZTuple index) { return this; }
+    public ZTupleVector Concat(ZTupleVector other) { return this; }
+    public void Clear() {}
+    public void Dispose() {}
+  }
+
+  public class ZObjectVector : IDisposable
+  {
+    public ZObjectVector(int dimension) {}
+    public ZObjectVector(ZObject leaf) {}
+    public ZObjectVector(ZObjectVector other) {}
+    public ZObjectVector this[ZTuple index] { get { return this; } set {} }
+    public ZObject O { get { return null; } set {} }
+    public int Length { get { return 0; } }
+    public ZObjectVector Insert(ZTuple index, ZObjectVector value) { return this; }
+    public ZObjectVector Remove(ZTuple index) { return this; }
+    public ZObjectVector Concat(ZObjectVector other) { return this; }
+    public void Clear() {}
     public void Dispose() {}
   }
 
@@ -29,6 +61,9 @@ namespace ZarvikDotNet
     public static implicit operator ZTuple(string value) { return new ZTuple(value); }
     public static ZTuple operator -(ZTuple a, ZTuple b) { return a; }
     public int I { get { return 0; } }
+    public ZTuple this[ZTuple index] { get { return this; } set {} }
+    public static explicit operator int(ZTuple t) { return 0; }
+    public static explicit operator double(ZTuple t) { return 0; }
     public void Dispose() {}
     public bool Continue(ZTuple end, ZTuple step) { return false; }
     public ZTuple TupleAbs() { return this; }
@@ -54,7 +89,9 @@ namespace ZarvikDotNet
   {
     public ZarvikException() {}
     public ZarvikException(ZTuple value) {}
+    public int GetErrorCode() { return 0; }
     public void ToZTuple(out ZTuple value) { value = new ZTuple(); }
+    public static void GetExceptionData(ZTuple exception, ZTuple name, out ZTuple value) { value = null; }
   }
 
   public class ZOperatorSet
@@ -64,6 +101,10 @@ namespace ZarvikDotNet
     public static void CloseFile(ZTuple file) {}
     public static void Connection(ZObject region, out ZObject connected) { connected = null; }
     public static void CopyObj(ZObject objects, out ZObject copied, ZTuple index, ZTuple number) { copied = null; }
+    public static void CreateDict(out ZTuple dict) { dict = null; }
+    public static void GetDictTuple(ZTuple dict, ZTuple key, out ZTuple value) { value = null; }
+    public static void SetDictTuple(ZTuple dict, ZTuple key, ZTuple value) {}
+    public static void SetCheck(ZTuple check) {}
     public static void CountObj(ZObject objects, out ZTuple number) { number = null; }
     public static void CountSeconds(out ZTuple seconds) { seconds = null; }
     public static void DilationRectangle1(ZObject region, out ZObject dilated, ZTuple width, ZTuple height)
@@ -84,7 +125,14 @@ namespace ZarvikDotNet
   }
 }
 
-// Thread helpers of the export template.
+// Helpers of the export template.
+public class ZephDisposeHelper : IDisposable
+{
+  public T Add<T>(T value) where T : IDisposable { return value; }
+  public T Take<T>(T value) where T : IDisposable { return value; }
+  public void Dispose() {}
+}
+
 public class ZephThreadContext : IDisposable
 {
   public void Dispose() {}

@@ -30,16 +30,13 @@ public partial class ZephrelExport
 
     // S := 0
     zv_S = new ZTuple(0);
+    for (zv_I=1; (int)zv_I<=10; zv_I = (int)zv_I + 1)
     {
-      ZTuple zc_end_1 = new ZTuple(10);
-      ZTuple zc_step_1 = new ZTuple(1);
-      for (zv_I = new ZTuple(1); zv_I.Continue(zc_end_1, zc_step_1); zv_I = zv_I.TupleAdd(zc_step_1))
-    {
-      if (zv_I.TupleEqual(new ZTuple(3)).I != 0)
+      if ((int)(zv_I.TupleEqual(new ZTuple(3))) != 0)
       {
         continue;
       }
-      else if (zv_I.TupleEqual(new ZTuple(8)).I != 0)
+      else if ((int)(zv_I.TupleEqual(new ZTuple(8))) != 0)
       {
         break;
       }
@@ -48,10 +45,10 @@ public partial class ZephrelExport
         // S := S + I
         zv_S = zv_S.TupleAdd(zv_I);
       }
-    } }
+    }
     // W := 0
     zv_W = new ZTuple(0);
-    while (zv_W.TupleLess(new ZTuple(5)).I != 0)
+    while ((int)(zv_W.TupleLess(new ZTuple(5))) != 0)
     {
       // W := W + 2
       zv_W = zv_W.TupleAdd(new ZTuple(2));
@@ -64,19 +61,16 @@ public partial class ZephrelExport
     {
       // N := N + 1
       zv_N = zv_N.TupleAdd(new ZTuple(1));
-      if (zv_N.TupleEqual(new ZTuple(2)).I != 0)
+      if ((int)(zv_N.TupleEqual(new ZTuple(2))) != 0)
       {
         continue;
       }
       // C := C + 10
       zv_C = zv_C.TupleAdd(new ZTuple(10));
-    } while (zv_N.TupleGreaterEqual(new ZTuple(4)).I == 0);
+    } while ((int)(zv_N.TupleGreaterEqual(new ZTuple(4))) == 0);
     // K := []
     zv_K = new ZTuple();
-    {
-      ZTuple zc_end_24 = new ZTuple(1);
-      ZTuple zc_step_24 = new ZTuple(-3);
-      for (zv_J = new ZTuple(10); zv_J.Continue(zc_end_24, zc_step_24); zv_J = zv_J.TupleAdd(zc_step_24))
+    for (zv_J=10; (int)zv_J>=1; zv_J = (int)zv_J + -3)
     {
       switch (zv_J.TupleMod(new ZTuple(3)).I)
       {
@@ -93,7 +87,7 @@ public partial class ZephrelExport
         zv_K = zv_K.TupleConcat(new ZTuple(0));
         break;
       }
-    } }
+    }
     // write_tuple ([S, W, N, C, I, K], 'result.tup')
     ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), new ZTuple("result.tup"));
   }

@@ -34,6 +34,7 @@ public partial class ZephrelExport
       // Code := 0
       zv_Code = new ZTuple(0);
     }
+    // catch (Exc) 
     catch (ZarvikException ZephExpDefaultException1)
     {
       ZephExpDefaultException1.ToZTuple(out zv_Exc);
@@ -71,6 +72,7 @@ public partial class ZephrelExport
       // R := [R, 'not reached']
       zv_R = zv_R.TupleConcat(new ZTuple("not reached"));
     }
+    // catch (E) 
     catch (ZarvikException ZephExpDefaultException1)
     {
       ZephExpDefaultException1.ToZTuple(out zv_E);
@@ -82,6 +84,7 @@ public partial class ZephrelExport
       // throw ([42, 'own'])
       throw new ZarvikException((new ZTuple(42)).TupleConcat("own"));
     }
+    // catch (T) 
     catch (ZarvikException ZephExpDefaultException1)
     {
       ZephExpDefaultException1.ToZTuple(out zv_T);

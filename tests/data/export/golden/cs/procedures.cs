@@ -42,12 +42,15 @@ public partial class ZephrelExport
 
   public void bump(ZTuple zv_In, out ZTuple zv_Out)
   {
+
+    // Local copy input parameter variables 
+    ZTuple zv_In_COPY_INP_TMP = new ZTuple(zv_In);
     zv_Out = null;
 
     // In := In + 1
-    zv_In = zv_In.TupleAdd(new ZTuple(1));
+    zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
     // Out := In * 10
-    zv_Out = zv_In.TupleMult(new ZTuple(10));
+    zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10));
   }
 
   public void twice(ZTuple zv_X, out ZTuple zv_Y)

@@ -29,14 +29,11 @@ public partial class ZephrelExport
     ZOperatorSet.OpenFile(new ZTuple("result.tup"), new ZTuple("output"), out zv_File);
     // fwrite_string (File, ['a=', 1, ' b=', 2.5, '\n'])
     ZOperatorSet.FwriteString(zv_File, ((((new ZTuple("a=")).TupleConcat(1)).TupleConcat(" b=")).TupleConcat(2.5)).TupleConcat("\n"));
-    {
-      ZTuple zc_end_2 = new ZTuple(3);
-      ZTuple zc_step_2 = new ZTuple(1);
-      for (zv_I = new ZTuple(1); zv_I.Continue(zc_end_2, zc_step_2); zv_I = zv_I.TupleAdd(zc_step_2))
+    for (zv_I=1; (int)zv_I<=3; zv_I = (int)zv_I + 1)
     {
       // fwrite_string (File, [I * I, ' '])
       ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")));
-    } }
+    }
     // close_file (File)
     ZOperatorSet.CloseFile(zv_File);
   }

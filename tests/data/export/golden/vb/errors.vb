@@ -34,6 +34,7 @@ Public Sub fail_inside(ByRef zv_Code As ZTuple)
     raise_it()
     ' Code := 0
     zv_Code = new ZTuple(0)
+  ' catch (Exc) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_Exc)
     ' Code := Exc
@@ -73,6 +74,7 @@ Public Sub action()
     ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
     ' R := [R, 'not reached']
     zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
+  ' catch (E) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_E)
     ' R := [R, E[0] > 0]
@@ -81,6 +83,7 @@ Public Sub action()
   Try
     ' throw ([42, 'own'])
     Throw new ZarvikException((new ZTuple(42)).TupleConcat("own"))
+  ' catch (T) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_T)
     ' R := [R, T]

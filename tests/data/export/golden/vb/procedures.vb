@@ -20,7 +20,7 @@ Module ZephrelExportProcedures
 Public  zv_ExpDefaultWinHandle As ZTuple
 ' Procedures 
 ' Local procedures 
-Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal zv_Factor As ZTuple, 
+Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal zv_Factor As ZTuple,  _
     ByRef zv_Area As ZTuple, ByRef zv_Scaled As ZTuple)
 
 
@@ -45,13 +45,16 @@ End Sub
 Public Sub bump(ByVal zv_In As ZTuple, ByRef zv_Out As ZTuple)
 
 
+  ' Local copy input parameter variables 
+  Dim zv_In_COPY_INP_TMP As ZTuple = new ZTuple(zv_In)
+
   ' Initialize local and output control variables 
   zv_Out = new ZTuple()
 
   ' In := In + 1
-  zv_In = zv_In.TupleAdd(new ZTuple(1))
+  zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
   ' Out := In * 10
-  zv_Out = zv_In.TupleMult(new ZTuple(10))
+  zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10))
 End Sub
 
 Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
