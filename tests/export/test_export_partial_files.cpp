@@ -3,6 +3,7 @@
 // COM languages too: C# compiles, the Visual Basic modules are closed, and
 // the helper routines a procedure needs come along.
 
+#include "codemodel/externproc/ZenExternProcDescr.h"
 #include "export_test_support.h"
 
 #include <cstdlib>
@@ -63,6 +64,10 @@ TEST_P(PartialExport, ExternalProceduresTogetherAndAlone) {
   auto scale = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_scale");
   auto offset = std::make_unique<ZenProcedure>(ZenProcedure::KindExternal, nullptr, "ext_offset");
   for (ZenProcedure *procedure : {scale.get(), offset.get()}) {
+    // As a procedure file leaves them: read and loaded.
+    auto *descr = new ZenExternProcDescr("/procs/" + procedure->GetName() + ".zphp", procedure->GetName());
+    descr->SetLoadState(ZenProcedure::Loaded);
+    procedure->SetExternDescr(descr);
     procedure->GetInterface()->SetParam(2, 0, new ZenParamDescr(2, "In", ZenVarType(1, 0), "", ""));
     procedure->GetInterface()->SetParam(3, 0, new ZenParamDescr(3, "Out", ZenVarType(1, 0), "", ""));
   }

@@ -4,10 +4,12 @@
 // before the statement that uses it.
 
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
+#include "presentation/export/ExportExpressionOps.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/exprtree/ZenParseTreeDictAccess.h"
 #include "codemodel/exprtree/ZenParseTreeDictInit.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 
@@ -21,11 +23,18 @@ std::string ZuiExportHelperDOTNET::DictKey(const ZenParseTree *access) {
 }
 
 std::string ZuiExportHelperDOTNET::DictRead(const ZenParseTree *tree) {
-  auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree);
-  if (!access)
+  std::string dict, key;
+  auto *op = dynamic_cast<const ZenParseTreeOp *>(tree);
+  if (op && ExportDictFunction(op) == "get_dict_tuple" && tree->GetOperandCount() == 2) {
+    // The export copy reads entries through the library's function form.
+    dict = Expr(tree->GetOperand(0));
+    key = Expr(tree->GetOperand(1));
+  } else if (auto *access = dynamic_cast<const ZenParseTreeMapAccessBase *>(tree)) {
+    dict = Expr(access->GetDictTree());
+    key = DictKey(tree);
+  } else {
     return std::string();
-  const std::string dict = Expr(access->GetDictTree());
-  const std::string key = DictKey(tree);
+  }
   const std::string name = "ExpTmpDictValue_" + std::to_string(pendingCount++);
   pending.push_back(TempTupleDeclaration(name));
   pending.push_back("ZOperatorSet.GetDictTuple(" + dict + ", " + key + ", " + OutMarker() + name + ")" +

@@ -6,9 +6,6 @@ using System;
 
 namespace ZarvikDotNet
 {
-  public class ZTupleVector {}
-  public class ZObjectVector {}
-
   public class ZephEngine
   {
     public void AddProcedurePath(string path) {}

@@ -23,7 +23,7 @@ public partial class ZephrelExport
   public void fill_dict(ZTuple zv_Dict)
   {
 
-    // Dict.y := 'set inside'
+    // set_dict_tuple (Dict, ['y'], 'set inside')
     ZOperatorSet.SetDictTuple(zv_Dict, new ZTuple("y"), new ZTuple("set inside"));
   }
 
@@ -35,27 +35,29 @@ public partial class ZephrelExport
     ZTuple zv_D = new ZTuple(), zv_K = new ZTuple();
     ZTuple zv_E = new ZTuple();
 
-    // D := dict{a: 1, b: 'two'}
+    // create_dict (D)
     ZOperatorSet.CreateDict(out zv_D);
+    // set_dict_tuple (D, ['a'], 1)
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), new ZTuple(1));
+    // set_dict_tuple (D, ['b'], 'two')
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("b"), new ZTuple("two"));
     // K := 'c'
     zv_K = new ZTuple("c");
-    // D.[K] := [3, 4]
+    // set_dict_tuple (D, K, [3, 4])
     ZOperatorSet.SetDictTuple(zv_D, zv_K, (new ZTuple(3)).TupleConcat(4));
-    // D.a := D.a + 10
+    // set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10)
     ZTuple ExpTmpDictValue_0;
     ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), out ExpTmpDictValue_0);
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)));
-    // E := dict{}
+    // create_dict (E)
     ZOperatorSet.CreateDict(out zv_E);
-    // E.x := |D.[K]|
+    // set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|)
     ZTuple ExpTmpDictValue_1;
     ZOperatorSet.GetDictTuple(zv_D, zv_K, out ExpTmpDictValue_1);
     ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength());
     // fill_dict (E)
     fill_dict(zv_E);
-    // write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')
+    // write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
     ZTuple ExpTmpDictValue_2;
     ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), out ExpTmpDictValue_2);
     ZTuple ExpTmpDictValue_3;

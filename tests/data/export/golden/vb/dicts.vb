@@ -25,7 +25,7 @@ Public Sub fill_dict(ByVal zv_Dict As ZTuple)
 
   ' Initialize local and output control variables 
 
-  ' Dict.y := 'set inside'
+  ' set_dict_tuple (Dict, ['y'], 'set inside')
   ZOperatorSet.SetDictTuple(zv_Dict, new ZTuple("y"), new ZTuple("set inside"))
 End Sub
 
@@ -38,27 +38,29 @@ Public Sub action()
   Dim zv_K As ZTuple = New ZTuple
   Dim zv_E As ZTuple = New ZTuple
 
-  ' D := dict{a: 1, b: 'two'}
+  ' create_dict (D)
   ZOperatorSet.CreateDict(zv_D)
+  ' set_dict_tuple (D, ['a'], 1)
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), new ZTuple(1))
+  ' set_dict_tuple (D, ['b'], 'two')
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("b"), new ZTuple("two"))
   ' K := 'c'
   zv_K = new ZTuple("c")
-  ' D.[K] := [3, 4]
+  ' set_dict_tuple (D, K, [3, 4])
   ZOperatorSet.SetDictTuple(zv_D, zv_K, (new ZTuple(3)).TupleConcat(4))
-  ' D.a := D.a + 10
+  ' set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10)
   Dim ExpTmpDictValue_0 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0)
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)))
-  ' E := dict{}
+  ' create_dict (E)
   ZOperatorSet.CreateDict(zv_E)
-  ' E.x := |D.[K]|
+  ' set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|)
   Dim ExpTmpDictValue_1 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, zv_K, ExpTmpDictValue_1)
   ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength())
   ' fill_dict (E)
   fill_dict(zv_E)
-  ' write_tuple ([D.a, D.b, D.c, E.x, E.y], 'result.tup')
+  ' write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
   Dim ExpTmpDictValue_2 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_2)
   Dim ExpTmpDictValue_3 As ZTuple = Nothing
