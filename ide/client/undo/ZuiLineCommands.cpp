@@ -28,7 +28,14 @@ void ZuiCommandActivateProcLine::Apply(bool active, bool forward) {
   if (!line || !procedure)
     return;
   // Value 1000 tells the views that the macro does not select this line.
-  line->SetActive(active, true, m_selectLines ? 0 : 1000);
+  // Block lines read the value of their own SetActive as a mask of partner
+  // parts to change along; here every part has a command of its own, and
+  // the macro relinks the body when it closes.
+  int value = m_selectLines ? 0 : 1000;
+  if (line->IsBlockOp())
+    line->ZenProcLine::SetActive(active, true, value);
+  else
+    line->SetActive(active, true, value);
   Count(procedure, forward);
   if (m_selectLines)
     GetOwner()->RecordLine(line, 1);
