@@ -60,11 +60,16 @@ void ZuiCommandSetProcName::AfterExchange(ZenProcedure *procedure, bool forward)
   Count(procedure, forward);
   if (!m_updateCalls)
     return;
+  // The rename has counted one change for every calling line already, in
+  // either direction: an undo takes that one back along with the redo's.
   std::list<ZenProcLineProcedure *> callers;
   procedure->GetSubscribers(callers);
   for (ZenProcLineProcedure *line : callers)
     if (ZenProcedure *caller = line->GetProcedure())
-      Count(caller, forward);
+      if (!forward) {
+        caller->UnmarkModified();
+        caller->UnmarkModified();
+      }
 }
 
 ZuiCommandSetProcAccessMode::ZuiCommandSetProcAccessMode(ZuiCommand *owner, int state,
