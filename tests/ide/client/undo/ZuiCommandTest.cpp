@@ -158,4 +158,35 @@ TEST_F(MacroTest, ShowsAndSelectsTheChangedLines) {
   EXPECT_EQ(selected, (QVector<ZuiCommandGuiLink::LineRange>{{1, 1}, {3, 1}}));
 }
 
+TEST_F(MacroTest, CommandsOfAGoneProcedureDoNothingAndDoNotFail) {
+  ZenProcedure *proc = program->AddProcedure("proc_a");
+  Write(proc, {"A := 1", "B := 2"});
+  auto *macro = new ZuiCommand(proc, -1, nullptr, false);
+  new ZuiCommandRemoveProcLine(macro, proc->GetLine(0));
+  auto *remove = new ZuiCommandRemoveProcLine(macro, proc->GetLine(0));
+  macro->Push(stack.get());
+  delete program->RemoveProcedure(proc);
+  stack->undo();
+  stack->redo();
+  EXPECT_FALSE(remove->IsFailed());
+  EXPECT_EQ(macro->GetFailedCount(), 0);
+}
+
+TEST_F(MacroTest, NoScrollWhenTheFirstRecordedLineIsGone) {
+  Write({"A := 1", "B := 2", "C := 3"});
+  QList<int> scrolled;
+  ZuiCommandGuiLink::Hooks hooks = ZuiCommandGuiLink::Get();
+  hooks.scrollToLines = [&](int first, int) { scrolled << first; };
+  ZuiCommandGuiLink::Set(hooks);
+  auto *macro = new ZuiCommand(mainProc, -1, nullptr, true);
+  new ZuiCommandActivateProcLine(macro, false, Line(1));
+  new ZuiCommandActivateProcLine(macro, false, Line(2));
+  // The line recorded first goes before the macro closes.
+  ZenProcLine *first = Line(1);
+  mainProc->RemoveLine(first);
+  delete first;
+  macro->Push(stack.get());
+  EXPECT_TRUE(scrolled.isEmpty());
+}
+
 } // namespace
