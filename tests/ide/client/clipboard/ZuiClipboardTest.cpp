@@ -147,6 +147,22 @@ TEST_F(ClipboardTest, VectorParametersKeepTheirTypes) {
   EXPECT_EQ(TextsOf(back), Texts({"* body"}));
 }
 
+TEST_F(ClipboardTest, ParStartLineKeepsItsThreadAndOperator) {
+  AddLocal("proc_a", {"Y := 1"});
+  Write({"par_start<T1> : proc_a ()"});
+  ASSERT_TRUE(Line(0)->IsParStart());
+  QByteArray payload = clipboard->WritePayload(Lines({0}), {});
+  EXPECT_TRUE(payload.contains("__par_start__begin__T1__par_start__end__proc_a"));
+  auto mime = std::make_unique<QMimeData>();
+  mime->setData(ZuiClipboard::MimeType, payload);
+  clipboard->ReadMimeData(mime.get());
+  ASSERT_EQ(clipboard->GetPastedLines().size(), 1u);
+  ZenProcLine *back = clipboard->GetPastedLines()[0];
+  EXPECT_TRUE(back->IsParStart());
+  EXPECT_EQ(back->GetOperatorName(), "proc_a");
+  EXPECT_EQ(back->GetThreadParamText(), "T1");
+}
+
 TEST_F(ClipboardTest, HeaderOfAnotherLengthGivesVersionZero) {
   ZuiPayloadWriter out;
   out.BeginRecord(4);
