@@ -12,6 +12,7 @@
 #define ZENGINE_CODEMODEL_ZENPROCEDURE_H
 
 #include "codemodel/procedures/IModulesInfo.h"
+#include "infra/notify/ZbAutoRefPtrBase.h"
 #include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
 #include "utilities/values/ZenVarType.h"
@@ -771,5 +772,11 @@ private:
   // Last member: its frames go before the rest of the procedure.
   std::unique_ptr<ZenProcCallPool, CallPoolDeleter> m_callPool;
 };
+
+/// Weak pointers to a procedure (ZbAutoRefPtr<ZenProcedure>) watch its
+/// lifetime publisher, the one channel that carries nothing but its end.
+template <> inline ZbPublisher *ZbPublisherOf<ZenProcedure>(ZenProcedure *procedure) {
+  return &procedure->GetLifetimePublisher();
+}
 
 #endif
