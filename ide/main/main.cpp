@@ -13,6 +13,7 @@
 #include "ZuiShutdown.h"
 #include "ZuiSignalHandlers.h"
 #include "ZuiStartupFlags.h"
+#include "ZuiExecOverrides.h"
 #include "ZuiStartupFileNames.h"
 #include "ZuiStartupSteps.h"
 #include "ZuiTranslations.h"
@@ -90,6 +91,8 @@ int main(int argc, char **argv) {
   new ZuiMainWnd(new ZuiProgActionHandler());
   // Windows of the GUI thread draw without clipping to their region.
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
+  ApplyOverrideStop(args);
+  ApplyOverrideWait(args);
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
   NormalEndMarker = false;
   int result = 0;
