@@ -409,3 +409,31 @@ std::string ZuiExportHelperCOM::ModuleBaseName(const std::string &path) {
     base = base.substr(0, dot);
   return base;
 }
+
+void ZuiExportHelperCOM::ExportSetCheck(ZenProcLine *line, const std::string &commentName,
+                                        const std::string &setCheckCall) {
+  const std::string mode = ConstantText(line, 0);
+  if (mode == "give_error" || mode == "~give_error") {
+    WriteComment(" " + commentName + " (\"" + mode + "\")");
+    giveError = mode == "give_error";
+  } else {
+    EmitLine(setCheckCall + "(" + Expr(line->GetParam(2, 0)->GetTree()) + ")" + StatementEnd());
+  }
+}
+
+bool ZuiExportHelperCOM::SwitchErrorVar(ZenProcLine *line, bool &changed) {
+  changed = false;
+  if (line->GetParamCount(2) > 1 && line->GetParamText(2, 1) == "0") {
+    if (!errorVar.empty())
+      WriteComment(" Error variable '" + ControlRef(errorVar) + "' deactivated");
+    errorVar.clear();
+    return false;
+  }
+  const std::string name = TargetNameOfInput(line);
+  if (errorVar != name) {
+    WriteComment(" Error variable '" + ControlRef(name) + "' activated");
+    changed = true;
+  }
+  errorVar = name;
+  return true;
+}

@@ -88,6 +88,14 @@ protected:
   std::string TargetName(ZenProcLine *line) const;
   /// The control variable of control input 0 (dev_error_var's variable).
   std::string TargetNameOfInput(ZenProcLine *line) const;
+  /// set_check: give_error and ~give_error only switch how later calls
+  /// treat library errors (a comment); other modes go to the library
+  /// through `setCheckCall`.
+  void ExportSetCheck(ZenProcLine *line, const std::string &commentName,
+                      const std::string &setCheckCall);
+  /// dev_error_var: false when the line switches the error variable off;
+  /// `changed` tells whether another variable became the active one.
+  bool SwitchErrorVar(ZenProcLine *line, bool &changed);
 
   // Visual Basic (both writers) ----------------------------------------
   /// The control statements Visual Basic 6 and Visual Basic .NET write

@@ -50,26 +50,11 @@ bool ZuiExportHelperVB60_COM::ExportProgLine(ZenProcLine *line) {
   } else if (op == "return") {
     EmitLine("Exit Sub");
   } else if (op == "dev_set_check") {
-    const std::string mode = ConstantText(line, 0);
-    if (mode == "give_error" || mode == "~give_error") {
-      WriteComment(" dev_set_check (\"" + mode + "\")");
-      giveError = mode == "give_error";
-    } else {
-      EmitLine("Call Op.SetCheck(" + in(0) + ")");
-    }
+    ExportSetCheck(line, "dev_set_check", "Call Op.SetCheck");
   } else if (op == "dev_error_var") {
-    const std::string name = TargetNameOfInput(line);
-    if (line->GetParamCount(2) > 1 && line->GetParamText(2, 1) == "0") {
-      if (!errorVar.empty())
-        WriteComment(" Error variable '" + ControlRef(errorVar) + "' deactivated");
-      errorVar.clear();
-    } else {
-      if (errorVar != name) {
-        WriteComment(" Error variable '" + ControlRef(name) + "' activated");
-        EmitLine("ZephExpDefaultErrVar = 2");
-      }
-      errorVar = name;
-    }
+    bool changed = false;
+    if (SwitchErrorVar(line, changed) && changed)
+      EmitLine("ZephExpDefaultErrVar = 2");
   } else if (op == "dev_clear_obj" || op == "clear_obj") {
     const std::string name = ExportVariables::VariableName(line->GetParam(0, 0)->GetTree());
     if (IsGlobal(name)) {

@@ -49,25 +49,11 @@ bool ZuiExportHelperVBN_COM::ExportProgLine(ZenProcLine *line) {
     WriteNewline();
     EmitLine("Exit Sub");
   } else if (op == "dev_set_check" || op == "set_check") {
-    const std::string mode = ConstantText(line, 0);
-    if (mode == "give_error" || mode == "~give_error") {
-      WriteComment(" (dev_)set_check (\"" + mode + "\")");
-      giveError = mode == "give_error";
-    } else {
-      EmitLine("Call Op.SetCheck(" + in(0) + ")");
-    }
+    ExportSetCheck(line, "(dev_)set_check", "Call Op.SetCheck");
   } else if (op == "dev_error_var") {
-    const std::string name = TargetNameOfInput(line);
-    if (line->GetParamCount(2) > 1 && line->GetParamText(2, 1) == "0") {
-      if (!errorVar.empty())
-        WriteComment(" Error variable '" + ControlRef(errorVar) + "' deactivated");
-      errorVar.clear();
-    } else {
-      if (errorVar != name)
-        WriteComment(" Error variable '" + ControlRef(name) + "' activated");
-      errorVar = name;
-      EmitLine(ControlRef(name) + " = 2");
-    }
+    bool changed = false;
+    if (SwitchErrorVar(line, changed))
+      EmitLine(ControlRef(errorVar) + " = 2");
   } else if (op == "dev_clear_obj" || op == "clear_obj") {
     const std::string ref = IconicRef(ExportVariables::VariableName(line->GetParam(0, 0)->GetTree()));
     EmitLine(Release(ref));
