@@ -1,6 +1,7 @@
 #include "protectiondialogs/ZuiObsoleteProtectionDlg.h"
 
 #include "protectiondialogs/ZuiObsoleteProtection.h"
+#include "protectiondialogs/ZuiProtectionDlgTexts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,27 +22,9 @@ ZuiObsoleteProtectionDlg::ZuiObsoleteProtectionDlg(const QString &fileNames, QWi
   layout->setObjectName(QStringLiteral("verticalLayout"));
   layout->setSpacing(9);
 
-  HeaderLabel = new QLabel(tr("You are about to edit files that include procedures with an "
-                              "obsolete protection, which pose a possible security issue:"),
-                           this);
-  HeaderLabel->setObjectName(QStringLiteral("HeaderLabel"));
-  QFont bold = HeaderLabel->font();
-  bold.setBold(true);
-  HeaderLabel->setFont(bold);
-  HeaderLabel->setWordWrap(true);
-  layout->addWidget(HeaderLabel);
-
-  FileNameLineEdit = new QLineEdit(fileNames, this);
-  FileNameLineEdit->setObjectName(QStringLiteral("FileNameLineEdit"));
-  FileNameLineEdit->setReadOnly(true);
-  layout->addWidget(FileNameLineEdit);
-
-  InfoLabel = new QLabel(this);
-  InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
-  InfoLabel->setWordWrap(true);
-  InfoLabel->setTextFormat(Qt::RichText);
-  InfoLabel->setOpenExternalLinks(true);
-  QString info = tr(
+  const QString header = tr("You are about to edit files that include procedures with an "
+                          "obsolete protection, which pose a possible security issue:");
+  const QString info = tr(
       "\n         Please update the protection by either saving them again or by using the "
       "command line option\n\n         zephrel -unlock:<password> -convert <filename> "
       "<filename>.\n\n         However, please consider that saving these files will change the "
@@ -49,12 +32,10 @@ ZuiObsoleteProtectionDlg::ZuiObsoleteProtectionDlg(const QString &fileNames, QWi
       "unpatched ZARVIK versions published before May 2018.\n\n         If you need to open "
       "these files with older ZARVIK versions, please update these versions using the patches "
       "available for download at %1.\n       ");
-  // The option's place holders are shown as text, not taken as tags.
-  info.replace(QLatin1String("<"), QLatin1String("&lt;"));
-  info.replace(QLatin1String(">"), QLatin1String("&gt;"));
-  info.replace(QLatin1String("\n\n"), QLatin1String("<br/><br/>"));
-  InfoLabel->setText(info.arg(ObsoleteProtectionDownloadLink()));
-  layout->addWidget(InfoLabel);
+  const ZuiProtectionDlgTexts texts = AddProtectionDlgTexts(this, layout, header, fileNames, info);
+  HeaderLabel = texts.header;
+  FileNameLineEdit = texts.fileNames;
+  InfoLabel = texts.info;
   layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
   ButtonGroupBox = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "protectiondialogs/ZuiObsoleteProtectionSaveDlg.h"
 
 #include "protectiondialogs/ZuiObsoleteProtection.h"
+#include "protectiondialogs/ZuiProtectionDlgTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,33 +22,17 @@ ZuiObsoleteProtectionSaveDlg::ZuiObsoleteProtectionSaveDlg(const QString &fileNa
   auto *layout = new QVBoxLayout(this);
   layout->setObjectName(QStringLiteral("verticalLayout"));
 
-  HeaderLabel = new QLabel(tr("You are about to save files with protected procedures:"), this);
-  HeaderLabel->setObjectName(QStringLiteral("HeaderLabel"));
-  QFont bold = HeaderLabel->font();
-  bold.setBold(true);
-  HeaderLabel->setFont(bold);
-  HeaderLabel->setWordWrap(true);
-  layout->addWidget(HeaderLabel);
-
-  FileNameLineEdit = new QLineEdit(fileNames, this);
-  FileNameLineEdit->setObjectName(QStringLiteral("FileNameLineEdit"));
-  FileNameLineEdit->setReadOnly(true);
-  layout->addWidget(FileNameLineEdit);
-
-  InfoLabel = new QLabel(this);
-  InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
-  InfoLabel->setWordWrap(true);
-  InfoLabel->setTextFormat(Qt::RichText);
-  InfoLabel->setOpenExternalLinks(true);
-  QString info = tr(
+  const QString header = tr("You are about to save files with protected procedures:");
+  const QString info = tr(
       "\n         Due to a security issue, Zephrel will save these files with a new protection "
       "format.\n\n         Saving these files will change the protection format permanently. As "
       "a consequence, these files cannot be used with unpatched ZARVIK versions published before "
       "May 2018.\n\n         If you need to open these files with older ZARVIK versions, please "
       "update these versions using the patches available for download at %1.\n       ");
-  info.replace(QLatin1String("\n\n"), QLatin1String("<br/><br/>"));
-  InfoLabel->setText(info.arg(ObsoleteProtectionDownloadLink()));
-  layout->addWidget(InfoLabel);
+  const ZuiProtectionDlgTexts texts = AddProtectionDlgTexts(this, layout, header, fileNames, info);
+  HeaderLabel = texts.header;
+  FileNameLineEdit = texts.fileNames;
+  InfoLabel = texts.info;
   layout->addItem(new QSpacerItem(10, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
   auto *row = new QHBoxLayout;
