@@ -41,7 +41,7 @@ bool HoldsOnlyHandles(const ZenTuple &tuple) {
 ZenVariableInst::ZenVariableInst(ZenVariable *variable, uint64_t index)
     : debugId(MakeDebugId(this, variable ? variable->GetName() : "", index)),
       variable(variable), index(index),
-      value(variable ? variable->GetTypeDescr() : ZenVarType()) {}
+      value(variable ? variable->GetTypeDescr() : ZenVarType(), lock) {}
 
 ZenVariableInst::~ZenVariableInst() = default;
 
