@@ -379,7 +379,7 @@ void ZenProcCall::NotifyCallChange(int code, bool force) {
   // The counter moves on every step and every call ends: these notices are
   // built once per frame and sent again for as long as no subscriber keeps
   // one.
-  ZbSmartPtr<ZbChangeContext> context;
+  ZbChangeContextSP context;
   {
     Guard guard(lock);
     ZbSmartPtr<ZbChangeContext> &notice = code == CounterSet ? counterNotice : endNotice;
@@ -387,7 +387,8 @@ void ZenProcCall::NotifyCallChange(int code, bool force) {
       notice = new ZbObjChangeContext<ZenProcCall>(code, this);
     context = notice;
   }
-  publisher.Notify(context.operator->());
+  // Whether anyone listens was asked above: straight to the delivery.
+  publisher.Deliver(context, nullptr);
 }
 
 // Debugger and profiler state --------------------------------------------------

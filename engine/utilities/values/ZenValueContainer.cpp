@@ -55,22 +55,22 @@ ZenValueContainer::Snapshot(bool *wasAssigned) const {
 }
 
 void ZenValueContainer::Install(DataObject *next) {
-  ZbSmartPtr<DataObject> keep(next);
-  ZbSmartPtr<DataObject> old;
+  ZbSmartPtr<DataObject> swapped(next);
   Guard guard(*this);
-  old = data;
-  data = keep;
+  data.Swap(swapped);
+  // `swapped` now holds the old value; declared before the guard, it is
+  // released after our lock is left.
 }
 
 ZenValueContainer &ZenValueContainer::Assign(const ZenValueContainer &other) {
   if (&other == this)
     return *this;
   bool otherAssigned;
+  // Swapped in below, it then holds the old value, released after our lock
+  // is left; swapping spares four reference-count changes of every step.
   ZbSmartPtr<DataObject> shared = other.Snapshot(&otherAssigned);
-  ZbSmartPtr<DataObject> old; // released after our lock is left
   Guard guard(*this);
-  old = data;
-  data = shared;
+  data.Swap(shared);
   assigned = otherAssigned;
   return *this;
 }
