@@ -158,6 +158,13 @@ bool ZenProcCall::IsSubThreadRoot() const {
   return inst && !caller && !inst->IsMainInst();
 }
 
+int ZenProcCall::GetRunModeWhileRunning() const {
+  InstRef inst(*this);
+  if (!inst || inst->GetStopMode() != ZenExecInst::StopNone)
+    return -1;
+  return inst->GetRunMode();
+}
+
 bool ZenProcCall::IsFinished() const {
   InstRef inst(*this);
   if (!inst)

@@ -81,6 +81,9 @@ public:
   /// Whether the running line must stop (true when the instance is gone).
   bool IsFinished() const;
   bool IsStopOverridden() const;
+  /// The instance's run mode while no stop is requested; -1 once one is,
+  /// and without instance. Asked on every pass of a loop.
+  int GetRunModeWhileRunning() const;
 
   // Program counter ---------------------------------------------------------
   void SetCurrentLine(ZenProcLine *line, bool notify, bool direct);

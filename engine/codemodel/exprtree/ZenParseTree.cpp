@@ -151,7 +151,7 @@ ZenParseTree *ZenParseTree::SubTreeAtColumn(int column, bool checkRange,
 bool ZenParseTree::RequiresCurrentFormat() const { return false; }
 
 int ZenParseTree::Evaluate(uint64_t, ZenValueContainer &out, int *semTypeOut) {
-  std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+  ZenValueContainer::ScopedLock guard(value);
   if (semTypeOut) {
     *semTypeOut = -1;
     const ZenValueContainer::DataObject &data = value.GetDataObject();
