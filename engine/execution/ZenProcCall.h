@@ -257,7 +257,7 @@ private:
   std::atomic<bool> stopAfterLine{false};
   std::vector<VariableChange> changes;
   std::atomic<bool> hasChanges{false};
-  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused
+  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused by the own thread
   ZbSmartPtr<ZbChangeContext> endNotice;     // the call-ended notice, reused
   bool timingOn = false;
   bool countingOn = false;
