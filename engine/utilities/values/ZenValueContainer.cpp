@@ -28,12 +28,43 @@ static bool IsVectorType(const ZenVarType &type) {
 // Construction, sharing and type
 //===----------------------------------------------------------------------===//
 
+namespace {
+/// Whether an empty value of `type` is the placeholder data object.
+bool IsPlaceholderType(const ZenVarType &type) {
+  if (IsVectorType(type))
+    return false;
+  if (type.dimension != 0)
+    return true;
+  switch (type.kind) {
+  case ZenVarType::KindControl:
+  case ZenVarType::KindTuple:
+  case ZenVarType::KindHandle:
+  case ZenVarType::KindIconic:
+    return false;
+  default:
+    return true;
+  }
+}
+
+/// The first data object of a container. An empty value of a placeholder
+/// type starts as this thread's one shared placeholder: temporaries, made on
+/// every step, then need not make and destroy one each. Shared, it is never
+/// changed (writers replace it).
+ZenValueContainer::DataObject *InitialDataObject(const ZenVarType &type) {
+  if (!IsPlaceholderType(type))
+    return ZenValueContainer::CreateDataObject(type);
+  thread_local const ZbSmartPtr<ZenValueContainer::DataObject> placeholder(
+      ZenValueContainer::CreateDataObject(type));
+  return placeholder.operator->();
+}
+} // namespace
+
 ZenValueContainer::ZenValueContainer(const ZenVarType &type)
-    : data(CreateDataObject(type)) {}
+    : data(InitialDataObject(type)) {}
 
 ZenValueContainer::ZenValueContainer(const ZenVarType &type,
                                      std::recursive_mutex &ownerLock)
-    : data(CreateDataObject(type)), lock(ownerLock) {}
+    : data(InitialDataObject(type)), lock(ownerLock) {}
 
 ZenValueContainer::ZenValueContainer(const ZenValueContainer &other,
                                      bool emptySameType) {
