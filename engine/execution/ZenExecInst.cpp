@@ -7,6 +7,7 @@
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/threads/ZbTaskExecutor.h"
 #include "infra/ZenException.h"
 #include "utilities/ZbTranslate.h"
@@ -444,7 +445,7 @@ void ZenExecInst::CloseTiming(ZenProcCall *call, bool force) {
   if (!force && call->IsTimingOn() && call->GetTimestamp(2) >= call->GetTimestamp(1))
     return;
   if (call->IsTimingOn() || !force) {
-    double now = ZElapsedSeconds();
+    double now = ZbLineClock::Now();
     call->SetTimestamp(2, now);
     call->SetTimestamp(3, now);
   }

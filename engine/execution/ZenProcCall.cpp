@@ -158,6 +158,13 @@ bool ZenProcCall::IsSubThreadRoot() const {
   return inst && !caller && !inst->IsMainInst();
 }
 
+int ZenProcCall::GetRunModeWhileRunning() const {
+  InstRef inst(*this);
+  if (!inst || inst->GetStopMode() != ZenExecInst::StopNone)
+    return -1;
+  return inst->GetRunMode();
+}
+
 bool ZenProcCall::IsFinished() const {
   InstRef inst(*this);
   if (!inst)
@@ -379,15 +386,25 @@ void ZenProcCall::NotifyCallChange(int code, bool force) {
   // The counter moves on every step and every call ends: these notices are
   // built once per frame and sent again for as long as no subscriber keeps
   // one.
-  ZbSmartPtr<ZbChangeContext> context;
-  {
+  ZbChangeContextSP context;
+  if (code == CounterSet) {
+    // Only the instance's own thread, which sends one on every step, reuses
+    // the counter notice: no lock. Other threads send a notice of their own.
+    if (!OwnThreadInst()) {
+      context = new ZbObjChangeContext<ZenProcCall>(code, this);
+    } else {
+      if (!counterNotice.Get() || counterNotice->GetRefCount() != 1)
+        counterNotice = new ZbObjChangeContext<ZenProcCall>(code, this);
+      context = counterNotice;
+    }
+  } else {
     Guard guard(lock);
-    ZbSmartPtr<ZbChangeContext> &notice = code == CounterSet ? counterNotice : endNotice;
-    if (!notice.Get() || notice->GetRefCount() != 1)
-      notice = new ZbObjChangeContext<ZenProcCall>(code, this);
-    context = notice;
+    if (!endNotice.Get() || endNotice->GetRefCount() != 1)
+      endNotice = new ZbObjChangeContext<ZenProcCall>(code, this);
+    context = endNotice;
   }
-  publisher.Notify(context.operator->());
+  // Whether anyone listens was asked above: straight to the delivery.
+  publisher.Deliver(context, nullptr);
 }
 
 // Debugger and profiler state --------------------------------------------------

@@ -81,6 +81,9 @@ public:
   /// Whether the running line must stop (true when the instance is gone).
   bool IsFinished() const;
   bool IsStopOverridden() const;
+  /// The instance's run mode while no stop is requested; -1 once one is,
+  /// and without instance. Asked on every pass of a loop.
+  int GetRunModeWhileRunning() const;
 
   // Program counter ---------------------------------------------------------
   void SetCurrentLine(ZenProcLine *line, bool notify, bool direct);
@@ -254,7 +257,7 @@ private:
   std::atomic<bool> stopAfterLine{false};
   std::vector<VariableChange> changes;
   std::atomic<bool> hasChanges{false};
-  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused
+  ZbSmartPtr<ZbChangeContext> counterNotice; // the counter-set notice, reused by the own thread
   ZbSmartPtr<ZbChangeContext> endNotice;     // the call-ended notice, reused
   bool timingOn = false;
   bool countingOn = false;

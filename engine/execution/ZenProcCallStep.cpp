@@ -17,6 +17,7 @@
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecutionContext.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZbSmartPtr.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDescr.h"
@@ -117,7 +118,7 @@ int ZenProcCall::ExecuteStep() {
 int ZenProcCall::ExecuteCurrentLine() {
   InstRef inst(*this);
   if (timingOn && !HasCallee())
-    timestamps[0] = ZElapsedSeconds();
+    timestamps[0] = ZbLineClock::Now();
   peakAllocation = -1;
   ZenProcLine *line = GetCurrentLine();
   if (!inst)
@@ -205,7 +206,7 @@ void ZenProcCall::FinishLineExecution(ZenProcLine *line,
       inst->Notify(inst.get(), ZenExecInst::ChangeFrameLeft, false);
   }
   if (timingOn)
-    timestamps[3] = ZElapsedSeconds();
+    timestamps[3] = ZbLineClock::Now();
   if (!HasCallee() && countingOn)
     line->IncrementExecutionCount();
   if (inst && inst->IsProfilerActive())
@@ -234,7 +235,7 @@ int ZenProcCall::HandleLineException(ZenException &exception) {
     return exception.GetExtCode();
   if (timingOn && timestamps[0] > timestamps[2]) {
     // The operator was cut short.
-    double now = ZElapsedSeconds();
+    double now = ZbLineClock::Now();
     timestamps[2] = now;
     if (timestamps[0] > timestamps[1])
       timestamps[1] = now;
@@ -267,7 +268,7 @@ int ZenProcCall::WriteBackOutputs() {
   if (!caller)
     return StepReturned;
   if (caller->IsTimingOn())
-    caller->SetTimestamp(2, ZElapsedSeconds());
+    caller->SetTimestamp(2, ZbLineClock::Now());
   ZenProcLine *callLine = caller->GetCurrentLine();
   if (!callLine || !procedure)
     return StepReturned;

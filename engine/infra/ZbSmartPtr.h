@@ -55,6 +55,13 @@ public:
     return *this;
   }
 
+  /// Exchanges the pointees without touching their counts.
+  void Swap(ZbSmartPtr &other) noexcept {
+    T *mine = m_pointee;
+    m_pointee = other.m_pointee;
+    other.m_pointee = mine;
+  }
+
   T *operator->() const {
     if (!m_pointee)
       ZbThrowEmptySmartPtr();

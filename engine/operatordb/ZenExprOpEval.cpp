@@ -23,7 +23,7 @@ namespace {
 constexpr int WrongInternalType = 21900;
 
 bool HoldsControlValue(const ZenValueContainer &operand) {
-  std::lock_guard<std::recursive_mutex> guard(operand.GetLock());
+  ZenValueContainer::ScopedLock guard(operand);
   return operand.GetDataObject().IsControl();
 }
 
@@ -42,7 +42,7 @@ void StoreResult(ZenTuple &output,
   static const ZenVarType SingleHandle(ZenVarType::KindHandle, 0);
   ZenValueContainerList handleInputs;
   for (const ZenValueContainer *operand : operands) {
-    std::lock_guard<std::recursive_mutex> guard(operand->GetLock());
+    ZenValueContainer::ScopedLock guard(*operand);
     if (operand->GetDataObject().Matches(SingleHandle))
       handleInputs.push_back(operand);
   }

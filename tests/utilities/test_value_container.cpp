@@ -58,6 +58,45 @@ TEST(ValueSharing, EveryWriterLeavesSharersUnchanged) {
   }
 }
 
+// Empty values of an undefined or wildcard type start from one placeholder
+// per thread: writing into one of them must never show in another, and two
+// undefined values still equal nothing.
+TEST(ValueSharing, EmptyValuesShareAPlaceholderThatNoWriterChanges) {
+  struct Writer {
+    const char *name;
+    std::function<void(ZenValueContainer &)> write;
+  } writers[] = {
+      {"SetTuple", [](ZenValueContainer &c) { c.SetTuple(Ints({7})); }},
+      {"SetBool", [](ZenValueContainer &c) { c.SetBool(true); }},
+      {"TakeTuple", [](ZenValueContainer &c) { ZenTuple t = Ints({7}); c.TakeTuple(t); }},
+      {"GetTupleForWrite", [](ZenValueContainer &c) { c.GetTupleForWrite().Resize(2); }},
+      {"GetVectorForWrite",
+       [](ZenValueContainer &c) { c.GetVectorForWrite(ZenVarType(ZenVarType::KindTuple, 1)).resize(2); }},
+      {"Clear", [](ZenValueContainer &c) { c.Clear(true); }},
+      {"SetType", [](ZenValueContainer &c) { c.SetType(ZenVarType(ZenVarType::KindIconic, 0)); }},
+      {"MakeUnique", [](ZenValueContainer &c) { c.MakeUnique(); }},
+  };
+  auto check = [&](const Writer &w) {
+    ZenLocalValueContainer written(ZenVarType(0, -1));
+    ZenValueContainer other;
+    ZenLocalValueContainer local;
+    const ZenVarType before = other.GetTypeDescr();
+    w.write(written);
+    for (const ZenValueContainer *untouched : {static_cast<ZenValueContainer *>(&other),
+                                               static_cast<ZenValueContainer *>(&local)}) {
+      EXPECT_EQ(untouched->GetTypeDescr(), before);
+      EXPECT_FALSE(untouched->GetDataObject().IsControl());
+      EXPECT_EQ(untouched->GetDataObject().Length(), 0);
+    }
+    EXPECT_FALSE(other.IsEqual(ZenValueContainer()));
+  };
+  for (const Writer &w : writers) {
+    SCOPED_TRACE(w.name);
+    check(w);
+    std::thread([&] { check(w); }).join();
+  }
+}
+
 TEST(ValueSharing, UnsharedValueIsWrittenInPlace) {
   ZenValueContainer value = IntValue({1, 2});
   const auto *before = &value.GetDataObject();

@@ -151,7 +151,7 @@ ZenParseTree *ZenParseTree::SubTreeAtColumn(int column, bool checkRange,
 bool ZenParseTree::RequiresCurrentFormat() const { return false; }
 
 int ZenParseTree::Evaluate(uint64_t, ZenValueContainer &out, int *semTypeOut) {
-  std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+  ZenValueContainer::ScopedLock guard(value);
   if (semTypeOut) {
     *semTypeOut = -1;
     const ZenValueContainer::DataObject &data = value.GetDataObject();
@@ -192,11 +192,38 @@ ZenTextRange ZenParseTree::GetRangeAtColumn(int column, int mode,
   return t->GetPositionRange(column, coordinate);
 }
 
+namespace {
+/// The semantic type of a non-empty tuple whose elements all have `type`,
+/// without asking the library by name: assignments ask on every execution.
+int UniformSemTypeId(int type) {
+  static const int integerId = CtrlSemTypeId("integer");
+  static const int realId = CtrlSemTypeId("real");
+  static const int stringId = CtrlSemTypeId("string");
+  switch (type) {
+  case Z_TYPE_INT:
+    return integerId;
+  case Z_TYPE_REAL:
+    return realId;
+  case Z_TYPE_STRING:
+    return stringId;
+  default:
+    return -2;
+  }
+}
+} // namespace
+
 int ZenParseTree::GetValueSemType(const ZenValueContainer &v) {
-  std::lock_guard<std::recursive_mutex> guard(v.GetLock());
+  ZenValueContainer::ScopedLock guard(v);
   const ZenValueContainer::DataObject &data = v.GetDataObject();
-  if (data.IsControl())
-    return CtrlSemTypeId(v.GetTupleUnlocked().GetSemType());
+  if (data.IsControl()) {
+    const ZenTuple &tuple = v.GetTupleUnlocked();
+    if (tuple.length > 0) {
+      int id = UniformSemTypeId(tuple.type);
+      if (id != -2)
+        return id;
+    }
+    return CtrlSemTypeId(tuple.GetSemType());
+  }
   if (data.kind == ZenVarType::KindIconic && data.dimension == 0) {
     const ZenZobject &object = v.GetIconicUnlocked();
     if (!object.HasKey())

@@ -3,8 +3,8 @@
 // Assignments, for loops and par_start lines write into the variable an
 // expression stands for. Each operation finds the instance, keeps the old
 // value only when a variable breakpoint watches it, stores through the
-// node's lvalue operations and marks the instance changed. Lock order: the
-// instance (vector variables only), then the target container.
+// node's lvalue operations and marks the instance changed. The target
+// container of a variable shares its instance's lock.
 //
 //===----------------------------------------------------------------------===//
 
@@ -54,7 +54,7 @@ ZenVariableInst *Assign(ZenParseTree &node, uint64_t callIndex, int semTypeId,
   if (checkedValue && node.GetNodeKind() != ZenParseTree::KindDictAccess) {
     int32_t kind;
     {
-      std::lock_guard<std::recursive_mutex> guard(checkedValue->GetLock());
+      ZenValueContainer::ScopedLock guard(*checkedValue);
       kind = checkedValue->GetDataObject().kind;
     }
     int status = ZenValueContainer::CheckKind(
@@ -63,7 +63,14 @@ ZenVariableInst *Assign(ZenParseTree &node, uint64_t callIndex, int semTypeId,
       ThrowZarvikError(__FILE__, __LINE__, ZEN_ZARVIK_OPERATOR_ERROR, status);
   }
 
-  store();
+  {
+    // The value shares the instance's lock: held once here, the steps of
+    // the store take it again without cost.
+    std::lock_guard<std::recursive_mutex> storing(inst->GetLock());
+    store();
+    if (!watched)
+      inst->MarkChanged(1, semTypeId, false);
+  }
 
   if (watched) {
     bool definedChanged = checkedValue && !wasDefined;
@@ -71,7 +78,10 @@ ZenVariableInst *Assign(ZenParseTree &node, uint64_t callIndex, int semTypeId,
   }
   if (instLock.owns_lock())
     instLock.unlock();
-  inst->MarkChanged(1, semTypeId, notify);
+  if (watched)
+    inst->MarkChanged(1, semTypeId, notify);
+  else if (notify)
+    inst->NotifyChanged(); // after the lock, as MarkChanged publishes
   return inst;
 }
 

@@ -242,7 +242,7 @@ ZenTypeCheckResult ZenParseTreeConst::CheckType(bool asOutput, ZenVarType &type,
     return ZenTypeCheckResult(this, CodeLvalueExpected);
   bool control;
   {
-    std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+    ZenValueContainer::ScopedLock guard(value);
     control = value.GetDataObject().IsControl();
   }
   if (type.kind >= 1 && type.kind <= 3) {

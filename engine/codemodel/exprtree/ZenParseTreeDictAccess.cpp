@@ -26,7 +26,7 @@ const ZenTuple &KeyIsTupleElem() {
 
 /// Kind and dimension of a value, read under its lock.
 ZenVarType TypeOf(const ZenValueContainer &value) {
-  std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+  ZenValueContainer::ScopedLock guard(value);
   return value.GetDataObject().GetType();
 }
 

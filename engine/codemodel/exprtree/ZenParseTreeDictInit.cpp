@@ -25,7 +25,7 @@ constexpr int CodeInternalWrongType = 21900;
 }
 
 ZenVarType TypeOf(const ZenValueContainer &value) {
-  std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+  ZenValueContainer::ScopedLock guard(value);
   return value.GetDataObject().GetType();
 }
 

@@ -41,7 +41,7 @@ bool KindsCompatible(int32_t a, int32_t b) {
 namespace ZenVectorNodes {
 
 int32_t KindOf(const ZenValueContainer &value) {
-  std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+  ZenValueContainer::ScopedLock guard(value);
   return value.GetDataObject().kind;
 }
 
@@ -49,7 +49,7 @@ int64_t CheckedIndex(const ZenValueContainer &value, int nonControlCode) {
   int32_t kind;
   bool control;
   {
-    std::lock_guard<std::recursive_mutex> guard(value.GetLock());
+    ZenValueContainer::ScopedLock guard(value);
     kind = value.GetDataObject().kind;
     control = value.GetDataObject().IsControl();
   }
@@ -717,7 +717,7 @@ int ZenParseTreeVectorVarElement::Evaluate(uint64_t callIndex,
     Throw(CodeIndexOutOfRange);
   ZenVectorNodes::EvaluateArgument(index, callIndex, indexValue, 1301);
   int64_t i = ZenVectorNodes::CheckedIndex(indexValue, CodeIndexOutOfRange);
-  std::lock_guard<std::recursive_mutex> guard(vectorValue.GetLock());
+  ZenValueContainer::ScopedLock guard(vectorValue);
   const ZenValueContainer::ElementVector &slots =
       vectorValue.GetDataObject().dimension > 0 ? vectorValue.GetVectorUnlocked()
                                                 : ZenValueContainer::SharedEmptyVector;

@@ -634,7 +634,7 @@ int ZenParseTreeVectorMethod::Evaluate(uint64_t callIndex, ZenValueContainer &ou
   vector->EvaluateLocked(callIndex, operand, nullptr);
   switch (method->methodId) {
   case ZenObjMethodDescr::MethodLength: {
-    std::lock_guard<std::recursive_mutex> guard(operand.GetLock());
+    ZenValueContainer::ScopedLock guard(operand);
     ZenTuple length(1, static_cast<Zlong>(operand.GetDataObject().Length()));
     out.TakeTuple(length);
     return 0;
@@ -647,7 +647,7 @@ int ZenParseTreeVectorMethod::Evaluate(uint64_t callIndex, ZenValueContainer &ou
     ZenVectorNodes::EvaluateArgument(argument, callIndex, other, 1301);
     ZenVarType type = operand.GetTypeDescr();
     {
-      std::lock_guard<std::recursive_mutex> guard(other.GetLock());
+      ZenValueContainer::ScopedLock guard(other);
       if (!other.GetDataObject().Matches(type))
         Throw(CodeInternalWrongType);
     }

@@ -15,6 +15,7 @@
 #include "codemodel/procedures/variables/ZenVariable.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZenException.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenParamDescr.h"
@@ -60,7 +61,7 @@ bool IsAssigned(ZenVariable *variable, uint64_t callIndex) {
 
 int ZenProcLine::Execute(ZenProcCall *call) {
   if (call && call->IsTimingOn()) {
-    double now = ZElapsedSeconds();
+    double now = ZbLineClock::Now();
     call->SetTimestamp(1, now);
     call->SetTimestamp(2, now);
   }

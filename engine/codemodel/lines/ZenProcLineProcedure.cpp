@@ -12,6 +12,7 @@
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/notify/ZbChangeContext.h"
 #include "infra/ZbException.h"
 #include "infra/notify/ZbSubscriptionOC.h"
@@ -292,7 +293,7 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
     return status;
 
   if (call->IsTimingOn())
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
   call->SetCalleeMark(true);
   ZenProcCall *frame = nullptr;
   try {
@@ -351,7 +352,7 @@ int ZenProcLineProcedure::ExecuteCompiled(ZenProcCall *call) {
 
   bool timing = call->IsTimingOn();
   if (timing)
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
   int status = ZenJitProc::CompileFailed;
   try {
     // Compiled code runs without the program-edit mutex, like operators.
@@ -363,11 +364,11 @@ int ZenProcLineProcedure::ExecuteCompiled(ZenProcCall *call) {
                               controlOut);
   } catch (const ZbException &) {
     if (timing)
-      call->SetTimestamp(2, ZElapsedSeconds());
+      call->SetTimestamp(2, ZbLineClock::Now());
     throw;
   }
   if (timing)
-    call->SetTimestamp(2, ZElapsedSeconds());
+    call->SetTimestamp(2, ZbLineClock::Now());
   Zproc_handle handle = ZTSProcHandle();
   call->SetPeakAllocation(handle ? ZPHGet_PreviousMaxAlloc(handle) : 0);
 

@@ -2,6 +2,7 @@
 
 #include "codemodel/lines/ZenProcLineZarvikOp.h"
 
+#include "infra/ZbLineClock.h"
 #include "codemodel/lines/ZenLineOutputSlots.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
@@ -93,7 +94,7 @@ int ZenProcLineZarvikOp::Execute(ZenProcCall *call) {
 
   bool timing = call->IsTimingOn();
   if (timing)
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
   int result;
   {
     // Lets the program be edited while the operator runs.
@@ -105,7 +106,7 @@ int ZenProcLineZarvikOp::Execute(ZenProcCall *call) {
                                  outputs.Tuples());
   }
   if (timing)
-    call->SetTimestamp(2, ZElapsedSeconds());
+    call->SetTimestamp(2, ZbLineClock::Now());
   waiting.Leave();
   Zproc_handle handle = ZTSProcHandle();
   call->SetPeakAllocation(handle ? ZPHGet_PreviousMaxAlloc(handle) : 0);

@@ -181,7 +181,7 @@ void ZbPublisher::TakeSnapshot(ZbSubscriber *target, Snapshot &snapshot) {
   }
 }
 
-void ZbPublisher::Deliver(ZbChangeContextSP context, ZbSubscriber *target) {
+void ZbPublisher::Deliver(const ZbChangeContextSP &context, ZbSubscriber *target) {
   DeliveryCount counting(m_deliveryCount);
   if (ZbChangeContext *raw = context.GetContext())
     raw->SetSender(this);

@@ -50,7 +50,7 @@ public:
   virtual bool IsSubscribedOwner(const void *owner) const;
   virtual bool FindSubscription(const ZbSubscriber *subscriber) const;
   virtual void DeliverKind(int type, ZbSubscriber *target);
-  virtual void Deliver(ZbChangeContextSP context, ZbSubscriber *target);
+  virtual void Deliver(const ZbChangeContextSP &context, ZbSubscriber *target);
 
   /// Builds a context naming `object` only when someone would receive it.
   template <class T>

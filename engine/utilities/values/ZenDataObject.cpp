@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = ZenValueContainer::ScopedLock;
 
 static constexpr int ErrWrongParameterValue = 21064;
 
@@ -153,7 +153,7 @@ void ZenValueContainer::GenTupleDataObject::ConvertToVector(
     if (chunk.Length() < chunkLength && i + 1 < length)
       continue;
     ZenValueContainer &target = elements[next++];
-    Guard guard(target.GetLock());
+    Guard guard(target);
     target.GetTupleForWrite() = std::move(chunk);
     chunk = ZenTuple();
   }
@@ -203,7 +203,7 @@ void ZenValueContainer::HandleDataObject::ConvertToVector(
   if (chunkLength == 1) {
     for (int64_t i = 0; i < length; ++i) {
       ZenValueContainer &target = elements[static_cast<size_t>(i)];
-      Guard guard(target.GetLock());
+      Guard guard(target);
       auto &value = static_cast<HandleDataObject &>(
           target.ReplaceFor(ZenVarType(ZenVarType::KindHandle, 0)));
       if (ZenEngineHandleBase *object = objects[static_cast<size_t>(i)]) {

@@ -8,7 +8,7 @@
 #include "utilities/values/ZenVectorDataObject.h"
 #include "utilities/library/ZenZarvikErrors.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = ZenValueContainer::ScopedLock;
 
 static constexpr int ErrWrongValueType = 21900;
 
@@ -28,12 +28,47 @@ static bool IsVectorType(const ZenVarType &type) {
 // Construction, sharing and type
 //===----------------------------------------------------------------------===//
 
+namespace {
+/// Whether an empty value of `type` is the placeholder data object.
+bool IsPlaceholderType(const ZenVarType &type) {
+  if (IsVectorType(type))
+    return false;
+  if (type.dimension != 0)
+    return true;
+  switch (type.kind) {
+  case ZenVarType::KindControl:
+  case ZenVarType::KindTuple:
+  case ZenVarType::KindHandle:
+  case ZenVarType::KindIconic:
+    return false;
+  default:
+    return true;
+  }
+}
+
+/// The first data object of a container. An empty value of a placeholder
+/// type starts as this thread's one shared placeholder: temporaries, made on
+/// every step, then need not make and destroy one each. Shared, it is never
+/// changed (writers replace it).
+ZenValueContainer::DataObject *InitialDataObject(const ZenVarType &type) {
+  if (!IsPlaceholderType(type))
+    return ZenValueContainer::CreateDataObject(type);
+  thread_local const ZbSmartPtr<ZenValueContainer::DataObject> placeholder(
+      ZenValueContainer::CreateDataObject(type));
+  return placeholder.operator->();
+}
+} // namespace
+
 ZenValueContainer::ZenValueContainer(const ZenVarType &type)
-    : data(CreateDataObject(type)) {}
+    : data(InitialDataObject(type)) {}
+
+ZenValueContainer::ZenValueContainer(const ZenVarType &type,
+                                     std::recursive_mutex &ownerLock)
+    : data(InitialDataObject(type)), lock(ownerLock) {}
 
 ZenValueContainer::ZenValueContainer(const ZenValueContainer &other,
                                      bool emptySameType) {
-  Guard guard(other.lock);
+  Guard guard(other);
   if (emptySameType)
     data = CreateDataObject(other.data->GetType());
   else
@@ -45,28 +80,28 @@ ZenValueContainer::~ZenValueContainer() = default;
 
 ZbSmartPtr<ZenValueContainer::DataObject>
 ZenValueContainer::Snapshot(bool *wasAssigned) const {
-  Guard guard(lock);
+  Guard guard(*this);
   *wasAssigned = assigned;
   return data;
 }
 
 void ZenValueContainer::Install(DataObject *next) {
-  ZbSmartPtr<DataObject> keep(next);
-  ZbSmartPtr<DataObject> old;
-  Guard guard(lock);
-  old = data;
-  data = keep;
+  ZbSmartPtr<DataObject> swapped(next);
+  Guard guard(*this);
+  data.Swap(swapped);
+  // `swapped` now holds the old value; declared before the guard, it is
+  // released after our lock is left.
 }
 
 ZenValueContainer &ZenValueContainer::Assign(const ZenValueContainer &other) {
   if (&other == this)
     return *this;
   bool otherAssigned;
+  // Swapped in below, it then holds the old value, released after our lock
+  // is left; swapping spares four reference-count changes of every step.
   ZbSmartPtr<DataObject> shared = other.Snapshot(&otherAssigned);
-  ZbSmartPtr<DataObject> old; // released after our lock is left
-  Guard guard(lock);
-  old = data;
-  data = shared;
+  Guard guard(*this);
+  data.Swap(shared);
   assigned = otherAssigned;
   return *this;
 }
@@ -87,7 +122,7 @@ bool ZenValueContainer::Fits(const ZenVarType &type) const {
 bool ZenValueContainer::IsUnshared() const { return data->GetRefCount() == 1; }
 
 ZenValueContainer::DataObject &ZenValueContainer::ReplaceFor(const ZenVarType &type) {
-  Guard guard(lock);
+  Guard guard(*this);
   if (!IsUnshared() || !Fits(type))
     data = CreateDataObject(type);
   return *data;
@@ -96,7 +131,7 @@ ZenValueContainer::DataObject &ZenValueContainer::ReplaceFor(const ZenVarType &t
 void ZenValueContainer::EnsureType(const ZenVarType &type) {
   ZbSmartPtr<DataObject> shared;
   {
-    Guard guard(lock);
+    Guard guard(*this);
     if (!Fits(type)) {
       data = CreateDataObject(type);
       return;
@@ -111,7 +146,7 @@ void ZenValueContainer::EnsureType(const ZenVarType &type) {
 void ZenValueContainer::MakeUnique() {
   ZbSmartPtr<DataObject> shared;
   {
-    Guard guard(lock);
+    Guard guard(*this);
     if (IsUnshared())
       return;
     shared = data;
@@ -122,7 +157,7 @@ void ZenValueContainer::MakeUnique() {
 void ZenValueContainer::MakeUniqueEmpty() {
   ZenVarType type;
   {
-    Guard guard(lock);
+    Guard guard(*this);
     if (IsUnshared())
       return;
     type = data->GetType();
@@ -131,7 +166,7 @@ void ZenValueContainer::MakeUniqueEmpty() {
 }
 
 void ZenValueContainer::SetType(const ZenVarType &type) {
-  Guard guard(lock);
+  Guard guard(*this);
   if (!Fits(type)) {
     data = CreateDataObject(type);
     return;
@@ -147,7 +182,7 @@ void ZenValueContainer::SetType(const ZenVarType &type) {
 void ZenValueContainer::SetTypeUnlocked(const ZenVarType &type) {
   bool fits;
   {
-    Guard guard(lock);
+    Guard guard(*this);
     fits = Fits(type);
   }
   if (!fits) {
@@ -161,7 +196,7 @@ void ZenValueContainer::SetTypeUnlocked(const ZenVarType &type) {
 void ZenValueContainer::SetUndefined() { Install(new DummyDataObject); }
 
 void ZenValueContainer::Clear(bool emptyObject) {
-  Guard guard(lock);
+  Guard guard(*this);
   if (IsUnshared()) {
     data->Clear(emptyObject);
     return;
@@ -188,46 +223,46 @@ void ZenValueContainer::SetTuple(const ZenTuple &tuple) {
 }
 
 void ZenValueContainer::TakeTuple(ZenTuple &tuple) {
-  Guard guard(lock);
+  Guard guard(*this);
   auto &target = static_cast<GenTupleDataObject &>(
       ReplaceFor(ZenVarType(ZenVarType::KindTuple, 0)));
   target.tuple = std::move(tuple);
 }
 
 void ZenValueContainer::AssignIconic(const ZenZobject &object) {
-  Guard guard(lock);
+  Guard guard(*this);
   static_cast<IconicDataObject &>(ReplaceFor(ZenVarType(ZenVarType::KindIconic, 0)))
       .object = object;
 }
 
 void ZenValueContainer::CopyIconic(Zobject object) {
-  Guard guard(lock);
+  Guard guard(*this);
   static_cast<IconicDataObject &>(ReplaceFor(ZenVarType(ZenVarType::KindIconic, 0)))
       .object = object;
 }
 
 void ZenValueContainer::SetIconic(Zobject object) {
-  Guard guard(lock);
+  Guard guard(*this);
   static_cast<IconicDataObject &>(ReplaceFor(ZenVarType(ZenVarType::KindIconic, 0)))
       .object.Attach(object);
 }
 
 void ZenValueContainer::SetHandle(ZenEngineHandleBase *handle) {
-  Guard guard(lock);
+  Guard guard(*this);
   static_cast<HandleDataObject &>(ReplaceFor(ZenVarType(ZenVarType::KindHandle, 0)))
       .reference.SetHandle(handle);
 }
 
 void ZenValueContainer::SetHandleTuple(ZenTuple &&tuple,
                                        const ZenEngineHandleRef::HandleList &handles) {
-  Guard guard(lock);
+  Guard guard(*this);
   static_cast<HandleDataObject &>(ReplaceFor(ZenVarType(ZenVarType::KindHandle, 0)))
       .reference.Assign(std::move(tuple), handles);
 }
 
 ZenTuple &ZenValueContainer::ExtractTuple(ZenTuple &out) {
   const ZenVarType tupleType(ZenVarType::KindTuple, 0);
-  Guard guard(lock);
+  Guard guard(*this);
   if (Fits(tupleType) && !IsUnshared()) {
     // Copying out of the shared tuple saves cloning it first.
     out = static_cast<const GenTupleDataObject &>(*data).tuple;
@@ -262,28 +297,28 @@ ZenZobject &ZenValueContainer::GetIconicForWrite() {
 }
 
 const ZenTuple &ZenValueContainer::GetTuple() const {
-  Guard guard(lock);
+  Guard guard(*this);
   return GetTupleUnlocked();
 }
 
 const ZenZobject &ZenValueContainer::GetIconic() const {
-  Guard guard(lock);
+  Guard guard(*this);
   return GetIconicUnlocked();
 }
 
 const ZenValueContainer::ElementVector &ZenValueContainer::GetVector() const {
-  Guard guard(lock);
+  Guard guard(*this);
   return GetVectorUnlocked();
 }
 
 ZenValueContainer::ElementVector &ZenValueContainer::GetVectorForWrite() {
-  Guard guard(lock);
+  Guard guard(*this);
   return ZenValueContainer::GetVectorForWrite(data->GetType());
 }
 
 ZenValueContainer::ElementVector &
 ZenValueContainer::GetVectorForWrite(const ZenVarType &vectorType) {
-  Guard guard(lock);
+  Guard guard(*this);
   SetType(vectorType);
   return VectorElements();
 }
@@ -307,7 +342,7 @@ const ZenValueContainer::ElementVector &ZenValueContainer::GetVectorUnlocked() c
 }
 
 bool ZenValueContainer::GetTuple(ZenTuple &out) const {
-  Guard guard(lock);
+  Guard guard(*this);
   const CtrlDataObject *control = data->AsControl();
   if (!control)
     return false;
@@ -316,7 +351,7 @@ bool ZenValueContainer::GetTuple(ZenTuple &out) const {
 }
 
 bool ZenValueContainer::GetIconic(ZenZobject &out) const {
-  Guard guard(lock);
+  Guard guard(*this);
   auto *iconic = dynamic_cast<const IconicDataObject *>(&*data);
   if (!iconic)
     return false;
@@ -325,19 +360,19 @@ bool ZenValueContainer::GetIconic(ZenZobject &out) const {
 }
 
 bool ZenValueContainer::HoldsObject(const ZenZobject &object) const {
-  Guard guard(lock);
+  Guard guard(*this);
   auto *iconic = dynamic_cast<const IconicDataObject *>(&*data);
   return iconic && iconic->object.GetKey() == object.GetKey();
 }
 
 ZenVarType ZenValueContainer::GetTypeDescr() const {
-  Guard guard(lock);
+  Guard guard(*this);
   return data->GetType();
 }
 
 std::string &ZenValueContainer::ToString(std::string &out,
                                          const ZenValueTextFormat &format) const {
-  Guard guard(lock);
+  Guard guard(*this);
   out = data->ToString(format);
   return out;
 }
@@ -417,10 +452,7 @@ ZenValueContainer::DataObject *ZenValueContainer::CreateDataObject(ZenVarType ty
 ZenLocalValueContainer::~ZenLocalValueContainer() = default;
 
 const ZenTuple &ZenLocalValueContainer::GetTuple() const {
-  {
-    Guard guard(lock);
-    ThrowIfNotControl(data->kind);
-  }
+  ThrowIfNotControl(data->kind);
   return GetTupleUnlocked();
 }
 
@@ -446,7 +478,7 @@ void ZenLocalValueContainerArray::CollectHandleContainers(
     ZenValueContainerList &inputs) const {
   for (int64_t i = 0; i < count; ++i) {
     const ZenLocalValueContainer &element = elements[i];
-    Guard guard(element.GetLock());
+    Guard guard(element);
     if (dynamic_cast<const ZenValueContainer::HandleDataObject *>(
             &element.GetDataObject()))
       inputs.push_back(&element);

@@ -6,10 +6,14 @@
 // first replaces it by a new one or by its clone, so a copy is a snapshot
 // that stays consistent while the source goes on changing.
 //
-// Every container has its own recursive lock. Operations on two containers
-// never hold both locks: they snapshot the source under its lock (sharing
-// its data object), release it, and only then lock the target. Copies in
-// opposite directions on two threads therefore cannot deadlock.
+// Every container has a recursive lock: its own, or the one of the object
+// that owns it (a variable instance's value shares the instance's lock, so
+// that work under the instance's lock does not lock again). Operations on
+// two containers never hold both locks: they snapshot the source under its
+// lock (sharing its data object), release it, and only then lock the
+// target. Copies in opposite directions on two threads therefore cannot
+// deadlock. A thread's own temporaries (ZenLocalValueContainer) are never
+// seen by another thread and skip their lock.
 //
 //===----------------------------------------------------------------------===//
 
@@ -75,6 +79,9 @@ public:
 
   /// An empty value of `type`; `assigned` is set.
   explicit ZenValueContainer(const ZenVarType &type = ZenVarType());
+  /// An empty value of `type` guarded by `ownerLock`, the lock of the object
+  /// that holds this container and outlives it.
+  ZenValueContainer(const ZenVarType &type, std::recursive_mutex &ownerLock);
   /// Shares the other's value, or with `emptySameType` starts an empty value
   /// of its exact type. Takes over `assigned`.
   ZenValueContainer(const ZenValueContainer &other, bool emptySameType = false);
@@ -180,7 +187,29 @@ public:
   static const ZenZobject SharedEmptyIconic; ///< no object, deep-copy flag set
   static const ElementVector SharedEmptyVector;
 
+  /// Holds a container's lock for a scope; nothing for a thread's own
+  /// temporary.
+  class ScopedLock {
+  public:
+    explicit ScopedLock(const ZenValueContainer &container)
+        : held(container.threadConfined ? nullptr : &container.lock) {
+      if (held)
+        held->lock();
+    }
+    ~ScopedLock() {
+      if (held)
+        held->unlock();
+    }
+    ScopedLock(const ScopedLock &) = delete;
+    ScopedLock &operator=(const ScopedLock &) = delete;
+
+  private:
+    std::recursive_mutex *held;
+  };
+
   std::recursive_mutex &GetLock() const { return lock; }
+  /// True for a thread's own temporary, whose operations take no lock.
+  bool IsThreadConfined() const { return threadConfined; }
   /// The data object (for inspection under the lock).
   const DataObject &GetDataObject() const { return *data; }
 
@@ -200,7 +229,13 @@ protected:
   ElementVector &VectorElements();
 
   ZbSmartPtr<DataObject> data;
-  mutable std::recursive_mutex lock;
+
+private:
+  mutable std::recursive_mutex ownLock;
+
+protected:
+  std::recursive_mutex &lock{ownLock}; // ownLock or the owner's
+  bool threadConfined = false;
 
 private:
   /// Shares the data object and `assigned` under the lock.
@@ -212,11 +247,17 @@ private:
 class ZenLocalValueContainer : public ZenValueContainer {
 public:
   explicit ZenLocalValueContainer(const ZenVarType &type = ZenVarType())
-      : ZenValueContainer(type) {}
+      : ZenValueContainer(type) {
+    threadConfined = true;
+  }
   ZenLocalValueContainer(const ZenValueContainer &other, bool emptySameType = false)
-      : ZenValueContainer(other, emptySameType) {}
+      : ZenValueContainer(other, emptySameType) {
+    threadConfined = true;
+  }
   ZenLocalValueContainer(const ZenLocalValueContainer &other)
-      : ZenValueContainer(other) {}
+      : ZenValueContainer(other) {
+    threadConfined = true;
+  }
   ZenLocalValueContainer &operator=(const ZenValueContainer &other) {
     Assign(other);
     return *this;

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = ZenValueContainer::ScopedLock;
 
 static constexpr int ErrWrongValueType = 21900;
 
@@ -44,7 +44,7 @@ void ZenValueContainer::SetElements(const ZenTuple &indices,
   auto *sourceControl = dynamic_cast<const CtrlDataObject *>(&*source);
   const ZenTuple &written = sourceControl ? sourceControl->GetTuple() : SharedEmptyTuple;
 
-  Guard guard(lock);
+  Guard guard(*this);
   auto *targetHandle = dynamic_cast<HandleDataObject *>(&*data);
   const bool unshared = IsUnshared();
 
@@ -120,7 +120,7 @@ bool ZenValueContainer::TakeTupleWithHandleRefs(ZenTuple &result,
     if (tuple.ElemType(e) == Z_TYPE_INT) {
       const Zlong id = tuple.GetL(e);
       for (const ZenValueContainer *input : inputs) {
-        Guard guard(input->lock);
+        Guard guard(*input);
         if (auto *handle = dynamic_cast<const HandleDataObject *>(&*input->data))
           if ((object = handle->reference.FindHandle(id)))
             break;
@@ -178,7 +178,7 @@ void ZenValueContainer::SetHandleTupleFromLeaves(ZenValueContainer &out,
                                                  const ZenLeafList &leaves) {
   ZenEngineHandleRef::HandleList objects;
   for (const ZenLocalValueContainer &leaf : leaves) {
-    Guard guard(leaf.GetLock());
+    Guard guard(leaf);
     const DataObject &value = leaf.GetDataObject();
     // One entry per element the leaf put into the tuple: an empty handle
     // value still reads as [-1].
@@ -205,14 +205,14 @@ void ZenValueContainer::ConvertToVector(int64_t chunkLength,
 
 void ZenValueContainer::EnsureVectorLength(int64_t n) {
   {
-    Guard guard(lock);
+    Guard guard(*this);
     if (data->dimension <= 0 || !dynamic_cast<VectorDataObject *>(&*data))
       throw ZenException(__FILE__, __LINE__, ErrWrongValueType,
                          "a %s value has no vector length",
                          data->GetType().GetName());
   }
   MakeUnique();
-  Guard guard(lock);
+  Guard guard(*this);
   auto &vector = static_cast<VectorDataObject &>(*data);
   if (vector.Length() >= n)
     return;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = ZenValueContainer::ScopedLock;
 
 ZenValueContainer::DataObject *ZenValueContainer::VectorDataObject::Clone() const {
   std::unique_ptr<VectorDataObject> copy(new VectorDataObject(kind, dimension));
@@ -61,7 +61,7 @@ ZenValueContainer::VectorDataObject::ToString(const ZenValueTextFormat &format) 
   for (int64_t i = 0; i < shown; ++i) {
     const ZenValueContainer &element = elements[static_cast<size_t>(i)];
     {
-      Guard guard(element.GetLock());
+      Guard guard(element);
       const DataObject &value = element.GetDataObject();
       if (value.dimension >= 1) {
         text += value.ToString(nested);

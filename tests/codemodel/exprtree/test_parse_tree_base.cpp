@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/exprtree/ZenParseTreeVar.h"
 #include "infra/notify/ZbAutoRefPtr.h"
+#include "operatordb/ZenSemTypeRegistry.h"
 
 #include <memory>
 
@@ -68,6 +69,31 @@ TEST(ParseTreeBase, EmptyTextAndObserversOfDestroyedNodes) {
   EXPECT_EQ(watcher.Get(), node);
   delete node;
   EXPECT_EQ(watcher.Get(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The semantic type of a value is the registry id of the name the library
+// gives its tuple, whichever way it is found.
+TEST(ParseTreeBase, ValueSemTypeIsTheLibrarysName) {
+  ZenTuple mixed(1, Zlong(1));
+  mixed.Append(ZenTuple("a"));
+  ZenTuple ints(1, Zlong(7));
+  ints.Append(ZenTuple(1, Zlong(8)));
+  const ZenTuple tuples[] = {ZenTuple(1, Zlong(3)), ZenTuple(1, 2.5),
+                             ZenTuple("text"),     ints,
+                             mixed,                ZenTuple()};
+  for (const ZenTuple &tuple : tuples) {
+    ZenLocalValueContainer local;
+    local.SetTuple(tuple);
+    ZenValueContainer shared;
+    shared.SetTuple(tuple);
+    int expected = CtrlSemTypeId(tuple.GetSemType());
+    EXPECT_EQ(ZenParseTree::GetValueSemType(local), expected) << tuple.GetSemType();
+    EXPECT_EQ(ZenParseTree::GetValueSemType(shared), expected) << tuple.GetSemType();
+  }
 }
 
 } // namespace

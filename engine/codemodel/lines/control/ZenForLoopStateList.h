@@ -1,8 +1,8 @@
 //===- ZenForLoopStateList.h - Loop states of one for-loop line -*- C++ -*-===//
 //
 // The states a for-loop line keeps, one slot per procedure-call id; a slot
-// may be empty. A lock guards the shape of the list; the fields of a state
-// belong to the call that runs the loop. A copied line starts with no
+// may be empty. A lock guards changes of the list, lookups take none; the
+// fields of a state belong to the call that runs the loop. A copied line starts with no
 // states of its own.
 //
 //===----------------------------------------------------------------------===//
@@ -12,6 +12,7 @@
 
 #include "codemodel/lines/control/ZenForLoopState.h"
 #include "infra/ZbPtrList.h"
+#include "infra/ZbSlotTable.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +37,7 @@ private:
   // Declared first so that it goes last: the lock is gone before the
   // states are deleted, first slot first.
   ZbPtrList<ZenForLoopState> m_states{true};
+  ZbSlotTable<ZenForLoopState> m_slots; // the same states, read without the lock
   std::atomic<uint64_t> m_count{0};
   std::recursive_mutex m_lock;
 };

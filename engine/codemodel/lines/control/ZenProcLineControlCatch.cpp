@@ -7,6 +7,7 @@
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZbException.h"
 #include "infra/ZenErrorCodeText.h"
 #include "infra/ZenException.h"
@@ -112,7 +113,7 @@ void ZenProcLineCatchOp::BuildExceptionTuple(const ZbException *exception,
 int ZenProcLineCatchOp::Execute(ZenProcCall *call) {
   bool timing = call->IsTimingOn();
   if (timing)
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
   ZenTuple tuple;
   if (std::shared_ptr<ZenExecInst> inst = call->GetExecInst())
     if (const ZenException *exception = inst->GetPendingException()) {
@@ -121,7 +122,7 @@ int ZenProcLineCatchOp::Execute(ZenProcCall *call) {
       BuildExceptionTuple(exception, layout, tuple);
     }
   if (timing)
-    call->SetTimestamp(2, ZElapsedSeconds());
+    call->SetTimestamp(2, ZbLineClock::Now());
   ZenProcLineParam *param = GetParamCount(3) ? GetParam(3, 0) : nullptr;
   ZenParseTree *tree = param ? param->GetTree() : nullptr;
   if (!tree)

@@ -52,11 +52,10 @@ bool ZenProcLineBlockOp::IsStopPointFor(ZenProcCall *call) const {
 bool ZenProcLineBlockOp::IsLoopEndStop(ZenProcCall *call) const {
   if (IsStopPointFor(call) || StopsExecution(call))
     return true;
-  std::shared_ptr<ZenExecInst> inst = call ? call->GetExecInst() : nullptr;
-  if (!inst || inst->GetStopMode() != ZenExecInst::StopNone)
+  if (!call)
     return false;
   // While single stepping the loop end shows once per pass.
-  int mode = inst->GetRunMode();
+  int mode = call->GetRunModeWhileRunning();
   return mode == ZenExecInst::RunStepOver || mode == ZenExecInst::RunStepInto ||
          mode == ZenExecInst::RunStepIntoThread;
 }

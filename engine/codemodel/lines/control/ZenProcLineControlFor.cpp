@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
 #include "utilities/values/ZenValueContainer.h"
@@ -122,13 +123,13 @@ int ZenProcLineForOp::Execute(ZenProcCall *call) {
   ZenForLoopState *state = GetLoopState(call->GetCallIndex());
   bool timing = call->IsTimingOn();
   if (timing)
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
   if (state->running && state->advancePending)
     AdvanceLoop(call, *state);
   else
     StartLoop(call, *state);
   if (timing)
-    call->SetTimestamp(2, ZElapsedSeconds());
+    call->SetTimestamp(2, ZbLineClock::Now());
   return 0;
 }
 

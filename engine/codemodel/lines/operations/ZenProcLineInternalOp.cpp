@@ -5,6 +5,7 @@
 #include "codemodel/lines/ZenLineOutputSlots.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenGenExecuteDescr.h"
 #include "utilities/values/ZenValueContainer.h"
@@ -22,7 +23,7 @@ Descr *RequireDescr(ZenOperatorDescr *descr, const char *message) {
 
 void StampIfTiming(ZenProcCall *call, int which) {
   if (call->IsTimingOn())
-    call->SetTimestamp(which, ZElapsedSeconds());
+    call->SetTimestamp(which, ZbLineClock::Now());
 }
 
 /// Runs `work` without the program-edit mutex; an exception still takes

@@ -19,6 +19,7 @@
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "execution/ZenProcCall.h"
+#include "infra/ZbLineClock.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenInternalOps.h"
 #include "utilities/values/ZenDataObject.h"
@@ -131,12 +132,12 @@ bool ZenProcLineOperation::StopsExecution(ZenProcCall *call) const {
 
 void ZenProcLineOperation::StampOperatorStart(ZenProcCall *call) {
   if (call->IsTimingOn())
-    call->SetTimestamp(1, ZElapsedSeconds());
+    call->SetTimestamp(1, ZbLineClock::Now());
 }
 
 void ZenProcLineOperation::StampOperatorEnd(ZenProcCall *call) {
   if (call->IsTimingOn())
-    call->SetTimestamp(2, ZElapsedSeconds());
+    call->SetTimestamp(2, ZbLineClock::Now());
 }
 
 int ZenProcLineOperation::Execute(ZenProcCall *call) {

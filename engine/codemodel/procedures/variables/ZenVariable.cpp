@@ -69,6 +69,7 @@ ZenVariable::~ZenVariable() {
   {
     Guard guard(instLock);
     dying.swap(insts);
+    instTable.Clear();
   }
   for (ZenVariableInst *inst : dying)
     delete inst;
@@ -158,6 +159,7 @@ ZenVariableInst *ZenVariable::AddInst() {
   if (!inst)
     throw ZbException(__FILE__, __LINE__, 20030, "creation of variable inst failed");
   insts.push_back(inst);
+  instTable.Append(inst);
   return inst;
 }
 
@@ -169,6 +171,7 @@ void ZenVariable::RemoveLastInst() {
       return;
     last = insts.back();
     insts.pop_back();
+    instTable.RemoveLast();
   }
   // The instance announces its end to its own subscribers; no list lock
   // is needed for that.
@@ -180,10 +183,7 @@ ZenVariableInst *ZenVariable::GetInst(uint64_t index) const {
     return reference->GetInst(0);
   if (IsGlobalObject())
     index = 0;
-  Guard guard(instLock);
-  if (index >= insts.size())
-    return nullptr;
-  return insts.At(index);
+  return instTable.Get(index);
 }
 
 ZenVariableInst *ZenVariable::GetInstFor(const ZenProcCall *call) const {

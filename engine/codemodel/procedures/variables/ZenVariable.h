@@ -20,6 +20,7 @@
 #include "infra/notify/ZbPublisher.h"
 #include "infra/ZbShared.h"
 #include "infra/notify/ZbSubscriber.h"
+#include "infra/ZbSlotTable.h"
 #include "utilities/values/ZenVarType.h"
 
 #include <cstdint>
@@ -178,6 +179,7 @@ private:
   bool updatingGlobalType = false;
   ZenVariable *reference = nullptr;
   ZbList<ZenVariableInst *> insts;
+  ZbSlotTable<ZenVariableInst> instTable; // the same instances, read without a lock
   mutable std::recursive_mutex instLock;
   ZenVarType type{0, -1};
   ZbPublisher changePublisher;

@@ -41,7 +41,7 @@ bool HoldsOnlyHandles(const ZenTuple &tuple) {
 ZenVariableInst::ZenVariableInst(ZenVariable *variable, uint64_t index)
     : debugId(MakeDebugId(this, variable ? variable->GetName() : "", index)),
       variable(variable), index(index),
-      value(variable ? variable->GetTypeDescr() : ZenVarType()) {}
+      value(variable ? variable->GetTypeDescr() : ZenVarType(), lock) {}
 
 ZenVariableInst::~ZenVariableInst() = default;
 
@@ -51,13 +51,11 @@ ZenVariableInst::~ZenVariableInst() = default;
 
 bool ZenVariableInst::IsControl() const {
   Guard guard(lock);
-  Guard valueGuard(value.GetLock());
   return value.GetDataObject().IsControl();
 }
 
 bool ZenVariableInst::Matches(const ZenVarType &requested) const {
   Guard guard(lock);
-  Guard valueGuard(value.GetLock());
   return value.GetDataObject().Matches(requested);
 }
 
@@ -65,7 +63,6 @@ bool ZenVariableInst::IsDefined() const {
   Guard guard(lock);
   if (!defined)
     return false;
-  Guard valueGuard(value.GetLock());
   return value.GetDataObject().IsDefinedAs(variable->GetTypeDescr());
 }
 
@@ -75,7 +72,7 @@ bool ZenVariableInst::GetTuple(ZenTuple &out) const {
 }
 
 int32_t ZenVariableInst::OfferedSemTypeId() {
-  Guard valueGuard(value.GetLock());
+  Guard guard(lock); // the value shares it
   const ZenZobject &holder = value.GetIconicUnlocked();
   if (!holder.HasKey())
     return -1;
@@ -95,7 +92,6 @@ int32_t ZenVariableInst::UpdateSemType(int32_t offeredId, bool keepCached) {
   if (!semTypeDirty && offeredId == semTypeId)
     return semTypeId;
   semTypeDirty = false;
-  Guard valueGuard(value.GetLock());
   const ZenValueContainer::DataObject &data = value.GetDataObject();
   if (value.assigned && data.kind >= 1 && data.kind <= 3) {
     const ZenTuple &tuple = value.GetTupleUnlocked();
@@ -108,7 +104,6 @@ int32_t ZenVariableInst::UpdateSemType(int32_t offeredId, bool keepCached) {
 void ZenVariableInst::GetSemTypeName(std::string &out) {
   Guard guard(lock);
   int32_t id = UpdateSemType(OfferedSemTypeId(), false);
-  Guard valueGuard(value.GetLock());
   int32_t kind = value.GetDataObject().kind;
   if (kind >= 1 && kind <= 3) {
     out = CtrlSemTypeName(id);
@@ -196,7 +191,6 @@ void ZenVariableInst::SetIconic(Zobject object, int32_t semTypeId) {
   {
     Guard guard(lock);
     {
-      Guard valueGuard(value.GetLock());
       if (value.GetDataObject().kind == ZenVarType::KindIconic &&
           value.GetIconicUnlocked().GetKey() == object)
         return;

@@ -5,7 +5,8 @@
 // defined, its semantic type, whether it changed since the user interface
 // last looked, and a display text the variable window caches.
 //
-// Lock order: the instance's lock, then its container's lock. Changes are
+// The instance and its value container share one lock, so that reading
+// the value under the instance's lock takes no second one. Changes are
 // published (kind -96 through the variable) after the lock is released.
 //
 //===----------------------------------------------------------------------===//
@@ -100,13 +101,14 @@ private:
   ZenVariable *variable;
   uint64_t index;
   int32_t semTypeId = -1;
+  // Before the value, which shares it.
+  mutable std::recursive_mutex lock;
   ZenValueContainer value;
   bool semTypeDirty = false;
   bool defined = false;
   bool changed = false;
   bool cachedTextValid = false;
   std::string cachedText;
-  mutable std::recursive_mutex lock;
 };
 
 #endif
