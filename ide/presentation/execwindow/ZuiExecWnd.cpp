@@ -1,0 +1,113 @@
+#include "execwindow/ZuiExecWnd.h"
+
+#include "execwindow/ZuiCallStackWnd.h"
+#include "execwindow/ZuiEngineProxy.h"
+#include "execwindow/ZuiRuntimeIcons.h"
+#include "execwindow/ZuiThreadWnd.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace {
+QPointer<ZuiExecWnd> openWindow;
+}
+
+ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_unique<ZuiEngineProxy>(inst)) {
+  setObjectName(QStringLiteral("ZuiExecWnd"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(496, 304);
+  setWindowTitle(tr("Thread View / Call Stack"));
+  auto *grid = new QGridLayout(this);
+  grid->setSpacing(4);
+  grid->setContentsMargins(4, 4, 4, 4);
+  auto *buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  auto makeButton = [this](const char *name, const QString &text, const char *icon, const QString &tip,
+                           const char *key) {
+    auto *button = new QToolButton(this);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setIcon(ZuiRuntimeIcons::Get(icon));
+    button->setIconSize(QSize(20, 20));
+    button->setShortcut(QKeySequence(QLatin1String(key)));
+    button->setCheckable(true);
+    button->setChecked(true);
+    button->setAutoRaise(true);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, QLatin1String(key)));
+    return button;
+  };
+  showThreadWndButton = makeButton("ShowThreadWndButton", tr("Show Thread Window"), "threads_korvane",
+                                   tr("Show / Hide the Thread View"), "T");
+  showCallStackWndButton = makeButton("ShowCallStackWndButton", tr("Show Call Stack"), "call_stack_korvane",
+                                      tr("Show / Hide the Call Stack"), "C");
+  buttons->addWidget(showThreadWndButton);
+  buttons->addWidget(showCallStackWndButton);
+  buttons->addStretch(1);
+  grid->addLayout(buttons, 0, 0);
+  splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName(QStringLiteral("splitter"));
+  threadWnd = new ZuiThreadWnd(splitter);
+  threadWnd->setObjectName(QStringLiteral("ThreadWnd"));
+  callStackWnd = new ZuiCallStackWnd(splitter);
+  callStackWnd->setObjectName(QStringLiteral("CallStackWnd"));
+  splitter->addWidget(threadWnd);
+  splitter->addWidget(callStackWnd);
+  grid->addWidget(splitter, 1, 0);
+
+  threadWnd->SetEngineData(inst, proxy.get());
+  callStackWnd->SetEngineData(inst, proxy.get());
+  AdaptShowWndToolButtonsSlot();
+  connect(showThreadWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowThreadWndSlot);
+  connect(showCallStackWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowCallStackWndSlot);
+  connect(splitter, &QSplitter::splitterMoved, this, &ZuiExecWnd::AdaptShowWndToolButtonsSlot);
+}
+
+ZuiExecWnd::~ZuiExecWnd() {
+  // The collector stops before the panes that read its lists go.
+  proxy.reset();
+}
+
+ZuiExecWnd *ZuiExecWnd::CreateExecWnd(ZenExecInstMain *execInst) {
+  if (openWindow) {
+    ZuiWindowManager::Instance()->RaiseWindow(openWindow);
+    return openWindow;
+  }
+  openWindow = new ZuiExecWnd(execInst);
+  return openWindow;
+}
+
+ZuiExecWnd *ZuiExecWnd::Instance() { return openWindow; }
+
+QVariant ZuiExecWnd::MainInstArgument(ZenExecInstMain *execInst) {
+  return QVariant::fromValue(static_cast<void *>(execInst));
+}
+
+void ZuiExecWnd::RegisterWindowKind() {
+  ZuiWindowManager::RegisterWindowKind(
+      Zui::WindowManager::ExecWnd, [](const QString &, const QVariant &argument) -> QObject * {
+        auto *inst = static_cast<ZenExecInstMain *>(argument.value<void *>());
+        // Only opened for a program that has a main instance.
+        return inst ? CreateExecWnd(inst) : nullptr;
+      });
+}
+
+void ZuiExecWnd::ToggleShowThreadWndSlot(bool checked) {
+  splitter->setSizes(checked ? QList<int>{50, 50} : QList<int>{0, 100});
+  AdaptShowWndToolButtonsSlot();
+}
+
+void ZuiExecWnd::ToggleShowCallStackWndSlot(bool checked) {
+  splitter->setSizes(checked ? QList<int>{50, 50} : QList<int>{100, 0});
+  AdaptShowWndToolButtonsSlot();
+}
+
+void ZuiExecWnd::AdaptShowWndToolButtonsSlot() {
+  QList<int> sizes = splitter->sizes();
+  showThreadWndButton->setChecked(!sizes.isEmpty() && sizes.first() > 0);
+  showCallStackWndButton->setChecked(!sizes.isEmpty() && sizes.last() > 0);
+}

@@ -1,0 +1,151 @@
+#include "execwindow/ZuiThreadModel.h"
+
+#include "codemodel/lines/ZenRunModeNames.h"
+#include "execution/ZenExecInstMain.h"
+#include "execwindow/ZuiEngineProxy.h"
+#include "execwindow/ZuiRuntimeIcons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The status icon with the overlays a paused or selected thread carries.
+QPixmap StatusPixmap(const ZuiExecInstData &data) {
+  const char *base = !data.running ? "thread_stopped_korvane"
+                     : data.stopRequested ? "thread_stopping_korvane"
+                                          : "thread_running_korvane";
+  QPixmap pixmap = ZuiRuntimeIcons::Get(base).pixmap(16);
+  if (pixmap.isNull()) {
+    pixmap = QPixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+  }
+  QPainter painter(&pixmap);
+  if (data.suspended)
+    painter.drawPixmap(0, 0, ZuiRuntimeIcons::Get("overlay_paused_korvane").pixmap(16));
+  if (data.active)
+    painter.drawPixmap(0, 0, ZuiRuntimeIcons::Get("overlay_selected_korvane").pixmap(16));
+  return pixmap;
+}
+
+QString CellText(const ZuiExecInstData &data, int column, bool isMain) {
+  switch (column) {
+  case ZuiThreadModel::IdColumn:
+    return isMain ? ZuiThreadModel::tr("main (%1)").arg(data.threadId) : QString::number(data.threadId);
+  case ZuiThreadModel::RefsColumn:
+    return data.handleRefs < 0 ? QString() : QString::number(data.handleRefs);
+  case ZuiThreadModel::StateColumn:
+    return QString::fromStdString(ZenExecStateName(data.execState));
+  case ZuiThreadModel::RunModeColumn:
+    return QString::fromStdString(ZenRunModeName(data.runMode));
+  case ZuiThreadModel::StopModeColumn:
+    return QString::fromStdString(GetStopModeName(data.stopMode));
+  case ZuiThreadModel::CallerColumn:
+    if (data.callerLine < 0)
+      return QString();
+    return QStringLiteral("%1 : %2 : %3")
+        .arg(QString::fromUtf8(data.callerProcName.c_str()))
+        .arg(data.callerLine + 1)
+        .arg(QString::fromUtf8(data.callerOpName.c_str()));
+  default:
+    return QString();
+  }
+}
+
+} // namespace
+
+ZuiThreadModel::ZuiThreadModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void ZuiThreadModel::SetEngineData(ZenExecInstMain *inst, ZuiEngineProxy *newProxy) {
+  beginResetModel();
+  execInst = inst;
+  if (newProxy) {
+    proxy = newProxy;
+    connect(proxy, &ZuiEngineProxy::BeginExecInstDataUpdate, this, &ZuiThreadModel::BeginExecInstDataUpdateSlot);
+    connect(proxy, &ZuiEngineProxy::ExecInstDataUpdated, this, &ZuiThreadModel::ExecInstDataUpdatedSlot);
+  }
+  endResetModel();
+}
+
+int ZuiThreadModel::rowCount(const QModelIndex &) const { return proxy ? proxy->GetExecInstCount() : 0; }
+
+int ZuiThreadModel::columnCount(const QModelIndex &) const { return 7; }
+
+QVariant ZuiThreadModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || !execInst)
+    return QVariant();
+  auto record = ZuiEngineProxy::LockExecInstData(proxy, index.row());
+  if (!record)
+    return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  bool isMain = index.row() == 0;
+  switch (role) {
+  case Qt::DisplayRole:
+    return index.column() == StatusColumn ? QVariant() : QVariant(CellText(*record, index.column(), isMain));
+  case Qt::DecorationRole:
+    return index.column() == StatusColumn ? QVariant(StatusPixmap(*record)) : QVariant();
+  case Qt::ToolTipRole:
+    if (index.column() == RefsColumn && !isMain)
+      return record->handleRefs == 0 ? tr("No variable refers to this thread")
+                                     : tr("Number of variables that refer to this thread");
+    return QVariant();
+  case Qt::FontRole: {
+    QFont font;
+    if (record->active) {
+      if (record->explicitlyActive)
+        font.setBold(true);
+      else
+        font.setItalic(true);
+    }
+    return font;
+  }
+  default:
+    return QVariant();
+  }
+}
+
+QVariant ZuiThreadModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QVariant();
+  switch (section) {
+  case StatusColumn:
+    return QStringLiteral(" ");
+  case IdColumn:
+    return tr("Thread ID");
+  case RefsColumn:
+    return tr("References");
+  case StateColumn:
+    return tr("State");
+  case RunModeColumn:
+    return tr("Run Mode");
+  case StopModeColumn:
+    return tr("Stop Mode");
+  case CallerColumn:
+    return tr("Caller");
+  default:
+    return QVariant();
+  }
+}
+
+void ZuiThreadModel::BeginExecInstDataUpdateSlot() { beginResetModel(); }
+
+void ZuiThreadModel::ExecInstDataUpdatedSlot() { endResetModel(); }
+
+int64_t ZuiThreadModel::ThreadIdOfRow(const QModelIndex &index) const {
+  if (!index.isValid() || !execInst)
+    return -1;
+  auto record = ZuiEngineProxy::LockExecInstData(proxy, index.row());
+  return record ? record->threadId : -1;
+}
+
+void ZuiThreadModel::SelectExecInstSlot(const QModelIndex &index) {
+  int64_t id = ThreadIdOfRow(index);
+  if (id != -1)
+    execInst->SetActiveThread(id, ZenExecInst::NotifyAlways);
+}
+
+void ZuiThreadModel::SuspendExecInst(const QModelIndex &index, bool suspend) {
+  int64_t id = ThreadIdOfRow(index);
+  if (id != -1)
+    execInst->SetThreadPaused(id, suspend);
+}
