@@ -1,0 +1,76 @@
+//===- ZuiEventLogWdg.h - The output console --------------------*- C++ -*-===//
+//
+// Lists the engine's log entries from the logger's history on, throttled,
+// with per-category display flags, copy, clear and a tab-separated export.
+//
+//===----------------------------------------------------------------------===//
+#ifndef ZEPH_IDE_OUTPUTCONSOLE_ZUIEVENTLOGWDG_H
+#define ZEPH_IDE_OUTPUTCONSOLE_ZUIEVENTLOGWDG_H
+
+#include "utilities/events/ZenEventLogEntry.h"
+
+#include <QFile>
+#include <QList>
+#include <QWidget>
+
+#include <list>
+#include <map>
+#include <memory>
+
+class QAction;
+class QTableView;
+class ZuiCategoryFilterEventLogModelProxy;
+class ZuiEventLogModel;
+class ZuiThrottledQtGuiEventConsumer;
+
+class ZuiEventLogWdg : public QWidget {
+  Q_OBJECT
+public:
+  enum CustomEventType { CopyEvent = 1000 };
+
+  explicit ZuiEventLogWdg(QWidget *parent = nullptr);
+  ~ZuiEventLogWdg() override;
+
+  static void RegisterWindowKind();
+
+  ZuiEventLogModel *Model() const { return model; }
+  ZuiCategoryFilterEventLogModelProxy *Proxy() const { return proxy; }
+  QTableView *Table() const { return table; }
+  QAction *CategoryAction(int category) const;
+  /// Flag, filter and category action in step.
+  void SetCategoryDisplayed(int category, bool on);
+
+public slots:
+  void ClearTriggeredSlot();
+  void CopyTriggeredSlot();
+  QFile::FileError SaveEventList(const QList<ZenEventLogEntry> &events, const QString &filename);
+  void ExportTriggeredSlot();
+  void EventUpdateSlot(std::list<ZenEventLogEntry> eventList);
+  void IssueInfoSlot(bool state);
+  void ContextMenuSlot(const QPoint &pos);
+  bool GetToDisplay(int category) const;
+  void SetToDisplay(int category, bool value);
+  void ResizeEventList(size_t count);
+  size_t GetMaxEventListSize() const;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void customEvent(QEvent *event) override;
+
+private:
+  void BuildCategoryActions();
+
+  QAction *actionPreferences;
+  QAction *actionExport;
+  QAction *actionClear;
+  QAction *actionCopy;
+  QTableView *table;
+  ZuiEventLogModel *model;
+  ZuiCategoryFilterEventLogModelProxy *proxy;
+  std::map<int, QAction *> categoryActions;
+  std::map<QAction *, int> actionCategories;
+  std::shared_ptr<ZuiThrottledQtGuiEventConsumer> consumer;
+  QString exportStartName;
+};
+
+#endif
