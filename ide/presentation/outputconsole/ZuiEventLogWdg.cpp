@@ -3,8 +3,14 @@
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "gui/ZuiFileDialogs.h"
 #include "gui/ZuiGlobal.h"
+#include "infra/settings/ZuiSetting.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingChangeContext.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/settings/ZuiSettingsStore.h"
 #include "outputconsole/ZuiCategoryFilterEventLogModelProxy.h"
 #include "outputconsole/ZuiEventLogModel.h"
+#include "outputconsole/ZuiEventLogSettingsDlg.h"
 #include "outputconsole/ZuiThrottledQtGuiEventConsumer.h"
 #include "utilities/events/ZenEventLogger.h"
 #include "widgets/ZuiMessageBox.h"
@@ -21,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTextStream>
 #include <QToolBar>
@@ -28,27 +35,30 @@
 
 namespace {
 
+QPointer<ZuiEventLogWdg> openConsole;
+
 struct CategoryRow {
   int category;
+  const char *key;
   const char *action;
   const char *text;
   const char *toolTip;
 };
 
 const CategoryRow categoryRows[] = {
-    {ZenEventLogEntry::ExecInfo, "actionExecInfo", "Program Execution Info", nullptr},
-    {ZenEventLogEntry::JitInfo, "actionJitInfo", "Just-in-Time Compiler Info", nullptr},
-    {ZenEventLogEntry::FileInfo, "actionFileInfo", "File Operation Info Events", nullptr},
-    {ZenEventLogEntry::ExecWarning, "actionExecWarning", "Program Execution Warning Events", nullptr},
-    {ZenEventLogEntry::JitWarning, "actionJitWarning", "Just-in-Time Compiler Warning Events", nullptr},
-    {ZenEventLogEntry::FileWarning, "actionFileWarning", "File Operation Warning Events", nullptr},
-    {ZenEventLogEntry::LibLowLevelError, "actionZarLibWarning", "ZARVIK Low Level Error Events", nullptr},
-    {ZenEventLogEntry::ProcLineWarning, "actionProcLineWarning", "Invalid Program Line Events",
+    {ZenEventLogEntry::ExecInfo, "DispExecInfo", "actionExecInfo", "Program Execution Info", nullptr},
+    {ZenEventLogEntry::JitInfo, "DispJitInfo", "actionJitInfo", "Just-in-Time Compiler Info", nullptr},
+    {ZenEventLogEntry::FileInfo, "DispFileInfo", "actionFileInfo", "File Operation Info Events", nullptr},
+    {ZenEventLogEntry::ExecWarning, "DispExecWarning", "actionExecWarning", "Program Execution Warning Events", nullptr},
+    {ZenEventLogEntry::JitWarning, "DispJitWarning", "actionJitWarning", "Just-in-Time Compiler Warning Events", nullptr},
+    {ZenEventLogEntry::FileWarning, "DispFileWarning", "actionFileWarning", "File Operation Warning Events", nullptr},
+    {ZenEventLogEntry::LibLowLevelError, "DispZarLibWarning", "actionZarLibWarning", "ZARVIK Low Level Error Events", nullptr},
+    {ZenEventLogEntry::ProcLineWarning, "DispProcLineWarning", "actionProcLineWarning", "Invalid Program Line Events",
      "Invalid Program Line Events"},
-    {ZenEventLogEntry::ExecError, "actionExecError", "Program Execution Error Events", nullptr},
-    {ZenEventLogEntry::LibError, "actionZarLibError", "ZARVIK Error Events", nullptr},
-    {ZenEventLogEntry::InternalError, "actionInternalError", "Internal Error", "Internal Error Events"},
-    {ZenEventLogEntry::Exception, "actionException", "Exception", "Exception Events"},
+    {ZenEventLogEntry::ExecError, "DispExecError", "actionExecError", "Program Execution Error Events", nullptr},
+    {ZenEventLogEntry::LibError, "DispZarLibError", "actionZarLibError", "ZARVIK Error Events", nullptr},
+    {ZenEventLogEntry::InternalError, "DispInteranlErrorEvent", "actionInternalError", "Internal Error", "Internal Error Events"},
+    {ZenEventLogEntry::Exception, "DispExceptionEvent", "actionException", "Exception", "Exception Events"},
 };
 
 QAction *MakeAction(QWidget *owner, const char *name, const QString &text, const char *icon) {
@@ -57,11 +67,47 @@ QAction *MakeAction(QWidget *owner, const char *name, const QString &text, const
   return action;
 }
 
+const CategoryRow *RowOfKey(const QString &key) {
+  for (const CategoryRow &row : categoryRows)
+    if (key == QLatin1String(row.key))
+      return &row;
+  return nullptr;
+}
+
+// The keys and their defaults exist before a console is first opened.
+const int EventLogSettingsQueued =
+    ZuiSettingMngr::QueueRegistration([] { ZuiEventLogWdg::WndSettings registration(nullptr); });
+
 } // namespace
 
+ZuiEventLogWdg::WndSettings::WndSettings(ZuiEventLogWdg *window)
+    : ZuiWndSettings<ZuiEventLogWdg>(QStringLiteral("EventLogWdg"), window, true) {
+  RegisterGeometry(QPoint(80, 80), QSize(640, 400));
+  ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+  ZuiSettingGroup *group = registry->AddGroupByName(QStringLiteral("ToolProperties/EventLogWdg"));
+  for (const CategoryRow &row : categoryRows)
+    AddSetting(registry->AddSettingSubscribed(group, QLatin1String(row.key), this, &WndSettings::OnCategorySetting,
+                                              true),
+               true, true, false);
+}
+
+void ZuiEventLogWdg::WndSettings::OnCategorySetting(ZuiSettingChangeContext *context) {
+  if (!context || !context->GetStore() || !context->GetSetting() || !m_typedWindow)
+    return;
+  const QString key = context->GetSetting()->GetName();
+  const CategoryRow *row = RowOfKey(key);
+  if (!row)
+    return;
+  if (context->GetType() == -96)
+    m_typedWindow->SetToDisplay(row->category, ReadSettingBool(*context->GetStore(), key));
+  else if (context->GetType() == -94)
+    WriteSettingValue(*context->GetStore(), key, m_typedWindow->GetToDisplay(row->category), false);
+}
+
 ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
+  (void)EventLogSettingsQueued;
   setObjectName(QStringLiteral("ZuiEventLogWdg"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  settings = std::make_unique<WndSettings>(this);
   resize(800, 400);
   setWindowTitle(tr("Output Console"));
   actionPreferences = MakeAction(this, "actionPreferences", tr("Preferences"), "preferences_korvane");
@@ -69,8 +115,6 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   actionClear = MakeAction(this, "actionClear", tr("Clear"), "clean_up_korvane");
   actionCopy = MakeAction(this, "actionCopy", tr("Copy"), "copy_korvane");
   actionCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  // The preferences dialog is not built yet; the action says so.
-  actionPreferences->setEnabled(false);
 
   auto *layout = new QVBoxLayout(this);
   layout->setObjectName(QStringLiteral("vboxLayout"));
@@ -105,7 +149,11 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   connect(actionClear, &QAction::triggered, this, &ZuiEventLogWdg::ClearTriggeredSlot);
   connect(actionCopy, &QAction::triggered, this, &ZuiEventLogWdg::CopyTriggeredSlot);
   connect(actionExport, &QAction::triggered, this, &ZuiEventLogWdg::ExportTriggeredSlot);
+  connect(actionPreferences, &QAction::triggered, this, &ZuiEventLogWdg::PreferencesTriggeredSlot);
   BuildCategoryActions();
+  settings->RestoreSettings(nullptr);
+  for (const auto &[category, action] : categoryActions)
+    action->setChecked(GetToDisplay(category));
 
   // Connected before registering: the logger delivers its history at once.
   consumer = MakeThrottledEventConsumer(33);
@@ -121,11 +169,27 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
 ZuiEventLogWdg::~ZuiEventLogWdg() {
   if (ZenEventLogger *logger = ZenEventLogger::Instance())
     logger->RemoveConsumer(consumer);
+  // The preferences belong to this console.
+  if (preferencesDlg)
+    preferencesDlg->close();
+  // Closing saves the category flags (a closed tool window counts as
+  // accepted); close while the flag handlers still exist.
+  settings->CloseWindow();
+  settings.reset();
 }
 
+ZuiEventLogWdg *ZuiEventLogWdg::CreateEventLogWdg() {
+  if (!openConsole)
+    openConsole = new ZuiEventLogWdg;
+  return openConsole;
+}
+
+ZuiEventLogWdg *ZuiEventLogWdg::Instance() { return openConsole; }
+
 void ZuiEventLogWdg::RegisterWindowKind() {
+  ZuiEventLogSettingsDlg::RegisterWindowKind();
   ZuiWindowManager::RegisterWindowKind(Zui::WindowManager::EventLogWdg,
-                                       [](const QString &, const QVariant &) -> QObject * { return new ZuiEventLogWdg; });
+                                       [](const QString &, const QVariant &) -> QObject * { return CreateEventLogWdg(); });
 }
 
 void ZuiEventLogWdg::BuildCategoryActions() {
@@ -151,6 +215,8 @@ QAction *ZuiEventLogWdg::CategoryAction(int category) const {
 
 void ZuiEventLogWdg::SetCategoryDisplayed(int category, bool on) {
   proxy->SetToDisplay(category, on);
+  if (preferencesDlg)
+    preferencesDlg->SetCategoryChecked(category, on);
   if (QAction *action = CategoryAction(category))
     action->setChecked(on);
 }
@@ -251,6 +317,37 @@ void ZuiEventLogWdg::SetToDisplay(int category, bool value) { proxy->SetToDispla
 void ZuiEventLogWdg::ResizeEventList(size_t count) { model->SetMaxEntries(count); }
 
 size_t ZuiEventLogWdg::GetMaxEventListSize() const { return model->GetMaxEntries(); }
+
+void ZuiEventLogWdg::PreferencesCategoryCheckBoxClicked(int category, bool on) {
+  if (CategoryAction(category))
+    SetCategoryDisplayed(category, on);
+}
+
+void ZuiEventLogWdg::PreferencesTriggeredSlot() {
+  if (!preferencesDlg)
+    CreatePreferencesDlg(QString());
+  if (preferencesDlg)
+    preferencesDlg->show();
+}
+
+void ZuiEventLogWdg::CreatePreferencesDlg(const QString &name) {
+  if (preferencesDlg)
+    return;
+  const QVariant argument(static_cast<int>(GetMaxEventListSize()));
+  ZuiWindowManager *manager = ZuiWindowManager::Instance();
+  // Without a main window (tests, tools) the dialog stands alone.
+  QObject *window = ZuiWindowManager::Host()
+                        ? static_cast<QObject *>(manager->OpenWindow(Zui::WindowManager::EventLogSettingsDlg, argument, 0, name))
+                        : manager->CreateWindow(Zui::WindowManager::EventLogSettingsDlg, name, argument);
+  preferencesDlg = qobject_cast<ZuiEventLogSettingsDlg *>(window);
+  if (!preferencesDlg)
+    return;
+  connect(preferencesDlg, &ZuiEventLogSettingsDlg::CategoryClicked, this,
+          &ZuiEventLogWdg::PreferencesCategoryCheckBoxClicked);
+  connect(preferencesDlg, &ZuiEventLogSettingsDlg::NumEventEntriesChanged, this, &ZuiEventLogWdg::ResizeEventList);
+  for (const auto &[category, action] : categoryActions)
+    preferencesDlg->SetCategoryChecked(category, GetToDisplay(category));
+}
 
 bool ZuiEventLogWdg::eventFilter(QObject *watched, QEvent *event) {
   // Copy once, later, instead of letting the action's shortcut fire too.

@@ -8,9 +8,11 @@
 #define ZEPH_IDE_OUTPUTCONSOLE_ZUIEVENTLOGWDG_H
 
 #include "utilities/events/ZenEventLogEntry.h"
+#include "windows/ZuiWndSettingsBase.h"
 
 #include <QFile>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <list>
@@ -21,6 +23,8 @@ class QAction;
 class QTableView;
 class ZuiCategoryFilterEventLogModelProxy;
 class ZuiEventLogModel;
+class ZuiEventLogSettingsDlg;
+class ZuiSettingChangeContext;
 class ZuiThrottledQtGuiEventConsumer;
 
 class ZuiEventLogWdg : public QWidget {
@@ -28,9 +32,19 @@ class ZuiEventLogWdg : public QWidget {
 public:
   enum CustomEventType { CopyEvent = 1000 };
 
+  /// Geometry and the twelve category flags in "ToolProperties/EventLogWdg".
+  class WndSettings : public ZuiWndSettings<ZuiEventLogWdg> {
+  public:
+    explicit WndSettings(ZuiEventLogWdg *window);
+    void OnCategorySetting(ZuiSettingChangeContext *context);
+  };
+
   explicit ZuiEventLogWdg(QWidget *parent = nullptr);
   ~ZuiEventLogWdg() override;
 
+  /// The window kind's factory: the open console, else a new one.
+  static ZuiEventLogWdg *CreateEventLogWdg();
+  static ZuiEventLogWdg *Instance();
   static void RegisterWindowKind();
 
   ZuiEventLogModel *Model() const { return model; }
@@ -52,6 +66,13 @@ public slots:
   void SetToDisplay(int category, bool value);
   void ResizeEventList(size_t count);
   size_t GetMaxEventListSize() const;
+  void PreferencesCategoryCheckBoxClicked(int category, bool on);
+  void PreferencesTriggeredSlot();
+
+public:
+  /// Opens the preferences dialog unless one is open, and keeps it in step.
+  void CreatePreferencesDlg(const QString &name);
+  ZuiEventLogSettingsDlg *PreferencesDlg() const { return preferencesDlg; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +92,8 @@ private:
   std::map<QAction *, int> actionCategories;
   std::shared_ptr<ZuiThrottledQtGuiEventConsumer> consumer;
   QString exportStartName;
+  QPointer<ZuiEventLogSettingsDlg> preferencesDlg;
+  std::unique_ptr<WndSettings> settings;
 };
 
 #endif

@@ -19,7 +19,6 @@
 #include <memory>
 #include <mutex>
 
-Q_DECLARE_METATYPE(std::list<ZenEventLogEntry>)
 
 class ZuiThrottledQtGuiEventConsumer : public QObject,
                                        public ZenEventConsumer,

@@ -2,15 +2,21 @@
 // category filters, copy and export.
 
 #include "gui/ZuiFileDialogs.h"
+#include "window_test_support.h"
 #include "outputconsole/ZuiCategoryFilterEventLogModelProxy.h"
 #include "outputconsole/ZuiEventLogModel.h"
+#include "outputconsole/ZuiEventLogSettingsDlg.h"
 #include "outputconsole/ZuiEventLogWdg.h"
 #include "outputconsole/ZuiThrottledQtGuiEventConsumer.h"
 #include "utilities/events/ZenEventLogger.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSpinBox>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -31,6 +37,8 @@ protected:
   void SetUp() override {
     // A fresh logger: no history from other tests.
     ZenEventLogger::Shutdown();
+    // The console reads and writes its category flags: start from the defaults.
+    window_test::ClearSettings();
     setenv("TZ", "UTC", 1);
     tzset();
   }
@@ -182,6 +190,74 @@ TEST(EventLogModelTest, KeepsTheNewestEntriesWithinItsMaximum) {
 
 TEST(ThrottledConsumerTest, PausesThirtyMillisecondsAtRateThirtyThree) {
   EXPECT_EQ(MakeThrottledEventConsumer(33)->PauseMs(), 30);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventLogWdgTest, PreferencesDialogAndConsoleStayInStep) {
+  ZuiEventLogWdg::RegisterWindowKind();
+  console = std::make_unique<ZuiEventLogWdg>();
+  for (int i = 0; i < 80; ++i)
+    Post(i % 2 ? Entry::Exception : Entry::ExecInfo, "e" + std::to_string(i));
+  QTRY_COMPARE(console->Model()->rowCount(), 80);
+  console->PreferencesTriggeredSlot();
+  QPointer<ZuiEventLogSettingsDlg> dialog = console->PreferencesDlg();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->NumEntriesSpinBox()->value(), 1000);
+  QCheckBox *exceptions = dialog->CategoryBox(Entry::Exception);
+  ASSERT_TRUE(exceptions);
+  EXPECT_TRUE(exceptions->isChecked());
+
+  // Unchecking a box hides the rows at once and unchecks the action.
+  exceptions->click();
+  EXPECT_EQ(console->Table()->model()->rowCount(), 40);
+  EXPECT_FALSE(console->CategoryAction(Entry::Exception)->isChecked());
+
+  // The console setting a box does not echo back.
+  QSignalSpy echoes(dialog.data(), &ZuiEventLogSettingsDlg::CategoryClicked);
+  console->SetCategoryDisplayed(Entry::ExecInfo, false);
+  EXPECT_FALSE(dialog->CategoryBox(Entry::ExecInfo)->isChecked());
+  EXPECT_EQ(echoes.count(), 0);
+
+  // A committed number keeps only the newest entries; raising it brings none back.
+  dialog->NumEntriesSpinBox()->setValue(50);
+  EXPECT_EQ(console->Model()->rowCount(), 50);
+  EXPECT_EQ(console->Model()->Entry(0).title, "e30");
+  dialog->NumEntriesSpinBox()->setValue(500);
+  EXPECT_EQ(console->Model()->rowCount(), 50);
+
+  // Closing the console closes its preferences.
+  console.reset();
+  QTRY_VERIFY(dialog.isNull());
+}
+
+TEST_F(EventLogWdgTest, CopyKeyInTheTableCopiesOnceThroughAPostedEvent) {
+  console = std::make_unique<ZuiEventLogWdg>();
+  Post(Entry::ExecInfo, "copied");
+  QTRY_COMPARE(console->Model()->rowCount(), 1);
+  QApplication::clipboard()->clear();
+  QKeyEvent key(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QCoreApplication::sendEvent(console->Table(), &key));
+  EXPECT_TRUE(key.isAccepted());
+  EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()); // not yet: the copy is posted
+  QTRY_VERIFY(QApplication::clipboard()->text().contains("copied"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventLogWdgTest, CategoryFlagsSurviveClosingTheConsole) {
+  console = std::make_unique<ZuiEventLogWdg>();
+  EXPECT_TRUE(console->GetToDisplay(Entry::ExecWarning));
+  console->CategoryAction(Entry::ExecWarning)->trigger();
+  console.reset(); // closing saves the flags
+  console = std::make_unique<ZuiEventLogWdg>();
+  EXPECT_FALSE(console->GetToDisplay(Entry::ExecWarning));
+  EXPECT_FALSE(console->CategoryAction(Entry::ExecWarning)->isChecked());
+  EXPECT_TRUE(console->GetToDisplay(Entry::ExecInfo));
 }
 
 } // namespace
