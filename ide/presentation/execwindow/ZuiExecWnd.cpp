@@ -4,6 +4,9 @@
 #include "execwindow/ZuiEngineProxy.h"
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "execwindow/ZuiThreadWnd.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingChangeContext.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
 
@@ -15,6 +18,34 @@
 
 namespace {
 QPointer<ZuiExecWnd> openWindow;
+
+const QString SplitterKey = QStringLiteral("ExecWndSplitterSizes");
+
+// The keys and their defaults exist before the window is first opened.
+const int ExecWndSettingsQueued =
+    ZuiSettingMngr::QueueRegistration([] { ZuiExecWnd::WndSettings registration(nullptr); });
+} // namespace
+
+ZuiExecWnd::WndSettings::WndSettings(ZuiExecWnd *window)
+    : ZuiWndSettings<ZuiExecWnd>(QStringLiteral("CallStackWnd"), window, true) {
+  RegisterGeometry(QPoint(200, 200), QSize(-1, -1));
+  AddSetting(ZuiSettingMngr::Instance()->AddSettingSubscribed(GetGroup(), SplitterKey, this,
+                                                              &WndSettings::OnSplitterSetting, QVariant()),
+             true, true, false);
+}
+
+void ZuiExecWnd::WndSettings::OnSplitterSetting(ZuiSettingChangeContext *context) {
+  if (!context || !context->GetStore() || !m_typedWindow)
+    return;
+  if (context->GetType() == -96) {
+    QByteArray state;
+    ReadSettingByteArray(*context->GetStore(), SplitterKey, state);
+    // An empty or unreadable state leaves the splitter as it is.
+    if (!state.isEmpty())
+      m_typedWindow->splitter->restoreState(state);
+  } else if (context->GetType() == -94) {
+    WriteSettingByteArray(*context->GetStore(), SplitterKey, m_typedWindow->splitter->saveState(), false);
+  }
 }
 
 ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_unique<ZuiEngineProxy>(inst)) {
@@ -61,6 +92,9 @@ ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_
 
   threadWnd->SetEngineData(inst, proxy.get());
   callStackWnd->SetEngineData(inst, proxy.get());
+  (void)ExecWndSettingsQueued;
+  settings = std::make_unique<WndSettings>(this);
+  settings->RestoreSettings(nullptr);
   AdaptShowWndToolButtonsSlot();
   connect(showThreadWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowThreadWndSlot);
   connect(showCallStackWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowCallStackWndSlot);
@@ -70,6 +104,9 @@ ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_
 ZuiExecWnd::~ZuiExecWnd() {
   // The collector stops before the panes that read its lists go.
   proxy.reset();
+  // Saves the splitter state while its handler still exists.
+  settings->CloseWindow();
+  settings.reset();
 }
 
 ZuiExecWnd *ZuiExecWnd::CreateExecWnd(ZenExecInstMain *execInst) {

@@ -7,6 +7,8 @@
 #ifndef ZEPH_IDE_EXECWINDOW_ZUIEXECWND_H
 #define ZEPH_IDE_EXECWINDOW_ZUIEXECWND_H
 
+#include "windows/ZuiWndSettingsBase.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -16,11 +18,19 @@ class QToolButton;
 class ZenExecInstMain;
 class ZuiCallStackWnd;
 class ZuiEngineProxy;
+class ZuiSettingChangeContext;
 class ZuiThreadWnd;
 
 class ZuiExecWnd : public QWidget {
   Q_OBJECT
 public:
+  /// Geometry and the splitter state in the group "CallStackWnd".
+  class WndSettings : public ZuiWndSettings<ZuiExecWnd> {
+  public:
+    explicit WndSettings(ZuiExecWnd *window);
+    void OnSplitterSetting(ZuiSettingChangeContext *context);
+  };
+
   explicit ZuiExecWnd(ZenExecInstMain *execInst);
   ~ZuiExecWnd() override;
 
@@ -50,6 +60,7 @@ private:
   QSplitter *splitter;
   ZuiThreadWnd *threadWnd;
   ZuiCallStackWnd *callStackWnd;
+  std::unique_ptr<WndSettings> settings;
 };
 
 #endif

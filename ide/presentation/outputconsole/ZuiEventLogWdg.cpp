@@ -323,6 +323,8 @@ void ZuiEventLogWdg::PreferencesCategoryCheckBoxClicked(int category, bool on) {
     SetCategoryDisplayed(category, on);
 }
 
+ZuiEventLogSettingsDlg *ZuiEventLogWdg::PreferencesDlg() const { return preferencesDlg; }
+
 void ZuiEventLogWdg::PreferencesTriggeredSlot() {
   if (!preferencesDlg)
     CreatePreferencesDlg(QString());

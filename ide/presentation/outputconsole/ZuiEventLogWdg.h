@@ -72,7 +72,7 @@ public slots:
 public:
   /// Opens the preferences dialog unless one is open, and keeps it in step.
   void CreatePreferencesDlg(const QString &name);
-  ZuiEventLogSettingsDlg *PreferencesDlg() const { return preferencesDlg; }
+  ZuiEventLogSettingsDlg *PreferencesDlg() const;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,10 @@
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "gui/ZuiFileDialogs.h"
 #include "gui/ZuiGlobal.h"
+#include "infra/settings/ZuiSetting.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingChangeContext.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
 #include "widgets/ZuiTableHelpers.h"
@@ -33,6 +37,69 @@
 
 namespace {
 QPointer<ZuiRuntimeStatisticsWdg> openWindow;
+
+using Wdg = ZuiRuntimeStatisticsWdg;
+
+// One stored option: its key and default, how the window applies it and
+// what it writes back.
+struct OptionKey {
+  const char *key;
+  QVariant defaultValue;
+  void (Wdg::*apply)(const QVariant &value);
+  QVariant (*current)(const Wdg &window);
+};
+
+QVariant CheckedOf(const Wdg &window, const char *action) { return window.Action(action)->isChecked(); }
+
+const OptionKey optionKeys[] = {
+    {"RuntimeStatisticsDispTimePerOp", true, &Wdg::ApplyDisplayPerOperator,
+     [](const Wdg &w) { return CheckedOf(w, "actionDispTimePerOp"); }},
+    {"RuntimeStatisticsDispExecTimes", true, &Wdg::ApplyDisplayExecTimes,
+     [](const Wdg &w) { return CheckedOf(w, "actionProfExec"); }},
+    {"RuntimeStatisticsUnit", 0, &Wdg::ApplyUnit, [](const Wdg &w) { return QVariant(w.GetUnit()); }},
+    {"RuntimeStatisticsShowProcedures", true, &Wdg::ApplyShowProcedures,
+     [](const Wdg &w) { return CheckedOf(w, "actionShowProcedures"); }},
+    {"RuntimeStatisticsShowOperators", true, &Wdg::ApplyShowOperators,
+     [](const Wdg &w) { return CheckedOf(w, "actionShowOperators"); }},
+    {"RuntimeStatisticsShowUncalled", true, &Wdg::ApplyShowUncalled,
+     [](const Wdg &w) { return CheckedOf(w, "actionShowUncalled"); }},
+    {"RuntimeStatisticsShowAllProcedures", false, &Wdg::ApplyShowAllProcedures,
+     [](const Wdg &w) { return CheckedOf(w, "actionShowAllProcedures"); }},
+    {"RuntimeStatisticsShowDeactivatedCL", false, &Wdg::ApplyShowDeactivatedCodeLines,
+     [](const Wdg &w) { return CheckedOf(w, "actionShowDeactivatedCodeLines"); }},
+};
+
+// The keys and their defaults exist before the window is first opened.
+const int StatisticsSettingsQueued =
+    ZuiSettingMngr::QueueRegistration([] { ZuiRuntimeStatisticsWdg::WndSettings registration(nullptr); });
+} // namespace
+
+ZuiRuntimeStatisticsWdg::WndSettings::WndSettings(ZuiRuntimeStatisticsWdg *window)
+    : ZuiWndSettings<ZuiRuntimeStatisticsWdg>(QStringLiteral("ZuiRuntimeStatisticsWdg"), window, true) {
+  RegisterGeometry(QPoint(80, 80), QSize(640, 400));
+  ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+  ZuiSettingGroup *group = registry->AddGroupByName(QStringLiteral("ToolProperties/ZuiRuntimeStatisticsWdg"));
+  for (const OptionKey &option : optionKeys)
+    AddSetting(registry->AddSettingSubscribed(group, QLatin1String(option.key), this, &WndSettings::OnOptionSetting,
+                                              option.defaultValue),
+               true, true, false);
+}
+
+void ZuiRuntimeStatisticsWdg::WndSettings::OnOptionSetting(ZuiSettingChangeContext *context) {
+  if (!context || !context->GetStore() || !context->GetSetting() || !m_typedWindow)
+    return;
+  const QString key = context->GetSetting()->GetName();
+  for (const OptionKey &option : optionKeys) {
+    if (key != QLatin1String(option.key))
+      continue;
+    if (context->GetType() == -96) {
+      QVariant value;
+      ReadSettingValue(*context->GetStore(), key, value);
+      (m_typedWindow->*option.apply)(value.isValid() ? value : option.defaultValue);
+    } else if (context->GetType() == -94) {
+      WriteSettingValue(*context->GetStore(), key, option.current(*m_typedWindow), false);
+    }
+  }
 }
 
 ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
@@ -85,13 +152,9 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
   table->setTextElideMode(Qt::ElideNone);
   new ZuiTableExtHandler(table->horizontalHeader());
 
-  // The stored defaults until the window's settings apply their own.
-  Action("actionShowProcedures")->setChecked(true);
-  Action("actionShowOperators")->setChecked(true);
-  Action("actionShowUncalled")->setChecked(true);
-  SetDisplayExecTimes(true);
-  SetUnit(0);
-  SetDisplayPerOperator(true);
+  (void)StatisticsSettingsQueued;
+  settings = std::make_unique<WndSettings>(this);
+  settings->RestoreSettings(nullptr);
 
   auto connectPlain = [this](const char *name, void (ZuiRuntimeStatisticsWdg::*slot)()) {
     connect(Action(name), &QAction::triggered, this, slot);
@@ -121,7 +184,11 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
   exportStartName = QDir::home().filePath(QStringLiteral("Zephrel_Runtime_Statistics"));
 }
 
-ZuiRuntimeStatisticsWdg::~ZuiRuntimeStatisticsWdg() = default;
+ZuiRuntimeStatisticsWdg::~ZuiRuntimeStatisticsWdg() {
+  // Saves the options while their handler still exists.
+  settings->CloseWindow();
+  settings.reset();
+}
 
 ZuiRuntimeStatisticsWdg *ZuiRuntimeStatisticsWdg::CreateRuntimeStatisticsWdg() {
   if (openWindow) {

@@ -10,21 +10,32 @@
 #define ZEPH_IDE_RUNTIMESTATISTICS_ZUIRUNTIMESTATISTICSWDG_H
 
 #include "runtimestatistics/ZuiRuntimeStatisticsModel.h"
+#include "windows/ZuiWndSettingsBase.h"
 
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QTableView;
 class ZenProcCall;
 class ZenProcedure;
 class ZenProgram;
+class ZuiSettingChangeContext;
 
 class ZuiRuntimeStatisticsWdg : public QWidget {
   Q_OBJECT
 public:
   enum CustomEventType { CopyEvent = 1000 };
+
+  /// Geometry and the eight display options in
+  /// "ToolProperties/ZuiRuntimeStatisticsWdg".
+  class WndSettings : public ZuiWndSettings<ZuiRuntimeStatisticsWdg> {
+  public:
+    explicit WndSettings(ZuiRuntimeStatisticsWdg *window);
+    void OnOptionSetting(ZuiSettingChangeContext *context);
+  };
 
   ZuiRuntimeStatisticsWdg();
   ~ZuiRuntimeStatisticsWdg() override;
@@ -45,6 +56,15 @@ public:
   void SetShowUncalled(bool on);
   void SetShowAllProcedures(bool on);
   void SetShowDeactivatedCodeLines(bool on);
+  // Stored option values applied to the window (settings handlers).
+  void ApplyDisplayPerOperator(const QVariant &value) { SetDisplayPerOperator(value.toBool()); }
+  void ApplyDisplayExecTimes(const QVariant &value) { SetDisplayExecTimes(value.toBool()); }
+  void ApplyUnit(const QVariant &value) { SetUnit(value.toInt()); }
+  void ApplyShowProcedures(const QVariant &value) { SetShowProcedures(value.toBool()); }
+  void ApplyShowOperators(const QVariant &value) { SetShowOperators(value.toBool()); }
+  void ApplyShowUncalled(const QVariant &value) { SetShowUncalled(value.toBool()); }
+  void ApplyShowAllProcedures(const QVariant &value) { SetShowAllProcedures(value.toBool()); }
+  void ApplyShowDeactivatedCodeLines(const QVariant &value) { SetShowDeactivatedCodeLines(value.toBool()); }
   /// The options the window shows; the export's differ (see ExportText).
   ZuiRuntimeStatisticsModel::Options CurrentOptions() const;
   /// What the export writes: fixed filtering, times in milliseconds.
@@ -91,6 +111,7 @@ private:
   ZuiRuntimeStatisticsModel *model = nullptr;
   int sortColumn = 0;
   QString exportStartName;
+  std::unique_ptr<WndSettings> settings;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "execwindow/ZuiExecWnd.h"
 #include "execwindow/ZuiThreadModel.h"
 #include "execwindow/ZuiThreadWnd.h"
+#include "window_test_support.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -25,6 +26,10 @@ namespace {
 
 class ExecWndTest : public exec_test::ProgramTextTest {
 protected:
+  void SetUp() override {
+    ProgramTextTest::SetUp();
+    window_test::ClearSettings();
+  }
   void TearDown() override {
     window.reset(); // the collector ends before the instance goes
     ProgramTextTest::TearDown();
@@ -127,6 +132,15 @@ TEST_F(ExecWndTest, ToolButtonsFollowTheSplitter) {
   EXPECT_TRUE(calls->isChecked());
   window->ToggleShowThreadWndSlot(true);
   EXPECT_TRUE(threads->isChecked() && calls->isChecked());
+
+  // The splitter state survives closing the window.
+  window->ToggleShowThreadWndSlot(false);
+  window.reset();
+  window = std::make_unique<ZuiExecWnd>(inst.get());
+  window->resize(400, 400);
+  window->show();
+  EXPECT_FALSE(window->findChild<QToolButton *>("ShowThreadWndButton")->isChecked());
+  EXPECT_TRUE(window->findChild<QToolButton *>("ShowCallStackWndButton")->isChecked());
 }
 
 TEST_F(ExecWndTest, ASnapshotEqualToThePublishedOneEmitsNothing) {

@@ -4,6 +4,7 @@
 #include "../../execution/program_text_fixture.h"
 
 #include "gui/ZuiFileDialogs.h"
+#include "window_test_support.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsModel.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 
@@ -24,6 +25,10 @@ namespace {
 
 class RuntimeStatisticsTest : public exec_test::ProgramTextTest {
 protected:
+  void SetUp() override {
+    ProgramTextTest::SetUp();
+    window_test::ClearSettings(); // every window starts from the stored defaults
+  }
   // main calls work twice; work runs two lines each time.
   void RunProfiled() {
     work = AddProcedure("work", {"N"}, {"Out"});
@@ -106,6 +111,26 @@ TEST_F(RuntimeStatisticsTest, ProceduresAndOperatorsAreNeverBothHidden) {
   window->SetShowProcedures(false);
   EXPECT_TRUE(window->Action("actionShowOperators")->isChecked());
   EXPECT_FALSE(window->Action("actionShowProcedures")->isChecked());
+}
+
+TEST_F(RuntimeStatisticsTest, DisplayOptionsSurviveClosingTheWindow) {
+  window = std::make_unique<ZuiRuntimeStatisticsWdg>();
+  // The stored defaults: per operator, execution times, ms, procedures,
+  // operators and uncalled lines shown.
+  EXPECT_TRUE(window->Action("actionDispTimePerOp")->isChecked());
+  EXPECT_TRUE(window->Action("actionProfExec")->isChecked());
+  EXPECT_EQ(window->GetUnit(), 0);
+  EXPECT_TRUE(window->Action("actionShowUncalled")->isChecked());
+  EXPECT_FALSE(window->Action("actionShowAllProcedures")->isChecked());
+  window->SetDisplayPerOperator(false);
+  window->SetUnit(3);
+  window->SetShowUncalled(false);
+  window.reset();
+  window = std::make_unique<ZuiRuntimeStatisticsWdg>();
+  EXPECT_FALSE(window->Model()->IsPerOperator());
+  EXPECT_TRUE(window->Action("actionDispTimePerProcLine")->isChecked());
+  EXPECT_EQ(window->GetUnit(), 3);
+  EXPECT_FALSE(window->Action("actionShowUncalled")->isChecked());
 }
 
 TEST_F(RuntimeStatisticsTest, TimesAreFormattedInTheChosenUnit) {
