@@ -146,6 +146,7 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   table->horizontalHeader()->setMinimumSectionSize(0);
   new ZuiTableExtHandler(table->horizontalHeader());
 
+  connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, &ZuiEventLogWdg::ResizeRowsSlot);
   connect(actionClear, &QAction::triggered, this, &ZuiEventLogWdg::ClearTriggeredSlot);
   connect(actionCopy, &QAction::triggered, this, &ZuiEventLogWdg::CopyTriggeredSlot);
   connect(actionExport, &QAction::triggered, this, &ZuiEventLogWdg::ExportTriggeredSlot);
@@ -362,7 +363,13 @@ bool ZuiEventLogWdg::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ZuiEventLogWdg::ResizeRowsSlot() {
+  ZuiRowResizeChunks::PostStart(this);
+}
+
 void ZuiEventLogWdg::customEvent(QEvent *event) {
   if (event->type() == QEvent::Type(CopyEvent))
     CopyTriggeredSlot();
+  else
+    rowChunks.HandleEvent(this, table, int(event->type()));
 }

@@ -8,6 +8,7 @@
 #define ZEPH_IDE_OUTPUTCONSOLE_ZUIEVENTLOGWDG_H
 
 #include "utilities/events/ZenEventLogEntry.h"
+#include "widgets/ZuiRowResizeChunks.h"
 #include "windows/ZuiWndSettingsBase.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ class ZuiThrottledQtGuiEventConsumer;
 class ZuiEventLogWdg : public QWidget {
   Q_OBJECT
 public:
+  /// 1001 and 1002 fit row heights (ZuiRowResizeChunks).
   enum CustomEventType { CopyEvent = 1000 };
 
   /// Geometry and the twelve category flags in "ToolProperties/EventLogWdg".
@@ -66,6 +68,7 @@ public slots:
   void SetToDisplay(int category, bool value);
   void ResizeEventList(size_t count);
   size_t GetMaxEventListSize() const;
+  void ResizeRowsSlot();
   void PreferencesCategoryCheckBoxClicked(int category, bool on);
   void PreferencesTriggeredSlot();
 
@@ -94,6 +97,7 @@ private:
   QString exportStartName;
   QPointer<ZuiEventLogSettingsDlg> preferencesDlg;
   std::unique_ptr<WndSettings> settings;
+  ZuiRowResizeChunks rowChunks;
 };
 
 #endif

@@ -277,7 +277,7 @@ void ZuiRuntimeStatisticsWdg::AdjustColumns() {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->resizeColumnToContents(0);
-  table->resizeRowsToContents();
+  ZuiRowResizeChunks::PostStart(this);
 }
 
 int ZuiRuntimeStatisticsWdg::GetUnit() const {
@@ -500,4 +500,6 @@ bool ZuiRuntimeStatisticsWdg::eventFilter(QObject *watched, QEvent *event) {
 void ZuiRuntimeStatisticsWdg::customEvent(QEvent *event) {
   if (event->type() == QEvent::Type(CopyEvent))
     CopyTriggeredSlot();
+  else
+    rowChunks.HandleEvent(this, table, int(event->type()));
 }

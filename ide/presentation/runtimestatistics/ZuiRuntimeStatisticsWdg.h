@@ -10,6 +10,7 @@
 #define ZEPH_IDE_RUNTIMESTATISTICS_ZUIRUNTIMESTATISTICSWDG_H
 
 #include "runtimestatistics/ZuiRuntimeStatisticsModel.h"
+#include "widgets/ZuiRowResizeChunks.h"
 #include "windows/ZuiWndSettingsBase.h"
 
 #include <QWidget>
@@ -27,6 +28,7 @@ class ZuiSettingChangeContext;
 class ZuiRuntimeStatisticsWdg : public QWidget {
   Q_OBJECT
 public:
+  /// 1001 and 1002 fit row heights (ZuiRowResizeChunks).
   enum CustomEventType { CopyEvent = 1000 };
 
   /// Geometry and the eight display options in
@@ -112,6 +114,7 @@ private:
   int sortColumn = 0;
   QString exportStartName;
   std::unique_ptr<WndSettings> settings;
+  ZuiRowResizeChunks rowChunks;
 };
 
 #endif
