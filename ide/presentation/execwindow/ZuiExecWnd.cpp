@@ -4,6 +4,8 @@
 #include "execwindow/ZuiEngineProxy.h"
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "execwindow/ZuiThreadWnd.h"
+#include "gui/ZuiConvert.h"
+#include "gui/ZuiMainWndLink.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingMngr.h"
@@ -12,6 +14,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
 #include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
@@ -69,7 +73,8 @@ ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_
     button->setCheckable(true);
     button->setChecked(true);
     button->setAutoRaise(true);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, QLatin1String(key)));
+    button->setToolTip(tip);
+    AppendShortcutToToolTip(button);
     return button;
   };
   showThreadWndButton = makeButton("ShowThreadWndButton", tr("Show Thread Window"), "threads_korvane",
@@ -78,6 +83,24 @@ ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_
                                       tr("Show / Hide the Call Stack"), "C");
   buttons->addWidget(showThreadWndButton);
   buttons->addWidget(showCallStackWndButton);
+  applicationThreadsLabel = new QLabel(tr("Debug mode: Restricted threading support"), this);
+  applicationThreadsLabel->setObjectName(QStringLiteral("ApplicationThreadsLabel"));
+  QFont bold = applicationThreadsLabel->font();
+  bold.setWeight(75);
+  applicationThreadsLabel->setFont(bold);
+  applicationThreadsLabel->setToolTip(
+      tr("The standard thread view is unavailable. Debugging of threads created with par_start is currently "
+         "unsupported. Multiple application threads are supported but can only be viewed and switched while the "
+         "engine is in stopped mode."));
+  buttons->addWidget(applicationThreadsLabel);
+  applicationThreadsFrame = new QFrame(this);
+  applicationThreadsFrame->setObjectName(QStringLiteral("ApplicationThreadsFrame"));
+  applicationThreadsFrame->setFrameShape(QFrame::NoFrame);
+  applicationThreadsFrame->setMinimumSize(10, 0);
+  auto *frameLayout = new QHBoxLayout(applicationThreadsFrame);
+  frameLayout->setObjectName(QStringLiteral("horizontalLayout"));
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  buttons->addWidget(applicationThreadsFrame);
   buttons->addStretch(1);
   grid->addLayout(buttons, 0, 0);
   splitter = new QSplitter(Qt::Vertical, this);
@@ -96,6 +119,12 @@ ZuiExecWnd::ZuiExecWnd(ZenExecInstMain *inst) : execInst(inst), proxy(std::make_
   settings = std::make_unique<WndSettings>(this);
   settings->RestoreSettings(nullptr);
   AdaptShowWndToolButtonsSlot();
+  if (IsRemoteDebuggingActive())
+    ShowRemoteDebuggingNotice();
+  else {
+    applicationThreadsLabel->hide();
+    applicationThreadsFrame->hide();
+  }
   connect(showThreadWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowThreadWndSlot);
   connect(showCallStackWndButton, &QToolButton::clicked, this, &ZuiExecWnd::ToggleShowCallStackWndSlot);
   connect(splitter, &QSplitter::splitterMoved, this, &ZuiExecWnd::AdaptShowWndToolButtonsSlot);
@@ -131,6 +160,26 @@ void ZuiExecWnd::RegisterWindowKind() {
         // Only opened for a program that has a main instance.
         return inst ? CreateExecWnd(inst) : nullptr;
       });
+}
+
+void ZuiExecWnd::ShowRemoteDebuggingNotice() {
+  // Only the call stack of an engine in another application can be shown.
+  ToggleShowCallStackWndSlot(true);
+  ToggleShowThreadWndSlot(false);
+  showThreadWndButton->setEnabled(false);
+  showCallStackWndButton->setEnabled(false);
+  QWidget *mainWindow = ZuiMainWndLink::MainWindow();
+  auto *action = mainWindow ? mainWindow->findChild<QAction *>(QStringLiteral("actionShowApplicationThreads")) : nullptr;
+  if (!action)
+    return;
+  auto *bar = new QToolBar(applicationThreadsFrame);
+  bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px }"));
+  bar->addAction(action);
+  applicationThreadsFrame->layout()->addWidget(bar);
+  if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
+    button->setAutoRaise(false);
+    button->setMinimumHeight(showThreadWndButton->height());
+  }
 }
 
 void ZuiExecWnd::ToggleShowThreadWndSlot(bool checked) {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class QFrame;
+class QLabel;
 class QSplitter;
 class QToolButton;
 class ZenExecInstMain;
@@ -53,10 +55,14 @@ public slots:
   void AdaptShowWndToolButtonsSlot();
 
 private:
+  void ShowRemoteDebuggingNotice();
+
   ZenExecInstMain *execInst;
   std::unique_ptr<ZuiEngineProxy> proxy;
   QToolButton *showThreadWndButton;
   QToolButton *showCallStackWndButton;
+  QLabel *applicationThreadsLabel;
+  QFrame *applicationThreadsFrame;
   QSplitter *splitter;
   ZuiThreadWnd *threadWnd;
   ZuiCallStackWnd *callStackWnd;

@@ -1,6 +1,7 @@
 #include "outputconsole/ZuiEventLogWdg.h"
 
 #include "execwindow/ZuiRuntimeIcons.h"
+#include "gui/ZuiConvert.h"
 #include "gui/ZuiFileDialogs.h"
 #include "gui/ZuiGlobal.h"
 #include "infra/settings/ZuiSetting.h"
@@ -145,6 +146,9 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
   table->horizontalHeader()->setMinimumSectionSize(0);
   new ZuiTableExtHandler(table->horizontalHeader());
+  resizeHelper = new ZuiTableResizeHelper(table, 100, 1000);
+  for (int column : {0, 2, 3})
+    resizeHelper->AddColumn(column);
 
   connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, &ZuiEventLogWdg::ResizeRowsSlot);
   connect(actionClear, &QAction::triggered, this, &ZuiEventLogWdg::ClearTriggeredSlot);
@@ -164,6 +168,7 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   table->installEventFilter(this);
   table->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table, &QWidget::customContextMenuRequested, this, &ZuiEventLogWdg::ContextMenuSlot);
+  SetToolButtonObjectNames(toolbar, QStringLiteral("ZuiEventLog"));
   exportStartName = QDir::home().filePath(QStringLiteral("Zephrel_Console_Output"));
 }
 
@@ -285,12 +290,8 @@ void ZuiEventLogWdg::ExportTriggeredSlot() {
 
 void ZuiEventLogWdg::EventUpdateSlot(std::list<ZenEventLogEntry> eventList) {
   model->AppendEvents(eventList);
-  if (isVisible()) {
-    table->resizeColumnToContents(0);
-    table->resizeColumnToContents(2);
-    table->resizeColumnToContents(3);
-    table->scrollToBottom();
-  }
+  if (isVisible())
+    resizeHelper->RequestResize(-1, -1);
 }
 
 void ZuiEventLogWdg::IssueInfoSlot(bool state) {

@@ -26,6 +26,7 @@ class ZuiCategoryFilterEventLogModelProxy;
 class ZuiEventLogModel;
 class ZuiEventLogSettingsDlg;
 class ZuiSettingChangeContext;
+class ZuiTableResizeHelper;
 class ZuiThrottledQtGuiEventConsumer;
 
 class ZuiEventLogWdg : public QWidget {
@@ -89,6 +90,7 @@ private:
   QAction *actionClear;
   QAction *actionCopy;
   QTableView *table;
+  ZuiTableResizeHelper *resizeHelper;
   ZuiEventLogModel *model;
   ZuiCategoryFilterEventLogModelProxy *proxy;
   std::map<int, QAction *> categoryActions;

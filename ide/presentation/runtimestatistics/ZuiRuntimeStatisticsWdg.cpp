@@ -3,6 +3,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZenProcCall.h"
 #include "execwindow/ZuiRuntimeIcons.h"
+#include "gui/ZuiConvert.h"
 #include "gui/ZuiFileDialogs.h"
 #include "gui/ZuiGlobal.h"
 #include "infra/settings/ZuiSetting.h"
@@ -181,6 +182,7 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
   table->horizontalHeader()->setSortIndicatorShown(false);
   table->horizontalHeader()->setSectionsClickable(true);
   connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &ZuiRuntimeStatisticsWdg::SortSectionSlot);
+  SetToolButtonObjectNames(toolbar, QStringLiteral("ZuiRuntimeStat"));
   exportStartName = QDir::home().filePath(QStringLiteral("Zephrel_Runtime_Statistics"));
 }
 

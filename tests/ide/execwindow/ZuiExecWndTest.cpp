@@ -122,6 +122,10 @@ TEST_F(ExecWndTest, ToolButtonsFollowTheSplitter) {
   auto *threads = window->findChild<QToolButton *>("ShowThreadWndButton");
   auto *calls = window->findChild<QToolButton *>("ShowCallStackWndButton");
   ASSERT_TRUE(threads && calls);
+  EXPECT_EQ(threads->toolTip(), "Show / Hide the Thread View (T)");
+  EXPECT_EQ(calls->toolTip(), "Show / Hide the Call Stack (C)");
+  // Local debugging: no notice about application threads.
+  EXPECT_TRUE(window->findChild<QWidget *>("ApplicationThreadsLabel")->isHidden());
   window->ToggleShowCallStackWndSlot(false);
   EXPECT_TRUE(threads->isChecked());
   EXPECT_FALSE(calls->isChecked());

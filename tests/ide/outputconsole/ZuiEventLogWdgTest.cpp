@@ -72,6 +72,7 @@ TEST_F(EventLogWdgTest, PostedEventsShowInOrderWithTheirKinds) {
   EXPECT_EQ(view->data(view->index(2, 1), Qt::ToolTipRole).toString(), "Exception");
   EXPECT_EQ(view->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "No.");
   EXPECT_EQ(view->headerData(1, Qt::Horizontal, 276).toString(), "Category");
+  EXPECT_TRUE(console->findChild<QWidget *>("ZuiEventLog_ToolButton_actionClear"));
 }
 
 TEST_F(EventLogWdgTest, AConsoleOpenedLateStartsWithTheNewestThousand) {
