@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSpinBox>
@@ -259,6 +260,42 @@ TEST_F(EventLogWdgTest, CategoryFlagsSurviveClosingTheConsole) {
   EXPECT_FALSE(console->GetToDisplay(Entry::ExecWarning));
   EXPECT_FALSE(console->CategoryAction(Entry::ExecWarning)->isChecked());
   EXPECT_TRUE(console->GetToDisplay(Entry::ExecInfo));
+}
+
+} // namespace
+
+namespace {
+
+// The consumer answers each batch no sooner than 30 ms later; what the
+// logger gathers meanwhile arrives as one batch of at most 1000 entries.
+TEST_F(EventLogWdgTest, ABurstArrivesThrottledAndBounded) {
+  auto consumer = MakeThrottledEventConsumer(33);
+  std::vector<std::list<Entry>> batches;
+  std::vector<qint64> arrivals;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(consumer.get(), &ZuiThrottledQtGuiEventConsumer::EventUpdate, consumer.get(),
+                   [&](std::list<Entry> batch) {
+                     batches.push_back(batch);
+                     arrivals.push_back(clock.elapsed());
+                   });
+  ZenEventLogger::Instance()->AddConsumer(consumer);
+  QTest::qWait(100); // the (empty) history is answered; the consumer is idle
+  batches.clear();
+  arrivals.clear();
+  for (int i = 0; i < 5000; ++i)
+    Post(Entry::ExecInfo, "burst " + std::to_string(i));
+  QTRY_VERIFY_WITH_TIMEOUT(!batches.empty() && batches.back().back().title == "burst 4999", 10000);
+  size_t received = 0;
+  for (const auto &batch : batches) {
+    EXPECT_LE(batch.size(), ZenEventLogger::HistoryLimit);
+    received += batch.size();
+  }
+  EXPECT_GE(batches.size(), 2u);
+  EXPECT_LT(received, 5000u); // the oldest of the gathered entries were dropped
+  for (size_t i = 1; i < arrivals.size(); ++i)
+    EXPECT_GE(arrivals[i] - arrivals[i - 1], 29) << i;
+  ZenEventLogger::Instance()->RemoveConsumer(consumer);
 }
 
 } // namespace
