@@ -1,5 +1,7 @@
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 
+#include "runtimestatistics/ZuiRunEndWatcher.h"
+
 #include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZenProcCall.h"
 #include "execwindow/ZuiRuntimeIcons.h"
@@ -246,6 +248,14 @@ ZuiRuntimeStatisticsModel::Options ZuiRuntimeStatisticsWdg::CurrentOptions() con
 void ZuiRuntimeStatisticsWdg::SetProgram(ZenProgram *newProgram) {
   program = newProgram;
   UpdateStatistics();
+}
+
+void ZuiRuntimeStatisticsWdg::FollowExecInst(ZenExecInstMain *inst) {
+  if (!runEndWatcher) {
+    runEndWatcher = new ZuiRunEndWatcher(this);
+    connect(runEndWatcher, &ZuiRunEndWatcher::RunEnded, this, &ZuiRuntimeStatisticsWdg::UpdateStatistics);
+  }
+  runEndWatcher->Watch(inst);
 }
 
 void ZuiRuntimeStatisticsWdg::SetProcedure(ZenProcedure *newProcedure, ZenProcCall *call) {

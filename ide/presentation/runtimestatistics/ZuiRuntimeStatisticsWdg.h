@@ -20,9 +20,11 @@
 
 class QAction;
 class QTableView;
+class ZenExecInstMain;
 class ZenProcCall;
 class ZenProcedure;
 class ZenProgram;
+class ZuiRunEndWatcher;
 class ZuiSettingChangeContext;
 
 class ZuiRuntimeStatisticsWdg : public QWidget {
@@ -47,6 +49,9 @@ public:
   static void RegisterWindowKind();
 
   void SetProgram(ZenProgram *newProgram);
+  /// Rebuilds after every run of `inst` (the seam the execution manager
+  /// takes over: it calls SetProgram after a stop instead).
+  void FollowExecInst(ZenExecInstMain *inst);
   void SetProcedure(ZenProcedure *newProcedure, ZenProcCall *call);
   void UpdateStatistics();
   int GetUnit() const;
@@ -115,6 +120,7 @@ private:
   QString exportStartName;
   std::unique_ptr<WndSettings> settings;
   ZuiRowResizeChunks rowChunks;
+  ZuiRunEndWatcher *runEndWatcher = nullptr;
 };
 
 #endif

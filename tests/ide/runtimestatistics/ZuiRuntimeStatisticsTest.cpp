@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,25 @@ TEST_F(RuntimeStatisticsTest, PerOperatorRowsAddUpTheLinesOfOneName) {
   window->SortSectionSlot(1);
   for (int row = 1; row < model->rowCount(); ++row)
     EXPECT_GE(Cell(model, row - 1, 1).toInt(), Cell(model, row, 1).toInt());
+}
+
+TEST_F(RuntimeStatisticsTest, AFollowedInstanceRebuildsTheTableAfterEachRun) {
+  work = AddProcedure("work", {"N"}, {"Out"});
+  Write(work, {"Out := N + 1"});
+  Write({"A := 1", "work (A, R)"});
+  Start();
+  inst->SetProfilerActive(true);
+  window = std::make_unique<ZuiRuntimeStatisticsWdg>();
+  window->SetProgram(program.get());
+  window->FollowExecInst(inst.get());
+  int mainRow = RowNamed(window->Model(), QString::fromStdString(mainProc->GetName()));
+  ASSERT_NE(mainRow, -1);
+  EXPECT_EQ(Cell(window->Model(), mainRow, 1), "0");
+  RunAndWait(ZenExecInst::RunContinuous);
+  // The run's end reaches the window queued and rebuilds its model.
+  QTRY_COMPARE(Cell(window->Model(), RowNamed(window->Model(), QString::fromStdString(mainProc->GetName())), 1),
+               QString("1"));
+  window->FollowExecInst(nullptr);
 }
 
 TEST_F(RuntimeStatisticsTest, ProceduresAndOperatorsAreNeverBothHidden) {
