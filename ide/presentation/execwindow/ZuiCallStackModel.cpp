@@ -4,6 +4,9 @@
 #include "execution/ZenProcCall.h"
 #include "execwindow/ZuiEngineProxy.h"
 #include "execwindow/ZuiRuntimeIcons.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
+#include "themes/ZuiThemeManager.h"
 
 #include <QFont>
 #include <QIcon>
@@ -13,6 +16,7 @@ ZuiCallStackModel::ZuiCallStackModel(QObject *parent) : QAbstractTableModel(pare
 
 void ZuiCallStackModel::SetEngineData(ZenExecInstMain *inst, ZuiEngineProxy *newProxy) {
   beginResetModel();
+  ReadMainFont();
   execInst = inst;
   if (newProxy) {
     proxy = newProxy;
@@ -47,13 +51,15 @@ QVariant ZuiCallStackModel::data(const QModelIndex &index, int role) const {
     if (column == 0)
       return record && record->shown ? ZuiRuntimeIcons::Get("arrow_right_korvane") : QIcon();
     if (column == 1)
-      return record ? ZuiRuntimeIcons::Procedure(record->procKind, record->procProtection).pixmap(20)
+      return record ? ZuiThemeManager::GetProcDecoIcon(record->procKind, record->procProtection, record->procState,
+                                                       record->iconVariant, record->procImported)
+                          .pixmap(20)
                     : QPixmap();
     return QVariant();
   case Qt::SizeHintRole:
     return column == 0 ? QVariant(QSize(26, 16)) : QVariant();
   case Qt::FontRole: {
-    QFont font;
+    QFont font = mainFont;
     // The shown frame stands out: bold when the user chose it, italic when
     // it is shown because it is the current one.
     if (record && record->shown) {
@@ -86,7 +92,15 @@ QVariant ZuiCallStackModel::headerData(int section, Qt::Orientation orientation,
 
 void ZuiCallStackModel::BeginCallStackDataUpdateSlot() { beginResetModel(); }
 
-void ZuiCallStackModel::CallStackDataUpdatedSlot() { endResetModel(); }
+void ZuiCallStackModel::CallStackDataUpdatedSlot() {
+  ReadMainFont();
+  endResetModel();
+}
+
+void ZuiCallStackModel::ReadMainFont() {
+  ZuiSettingsStore store;
+  mainFont = ReadSettingFont(store, QStringLiteral("MainFont"));
+}
 
 void ZuiCallStackModel::SelectProcCallSlot(const QModelIndex &index) {
   if (!index.isValid() || !execInst)

@@ -8,6 +8,7 @@
 #define ZEPH_IDE_EXECWINDOW_ZUICALLSTACKMODEL_H
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 class ZenExecInstMain;
 class ZuiEngineProxy;
@@ -30,6 +31,10 @@ public slots:
   void SelectProcCallSlot(const QModelIndex &index);
 
 private:
+  /// The setting "MainFont", read again at every reset.
+  void ReadMainFont();
+
+  QFont mainFont;
   ZenExecInstMain *execInst = nullptr;
   ZuiEngineProxy *proxy = nullptr;
 };

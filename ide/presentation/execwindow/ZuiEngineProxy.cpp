@@ -136,6 +136,9 @@ void ZuiEngineProxy::CollectCalls(ZenExecInst *inst, std::vector<ZuiProcCallData
         data.procKind = proc->GetKind();
         data.procProtection = proc->GetProtectionState();
         data.procState = proc->GetState();
+        // Decoration of the procedure icon: not reachable, deactivated or plain.
+        data.iconVariant = !proc->IsLocal(true) && !proc->IsReachable() ? 4 : proc->IsActive() ? 0 : 5;
+        data.procImported = proc->IsImportOnly();
       }
       data.shown = frame == shown;
       data.explicitlyShown = data.shown && explicitShown;

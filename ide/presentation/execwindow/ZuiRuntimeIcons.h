@@ -7,9 +7,6 @@
 namespace ZuiRuntimeIcons {
 /// The theme's icon of that name, else the light set's resource.
 QIcon Get(const char *name);
-/// The procedure icon by kind (0 main, 1 local, 2 library, 3 external) and
-/// protection.
-QIcon Procedure(int kind, int protection);
 } // namespace ZuiRuntimeIcons
 
 #endif

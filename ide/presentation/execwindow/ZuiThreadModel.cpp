@@ -4,6 +4,8 @@
 #include "execution/ZenExecInstMain.h"
 #include "execwindow/ZuiEngineProxy.h"
 #include "execwindow/ZuiRuntimeIcons.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
 
 #include <QFont>
 #include <QPainter>
@@ -59,6 +61,7 @@ ZuiThreadModel::ZuiThreadModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void ZuiThreadModel::SetEngineData(ZenExecInstMain *inst, ZuiEngineProxy *newProxy) {
   beginResetModel();
+  ReadMainFont();
   execInst = inst;
   if (newProxy) {
     proxy = newProxy;
@@ -90,7 +93,7 @@ QVariant ZuiThreadModel::data(const QModelIndex &index, int role) const {
                                      : tr("Number of variables that refer to this thread");
     return QVariant();
   case Qt::FontRole: {
-    QFont font;
+    QFont font = mainFont;
     if (record->active) {
       if (record->explicitlyActive)
         font.setBold(true);
@@ -129,7 +132,15 @@ QVariant ZuiThreadModel::headerData(int section, Qt::Orientation orientation, in
 
 void ZuiThreadModel::BeginExecInstDataUpdateSlot() { beginResetModel(); }
 
-void ZuiThreadModel::ExecInstDataUpdatedSlot() { endResetModel(); }
+void ZuiThreadModel::ExecInstDataUpdatedSlot() {
+  ReadMainFont();
+  endResetModel();
+}
+
+void ZuiThreadModel::ReadMainFont() {
+  ZuiSettingsStore store;
+  mainFont = ReadSettingFont(store, QStringLiteral("MainFont"));
+}
 
 int64_t ZuiThreadModel::ThreadIdOfRow(const QModelIndex &index) const {
   if (!index.isValid() || !execInst)

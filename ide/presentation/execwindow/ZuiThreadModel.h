@@ -9,6 +9,7 @@
 #define ZEPH_IDE_EXECWINDOW_ZUITHREADMODEL_H
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 class ZenExecInstMain;
 class ZuiEngineProxy;
@@ -34,8 +35,11 @@ public slots:
   void SelectExecInstSlot(const QModelIndex &index);
 
 private:
+  /// The setting "MainFont", read again at every reset.
+  void ReadMainFont();
   int64_t ThreadIdOfRow(const QModelIndex &index) const;
 
+  QFont mainFont;
   ZenExecInstMain *execInst = nullptr;
   ZuiEngineProxy *proxy = nullptr;
 };
