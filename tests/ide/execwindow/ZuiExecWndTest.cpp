@@ -10,6 +10,8 @@
 #include "execwindow/ZuiThreadModel.h"
 #include "execwindow/ZuiThreadWnd.h"
 #include "window_test_support.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -108,6 +110,12 @@ TEST_F(ExecWndTest, ThreadsViewListsParStartThreadsWithTheirStartingLine) {
   model->SelectExecInstSlot(model->index(1, 1));
   QTRY_VERIFY(font(1).bold());
 
+  // Suspending a thread reaches the next snapshot; resuming clears it.
+  model->SuspendExecInst(model->index(2, 0), true);
+  QTRY_VERIFY(ZuiEngineProxy::LockExecInstData(window->Proxy(), 2)->suspended);
+  model->SuspendExecInst(model->index(2, 0), false);
+  QTRY_VERIFY(!ZuiEngineProxy::LockExecInstData(window->Proxy(), 2)->suspended);
+
   window.reset();
   inst->StopAll(ZenExecInst::StopUser);
   ASSERT_TRUE(log->WaitFor(ZenExecInstMain::ChangeAllStopped));
@@ -145,6 +153,19 @@ TEST_F(ExecWndTest, ToolButtonsFollowTheSplitter) {
   window->show();
   EXPECT_FALSE(window->findChild<QToolButton *>("ShowThreadWndButton")->isChecked());
   EXPECT_TRUE(window->findChild<QToolButton *>("ShowCallStackWndButton")->isChecked());
+}
+
+TEST_F(ExecWndTest, TheWindowKindOpensOneWindowOnly) {
+  Start();
+  ZuiExecWnd::RegisterWindowKind();
+  QVariant argument = ZuiExecWnd::MainInstArgument(inst.get());
+  QObject *first = ZuiWindowManager::Instance()->CreateWindow(Zui::WindowManager::ExecWnd, "a", argument);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ZuiWindowManager::Instance()->CreateWindow(Zui::WindowManager::ExecWnd, "b", argument), first);
+  EXPECT_EQ(ZuiExecWnd::Instance(), first);
+  // Without a main instance there is nothing to show.
+  delete first;
+  EXPECT_EQ(ZuiWindowManager::Instance()->CreateWindow(Zui::WindowManager::ExecWnd, "c", QVariant()), nullptr);
 }
 
 TEST_F(ExecWndTest, ASnapshotEqualToThePublishedOneEmitsNothing) {
