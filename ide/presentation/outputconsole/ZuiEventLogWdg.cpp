@@ -14,6 +14,7 @@
 #include "outputconsole/ZuiEventLogSettingsDlg.h"
 #include "outputconsole/ZuiThrottledQtGuiEventConsumer.h"
 #include "utilities/events/ZenEventLogger.h"
+#include "widgets/ZuiMenuAtCursor.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
 #include "widgets/ZuiTableHelpers.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -309,7 +309,7 @@ void ZuiEventLogWdg::ContextMenuSlot(const QPoint &) {
   menu.addAction(actionClear);
   menu.addSeparator();
   menu.addAction(actionPreferences);
-  menu.exec(QCursor::pos());
+  ExecMenuAtCursor(menu);
 }
 
 bool ZuiEventLogWdg::GetToDisplay(int category) const { return proxy->GetToDisplay(category); }

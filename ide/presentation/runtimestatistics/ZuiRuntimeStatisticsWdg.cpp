@@ -12,6 +12,7 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingMngr.h"
+#include "widgets/ZuiMenuAtCursor.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
 #include "widgets/ZuiTableHelpers.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -408,7 +408,7 @@ void ZuiRuntimeStatisticsWdg::ContextMenuSlot(const QPoint &) {
   }
   menu.addAction(Action("actionExport"));
   menu.addAction(Action("actionCopy"));
-  menu.exec(QCursor::pos());
+  ExecMenuAtCursor(menu);
 }
 
 QString ZuiRuntimeStatisticsWdg::ExportText() {
