@@ -2,7 +2,11 @@
 
 #include "execwindow/ZuiEngineProxy.h"
 
-ZuiEngineDataCollectorThread::ZuiEngineDataCollectorThread(ZuiEngineProxy *proxy) : proxy(proxy) {}
+ZuiEngineDataCollectorThread::ZuiEngineDataCollectorThread(ZuiEngineProxy *proxy)
+    : collect([proxy] { proxy->CollectEngineData(); }) {}
+
+ZuiEngineDataCollectorThread::ZuiEngineDataCollectorThread(std::function<void()> collect)
+    : collect(std::move(collect)) {}
 
 ZuiEngineDataCollectorThread::~ZuiEngineDataCollectorThread() {
   running.store(false);
@@ -13,10 +17,10 @@ ZuiEngineDataCollectorThread::~ZuiEngineDataCollectorThread() {
 void ZuiEngineDataCollectorThread::run() {
   while (running.load()) {
     try {
-      proxy->CollectEngineData();
+      collect();
     } catch (...) {
-      // A snapshot that fails keeps the published one; try again at once.
-      continue;
+      // A snapshot that fails keeps the published one. The pause follows a
+      // failure too, so a lasting fault does not spin the thread.
     }
     // Sleep in short slices so that closing the window does not wait long.
     for (int slept = 0; slept < PeriodMs && running.load(); slept += 10)

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 class ZuiEngineProxy;
 
@@ -19,13 +20,15 @@ public:
   static constexpr int PeriodMs = 250;
 
   explicit ZuiEngineDataCollectorThread(ZuiEngineProxy *proxy);
+  /// Runs `collect` in the proxy's place (tests of the loop).
+  explicit ZuiEngineDataCollectorThread(std::function<void()> collect);
   ~ZuiEngineDataCollectorThread() override;
 
 protected:
   void run() override;
 
 private:
-  ZuiEngineProxy *proxy;
+  std::function<void()> collect;
   std::atomic<bool> running{true};
 };
 

@@ -5,6 +5,7 @@
 
 #include "execwindow/ZuiCallStackModel.h"
 #include "execwindow/ZuiCallStackWnd.h"
+#include "execwindow/ZuiEngineDataCollectorThread.h"
 #include "execwindow/ZuiEngineProxy.h"
 #include "execwindow/ZuiExecWnd.h"
 #include "execwindow/ZuiThreadModel.h"
@@ -179,6 +180,21 @@ TEST_F(ExecWndTest, ASnapshotEqualToThePublishedOneEmitsNothing) {
   EXPECT_FALSE(ZuiEngineProxy::LockExecInstData(&proxy, 1).has_value());
   EXPECT_FALSE(ZuiEngineProxy::LockExecInstData(nullptr, 0).has_value());
   EXPECT_EQ(ZuiEngineProxy::LockExecInstData(&proxy, 0)->handleRefs, -1);
+}
+
+TEST(EngineDataCollectorTest, AFailingCollectionStillPausesBeforeTheNext) {
+  std::atomic<int> calls{0};
+  {
+    ZuiEngineDataCollectorThread collector([&calls] {
+      ++calls;
+      throw std::runtime_error("no snapshot");
+    });
+    collector.start();
+    QTest::qWait(600);
+  } // joins
+  // 250 ms apart: about three collections, not thousands.
+  EXPECT_GE(calls.load(), 1);
+  EXPECT_LE(calls.load(), 4);
 }
 
 } // namespace
