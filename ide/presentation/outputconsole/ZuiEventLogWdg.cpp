@@ -14,6 +14,7 @@
 #include "outputconsole/ZuiEventLogSettingsDlg.h"
 #include "outputconsole/ZuiThrottledQtGuiEventConsumer.h"
 #include "utilities/events/ZenEventLogger.h"
+#include "widgets/ZuiLibraryRootFile.h"
 #include "widgets/ZuiMenuAtCursor.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -169,7 +169,6 @@ ZuiEventLogWdg::ZuiEventLogWdg(QWidget *parent) : QWidget(parent) {
   table->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table, &QWidget::customContextMenuRequested, this, &ZuiEventLogWdg::ContextMenuSlot);
   SetToolButtonObjectNames(toolbar, QStringLiteral("ZuiEventLog"));
-  exportStartName = QDir::home().filePath(QStringLiteral("Zephrel_Console_Output"));
 }
 
 ZuiEventLogWdg::~ZuiEventLogWdg() {
@@ -264,9 +263,10 @@ void ZuiEventLogWdg::ExportTriggeredSlot() {
   const QString allFiles = tr("All Files") + QLatin1String(" (*)");
   const QString filters = tr("Text") + QLatin1String(" (*.txt)\nCSV (*.csv)\n") + allFiles;
   QString selected;
+  QString startName = LibraryRootFilePath("Zephrel_Console_Output");
   QString name;
   for (;;) {
-    name = GetSaveFileName(this, tr("Choose a file "), exportStartName, filters, &selected,
+    name = GetSaveFileName(this, tr("Choose a file "), startName, filters, &selected,
                            QFileDialog::DontResolveSymlinks);
     if (name.isNull())
       return;
@@ -275,7 +275,7 @@ void ZuiEventLogWdg::ExportTriggeredSlot() {
     if (name.split(QLatin1Char('.'), Qt::SkipEmptyParts).size() > 1)
       break;
     name += selected.contains(QLatin1String("*.txt")) ? QLatin1String(".txt") : QLatin1String(".csv");
-    exportStartName = name;
+    startName = name;
     int answer = ConfirmSaveFilePath(name, this);
     if (answer == -1)
       return;

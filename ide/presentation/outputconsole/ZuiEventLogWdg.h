@@ -96,7 +96,6 @@ private:
   std::map<int, QAction *> categoryActions;
   std::map<QAction *, int> actionCategories;
   std::shared_ptr<ZuiThrottledQtGuiEventConsumer> consumer;
-  QString exportStartName;
   QPointer<ZuiEventLogSettingsDlg> preferencesDlg;
   std::unique_ptr<WndSettings> settings;
   ZuiRowResizeChunks rowChunks;

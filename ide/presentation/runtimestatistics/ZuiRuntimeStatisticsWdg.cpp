@@ -12,6 +12,7 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
 #include "infra/settings/ZuiSettingMngr.h"
+#include "widgets/ZuiLibraryRootFile.h"
 #include "widgets/ZuiMenuAtCursor.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -185,7 +185,6 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
   table->horizontalHeader()->setSectionsClickable(true);
   connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &ZuiRuntimeStatisticsWdg::SortSectionSlot);
   SetToolButtonObjectNames(toolbar, QStringLiteral("ZuiRuntimeStat"));
-  exportStartName = QDir::home().filePath(QStringLiteral("Zephrel_Runtime_Statistics"));
 }
 
 ZuiRuntimeStatisticsWdg::~ZuiRuntimeStatisticsWdg() {
@@ -426,17 +425,18 @@ QString ZuiRuntimeStatisticsWdg::ExportText() {
 void ZuiRuntimeStatisticsWdg::ExportTriggeredSlot() {
   const QString allFiles = tr("All Files") + QLatin1String(" (*)");
   const QString filters = tr("Text") + QLatin1String(" (*.txt)\nCSV (*.csv)\n") + allFiles;
-  static QString selected;
+  QString selected;
+  QString startName = LibraryRootFilePath("Zephrel_Runtime_Statistics");
   QString name;
   for (;;) {
-    name = GetSaveFileName(this, tr("Choose a file "), exportStartName, filters, &selected,
+    name = GetSaveFileName(this, tr("Choose a file "), startName, filters, &selected,
                            QFileDialog::DontResolveSymlinks);
     if (name.isNull())
       return;
     if (selected == allFiles || name.contains(QLatin1Char('.')))
       break;
     name += selected.contains(QLatin1String("*.txt")) ? QLatin1String(".txt") : QLatin1String(".csv");
-    exportStartName = name;
+    startName = name;
     int answer = ConfirmSaveFilePath(name, this);
     if (answer == -1)
       return;

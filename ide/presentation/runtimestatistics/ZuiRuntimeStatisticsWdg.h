@@ -117,7 +117,6 @@ private:
   ZenProcedure *procedure = nullptr;
   ZuiRuntimeStatisticsModel *model = nullptr;
   int sortColumn = 0;
-  QString exportStartName;
   std::unique_ptr<WndSettings> settings;
   ZuiRowResizeChunks rowChunks;
   ZuiRunEndWatcher *runEndWatcher = nullptr;

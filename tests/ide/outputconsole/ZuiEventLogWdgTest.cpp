@@ -129,13 +129,16 @@ TEST_F(EventLogWdgTest, ExportWritesTheDisplayedEntriesAsTabSeparatedText) {
   QTemporaryDir dir;
   ZuiFileDialogBackend saved = ZuiFileDialogBackend::Current();
   // The CSV filter: the name without extension gets ".csv".
-  ZuiFileDialogBackend::Current().saveFileName = [&](QWidget *, const QString &, const QString &,
+  QString offered;
+  ZuiFileDialogBackend::Current().saveFileName = [&](QWidget *, const QString &, const QString &start,
                                                      const QString &filters, QString *selected,
                                                      QFileDialog::Options) {
+    offered = start;
     *selected = filters.split('\n').at(1);
     return dir.filePath("log");
   };
   console->ExportTriggeredSlot();
+  EXPECT_TRUE(offered.endsWith("/Zephrel_Console_Output")) << offered.toStdString();
   ZuiFileDialogBackend::Current() = saved;
 
   QFile file(dir.filePath("log.csv"));
