@@ -15,9 +15,9 @@ namespace {
 
 // The status icon with the overlays a paused or selected thread carries.
 QPixmap StatusPixmap(const ZuiExecInstData &data) {
-  const char *base = !data.running ? "thread_stopped_korvane"
-                     : data.stopRequested ? "thread_stopping_korvane"
-                                          : "thread_running_korvane";
+  const char *base = !data.running ? "status_icon_stopped_korvane"
+                     : data.stopRequested ? "status_icon_stopping_korvane"
+                                          : "status_icon_execute0_korvane";
   QPixmap pixmap = ZuiRuntimeIcons::Get(base).pixmap(16);
   if (pixmap.isNull()) {
     pixmap = QPixmap(16, 16);
@@ -25,16 +25,18 @@ QPixmap StatusPixmap(const ZuiExecInstData &data) {
   }
   QPainter painter(&pixmap);
   if (data.suspended)
-    painter.drawPixmap(0, 0, ZuiRuntimeIcons::Get("overlay_paused_korvane").pixmap(16));
+    painter.drawPixmap(6, 5, ZuiRuntimeIcons::Get("deco_paused_korvane").pixmap(16));
   if (data.active)
-    painter.drawPixmap(0, 0, ZuiRuntimeIcons::Get("overlay_selected_korvane").pixmap(16));
+    painter.drawPixmap(0, 0, ZuiRuntimeIcons::Get("selected_thread_korvane").pixmap(16));
   return pixmap;
 }
 
 QString CellText(const ZuiExecInstData &data, int column, bool isMain) {
   switch (column) {
   case ZuiThreadModel::IdColumn:
-    return isMain ? ZuiThreadModel::tr("main (%1)").arg(data.threadId) : QString::number(data.threadId);
+    if (data.threadId < 0)
+      return QString();
+    return isMain ? QStringLiteral("main (%1)").arg(data.threadId) : QString::number(data.threadId);
   case ZuiThreadModel::RefsColumn:
     return data.handleRefs < 0 ? QString() : QString::number(data.handleRefs);
   case ZuiThreadModel::StateColumn:
@@ -44,7 +46,7 @@ QString CellText(const ZuiExecInstData &data, int column, bool isMain) {
   case ZuiThreadModel::StopModeColumn:
     return QString::fromStdString(GetStopModeName(data.stopMode));
   case ZuiThreadModel::CallerColumn:
-    if (data.callerLine < 0)
+    if (data.callerProcName.empty())
       return QString();
     return QStringLiteral("%1 : %2 : %3")
         .arg(QString::fromUtf8(data.callerProcName.c_str()))
@@ -88,10 +90,9 @@ QVariant ZuiThreadModel::data(const QModelIndex &index, int role) const {
   case Qt::DecorationRole:
     return index.column() == StatusColumn ? QVariant(StatusPixmap(*record)) : QVariant();
   case Qt::ToolTipRole:
-    if (index.column() == RefsColumn && !isMain)
-      return record->handleRefs == 0 ? tr("No variable refers to this thread")
-                                     : tr("Number of variables that refer to this thread");
-    return QVariant();
+    return ToolTip(*record, index.column());
+  case Qt::SizeHintRole:
+    return index.column() == StatusColumn ? QVariant(StatusPixmap(*record).size()) : QVariant();
   case Qt::FontRole: {
     QFont font = mainFont;
     if (record->active) {
@@ -102,6 +103,31 @@ QVariant ZuiThreadModel::data(const QModelIndex &index, int role) const {
     }
     return font;
   }
+  default:
+    return QVariant();
+  }
+}
+
+QVariant ZuiThreadModel::ToolTip(const ZuiExecInstData &data, int column) {
+  switch (column) {
+  case IdColumn:
+    return tr("This is the ID of the thread.");
+  case RefsColumn:
+    if (data.handleRefs < 0)
+      return QString();
+    if (data.handleRefs == 0)
+      return tr("There is no variable that refers to the thread handle of this thread.\nAs a consequence of this "
+                "it is not possible to wait on this thread with par_join.\nIn addition, the thread will be "
+                "destroyed as soon as it reaches its end.");
+    return tr("The thread is referred via its handle by at least %n variable(s)\n", nullptr, data.handleRefs);
+  case StateColumn:
+    return tr("This is the current execution state of the thread.");
+  case RunModeColumn:
+    return tr("In that mode the thread was started at last.");
+  case StopModeColumn:
+    return tr("This is the reason for stopping the thread.");
+  case CallerColumn:
+    return tr("This is the position (procedure and program line) from where the thread was started.");
   default:
     return QVariant();
   }

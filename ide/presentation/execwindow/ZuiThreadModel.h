@@ -13,6 +13,7 @@
 
 class ZenExecInstMain;
 class ZuiEngineProxy;
+struct ZuiExecInstData;
 
 class ZuiThreadModel : public QAbstractTableModel {
   Q_OBJECT
@@ -37,6 +38,7 @@ public slots:
 private:
   /// The setting "MainFont", read again at every reset.
   void ReadMainFont();
+  static QVariant ToolTip(const ZuiExecInstData &data, int column);
   int64_t ThreadIdOfRow(const QModelIndex &index) const;
 
   QFont mainFont;

@@ -101,6 +101,11 @@ TEST_F(ExecWndTest, ThreadsViewListsParStartThreadsWithTheirStartingLine) {
   QString caller = QString::fromStdString(mainProc->GetName());
   EXPECT_EQ(Cell(model, 1, ZuiThreadModel::CallerColumn), caller + " : 1 : count_to");
   EXPECT_EQ(Cell(model, 2, ZuiThreadModel::CallerColumn), caller + " : 2 : count_to");
+  EXPECT_EQ(model->data(model->index(1, ZuiThreadModel::CallerColumn), Qt::ToolTipRole).toString(),
+            "This is the position (procedure and program line) from where the thread was started.");
+  // Each sub-thread's handle is held by its variable; the main row has none.
+  EXPECT_EQ(Cell(model, 0, ZuiThreadModel::RefsColumn), "");
+  EXPECT_EQ(Cell(model, 1, ZuiThreadModel::RefsColumn), "1");
   // The references column starts hidden.
   EXPECT_TRUE(window->ThreadWnd()->Table()->isColumnHidden(ZuiThreadModel::RefsColumn));
 
