@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -252,6 +253,13 @@ public:
   /// The index from the bottom; -1 when absent.
   int GetCallIndex(const ZenProcCall *call) const;
   size_t GetCallDepth() const;
+  /// Calls `visit` with the frames, bottom first, under the instance lock,
+  /// so that none is popped meanwhile (views that copy the stack use it).
+  void VisitCallStack(
+      const std::function<void(const std::vector<ZenProcCall *> &)> &visit) const {
+    std::lock_guard<std::recursive_mutex> guard(instLock);
+    visit(callStack);
+  }
   /// The innermost frame of the call stack; null when empty.
   virtual ZenProcCall *GetInnermostCall() const;
   /// The current frame's program counter.

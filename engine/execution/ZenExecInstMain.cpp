@@ -344,6 +344,12 @@ size_t ZenExecInstMain::GetSubThreadCount() const {
   return subThreads.size();
 }
 
+void ZenExecInstMain::VisitSubThreads(
+    const std::function<void(const std::vector<ZenExecInstSub *> &)> &visit) const {
+  ReadLock lock(threadListLock);
+  visit(std::vector<ZenExecInstSub *>(subThreads.begin(), subThreads.end()));
+}
+
 ZenExecInstSub *ZenExecInstMain::FindSubThread(int64_t id) const {
   for (ZenExecInstSub *sub : subThreads)
     if (sub->GetThreadId() == id)

@@ -15,6 +15,7 @@
 #include "infra/threads/ZbReadWriteMutex.h"
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -116,10 +117,17 @@ public:
   /// whether such a thread does not execute. 21064 for an unknown handle.
   bool CheckThreadsRunning(const ZenTuple &handles, bool &stoppedOne);
   ZbReadWriteMutex &GetThreadListLock() { return threadListLock; }
+  /// Calls `visit` with the listed sub-threads in creation order while the
+  /// thread list is read-locked, so that none leaves meanwhile (views that
+  /// copy the threads use it).
+  void VisitSubThreads(
+      const std::function<void(const std::vector<ZenExecInstSub *> &)> &visit) const;
 
   // Active thread -------------------------------------------------------------
   /// The thread the user interface follows (never null).
   ZenExecInst *GetActiveThread() const;
+  /// Whether a switch chose the active thread rather than the default.
+  bool IsActiveThreadExplicit() const { return activeThread.load() != nullptr; }
   void SetActiveThread(int64_t threadId, int notifyMode);
   void SelectNextActiveThread(int notifyMode);
 

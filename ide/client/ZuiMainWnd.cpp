@@ -259,6 +259,10 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
   connect(f.actionProgram, &QAction::triggered, this, &ZuiMainWnd::ProgWndSlot);
   connect(f.actionVariable, &QAction::triggered, this, &ZuiMainWnd::VarWndSlot);
+  // The output console exists once: its kind hands back the open one.
+  connect(f.actionEventLog, &QAction::triggered, this, [this] {
+    ActivateWidget(DockNewWindow(Zui::WindowManager::EventLogWdg, QString(), 0, Location_OnBottom));
+  });
   connect(f.actionCanvas, &QAction::triggered, this, &ZuiMainWnd::CanvasSlot);
   connect(f.actionCanvasGridToggle, &QAction::triggered, this, &ZuiMainWnd::ShowCanvasGridSlot);
   connect(f.actionToolbarToggle, &QAction::triggered, this, &ZuiMainWnd::ShowCanvasGWToolbarSlot);
@@ -318,6 +322,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
+  if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::EventLogWdg))
+    keep.insert(QStringLiteral("actionEventLog"));
   for (QAction *action : findChildren<QAction *>()) {
     if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
       MarkNotAvailableYet(m_disabled, action);

@@ -5,6 +5,7 @@
 #include "ZuiArgumentManager.h"
 #include "ZuiArguments.h"
 #include "ZuiExternProcSaveQuestions.h"
+#include "ZuiRuntimeViewKinds.h"
 #include "ZuiHelpFilesCheck.h"
 #include "ZuiLog.h"
 #include "ZuiMessages.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv) {
   if (!AreGuiGlobalsInitialised())
     InitGuiGlobals();
   ConfigureDocking();
+  RegisterRuntimeViewKinds();
   // The window deletes itself when it closes; main never deletes it.
   new ZuiMainWnd(new ZuiProgActionHandler());
   // Windows of the GUI thread draw without clipping to their region.

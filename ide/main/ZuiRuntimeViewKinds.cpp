@@ -1,0 +1,11 @@
+#include "ZuiRuntimeViewKinds.h"
+
+#include "execwindow/ZuiExecWnd.h"
+#include "outputconsole/ZuiEventLogWdg.h"
+#include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
+
+void RegisterRuntimeViewKinds() {
+  ZuiExecWnd::RegisterWindowKind();
+  ZuiEventLogWdg::RegisterWindowKind();
+  ZuiRuntimeStatisticsWdg::RegisterWindowKind();
+}
