@@ -257,6 +257,14 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionQuit, &QAction::triggered, this, &QWidget::close);
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
+  connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
+  connect(f.menuWindow, &QMenu::triggered, this, &ZuiMainWnd::WindowMenuTrigger);
+  connect(f.actionClearGraphicsWindow, &QAction::triggered, this, &ZuiMainWnd::ClearActiveGraphicsWnd);
+  connect(f.actionCloseWindow, &QAction::triggered, this, [this] {
+    // The enclosing sub window goes, or the window itself without one.
+    if (ZuiGraphicsWnd *active = GetActiveGraphicsWnd())
+      CloseGraphicsWndByHandle(active->GetWindowHandle());
+  });
   connect(f.actionProgram, &QAction::triggered, this, &ZuiMainWnd::ProgWndSlot);
   connect(f.actionVariable, &QAction::triggered, this, &ZuiMainWnd::VarWndSlot);
   connect(f.actionCanvas, &QAction::triggered, this, &ZuiMainWnd::CanvasSlot);
@@ -314,7 +322,7 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
       "actionFitAllGraphicsWindowsInView", "actionAutoZoomOut", "actionAutoZoomIn", "actionRestoreWithCanvas",
       "actionRestoreWithDockedGraphicsWindow", "actionCascadeFloatingWindows", "actionBringMainToFront",
       "actionBringOthersToFront", "actionUndo", "actionRedo", "actionReloadAll", "actiondummy",
-      "actionStopDebugging"};
+      "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow"};
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
@@ -334,7 +342,7 @@ void ZuiMainWnd::RegisterStandInKinds() {
   };
   standIn(ProgWnd, tr("Program"));
   standIn(VarWnd, tr("Variables"));
-  standIn(GraphicsWnd, tr("Graphics"));
+  RegisterGraphicsWndKind();
   ZuiWindowManager::RegisterWindowKind(Canvas, [](const QString &, const QVariant &argument) -> QObject * {
     return ZuiCanvas::Instance(argument.isValid() ? argument.toInt() : 0);
   });
@@ -383,16 +391,6 @@ QWidget *ZuiMainWnd::OpenVarWnd(const QString &name, int placement) {
   return DockNewWindow(Zui::WindowManager::VarWnd, name, placement, Location_OnBottom);
 }
 
-QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
-  QWidget *window = DockNewWindow(Zui::WindowManager::GraphicsWnd, name, placement, Location_OnLeft);
-  if (window) {
-    m_graphicsWindows.append(window);
-    if (!m_activeGraphicsWnd)
-      m_activeGraphicsWnd = window;
-  }
-  return window;
-}
-
 QWidget *ZuiMainWnd::OpenCanvas(const QString &name, int placement) {
   QWidget *canvas = DockNewWindow(Zui::WindowManager::Canvas, name, placement, Location_OnLeft);
   ApplyCanvasOptions();
@@ -433,12 +431,6 @@ void ZuiMainWnd::ApplyCanvasOptions() {
   m_canvas->SetAutoZoomIn(m_form.actionAutoZoomIn->isChecked());
 }
 
-void ZuiMainWnd::SetActiveGraphicsWnd(QWidget *window) {
-  m_activeGraphicsWnd = window;
-  if (window && !m_graphicsWindows.contains(window))
-    m_graphicsWindows.append(window);
-}
-
 namespace {
 void UpdateProcedureIcons(QMenu *menu) {
   for (QAction *action : menu->actions()) {
@@ -465,7 +457,8 @@ QList<QWidget *> ZuiMainWnd::GetGraphicsWindows() const {
 
 void ZuiMainWnd::GraphicsWndSlot() {
   QWidget *window = OpenGraphicsWnd(QString(), 0);
-  SetActiveGraphicsWnd(window);
+  if (ZuiGraphicsWnd *graphics = qobject_cast<ZuiGraphicsWnd *>(window))
+    graphics->SetResizeMode(1);
   ActivateWidget(window);
 }
 

@@ -13,6 +13,7 @@
 #define ZEPH_IDE_CLIENT_ZUIMAINWND_H
 
 #include "client/ZuiMainWndForm.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
 #include "gui/ZuiDisabledItemsManager.h"
 #include "windows/ZuiCanvas.h"
 #include "windows/ZuiWindowHost.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <mutex>
 
 class QMenu;
 class QToolButton;
@@ -72,10 +74,33 @@ public:
   QWidget *OpenCanvas(const QString &name, int placement) override;
   ZuiCanvas *GetCanvas() override { return m_canvas; }
   void SetCanvas(ZuiCanvas *canvas) override;
-  QWidget *GetActiveGraphicsWnd() override { return m_activeGraphicsWnd; }
+  /// The window that program output goes to, or null.
+  ZuiGraphicsWnd *GetActiveGraphicsWnd() override;
   void SetActiveGraphicsWnd(QWidget *window) override;
   bool IsDebugWindowMode() override { return m_debugWindowMode; }
   void AdaptGraphicsDisplays() override {}
+
+  // Graphics windows (ZuiMainWndGraphics.cpp) --------------------------------
+  /// Makes `window` the active graphics window; the lamps follow.
+  void SetActiveGraphicsWnd(ZuiGraphicsWnd *window, bool force);
+  /// The current graphics windows that display operators act on.
+  QList<ZuiGraphicsWnd *> GetActiveGraphicsWnds();
+  /// Opens a window of this geometry for a program (`fromOperator`: errors
+  /// go to the caller) or the user (errors in a box, empty result). The
+  /// result is the new window's handle.
+  ZenTuple CreateGraphicsWnd(int row, int column, int width, int height, const QString &background,
+                             bool fromOperator);
+  /// Only a one-element tuple names a window.
+  ZuiGraphicsWnd *FindGraphicsWndByHandle(const ZenTuple &handle) const;
+  bool CloseGraphicsWndByHandle(const ZenTuple &handle);
+  /// 0 when a window has the handle and became active, else 1.
+  int ActivateGraphicsWndByHandle(const ZenTuple &handle);
+  /// Called when a graphics window goes away.
+  void RemoveGraphicsWnd(QWidget *widget);
+  void ClearActiveGraphicsWnd();
+  /// The active window's handle as last seen on the GUI thread; readable
+  /// from any thread (program threads must not touch the window itself).
+  ZenTuple GetActiveGraphicsWndHandle() const;
 
 public slots:
   void GraphicsWndSlot();
@@ -101,6 +126,10 @@ private:
   void MarkUnbuiltCommands();
   void RegisterStandInKinds();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
+  void RegisterGraphicsWndKind();
+  void UpdateActiveHandleSnapshot();
+  void BuildWindowListMenu();
+  void WindowMenuTrigger(QAction *action);
 
   ZuiMainWndForm m_form;
   std::unique_ptr<WndSettings> m_settings;
@@ -117,6 +146,9 @@ private:
   QPointer<ZuiCanvas> m_canvas;
   QToolButton *m_feedbackButton = nullptr;
   bool m_debugWindowMode = false;
+  mutable std::mutex m_activeHandleLock;
+  ZenTuple m_activeHandle;
+  QList<QAction *> m_windowListActions;
   bool m_closing = false;
 };
 

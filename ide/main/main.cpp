@@ -23,6 +23,8 @@
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
+#include "devops/ZuiDevOperatorHandler.h"
+#include "operatordb/ZenOperatorDB.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiSyncToGuiHelper.h"
 #include "widgets/ZuiMessageBox.h"
@@ -86,6 +88,9 @@ int main(int argc, char **argv) {
   if (!AreGuiGlobalsInitialised())
     InitGuiGlobals();
   ConfigureDocking();
+  // Programs find the environment's dev_ operators once the catalogue is up.
+  if (ZenOperatorDB::Instance())
+    ZuiDevOperatorHandler::CreateInstance();
   // The window deletes itself when it closes; main never deletes it.
   new ZuiMainWnd(new ZuiProgActionHandler());
   // Windows of the GUI thread draw without clipping to their region.

@@ -1,0 +1,257 @@
+// The main window's register of graphics windows: which one receives the
+// program's output, opening windows for the user and for programs, finding
+// them by their library handle and forgetting them when they go away. The
+// Window menu's list of open windows lives here too.
+
+#include "client/ZuiMainWnd.h"
+
+#include "graphicswindow/ZuiGraphicsWndLink.h"
+#include "graphicswindow/ZuiZarvikWdg.h"
+#include "infra/ZbException.h"
+#include "infra/notify/ZbPublisher.h"
+#include "widgets/ZuiMessageBox.h"
+#include "windows/ZuiSubWindow.h"
+#include "windows/ZuiWindowManager.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+ZuiGraphicsWnd *AsGraphicsWnd(QWidget *widget) { return qobject_cast<ZuiGraphicsWnd *>(widget); }
+
+bool SameHandle(const ZenTuple &a, const ZenTuple &b) {
+  if (a.length != b.length)
+    return false;
+  for (Zlong i = 0; i < a.length; ++i)
+    if (a.At(i).ToText() != b.At(i).ToText() || a.At(i).GetType() != b.At(i).GetType())
+      return false;
+  return true;
+}
+} // namespace
+
+void ZuiMainWnd::RegisterGraphicsWndKind() {
+  ZuiWindowManager::RegisterWindowKind(
+      Zui::WindowManager::GraphicsWnd, [](const QString &name, const QVariant &argument) -> QObject * {
+        const QByteArray background =
+            argument.isValid() && !argument.toString().isEmpty() ? argument.toString().toUtf8() : "black";
+        return new ZuiGraphicsWnd(background.constData(), name);
+      });
+  ZuiGraphicsWndLink::Hooks hooks = ZuiGraphicsWndLink::Get();
+  hooks.windowDestroyed = [](ZuiGraphicsWnd *window) {
+    if (ZuiMainWnd *main = ZuiMainWnd::Instance())
+      main->RemoveGraphicsWnd(window);
+  };
+  ZuiGraphicsWndLink::Set(hooks);
+}
+
+ZuiGraphicsWnd *ZuiMainWnd::GetActiveGraphicsWnd() { return AsGraphicsWnd(m_activeGraphicsWnd); }
+
+QList<ZuiGraphicsWnd *> ZuiMainWnd::GetActiveGraphicsWnds() {
+  QList<ZuiGraphicsWnd *> result;
+  if (ZuiGraphicsWnd *active = GetActiveGraphicsWnd())
+    result.append(active);
+  return result;
+}
+
+void ZuiMainWnd::UpdateActiveHandleSnapshot() {
+  ZuiGraphicsWnd *active = GetActiveGraphicsWnd();
+  ZenTuple handle = active ? active->GetWindowHandle() : ZenTuple();
+  std::lock_guard<std::mutex> guard(m_activeHandleLock);
+  m_activeHandle = std::move(handle);
+}
+
+ZenTuple ZuiMainWnd::GetActiveGraphicsWndHandle() const {
+  std::lock_guard<std::mutex> guard(m_activeHandleLock);
+  return m_activeHandle;
+}
+
+QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
+  ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+  QWidget *window = nullptr;
+  try {
+    window = DockNewWindow(Zui::WindowManager::GraphicsWnd, name, placement, Location_OnLeft);
+  } catch (ZbException &e) {
+    ZuiMessageBox::ShowException(this, e, QString(), tr("Creation of Graphics Window failed"));
+    return nullptr;
+  }
+  ZuiGraphicsWnd *graphics = AsGraphicsWnd(window);
+  if (!graphics)
+    return window;
+  if (previous && previous != graphics)
+    previous->UpdateActiveState(false, false);
+  if (!m_graphicsWindows.contains(window))
+    m_graphicsWindows.append(window);
+  graphics->UpdateActiveState(true, false);
+  m_activeGraphicsWnd = window;
+  UpdateActiveHandleSnapshot();
+  connect(graphics, &ZuiGraphicsWnd::ActivateRequested, this,
+          [this](ZuiGraphicsWnd *requested) { SetActiveGraphicsWnd(requested, true); });
+  graphics->NotifyChange(2003);
+  return window;
+}
+
+ZenTuple ZuiMainWnd::CreateGraphicsWnd(int row, int column, int width, int height, const QString &background,
+                                       bool fromOperator) {
+  try {
+    ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+    const int mode = m_canvas ? 3 : 0;
+    auto *window = AsGraphicsWnd(
+        ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::GraphicsWnd, background, mode, QString()));
+    if (!window)
+      throw ZbException("client/ZuiMainWnd", __LINE__, 20030, std::string("creation of graphics window failed"));
+    ZuiWindowManager::Instance()->PlaceGraphicsWindow(window, QRect(column, row, width, height));
+    if (ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(window)) {
+      if (!sub->dockManager())
+        AddDockWidget(sub, Location_OnLeft, nullptr);
+      sub->toggleView(true);
+    }
+    // The program asked for a display of this size: the widget keeps it
+    // as long as the layout lets it.
+    if (width > 0 && height > 0)
+      window->GetZarvikWdg()->setMinimumSize(width, height);
+    if (previous && previous != window)
+      previous->UpdateActiveState(false, false);
+    m_graphicsWindows.append(window);
+    m_activeGraphicsWnd = window;
+    window->UpdateActiveState(true, false);
+    connect(window, &ZuiGraphicsWnd::ActivateRequested, this,
+            [this](ZuiGraphicsWnd *requested) { SetActiveGraphicsWnd(requested, true); });
+    UpdateActiveHandleSnapshot();
+    window->NotifyChange(2003);
+    return window->GetWindowHandle();
+  } catch (ZbException &e) {
+    if (fromOperator)
+      throw;
+    ZuiMessageBox::ShowException(this, e, QString(), tr("Creation of Graphics Window failed"));
+    return ZenTuple();
+  }
+}
+
+void ZuiMainWnd::SetActiveGraphicsWnd(QWidget *window) {
+  if (ZuiGraphicsWnd *graphics = AsGraphicsWnd(window)) {
+    SetActiveGraphicsWnd(graphics, false);
+    return;
+  }
+  m_activeGraphicsWnd = window;
+  if (window && !m_graphicsWindows.contains(window))
+    m_graphicsWindows.append(window);
+  UpdateActiveHandleSnapshot();
+}
+
+void ZuiMainWnd::SetActiveGraphicsWnd(ZuiGraphicsWnd *window, bool force) {
+  if (!window)
+    return;
+  ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+  if (previous && previous != window)
+    previous->UpdateActiveState(false, false);
+  m_graphicsWindows.removeAll(QPointer<QWidget>(window));
+  m_graphicsWindows.append(window);
+  window->UpdateActiveState(true, force);
+  if (previous != window) {
+    m_activeGraphicsWnd = window;
+    UpdateActiveHandleSnapshot();
+    window->NotifyChange(2003);
+  }
+}
+
+ZuiGraphicsWnd *ZuiMainWnd::FindGraphicsWndByHandle(const ZenTuple &handle) const {
+  if (handle.length != 1)
+    return nullptr;
+  for (const QPointer<QWidget> &widget : m_graphicsWindows)
+    if (ZuiGraphicsWnd *window = AsGraphicsWnd(widget))
+      if (SameHandle(window->GetWindowHandle(), handle))
+        return window;
+  return nullptr;
+}
+
+bool ZuiMainWnd::CloseGraphicsWndByHandle(const ZenTuple &handle) {
+  ZuiGraphicsWnd *window = FindGraphicsWndByHandle(handle);
+  if (!window)
+    return false;
+  if (ZuiWindowManager::GetSubWindow(window))
+    ZuiWindowManager::CloseSubWindow(window, true);
+  else
+    window->close();
+  return true;
+}
+
+int ZuiMainWnd::ActivateGraphicsWndByHandle(const ZenTuple &handle) {
+  ZuiGraphicsWnd *window = FindGraphicsWndByHandle(handle);
+  if (!window)
+    return 1;
+  SetActiveGraphicsWnd(window, false);
+  return 0;
+}
+
+void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
+  // Called from the window's destructor: compare addresses only.
+  const bool wasActive = m_activeGraphicsWnd.data() == widget;
+  for (int i = m_graphicsWindows.size() - 1; i >= 0; --i)
+    if (m_graphicsWindows[i].isNull() || m_graphicsWindows[i].data() == widget)
+      m_graphicsWindows.removeAt(i);
+  if (!wasActive)
+    return;
+  m_activeGraphicsWnd = m_graphicsWindows.isEmpty() ? nullptr : m_graphicsWindows.last().data();
+  ZuiGraphicsWnd *active = GetActiveGraphicsWnd();
+  if (active)
+    active->UpdateActiveState(true, false);
+  UpdateActiveHandleSnapshot();
+  ZbPublisher &publisher = ZuiGraphicsWndLink::Publisher();
+  if (!publisher.HasNoSubscribers()) {
+    ZbObjChangeContext<ZuiGraphicsWnd> context(2003, active);
+    publisher.Notify(&context);
+  }
+}
+
+void ZuiMainWnd::ClearActiveGraphicsWnd() {
+  if (ZuiGraphicsWnd *active = GetActiveGraphicsWnd())
+    active->ClearSlot();
+}
+
+// Window menu ------------------------------------------------------------------------
+
+void ZuiMainWnd::BuildWindowListMenu() {
+  for (QAction *action : m_windowListActions) {
+    m_form.menuWindow->removeAction(action);
+    action->deleteLater();
+  }
+  m_windowListActions.clear();
+  QList<QWidget *> windows;
+  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+    if (!sub->isClosed() && sub->GetWidget())
+      windows.append(sub->GetWidget());
+  if (windows.isEmpty())
+    return;
+  QAction *separator = new QAction(m_form.menuWindow);
+  separator->setSeparator(true);
+  m_form.menuWindow->addAction(separator);
+  m_windowListActions.append(separator);
+  // Hidden or untitled windows get no entry but keep their number.
+  for (int p = 0; p < windows.size(); ++p) {
+    QWidget *widget = windows[p];
+    QString text = widget->windowTitle();
+    if (text.isEmpty() || !widget->isVisible())
+      continue;
+    if (widget->window()->isMinimized())
+      text = QStringLiteral("[ ") + text + QStringLiteral(" ]");
+    if (p < 9)
+      text = QStringLiteral("&%1 ").arg(p + 1) + text;
+    else if (p == 9)
+      text = QStringLiteral("1&0 ") + text;
+    QAction *entry = new QAction(text, m_form.menuWindow);
+    entry->setData(QVariant::fromValue(static_cast<QObject *>(widget)));
+    m_form.menuWindow->addAction(entry);
+    m_windowListActions.append(entry);
+  }
+}
+
+void ZuiMainWnd::WindowMenuTrigger(QAction *action) {
+  if (!action || !m_windowListActions.contains(action))
+    return;
+  auto *widget = qobject_cast<QWidget *>(action->data().value<QObject *>());
+  if (!widget)
+    return;
+  ActivateWidget(widget);
+  if (ZuiGraphicsWnd *graphics = AsGraphicsWnd(widget))
+    SetActiveGraphicsWnd(graphics, true);
+}
