@@ -24,6 +24,8 @@
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
 #include "devops/ZuiDevOperatorHandler.h"
+#include "devops/ZuiOperatorProgress.h"
+#include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiSyncToGuiHelper.h"
@@ -93,6 +95,12 @@ int main(int argc, char **argv) {
     ZuiDevOperatorHandler::CreateInstance();
   // The window deletes itself when it closes; main never deletes it.
   new ZuiMainWnd(new ZuiProgActionHandler());
+  // Long operators report into the status bar from here on.
+  try {
+    InstallOperatorProgressCallback();
+  } catch (const ZbException &e) {
+    std::fprintf(stderr, "%s\n", e.GetText().c_str());
+  }
   // Windows of the GUI thread draw without clipping to their region.
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
