@@ -1,20 +1,18 @@
 #include "devops/ZuiOperatorProgress.h"
 
 #include "client/ZuiStatusBar.h"
+#include "devops/ZuiGuiFunctorEvents.h"
 #include "infra/ZbException.h"
 #include "utilities/library/ZenZarvik.h"
 #include "utilities/library/ZenZarvikErrors.h"
 #include "utilities/ZenTuple.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -48,48 +46,16 @@ bool Installed = false;
 const QEvent::Type ProgressEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type ResetEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-class FunctorEvent : public QEvent {
-public:
-  FunctorEvent(Type type, std::function<void()> call) : QEvent(type), m_call(std::move(call)) {}
-  void Run() const { m_call(); }
-
-private:
-  std::function<void()> m_call;
-};
-
-/// Lives on the GUI thread and runs the posted status-bar updates.
-class StatusBarReceiver : public QObject {
-protected:
-  void customEvent(QEvent *event) override {
-    if (event->type() != ProgressEventType && event->type() != ResetEventType)
-      return;
-    try {
-      static_cast<FunctorEvent *>(event)->Run();
-    } catch (...) {
-      // A status bar that fails to show progress must not stop the program.
-    }
-  }
-};
-
-QPointer<StatusBarReceiver> &Receiver() {
-  static QPointer<StatusBarReceiver> receiver;
-  return receiver;
-}
-
 void ForwardToStatusBar(float progress, const QString &text) {
-  StatusBarReceiver *receiver = Receiver();
-  if (!receiver)
-    return;
   if (progress == -10.0f) {
-    QCoreApplication::postEvent(receiver, new FunctorEvent(ResetEventType, [] {
+    PostFunctorEvent(ResetEventType, [] {
       if (ZuiStatusBar *bar = ZuiStatusBar::Instance())
         bar->ResetProgressSlot();
-    }));
+    });
     return;
   }
   // Only the newest update waits: the GUI thread never falls behind.
-  QCoreApplication::removePostedEvents(receiver, ProgressEventType);
-  QCoreApplication::postEvent(receiver, new FunctorEvent(ProgressEventType, [progress, text] {
+  PostReplacingFunctorEvent(ProgressEventType, [progress, text] {
     ZuiStatusBar *bar = ZuiStatusBar::Instance();
     if (!bar)
       return;
@@ -99,7 +65,7 @@ void ForwardToStatusBar(float progress, const QString &text) {
       bar->UpdateProgressSlot(progress, text, 0.0, 1.0);
     else if (!text.isEmpty())
       bar->UpdateProgressSlot(text);
-  }));
+  });
 }
 
 OperatorRecord *Find(bool shown, intptr_t id) {
@@ -184,8 +150,7 @@ void InstallOperatorProgressCallback() {
   std::lock_guard<std::recursive_mutex> guard(Lock());
   if (Installed)
     return;
-  if (!Receiver())
-    Receiver() = new StatusBarReceiver;
+  CreateGuiFunctorReceiver();
   const ZenTuple name("add_progress_callback");
   const ZenTuple address(1, static_cast<Zlong>(reinterpret_cast<intptr_t>(&OperatorProgressCallback)));
   const int status = ZenZarvik::SetSystem(name, address);
