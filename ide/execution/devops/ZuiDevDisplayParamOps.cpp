@@ -123,3 +123,21 @@ int ZuiDevOperatorHandler::DevSetLineWidth(const Zobject *, Zobject *, const Zct
   return ApplyToWindows(windows, "set_line_width", ZenTuple(1, width),
                         [&](ZuiObjGraphicsContext &gc) { gc.SetLineWidth(width); });
 }
+
+int ZuiDevOperatorHandler::DevSetContourStyle(const Zobject *, Zobject *, const Zctuple *in, Zctuple *) {
+  const char *format = "Input parameter %d ('%s') must evaluate to one string value that defines the contour style";
+  return SetString(in, "Style", format, format, "set_contour_style",
+                   [](ZuiObjGraphicsContext &gc, const std::string &v) { gc.mContourStyle = v; });
+}
+
+int ZuiDevOperatorHandler::DevSetPaint(const Zobject *, Zobject *, const Zctuple *in, Zctuple *) {
+  // No checks of its own: the library judges the whole tuple.
+  const QList<ZuiGraphicsWnd *> windows = Targets();
+  if (windows.isEmpty())
+    return 2;
+  const ZenTuple paint(in[0]);
+  return ApplyToWindows(windows, "set_paint", paint, [&](ZuiObjGraphicsContext &gc) {
+    if (auto *window = dynamic_cast<ZuiGraphicsContext *>(&gc))
+      window->SetPaint(paint);
+  });
+}

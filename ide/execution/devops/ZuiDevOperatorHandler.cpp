@@ -48,6 +48,21 @@ const char *const kWidths[] = {"1", "2", "3", "4", "5", "6", "7", nullptr};
 const ZenCtrlInParamDef kLineWidthIn[] = {{"LineWidth", "integer", "integer", "1", kWidths}, {}};
 const char *const kDrawModes[] = {"fill", "margin", nullptr};
 const ZenCtrlInParamDef kDrawIn[] = {{"DrawMode", "string", "string", "margin", kDrawModes}, {}};
+const ZenCtrlInParamDef kExtentsIn[] = {
+    {"Row", "integer", "rectangle.origin.y", "-1", kRowValues},
+    {"Column", "integer", "rectangle.origin.x", "-1", kRowValues},
+    {"Width", "integer", "rectangle.extent.x", "640", kSizeValues},
+    {"Height", "integer", "rectangle.extent.y", "480", kSizeValues},
+    {}};
+const ZenCtrlInParamDef kPartIn[] = {{"Row1", "integer", "rectangle.origin.y", "0", nullptr},
+                                     {"Column1", "integer", "rectangle.origin.x", "0", nullptr},
+                                     {"Row2", "integer", "rectangle.corner.y", "511", nullptr},
+                                     {"Column2", "integer", "rectangle.corner.x", "511", nullptr},
+                                     {}};
+const char *const kPaintModes[] = {"default", "3d_plot", nullptr};
+const ZenCtrlInParamDef kPaintIn[] = {{"Mode", "string", "string", "default", kPaintModes}, {}};
+const char *const kContourStyles[] = {"stroke", "fill", "stroke_and_fill", nullptr};
+const ZenCtrlInParamDef kContourStyleIn[] = {{"Style", "string", "string", "stroke", kContourStyles}, {}};
 const char *const kDisplayIconic[] = {"Object", nullptr};
 
 void Add(ZenOperatorDB *db, ZenOperatorDescr *descr) { db->AddInternalOperator(descr); }
@@ -88,12 +103,16 @@ void ZuiDevOperatorHandler::RegisterOperators() {
                                            {nullptr, nullptr, nullptr, kWindowHandleOut}));
   AddGui(db, "dev_close_window", this, &H::DevCloseWindow, {});
   AddGui(db, "dev_clear_window", this, &H::DevClearWindow, {});
+  AddGui(db, "dev_set_window_extents", this, &H::DevSetWindowExtents, {nullptr, nullptr, kExtentsIn, nullptr});
+  AddGui(db, "dev_set_part", this, &H::DevSetPart, {nullptr, nullptr, kPartIn, nullptr});
+  AddGui(db, "dev_set_paint", this, &H::DevSetPaint, {nullptr, nullptr, kPaintIn, nullptr});
   AddGui(db, "dev_set_lut", this, &H::DevSetLut, {nullptr, nullptr, kLutIn, nullptr});
   AddGui(db, "dev_set_color", this, &H::DevSetColor, {nullptr, nullptr, kColorIn, nullptr});
   AddGui(db, "dev_set_colored", this, &H::DevSetColored, {nullptr, nullptr, kColoredIn, nullptr});
   AddGui(db, "dev_set_shape", this, &H::DevSetShape, {nullptr, nullptr, kShapeIn, nullptr});
   AddGui(db, "dev_set_line_width", this, &H::DevSetLineWidth, {nullptr, nullptr, kLineWidthIn, nullptr});
   AddGui(db, "dev_set_draw", this, &H::DevSetDraw, {nullptr, nullptr, kDrawIn, nullptr});
+  AddGui(db, "dev_set_contour_style", this, &H::DevSetContourStyle, {nullptr, nullptr, kContourStyleIn, nullptr});
   Add(db, ZuiSyncGuiExecOpCallHelper::Create("dev_display", this, &H::DevDisplay,
                                              {kDisplayIconic, nullptr, nullptr, nullptr}));
 }

@@ -32,14 +32,18 @@ public:
   int DevGetWindow(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevCloseWindow(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevClearWindow(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevSetWindowExtents(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevSetPart(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
 
   // Display parameters ---------------------------------------------------
+  int DevSetPaint(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetLut(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetColor(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetColored(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetShape(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetLineWidth(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
   int DevSetDraw(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevSetContourStyle(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
 
   // Display ----------------------------------------------------------------
   int DevDisplay(ZenProcLine *line, ZenProcCall *call);

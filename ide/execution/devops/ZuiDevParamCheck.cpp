@@ -44,4 +44,16 @@ void ThrowWrongType(int n, const char *name, const char *format) {
   throw ZenException(__FILE__, __LINE__, 21063, 1200 + n, FillMessage(format, n, name));
 }
 
+void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names, const char *format) {
+  for (int i = 0; i < count; ++i)
+    RequireOneValue(in[i], i + 1, names[i], format);
+  for (int i = 0; i < count; ++i)
+    if (!IsNumericElem(in[i], 0))
+      ThrowWrongType(i + 1, names[i], format);
+}
+
+Zlong IntegerAt(const Zctuple &tuple) {
+  return ElemType(tuple, 0) == Z_TYPE_REAL ? static_cast<Zlong>(F_get_d(&tuple, 0)) : F_get_i(&tuple, 0);
+}
+
 } // namespace ZuiDevParamCheck

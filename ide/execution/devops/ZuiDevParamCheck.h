@@ -23,6 +23,12 @@ void RequireOneValue(const Zctuple &tuple, int n, const char *name, const char *
 [[noreturn]] void ThrowWrongType(int n, const char *name, const char *format);
 [[noreturn]] void ThrowWrongCount(int n, const char *name, const char *format);
 
+/// `count` inputs of one numeric value each: first every count (21062),
+/// then every type (21063), in parameter order.
+void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names, const char *format);
+/// Element 0 as an integer (a real is truncated).
+Zlong IntegerAt(const Zctuple &tuple);
+
 } // namespace ZuiDevParamCheck
 
 #endif

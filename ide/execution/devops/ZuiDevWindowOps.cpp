@@ -6,6 +6,8 @@
 
 #include "client/ZuiMainWnd.h"
 #include "devops/ZuiDevParamCheck.h"
+#include "graphicswindow/ZuiZarvikWdg.h"
+#include "infra/ZbException.h"
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowManager.h"
 
@@ -40,7 +42,7 @@ int ZuiDevOperatorHandler::DevOpenWindow(const Zobject *, Zobject *, const Zctup
     ThrowWrongType(5, kOpenNames[4], kOneString);
   int values[4];
   for (int i = 0; i < 4; ++i)
-    values[i] = static_cast<int>(ElemType(in[i], 0) == Z_TYPE_REAL ? F_get_d(&in[i], 0) : F_get_i(&in[i], 0));
+    values[i] = static_cast<int>(IntegerAt(in[i]));
   const ZenTuple handle = main->CreateGraphicsWnd(values[0], values[1], values[2], values[3],
                                                   QString::fromUtf8(F_get_s(&in[4], 0)), true);
   WriteHandleOrMinusOne(handle, &out[0]);
@@ -92,5 +94,47 @@ int ZuiDevOperatorHandler::DevClearWindow(const Zobject *, Zobject *, const Zctu
     return 2;
   for (ZuiGraphicsWnd *window : main->GetActiveGraphicsWnds())
     window->ClearDisplayList();
+  return 2;
+}
+
+int ZuiDevOperatorHandler::DevSetWindowExtents(const Zobject *, Zobject *, const Zctuple *in, Zctuple *) {
+  // Docked windows are never moved or resized by a program.
+  QList<ZuiGraphicsWnd *> candidates;
+  if (ZuiMainWnd *main = ZuiMainWnd::Instance())
+    for (ZuiGraphicsWnd *window : main->GetActiveGraphicsWnds()) {
+      ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(window);
+      if (!sub || sub->isFloating())
+        candidates.append(window);
+    }
+  if (candidates.isEmpty())
+    return 2;
+  static const char *const names[] = {"Row", "Column", "Width", "Height"};
+  RequireOneNumberEach(in, 4, names, kOneNumber);
+  const int row = static_cast<int>(IntegerAt(in[0])), column = static_cast<int>(IntegerAt(in[1]));
+  const int width = static_cast<int>(IntegerAt(in[2])), height = static_cast<int>(IntegerAt(in[3]));
+  for (ZuiGraphicsWnd *window : candidates) {
+    try {
+      window->SetWindowExtents(column, row, width, height);
+    } catch (const ZbException &e) {
+      return e.GetExtCode();
+    }
+  }
+  return 2;
+}
+
+int ZuiDevOperatorHandler::DevSetPart(const Zobject *, Zobject *, const Zctuple *in, Zctuple *) {
+  ZuiMainWnd *main = ZuiMainWnd::Instance();
+  if (!main || !main->GetActiveGraphicsWnd())
+    return 2;
+  static const char *const names[] = {"Row1", "Column1", "Row2", "Column2"};
+  RequireOneNumberEach(in, 4, names, kOneNumber);
+  for (ZuiGraphicsWnd *window : main->GetActiveGraphicsWnds()) {
+    const int status =
+        window->GetZarvikWdg()->SetPart(IntegerAt(in[0]), IntegerAt(in[1]), IntegerAt(in[2]), IntegerAt(in[3]));
+    if (status != 2)
+      return status;
+    // The next image of a new size keeps this part.
+    window->SetResetPartOnNewSize(false);
+  }
   return 2;
 }

@@ -67,6 +67,9 @@ TEST_F(DevOpsTest, WrongParametersStopTheProgramNamingTheParameter) {
       {"dev_set_colored (3.0)", 21063, 1201, "1 ('NumColors')"},
       {"dev_set_line_width ([1, 2])", 21062, 1401, "1 ('LineWidth')"},
       {"dev_set_draw (1)", 21063, 1201, "1 ('DrawMode')"},
+      {"dev_set_contour_style (1)", 21063, 1201, "1 ('Style')"},
+      {"dev_set_part (0, 0, 'x', [1, 2])", 21062, 1404, "4 ('Column2')"},
+      {"dev_set_part (0, 0, 'x', 10)", 21063, 1203, "3 ('Row2')"},
   };
   StartMainWindow();
   window->GraphicsWndSlot();
@@ -106,6 +109,26 @@ TEST_F(DevOpsTest, GetWindowWithoutAWindowGivesMinusOneAndSetWindowChoosesByHand
   EXPECT_EQ(ValueOf("First").ToString(), ValueOf("W1").ToString());
   EXPECT_NE(ValueOf("W1").ToString(), ValueOf("W2").ToString());
   EXPECT_EQ(window->GetActiveGraphicsWnd(), window->FindGraphicsWndByHandle(ValueOf("W1")));
+}
+
+TEST_F(DevOpsTest, PartIsSetAndDockedWindowsKeepTheirExtents) {
+  StartMainWindow();
+  Write(With(kImageAndRegions, {"dev_open_window (0, 0, 200, 150, 'black', W)", "dev_display (Gray)",
+                                "dev_set_part (10, 20, 59, 119)", "dev_display (Gray)",
+                                // Docked: not resized, and the values are not even checked.
+                                "dev_set_window_extents ('a', 0, 10, 10)", "dev_set_paint ('default')"}));
+  RunToEnd();
+  for (const ZenException &error : log->exceptions)
+    ADD_FAILURE() << error.GetCode() << ": " << error.GetText();
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  double r1, c1, r2, c2;
+  wnd->GetZarvikWdg()->GetPart(r1, c1, r2, c2);
+  EXPECT_EQ(r1, 10);
+  EXPECT_EQ(c1, 20);
+  EXPECT_EQ(r2, 59);
+  EXPECT_EQ(c2, 119);
+  EXPECT_GT(wnd->GetZarvikWdg()->width(), 10);
 }
 
 TEST_F(DevOpsTest, WithoutAMainWindowTheWindowOperatorsFail) {
