@@ -11,6 +11,7 @@
 #include "infra/notify/ZbPublisher.h"
 #include "widgets/ZuiMessageBox.h"
 #include "windows/ZuiSubWindow.h"
+#include "windows/ZuiToolMngr.h"
 #include "windows/ZuiWindowManager.h"
 
 #include <QAction>
@@ -94,6 +95,7 @@ ZenTuple ZuiMainWnd::CreateGraphicsWnd(int row, int column, int width, int heigh
                                        bool fromOperator) {
   try {
     ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+    ZuiToolMngr::Instance()->MarkNextOpenViaScript();
     const int mode = m_canvas ? 3 : 0;
     auto *window = AsGraphicsWnd(
         ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::GraphicsWnd, background, mode, QString()));
