@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "client/ZuiMainWndForm.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +131,33 @@ TEST_F(DevOpsTest, PartIsSetAndDockedWindowsKeepTheirExtents) {
   EXPECT_EQ(r2, 59);
   EXPECT_EQ(c2, 119);
   EXPECT_GT(wnd->GetZarvikWdg()->width(), 10);
+}
+
+TEST_F(DevOpsTest, VisualizationMenuChangesTheOutputWindowAndItsLastObject) {
+  StartMainWindow();
+  Write(With(kImageAndRegions, {"dev_open_window (0, 0, 200, 150, 'black', W)", "dev_display (Gray)",
+                                "dev_set_draw ('margin')", "dev_set_color ('red')", "dev_display (Left)"}));
+  RunToEnd();
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(ImagePixel(wnd, 40, 40), QColor(100, 100, 100));
+  ZuiMainWndForm &f = *window->GetForm();
+  ASSERT_TRUE(f.actionApplyImmediate->isChecked());
+  auto entry = [](QMenu *menu, const QString &text) -> QAction * {
+    for (QAction *action : menu->actions())
+      if (action->text() == text)
+        return action;
+    return nullptr;
+  };
+  QAction *fill = entry(f.menuDraw, QStringLiteral("fill"));
+  ASSERT_NE(fill, nullptr);
+  ASSERT_TRUE(fill->isEnabled());
+  Q_EMIT f.menuDraw->triggered(fill);
+  Flush();
+  EXPECT_EQ(wnd->GetGraphicsContext().mDraw, "fill");
+  EXPECT_EQ(ImagePixel(wnd, 40, 40), QColor(255, 0, 0));
+  Q_EMIT f.menuLineWidth->triggered(entry(f.menuLineWidth, QStringLiteral("5")));
+  EXPECT_EQ(wnd->GetGraphicsContext().mLineWidth, 5);
 }
 
 TEST_F(DevOpsTest, WithoutAMainWindowTheWindowOperatorsFail) {
