@@ -63,6 +63,25 @@ const char *const kPaintModes[] = {"default", "3d_plot", nullptr};
 const ZenCtrlInParamDef kPaintIn[] = {{"Mode", "string", "string", "default", kPaintModes}, {}};
 const char *const kContourStyles[] = {"stroke", "fill", "stroke_and_fill", nullptr};
 const ZenCtrlInParamDef kContourStyleIn[] = {{"Style", "string", "string", "stroke", kContourStyles}, {}};
+const char *const kTexts[] = {"hello", "Press Run (F5) to continue", "      End of program      ", nullptr};
+const char *const kCoordSystems[] = {"window", "image", nullptr};
+const char *const kTextRows[] = {"12", "bottom", "center", "top", nullptr};
+const char *const kTextColumns[] = {"12", "center", "left", "right", nullptr};
+const char *const kTextColors[] = {"black", "blue", "coral", "cyan", "forest green", "green", "lime green",
+                                   "magenta", "red", "slate blue", "yellow", nullptr};
+const char *const kTextParamNames[] = {"border_radius", "box", "box_color", "box_padding", "shadow",
+                                       "shadow_color", "shadow_dx", "shadow_dy", "shadow_sigma", nullptr};
+const char *const kTextParamValues[] = {"true", "false", "white", "red", "forest green", "black", "blue", "5.0",
+                                        nullptr};
+const ZenCtrlInParamDef kDispTextIn[] = {
+    {"String", "string", "string", "hello", kTexts},
+    {"CoordinateSystem", "string", "string", "window", kCoordSystems},
+    {"Row", "any", "point.y", "top", kTextRows},
+    {"Column", "any", "point.x", "left", kTextColumns},
+    {"Color", "string", "string", "black", kTextColors},
+    {"GenParamNames", "string", "attribute.name", "[]", kTextParamNames},
+    {"GenParamValues", "any", "attribute.value", "[]", kTextParamValues},
+    {}};
 const char *const kDisplayIconic[] = {"Object", nullptr};
 
 void Add(ZenOperatorDB *db, ZenOperatorDescr *descr) { db->AddInternalOperator(descr); }
@@ -115,4 +134,5 @@ void ZuiDevOperatorHandler::RegisterOperators() {
   AddGui(db, "dev_set_contour_style", this, &H::DevSetContourStyle, {nullptr, nullptr, kContourStyleIn, nullptr});
   Add(db, ZuiSyncGuiExecOpCallHelper::Create("dev_display", this, &H::DevDisplay,
                                              {kDisplayIconic, nullptr, nullptr, nullptr}));
+  AddGui(db, "dev_disp_text", this, &H::DevDispText, {nullptr, nullptr, kDispTextIn, nullptr});
 }

@@ -47,6 +47,7 @@ public:
 
   // Display ----------------------------------------------------------------
   int DevDisplay(ZenProcLine *line, ZenProcCall *call);
+  int DevDispText(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
 
 private:
   ZuiDevOperatorHandler();

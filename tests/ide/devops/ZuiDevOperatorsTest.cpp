@@ -70,6 +70,8 @@ TEST_F(DevOpsTest, WrongParametersStopTheProgramNamingTheParameter) {
       {"dev_set_line_width ([1, 2])", 21062, 1401, "1 ('LineWidth')"},
       {"dev_set_draw (1)", 21063, 1201, "1 ('DrawMode')"},
       {"dev_set_contour_style (1)", 21063, 1201, "1 ('Style')"},
+      // The library counts its window as parameter 1: CoordinateSystem is 2 here.
+      {"dev_disp_text ('hi', 'nowhere', 12, 12, 'black', [], [])", 21012, 1302, ""},
       {"dev_set_part (0, 0, 'x', [1, 2])", 21062, 1404, "4 ('Column2')"},
       {"dev_set_part (0, 0, 'x', 10)", 21063, 1203, "3 ('Row2')"},
   };
@@ -158,6 +160,18 @@ TEST_F(DevOpsTest, VisualizationMenuChangesTheOutputWindowAndItsLastObject) {
   EXPECT_EQ(ImagePixel(wnd, 40, 40), QColor(255, 0, 0));
   Q_EMIT f.menuLineWidth->triggered(entry(f.menuLineWidth, QStringLiteral("5")));
   EXPECT_EQ(wnd->GetGraphicsContext().mLineWidth, 5);
+}
+
+TEST_F(DevOpsTest, TextGoesIntoTheDisplayList) {
+  StartMainWindow();
+  Write(With(kImageAndRegions, {"dev_open_window (0, 0, 200, 150, 'black', W)", "dev_display (Gray)",
+                                "dev_disp_text ('hello', 'window', 'top', 'left', 'red', [], [])"}));
+  RunToEnd();
+  for (const ZenException &error : log->exceptions)
+    ADD_FAILURE() << error.GetCode() << ": " << error.GetText();
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(wnd->DisplayListSize(), 2u);
 }
 
 TEST_F(DevOpsTest, WithoutAMainWindowTheWindowOperatorsFail) {
