@@ -26,6 +26,8 @@
 #include <qtadvanceddocking/DockAreaWidget.h>
 #include <qtadvanceddocking/DockManager.h>
 
+#include <atomic>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -40,7 +42,8 @@ Q_DECLARE_METATYPE(ZenProcedure *)
 
 namespace {
 
-ZuiMainWnd *TheMainWnd = nullptr;
+// Read by program threads (dev_get_window) while the GUI thread sets it.
+std::atomic<ZuiMainWnd *> TheMainWnd{nullptr};
 
 const QString GeometryKey = QStringLiteral("MainWndGeometry");
 const QString StateKey = QStringLiteral("MainWndState10");
@@ -107,7 +110,7 @@ void ZuiMainWnd::WndSettings::OnHierarchyTime(ZuiSettingChangeContext *context) 
 
 // Construction ------------------------------------------------------------------------
 
-ZuiMainWnd *ZuiMainWnd::Instance() { return TheMainWnd; }
+ZuiMainWnd *ZuiMainWnd::Instance() { return TheMainWnd.load(); }
 
 ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), m_handler(handler) {
@@ -223,8 +226,8 @@ ZuiMainWnd::~ZuiMainWnd() {
   m_statusBar = nullptr;
   delete m_undoStack;
   delete m_undoGroup;
-  if (TheMainWnd == this)
-    TheMainWnd = nullptr;
+  ZuiMainWnd *self = this;
+  TheMainWnd.compare_exchange_strong(self, nullptr);
 }
 
 void ZuiMainWnd::SetUpUndo() {
