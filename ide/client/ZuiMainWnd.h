@@ -95,6 +95,11 @@ public:
   bool CloseGraphicsWndByHandle(const ZenTuple &handle);
   /// 0 when a window has the handle and became active, else 1.
   int ActivateGraphicsWndByHandle(const ZenTuple &handle);
+  /// Shows a variable's object in the output window (one is opened when
+  /// there is none): mode 0 the whole object, 1 as the part entry.
+  void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode);
+  /// A new program keeps one graphics window, the first docked one if any.
+  void ResetGraphicsWnds();
   /// Called when a graphics window goes away.
   void RemoveGraphicsWnd(QWidget *widget);
   void ClearActiveGraphicsWnd();

@@ -7,6 +7,7 @@
 
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
+#include "gui/ZuiLibraryCall.h"
 #include "infra/ZbException.h"
 #include "infra/notify/ZbPublisher.h"
 #include "widgets/ZuiMessageBox.h"
@@ -202,6 +203,71 @@ void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
   if (!publisher.HasNoSubscribers()) {
     ZbObjChangeContext<ZuiGraphicsWnd> context(2003, active);
     publisher.Notify(&context);
+  }
+}
+
+void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mode) {
+  ZuiGraphicsWnd *target = GetActiveGraphicsWnd();
+  if (!target) {
+    GraphicsWndSlot();
+    target = GetActiveGraphicsWnd();
+  }
+  if (!target)
+    return;
+  target->UpdateActiveState(true, false);
+  const ZenTuple handle = target->GetWindowHandle();
+  // The window's buffer is shown once the display is done, also after an
+  // exception.
+  struct FlushGuard {
+    const ZenTuple &handle;
+    ~FlushGuard() { CallLibraryOperator("flush_buffer", {}, {&handle}); }
+  } flush{handle};
+  const std::string name = title.toStdString();
+  if (mode == 0)
+    target->DisplayObject(object, name, nullptr, true, false, false);
+  else if (mode == 1)
+    target->DisplayObjectPart(object, name);
+}
+
+void ZuiMainWnd::ResetGraphicsWnds() {
+  if (ZuiGraphicsContext *defaults = ZuiGraphicsContext::CreateDefault())
+    ZuiGraphicsContext::InitDefault(defaults);
+  QList<QPointer<QWidget>> windows = m_graphicsWindows;
+  QPointer<QWidget> kept;
+  bool keptDocked = false;
+  QList<QWidget *> closing;
+  for (const QPointer<QWidget> &widget : windows) {
+    if (!widget)
+      continue;
+    ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(widget);
+    const bool docked = sub && !sub->isFloating();
+    if (docked && !keptDocked) {
+      if (kept)
+        closing.append(kept);
+      kept = widget;
+      keptDocked = true;
+      if (ZuiGraphicsWnd *graphics = AsGraphicsWnd(widget))
+        graphics->ClearIfUpdating();
+    } else if (!kept) {
+      kept = widget;
+    } else {
+      closing.append(widget);
+    }
+  }
+  m_graphicsWindows.clear();
+  if (kept)
+    m_graphicsWindows.append(kept);
+  for (QWidget *widget : closing) {
+    if (ZuiWindowManager::GetSubWindow(widget))
+      ZuiWindowManager::CloseSubWindow(widget, true);
+    else
+      widget->close();
+  }
+  if (m_activeGraphicsWnd != kept) {
+    m_activeGraphicsWnd = kept;
+    if (ZuiGraphicsWnd *graphics = GetActiveGraphicsWnd())
+      graphics->UpdateActiveState(true, false);
+    UpdateActiveHandleSnapshot();
   }
 }
 

@@ -3,6 +3,7 @@
 // show images and regions; wrong parameters stop the program naming the
 // parameter; the main window's commands and Window menu follow the windows.
 #include "devops_test_fixture.h"
+#include "graphicswindow/graphics_test_support.h"
 
 #include "windows/ZuiWindowManager.h"
 
@@ -236,6 +237,45 @@ TEST_F(DevOpsTest, ClearAndCloseCommandsActOnTheActiveGraphicsWindow) {
   // The window opened before it takes over, and programs see its handle.
   EXPECT_EQ(window->GetActiveGraphicsWnd(), second);
   EXPECT_EQ(window->GetActiveGraphicsWndHandle().ToString(), ValueOf("W2").ToString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DevOpsTest, ANewProgramKeepsOneDockedWindowClearedAndClosesTheOthers) {
+  StartMainWindow();
+  CloseAllGraphicsWindows();
+  window->GraphicsWndSlot();
+  ZuiGraphicsWnd *docked = window->GetActiveGraphicsWnd();
+  ASSERT_NE(docked, nullptr);
+  window->GraphicsWndSlot();
+  ZuiGraphicsWnd *second = window->GetActiveGraphicsWnd();
+  ASSERT_NE(second, docked);
+  // A variable goes into the active window.
+  TestKey image(GrayImage(64, 48, 100));
+  window->DisplayInGraphicsWnd(image, QStringLiteral("Image"), 0);
+  EXPECT_EQ(second->DisplayListSize(), 1u);
+  docked->DisplayObject(image, "Image", nullptr, true, false, false);
+  QPointer<ZuiGraphicsWnd> closing(second);
+  window->ResetGraphicsWnds();
+  Flush();
+  Flush();
+  EXPECT_TRUE(closing.isNull());
+  EXPECT_EQ(window->GetGraphicsWindows(), QList<QWidget *>{docked});
+  EXPECT_EQ(window->GetActiveGraphicsWnd(), docked);
+  EXPECT_EQ(window->GetActiveGraphicsWndHandle().ToString(), docked->GetWindowHandle().ToString());
+}
+
+TEST_F(DevOpsTest, DisplayingAVariableOpensAWindowWhenThereIsNone) {
+  StartMainWindow();
+  CloseAllGraphicsWindows();
+  TestKey image(GrayImage(64, 48, 100));
+  window->DisplayInGraphicsWnd(image, QStringLiteral("Image"), 0);
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(wnd->DisplayListSize(), 1u);
+  EXPECT_EQ(wnd->GetImageWidth(), 64);
 }
 
 } // namespace
