@@ -24,6 +24,7 @@
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
 #include "devops/ZuiDevOperatorHandler.h"
+#include "devops/ZuiLowLevelErrorCallback.h"
 #include "devops/ZuiOperatorProgress.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
@@ -101,6 +102,8 @@ int main(int argc, char **argv) {
   } catch (const ZbException &e) {
     std::fprintf(stderr, "%s\n", e.GetText().c_str());
   }
+  // Library errors that no operator returns are logged (and asked about).
+  InstallLowLevelErrorCallback();
   // Windows of the GUI thread draw without clipping to their region.
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
@@ -121,6 +124,7 @@ int main(int argc, char **argv) {
     RunShutdownCleanup(false);
     result = 0;
   }
+  RemoveLowLevelErrorCallback();
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel finished"));
   return result; // the application object's end runs the clean-up
 }
