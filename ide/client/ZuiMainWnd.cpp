@@ -261,6 +261,8 @@ void ZuiMainWnd::WireWindowCommands() {
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
   connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
+  connect(f.actionNextWindow, &QAction::triggered, this, &ZuiMainWnd::NextWindowSlot);
+  connect(f.actionPrevWindow, &QAction::triggered, this, &ZuiMainWnd::PreviousWindowSlot);
   connect(f.menuWindow, &QMenu::triggered, this, &ZuiMainWnd::WindowMenuTrigger);
   connect(f.actionClearGraphicsWindow, &QAction::triggered, this, &ZuiMainWnd::ClearActiveGraphicsWnd);
   connect(f.actionCloseWindow, &QAction::triggered, this, [this] {
@@ -325,7 +327,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
       "actionFitAllGraphicsWindowsInView", "actionAutoZoomOut", "actionAutoZoomIn", "actionRestoreWithCanvas",
       "actionRestoreWithDockedGraphicsWindow", "actionCascadeFloatingWindows", "actionBringMainToFront",
       "actionBringOthersToFront", "actionUndo", "actionRedo", "actionReloadAll", "actiondummy",
-      "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow"};
+      "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow",
+      "actionNextWindow", "actionPrevWindow"};
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));

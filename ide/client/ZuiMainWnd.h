@@ -98,6 +98,10 @@ public:
   /// Shows a variable's object in the output window (one is opened when
   /// there is none): mode 0 the whole object, 1 as the part entry.
   void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode);
+  /// The tool window activated last (Next/Previous Window start there).
+  QWidget *GetActiveToolWidget() const { return m_lastActiveWidget; }
+  /// The content widgets of the open sub windows, in the toolkit's order.
+  QList<QWidget *> GetToolWindows() const;
   /// A new program keeps one graphics window, the first docked one if any.
   void ResetGraphicsWnds();
   /// Called when a graphics window goes away.
@@ -109,6 +113,8 @@ public:
 
 public slots:
   void GraphicsWndSlot();
+  void NextWindowSlot();
+  void PreviousWindowSlot();
   void ProgWndSlot();
   void VarWndSlot();
   void CanvasSlot();

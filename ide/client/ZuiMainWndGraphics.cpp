@@ -278,16 +278,51 @@ void ZuiMainWnd::ClearActiveGraphicsWnd() {
 
 // Window menu ------------------------------------------------------------------------
 
+QList<QWidget *> ZuiMainWnd::GetToolWindows() const {
+  QList<QWidget *> windows;
+  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+    if (!sub->isClosed() && sub->GetWidget())
+      windows.append(sub->GetWidget());
+  return windows;
+}
+
+namespace {
+// The window `step` places from the active one, wrapping at both ends.
+QWidget *Neighbour(const QList<QWidget *> &windows, QWidget *active, int step) {
+  if (windows.isEmpty())
+    return nullptr;
+  const int position = windows.indexOf(active) + step;
+  if (position >= windows.size())
+    return windows.first();
+  if (position < 0)
+    return windows.last();
+  return windows[position];
+}
+} // namespace
+
+void ZuiMainWnd::NextWindowSlot() {
+  if (QWidget *next = Neighbour(GetToolWindows(), m_lastActiveWidget, 1)) {
+    if (next->window()->isMinimized())
+      next->window()->showNormal();
+    ActivateWidget(next);
+  }
+}
+
+void ZuiMainWnd::PreviousWindowSlot() {
+  if (QWidget *previous = Neighbour(GetToolWindows(), m_lastActiveWidget, -1)) {
+    if (previous->window()->isMinimized())
+      previous->window()->showNormal();
+    ActivateWidget(previous);
+  }
+}
+
 void ZuiMainWnd::BuildWindowListMenu() {
   for (QAction *action : m_windowListActions) {
     m_form.menuWindow->removeAction(action);
     action->deleteLater();
   }
   m_windowListActions.clear();
-  QList<QWidget *> windows;
-  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
-    if (!sub->isClosed() && sub->GetWidget())
-      windows.append(sub->GetWidget());
+  const QList<QWidget *> windows = GetToolWindows();
   if (windows.isEmpty())
     return;
   QAction *separator = new QAction(m_form.menuWindow);

@@ -279,3 +279,25 @@ TEST_F(DevOpsTest, DisplayingAVariableOpensAWindowWhenThereIsNone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DevOpsTest, NextAndPreviousWindowStepThroughTheToolWindowsAndWrap) {
+  StartMainWindow();
+  window->GraphicsWndSlot();
+  const QList<QWidget *> windows = window->GetToolWindows();
+  ASSERT_GE(windows.size(), 2);
+  ZuiMainWndForm &f = *window->GetForm();
+  ASSERT_TRUE(f.actionNextWindow->isEnabled());
+  window->ActivateWidget(windows.first());
+  f.actionNextWindow->trigger();
+  EXPECT_EQ(window->GetActiveToolWidget(), windows[1]);
+  f.actionPrevWindow->trigger();
+  EXPECT_EQ(window->GetActiveToolWidget(), windows.first());
+  f.actionPrevWindow->trigger();
+  EXPECT_EQ(window->GetActiveToolWidget(), windows.last());
+  f.actionNextWindow->trigger();
+  EXPECT_EQ(window->GetActiveToolWidget(), windows.first());
+}
+
+} // namespace
