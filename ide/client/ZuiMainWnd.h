@@ -95,6 +95,16 @@ public:
   bool CloseGraphicsWndByHandle(const ZenTuple &handle);
   /// 0 when a window has the handle and became active, else 1.
   int ActivateGraphicsWndByHandle(const ZenTuple &handle);
+  // Debug graphics windows: in debug-window mode the windows the user opens
+  // form a list of their own, whose active window takes the output.
+  void SetDebugWindowMode(bool on) { m_debugWindowMode = on; }
+  void EnterDebugWindowMode();
+  void LeaveDebugWindowMode();
+  QList<QWidget *> GetDebugGraphicsWindows() const;
+  /// Set while a window's context menu is open.
+  void SetForceDebugWnd(bool on) { m_forceDebug = on; }
+  void SetSuppressDebugWnd(bool on) { m_suppressDebug = on; }
+  void SetActivationByButton(bool on) { m_activationByButton = on; }
   /// Shows a variable's object in the output window (one is opened when
   /// there is none): mode 0 the whole object, 1 as the part entry.
   void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode);
@@ -138,6 +148,8 @@ private:
   void RegisterStandInKinds();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
   void RegisterGraphicsWndKind();
+  /// A window's own Active button.
+  void ActivateByButton(ZuiGraphicsWnd *window);
   void UpdateActiveHandleSnapshot();
   void BuildWindowListMenu();
   void WindowMenuTrigger(QAction *action);
@@ -149,6 +161,11 @@ private:
   std::unique_ptr<ZuiProgActionHandler> m_handler;
   QList<QPointer<QWidget>> m_graphicsWindows;
   QPointer<QWidget> m_activeGraphicsWnd;
+  QList<QPointer<QWidget>> m_debugGraphicsWindows;
+  QPointer<QWidget> m_activeDebugGraphicsWnd;
+  bool m_forceDebug = false;
+  bool m_suppressDebug = false;
+  bool m_activationByButton = false;
   QList<QPointer<QWidget>> m_progWindows;
   QUndoGroup *m_undoGroup = nullptr;
   QUndoStack *m_undoStack = nullptr;

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 ZuiGraphicsWnd *AsGraphicsWnd(QWidget *widget) { return qobject_cast<ZuiGraphicsWnd *>(widget); }
 
@@ -46,12 +48,30 @@ void ZuiMainWnd::RegisterGraphicsWndKind() {
   ZuiGraphicsWndLink::Set(hooks);
 }
 
-ZuiGraphicsWnd *ZuiMainWnd::GetActiveGraphicsWnd() { return AsGraphicsWnd(m_activeGraphicsWnd); }
+ZuiGraphicsWnd *ZuiMainWnd::GetActiveGraphicsWnd() {
+  if (m_debugWindowMode) {
+    if (m_forceDebug)
+      return AsGraphicsWnd(m_activeDebugGraphicsWnd);
+    if (m_activeDebugGraphicsWnd && !m_suppressDebug)
+      return AsGraphicsWnd(m_activeDebugGraphicsWnd);
+  }
+  return AsGraphicsWnd(m_activeGraphicsWnd);
+}
 
 QList<ZuiGraphicsWnd *> ZuiMainWnd::GetActiveGraphicsWnds() {
   QList<ZuiGraphicsWnd *> result;
-  if (ZuiGraphicsWnd *active = GetActiveGraphicsWnd())
+  if (ZuiGraphicsWnd *active = AsGraphicsWnd(m_activeGraphicsWnd))
     result.append(active);
+  if (ZuiGraphicsWnd *debug = AsGraphicsWnd(m_activeDebugGraphicsWnd))
+    result.append(debug);
+  return result;
+}
+
+QList<QWidget *> ZuiMainWnd::GetDebugGraphicsWindows() const {
+  QList<QWidget *> result;
+  for (const QPointer<QWidget> &window : m_debugGraphicsWindows)
+    if (window)
+      result.append(window);
   return result;
 }
 
@@ -68,7 +88,11 @@ ZenTuple ZuiMainWnd::GetActiveGraphicsWndHandle() const {
 }
 
 QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
-  ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+  // Windows the user opens in debug-window mode are debug windows.
+  const bool debug = placement == 0 && m_debugWindowMode;
+  QList<QPointer<QWidget>> &list = debug ? m_debugGraphicsWindows : m_graphicsWindows;
+  QPointer<QWidget> &active = debug ? m_activeDebugGraphicsWnd : m_activeGraphicsWnd;
+  ZuiGraphicsWnd *previous = AsGraphicsWnd(active);
   QWidget *window = nullptr;
   try {
     window = DockNewWindow(Zui::WindowManager::GraphicsWnd, name, placement, Location_OnLeft);
@@ -79,15 +103,17 @@ QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
   ZuiGraphicsWnd *graphics = AsGraphicsWnd(window);
   if (!graphics)
     return window;
+  if (debug)
+    graphics->SetDebugWindow(true);
   if (previous && previous != graphics)
     previous->UpdateActiveState(false, false);
-  if (!m_graphicsWindows.contains(window))
-    m_graphicsWindows.append(window);
+  if (!list.contains(window))
+    list.append(window);
   graphics->UpdateActiveState(true, false);
-  m_activeGraphicsWnd = window;
+  active = window;
   UpdateActiveHandleSnapshot();
   connect(graphics, &ZuiGraphicsWnd::ActivateRequested, this,
-          [this](ZuiGraphicsWnd *requested) { SetActiveGraphicsWnd(requested, true); });
+          [this](ZuiGraphicsWnd *requested) { ActivateByButton(requested); });
   graphics->NotifyChange(2003);
   return window;
 }
@@ -95,7 +121,7 @@ QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
 ZenTuple ZuiMainWnd::CreateGraphicsWnd(int row, int column, int width, int height, const QString &background,
                                        bool fromOperator) {
   try {
-    ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+    ZuiGraphicsWnd *previous = AsGraphicsWnd(m_activeGraphicsWnd);
     ZuiToolMngr::Instance()->MarkNextOpenViaScript();
     const int mode = m_canvas ? 3 : 0;
     auto *window = AsGraphicsWnd(
@@ -118,7 +144,7 @@ ZenTuple ZuiMainWnd::CreateGraphicsWnd(int row, int column, int width, int heigh
     m_activeGraphicsWnd = window;
     window->UpdateActiveState(true, false);
     connect(window, &ZuiGraphicsWnd::ActivateRequested, this,
-            [this](ZuiGraphicsWnd *requested) { SetActiveGraphicsWnd(requested, true); });
+            [this](ZuiGraphicsWnd *requested) { ActivateByButton(requested); });
     UpdateActiveHandleSnapshot();
     window->NotifyChange(2003);
     return window->GetWindowHandle();
@@ -144,17 +170,34 @@ void ZuiMainWnd::SetActiveGraphicsWnd(QWidget *window) {
 void ZuiMainWnd::SetActiveGraphicsWnd(ZuiGraphicsWnd *window, bool force) {
   if (!window)
     return;
-  ZuiGraphicsWnd *previous = GetActiveGraphicsWnd();
+  const bool debug = m_debugWindowMode && window->IsDebugWindow();
+  QList<QPointer<QWidget>> &list = debug ? m_debugGraphicsWindows : m_graphicsWindows;
+  QPointer<QWidget> &active = debug ? m_activeDebugGraphicsWnd : m_activeGraphicsWnd;
+  ZuiGraphicsWnd *previous = AsGraphicsWnd(active);
   if (previous && previous != window)
     previous->UpdateActiveState(false, false);
-  m_graphicsWindows.removeAll(QPointer<QWidget>(window));
-  m_graphicsWindows.append(window);
-  window->UpdateActiveState(true, force);
+  list.removeAll(QPointer<QWidget>(window));
+  list.append(window);
   if (previous != window) {
-    m_activeGraphicsWnd = window;
+    window->UpdateActiveState(true, force);
+    active = window;
     UpdateActiveHandleSnapshot();
     window->NotifyChange(2003);
+  } else if (debug && m_activationByButton) {
+    // The Active button of the active debug window switches it off: the
+    // output falls back to the active ordinary window.
+    window->UpdateActiveState(false, true);
+    active = nullptr;
+    UpdateActiveHandleSnapshot();
+  } else {
+    window->UpdateActiveState(true, force);
   }
+}
+
+void ZuiMainWnd::ActivateByButton(ZuiGraphicsWnd *window) {
+  SetActivationByButton(true);
+  SetActiveGraphicsWnd(window, true);
+  SetActivationByButton(false);
 }
 
 ZuiGraphicsWnd *ZuiMainWnd::FindGraphicsWndByHandle(const ZenTuple &handle) const {
@@ -188,14 +231,19 @@ int ZuiMainWnd::ActivateGraphicsWndByHandle(const ZenTuple &handle) {
 
 void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
   // Called from the window's destructor: compare addresses only.
-  const bool wasActive = m_activeGraphicsWnd.data() == widget;
-  for (int i = m_graphicsWindows.size() - 1; i >= 0; --i)
-    if (m_graphicsWindows[i].isNull() || m_graphicsWindows[i].data() == widget)
-      m_graphicsWindows.removeAt(i);
+  const bool debug = std::any_of(m_debugGraphicsWindows.begin(), m_debugGraphicsWindows.end(),
+                                 [widget](const QPointer<QWidget> &w) { return w.data() == widget; }) ||
+                     m_activeDebugGraphicsWnd.data() == widget;
+  QList<QPointer<QWidget>> &list = debug ? m_debugGraphicsWindows : m_graphicsWindows;
+  QPointer<QWidget> &current = debug ? m_activeDebugGraphicsWnd : m_activeGraphicsWnd;
+  const bool wasActive = current.data() == widget;
+  for (int i = list.size() - 1; i >= 0; --i)
+    if (list[i].isNull() || list[i].data() == widget)
+      list.removeAt(i);
   if (!wasActive)
     return;
-  m_activeGraphicsWnd = m_graphicsWindows.isEmpty() ? nullptr : m_graphicsWindows.last().data();
-  ZuiGraphicsWnd *active = GetActiveGraphicsWnd();
+  current = list.isEmpty() ? nullptr : list.last().data();
+  ZuiGraphicsWnd *active = AsGraphicsWnd(current);
   if (active)
     active->UpdateActiveState(true, false);
   UpdateActiveHandleSnapshot();
@@ -269,6 +317,57 @@ void ZuiMainWnd::ResetGraphicsWnds() {
       graphics->UpdateActiveState(true, false);
     UpdateActiveHandleSnapshot();
   }
+}
+
+void ZuiMainWnd::EnterDebugWindowMode() {
+  if (m_graphicsWindows.isEmpty())
+    return;
+  QList<QPointer<QWidget>> moved;
+  for (const QPointer<QWidget> &widget : QList<QPointer<QWidget>>(m_graphicsWindows)) {
+    ZuiGraphicsWnd *window = AsGraphicsWnd(widget);
+    ZuiSubWindow *sub = window ? ZuiWindowManager::GetSubWindow(window) : nullptr;
+    if (!window || window->IsInCanvas() || !sub || sub->isFloating())
+      continue;
+    window->SetDebugWindow(true);
+    m_debugGraphicsWindows.append(widget);
+    moved.append(widget);
+    if (window->FindAction(QStringLiteral("actionActive"))->isChecked()) {
+      SetActiveGraphicsWnd(window, true);
+      if (m_activeGraphicsWnd == widget)
+        m_activeGraphicsWnd = nullptr;
+    }
+  }
+  for (const QPointer<QWidget> &widget : moved)
+    m_graphicsWindows.removeAll(widget);
+  if (m_graphicsWindows.isEmpty())
+    m_activeGraphicsWnd = nullptr;
+  else if (ZuiGraphicsWnd *last = AsGraphicsWnd(m_graphicsWindows.last()))
+    SetActiveGraphicsWnd(last, true);
+  UpdateActiveHandleSnapshot();
+}
+
+void ZuiMainWnd::LeaveDebugWindowMode() {
+  if (m_debugGraphicsWindows.isEmpty())
+    return;
+  QPointer<QWidget> chosen = m_activeGraphicsWnd ? m_activeGraphicsWnd
+                             : m_activeDebugGraphicsWnd ? m_activeDebugGraphicsWnd
+                                                        : m_debugGraphicsWindows.last();
+  for (const QPointer<QWidget> &widget : m_debugGraphicsWindows) {
+    ZuiGraphicsWnd *window = AsGraphicsWnd(widget);
+    if (!window)
+      continue;
+    window->SetDebugWindow(false);
+    if (window->FindAction(QStringLiteral("actionActive"))->isChecked())
+      window->UpdateActiveState(false, false);
+    m_graphicsWindows.append(widget);
+  }
+  m_debugGraphicsWindows.clear();
+  m_activeDebugGraphicsWnd = nullptr;
+  if (ZuiGraphicsWnd *window = AsGraphicsWnd(chosen)) {
+    m_activeGraphicsWnd = nullptr;
+    SetActiveGraphicsWnd(window, true);
+  }
+  UpdateActiveHandleSnapshot();
 }
 
 void ZuiMainWnd::ClearActiveGraphicsWnd() {

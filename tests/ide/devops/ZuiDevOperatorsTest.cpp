@@ -301,3 +301,54 @@ TEST_F(DevOpsTest, NextAndPreviousWindowStepThroughTheToolWindowsAndWrap) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DevOpsTest, DebugWindowsTakeTheOutputUntilTheirActiveButtonSwitchesThemOff) {
+  StartMainWindow();
+  CloseAllGraphicsWindows();
+  window->GraphicsWndSlot();
+  ZuiGraphicsWnd *ordinary = window->GetActiveGraphicsWnd();
+  ASSERT_NE(ordinary, nullptr);
+  window->SetDebugWindowMode(true);
+  window->GraphicsWndSlot();
+  ZuiGraphicsWnd *debug = window->GetActiveGraphicsWnd();
+  ASSERT_NE(debug, ordinary);
+  EXPECT_TRUE(debug->IsDebugWindow());
+  EXPECT_EQ(window->GetDebugGraphicsWindows(), QList<QWidget *>{debug});
+  EXPECT_EQ(window->GetActiveGraphicsWnds(), (QList<ZuiGraphicsWnd *>{ordinary, debug}));
+  // The ordinary window's context menu suppresses the debug window.
+  window->SetSuppressDebugWnd(true);
+  EXPECT_EQ(window->GetActiveGraphicsWnd(), ordinary);
+  window->SetSuppressDebugWnd(false);
+  // Programs display into both current windows.
+  Write(With(kImageAndRegions, {"dev_display (Gray)"}));
+  RunToEnd();
+  EXPECT_EQ(ordinary->DisplayListSize(), 1u);
+  EXPECT_EQ(debug->DisplayListSize(), 1u);
+  // The Active button of the active debug window hands the output back.
+  debug->ActivateSlot();
+  EXPECT_EQ(window->GetActiveGraphicsWnd(), ordinary);
+  EXPECT_FALSE(debug->FindAction(QStringLiteral("actionActive"))->isChecked());
+  // Leaving the mode makes every debug window an ordinary one.
+  window->SetDebugWindowMode(false);
+  window->LeaveDebugWindowMode();
+  EXPECT_FALSE(debug->IsDebugWindow());
+  EXPECT_TRUE(window->GetDebugGraphicsWindows().isEmpty());
+  EXPECT_EQ(window->GetGraphicsWindows().size(), 2);
+  EXPECT_EQ(window->GetActiveGraphicsWnd(), ordinary);
+  // A closed debug window leaves its list.
+  window->SetDebugWindowMode(true);
+  window->EnterDebugWindowMode();
+  EXPECT_EQ(window->GetDebugGraphicsWindows().size(), 2);
+  EXPECT_TRUE(window->GetGraphicsWindows().isEmpty());
+  QPointer<ZuiGraphicsWnd> closing(debug);
+  ZuiWindowManager::CloseSubWindow(debug, true);
+  Flush();
+  Flush();
+  EXPECT_TRUE(closing.isNull());
+  EXPECT_EQ(window->GetDebugGraphicsWindows(), QList<QWidget *>{ordinary});
+  window->SetDebugWindowMode(false);
+}
+
+} // namespace
