@@ -112,6 +112,10 @@ public:
   QWidget *GetActiveToolWidget() const { return m_lastActiveWidget; }
   /// The content widgets of the open sub windows, in the toolkit's order.
   QList<QWidget *> GetToolWindows() const;
+  /// Moves the widget's top-level window to the n-th cascade place from
+  /// `start` (a negative coordinate keeps the current one) in `step`s,
+  /// wrapping inside the screen.
+  static void CascadeWindowPos(QWidget *widget, int n, QPoint start, QPoint step);
   /// A new program keeps one graphics window, the first docked one if any.
   void ResetGraphicsWnds();
   /// Called when a graphics window goes away.

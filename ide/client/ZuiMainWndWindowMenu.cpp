@@ -1,5 +1,6 @@
-// The Window menu's list of open tool windows and the stepping through
-// them with Next Window and Previous Window.
+// The Window menu's list of open tool windows, the stepping through them
+// with Next Window and Previous Window, and the cascade placement of new
+// tool windows.
 
 #include "client/ZuiMainWnd.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 QList<QWidget *> ZuiMainWnd::GetToolWindows() const {
   QList<QWidget *> windows;
@@ -88,4 +90,32 @@ void ZuiMainWnd::WindowMenuTrigger(QAction *action) {
   ActivateWidget(widget);
   if (ZuiGraphicsWnd *graphics = qobject_cast<ZuiGraphicsWnd *>(widget))
     SetActiveGraphicsWnd(graphics, true);
+}
+
+namespace {
+// One coordinate of the cascade: offsets beyond the last place wrap.
+int CascadeCoordinate(int start, int last, int offset) {
+  const int span = last - start;
+  if (span <= 1)
+    return last;
+  if (start + offset <= last)
+    return start + offset;
+  return start + ((offset - 1) % span) + 1;
+}
+} // namespace
+
+void ZuiMainWnd::CascadeWindowPos(QWidget *widget, int n, QPoint start, QPoint step) {
+  if (!widget)
+    return;
+  ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(widget);
+  QWidget *target = sub ? sub->window() : widget->window();
+  QScreen *screen = target->screen();
+  if (!screen)
+    return;
+  const QRect limits = screen->geometry();
+  const int lastX = limits.width() - target->width();
+  const int lastY = limits.height() - target->height();
+  const int x0 = start.x() < 0 ? target->x() : start.x();
+  const int y0 = start.y() < 0 ? target->y() : start.y();
+  target->move(CascadeCoordinate(x0, lastX, n * step.x()), CascadeCoordinate(y0, lastY, n * step.y()));
 }

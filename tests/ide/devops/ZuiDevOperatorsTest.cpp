@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include "client/ZuiMainWndForm.h"
 
@@ -349,6 +350,32 @@ TEST_F(DevOpsTest, DebugWindowsTakeTheOutputUntilTheirActiveButtonSwitchesThemOf
   EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(window->GetDebugGraphicsWindows(), QList<QWidget *>{ordinary});
   window->SetDebugWindowMode(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CascadeWindowPos, StepsFromTheStartAndWrapsInsideTheScreen) {
+  QWidget tool;
+  tool.resize(200, 100);
+  tool.show();
+  const QRect screen = tool.screen()->geometry();
+  const int lastX = screen.width() - 200, lastY = screen.height() - 100;
+  struct Case {
+    int n;
+    QPoint expected;
+  };
+  for (const Case &c : {Case{0, QPoint(10, 10)}, Case{1, QPoint(30, 30)},
+                        // 20 n past the last place wraps: start + ((o - 1) mod span) + 1.
+                        Case{100, QPoint(10 + (2000 - 1) % (lastX - 10) + 1, 10 + (2000 - 1) % (lastY - 10) + 1)}}) {
+    ZuiMainWnd::CascadeWindowPos(&tool, c.n, QPoint(10, 10), QPoint(20, 20));
+    EXPECT_EQ(tool.pos(), c.expected) << c.n;
+  }
+  // A negative start keeps the current coordinate.
+  tool.move(50, 60);
+  ZuiMainWnd::CascadeWindowPos(&tool, 1, QPoint(-1, -1), QPoint(20, 20));
+  EXPECT_EQ(tool.pos(), QPoint(70, 80));
 }
 
 } // namespace
