@@ -26,6 +26,8 @@
 #include <qtadvanceddocking/DockAreaWidget.h>
 #include <qtadvanceddocking/DockManager.h>
 
+#include <atomic>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -40,7 +42,8 @@ Q_DECLARE_METATYPE(ZenProcedure *)
 
 namespace {
 
-ZuiMainWnd *TheMainWnd = nullptr;
+// Read by program threads (dev_get_window) while the GUI thread sets it.
+std::atomic<ZuiMainWnd *> TheMainWnd{nullptr};
 
 const QString GeometryKey = QStringLiteral("MainWndGeometry");
 const QString StateKey = QStringLiteral("MainWndState10");
@@ -107,7 +110,7 @@ void ZuiMainWnd::WndSettings::OnHierarchyTime(ZuiSettingChangeContext *context) 
 
 // Construction ------------------------------------------------------------------------
 
-ZuiMainWnd *ZuiMainWnd::Instance() { return TheMainWnd; }
+ZuiMainWnd *ZuiMainWnd::Instance() { return TheMainWnd.load(); }
 
 ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), m_handler(handler) {
@@ -223,8 +226,8 @@ ZuiMainWnd::~ZuiMainWnd() {
   m_statusBar = nullptr;
   delete m_undoStack;
   delete m_undoGroup;
-  if (TheMainWnd == this)
-    TheMainWnd = nullptr;
+  ZuiMainWnd *self = this;
+  TheMainWnd.compare_exchange_strong(self, nullptr);
 }
 
 void ZuiMainWnd::SetUpUndo() {
@@ -257,6 +260,16 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionQuit, &QAction::triggered, this, &QWidget::close);
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
+  connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
+  connect(f.actionNextWindow, &QAction::triggered, this, &ZuiMainWnd::NextWindowSlot);
+  connect(f.actionPrevWindow, &QAction::triggered, this, &ZuiMainWnd::PreviousWindowSlot);
+  connect(f.menuWindow, &QMenu::triggered, this, &ZuiMainWnd::WindowMenuTrigger);
+  connect(f.actionClearGraphicsWindow, &QAction::triggered, this, &ZuiMainWnd::ClearActiveGraphicsWnd);
+  connect(f.actionCloseWindow, &QAction::triggered, this, [this] {
+    // The enclosing sub window goes, or the window itself without one.
+    if (ZuiGraphicsWnd *active = GetActiveGraphicsWnd())
+      CloseGraphicsWndByHandle(active->GetWindowHandle());
+  });
   connect(f.actionProgram, &QAction::triggered, this, &ZuiMainWnd::ProgWndSlot);
   connect(f.actionVariable, &QAction::triggered, this, &ZuiMainWnd::VarWndSlot);
   // The output console exists once: its kind hands back the open one.
@@ -318,7 +331,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
       "actionFitAllGraphicsWindowsInView", "actionAutoZoomOut", "actionAutoZoomIn", "actionRestoreWithCanvas",
       "actionRestoreWithDockedGraphicsWindow", "actionCascadeFloatingWindows", "actionBringMainToFront",
       "actionBringOthersToFront", "actionUndo", "actionRedo", "actionReloadAll", "actiondummy",
-      "actionStopDebugging"};
+      "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow",
+      "actionNextWindow", "actionPrevWindow"};
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
@@ -340,7 +354,7 @@ void ZuiMainWnd::RegisterStandInKinds() {
   };
   standIn(ProgWnd, tr("Program"));
   standIn(VarWnd, tr("Variables"));
-  standIn(GraphicsWnd, tr("Graphics"));
+  RegisterGraphicsWndKind();
   ZuiWindowManager::RegisterWindowKind(Canvas, [](const QString &, const QVariant &argument) -> QObject * {
     return ZuiCanvas::Instance(argument.isValid() ? argument.toInt() : 0);
   });
@@ -389,16 +403,6 @@ QWidget *ZuiMainWnd::OpenVarWnd(const QString &name, int placement) {
   return DockNewWindow(Zui::WindowManager::VarWnd, name, placement, Location_OnBottom);
 }
 
-QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
-  QWidget *window = DockNewWindow(Zui::WindowManager::GraphicsWnd, name, placement, Location_OnLeft);
-  if (window) {
-    m_graphicsWindows.append(window);
-    if (!m_activeGraphicsWnd)
-      m_activeGraphicsWnd = window;
-  }
-  return window;
-}
-
 QWidget *ZuiMainWnd::OpenCanvas(const QString &name, int placement) {
   QWidget *canvas = DockNewWindow(Zui::WindowManager::Canvas, name, placement, Location_OnLeft);
   ApplyCanvasOptions();
@@ -439,12 +443,6 @@ void ZuiMainWnd::ApplyCanvasOptions() {
   m_canvas->SetAutoZoomIn(m_form.actionAutoZoomIn->isChecked());
 }
 
-void ZuiMainWnd::SetActiveGraphicsWnd(QWidget *window) {
-  m_activeGraphicsWnd = window;
-  if (window && !m_graphicsWindows.contains(window))
-    m_graphicsWindows.append(window);
-}
-
 namespace {
 void UpdateProcedureIcons(QMenu *menu) {
   for (QAction *action : menu->actions()) {
@@ -471,7 +469,8 @@ QList<QWidget *> ZuiMainWnd::GetGraphicsWindows() const {
 
 void ZuiMainWnd::GraphicsWndSlot() {
   QWidget *window = OpenGraphicsWnd(QString(), 0);
-  SetActiveGraphicsWnd(window);
+  if (ZuiGraphicsWnd *graphics = qobject_cast<ZuiGraphicsWnd *>(window))
+    graphics->SetResizeMode(1);
   ActivateWidget(window);
 }
 

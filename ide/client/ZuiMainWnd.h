@@ -13,6 +13,7 @@
 #define ZEPH_IDE_CLIENT_ZUIMAINWND_H
 
 #include "client/ZuiMainWndForm.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
 #include "gui/ZuiDisabledItemsManager.h"
 #include "windows/ZuiCanvas.h"
 #include "windows/ZuiWindowHost.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <mutex>
 
 class QMenu;
 class QToolButton;
@@ -72,13 +74,61 @@ public:
   QWidget *OpenCanvas(const QString &name, int placement) override;
   ZuiCanvas *GetCanvas() override { return m_canvas; }
   void SetCanvas(ZuiCanvas *canvas) override;
-  QWidget *GetActiveGraphicsWnd() override { return m_activeGraphicsWnd; }
+  /// The window that program output goes to, or null.
+  ZuiGraphicsWnd *GetActiveGraphicsWnd() override;
   void SetActiveGraphicsWnd(QWidget *window) override;
   bool IsDebugWindowMode() override { return m_debugWindowMode; }
   void AdaptGraphicsDisplays() override {}
 
+  // Graphics windows (ZuiMainWndGraphics.cpp) --------------------------------
+  /// Makes `window` the active graphics window; the lamps follow.
+  void SetActiveGraphicsWnd(ZuiGraphicsWnd *window, bool force);
+  /// The current graphics windows that display operators act on.
+  QList<ZuiGraphicsWnd *> GetActiveGraphicsWnds();
+  /// Opens a window of this geometry for a program (`fromOperator`: errors
+  /// go to the caller) or the user (errors in a box, empty result). The
+  /// result is the new window's handle.
+  ZenTuple CreateGraphicsWnd(int row, int column, int width, int height, const QString &background,
+                             bool fromOperator);
+  /// Only a one-element tuple names a window.
+  ZuiGraphicsWnd *FindGraphicsWndByHandle(const ZenTuple &handle) const;
+  bool CloseGraphicsWndByHandle(const ZenTuple &handle);
+  /// 0 when a window has the handle and became active, else 1.
+  int ActivateGraphicsWndByHandle(const ZenTuple &handle);
+  // Debug graphics windows: in debug-window mode the windows the user opens
+  // form a list of their own, whose active window takes the output.
+  void SetDebugWindowMode(bool on) { m_debugWindowMode = on; }
+  void EnterDebugWindowMode();
+  void LeaveDebugWindowMode();
+  QList<QWidget *> GetDebugGraphicsWindows() const;
+  /// Set while a window's context menu is open.
+  void SetForceDebugWnd(bool on) { m_forceDebug = on; }
+  void SetSuppressDebugWnd(bool on) { m_suppressDebug = on; }
+  void SetActivationByButton(bool on) { m_activationByButton = on; }
+  /// Shows a variable's object in the output window (one is opened when
+  /// there is none): mode 0 the whole object, 1 as the part entry.
+  void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode);
+  /// The tool window activated last (Next/Previous Window start there).
+  QWidget *GetActiveToolWidget() const { return m_lastActiveWidget; }
+  /// The content widgets of the open sub windows, in the toolkit's order.
+  QList<QWidget *> GetToolWindows() const;
+  /// Moves the widget's top-level window to the n-th cascade place from
+  /// `start` (a negative coordinate keeps the current one) in `step`s,
+  /// wrapping inside the screen.
+  static void CascadeWindowPos(QWidget *widget, int n, QPoint start, QPoint step);
+  /// A new program keeps one graphics window, the first docked one if any.
+  void ResetGraphicsWnds();
+  /// Called when a graphics window goes away.
+  void RemoveGraphicsWnd(QWidget *widget);
+  void ClearActiveGraphicsWnd();
+  /// The active window's handle as last seen on the GUI thread; readable
+  /// from any thread (program threads must not touch the window itself).
+  ZenTuple GetActiveGraphicsWndHandle() const;
+
 public slots:
   void GraphicsWndSlot();
+  void NextWindowSlot();
+  void PreviousWindowSlot();
   void ProgWndSlot();
   void VarWndSlot();
   void CanvasSlot();
@@ -101,6 +151,12 @@ private:
   void MarkUnbuiltCommands();
   void RegisterStandInKinds();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
+  void RegisterGraphicsWndKind();
+  /// A window's own Active button.
+  void ActivateByButton(ZuiGraphicsWnd *window);
+  void UpdateActiveHandleSnapshot();
+  void BuildWindowListMenu();
+  void WindowMenuTrigger(QAction *action);
 
   ZuiMainWndForm m_form;
   std::unique_ptr<WndSettings> m_settings;
@@ -109,6 +165,11 @@ private:
   std::unique_ptr<ZuiProgActionHandler> m_handler;
   QList<QPointer<QWidget>> m_graphicsWindows;
   QPointer<QWidget> m_activeGraphicsWnd;
+  QList<QPointer<QWidget>> m_debugGraphicsWindows;
+  QPointer<QWidget> m_activeDebugGraphicsWnd;
+  bool m_forceDebug = false;
+  bool m_suppressDebug = false;
+  bool m_activationByButton = false;
   QList<QPointer<QWidget>> m_progWindows;
   QUndoGroup *m_undoGroup = nullptr;
   QUndoStack *m_undoStack = nullptr;
@@ -117,6 +178,9 @@ private:
   QPointer<ZuiCanvas> m_canvas;
   QToolButton *m_feedbackButton = nullptr;
   bool m_debugWindowMode = false;
+  mutable std::mutex m_activeHandleLock;
+  ZenTuple m_activeHandle;
+  QList<QAction *> m_windowListActions;
   bool m_closing = false;
 };
 

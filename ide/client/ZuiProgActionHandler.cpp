@@ -72,6 +72,13 @@ void ZuiProgActionHandler::FillVisualizationMenus(ZuiDisabledItemsManager &disab
     plot->setToolTip(tr("3D Mode not available due to missing OpenGL support"));
     plot->setEnabled(false);
   }
+  // The display parameters act on the output window.
+  connect(f.menuColored, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetColoredSlot);
+  connect(f.menuDraw, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetDrawSlot);
+  connect(f.menuContourStyle, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetContourStyleSlot);
+  connect(f.menuLineWidth, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetLineWidthSlot);
+  connect(f.menuPaint, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetPaintSlot);
+  const int working = entries.size();
   int precision = 0;
   if (ZuiSettingMngr::Existing()) {
     ZuiSettingsStore store;
@@ -94,8 +101,9 @@ void ZuiProgActionHandler::FillVisualizationMenus(ZuiDisabledItemsManager &disab
                           f.actionImageDisplayStep, f.actionUpdateAsInRun})
     m_updateWindowGroup->addAction(choice);
   f.actionDisplayStep->setChecked(true);
-  // The display parameters are set through the graphics windows, which
-  // come later.
-  for (QAction *entry : entries)
-    MarkNotAvailableYet(disabled, entry);
+  // The position precision waits for the mouse read-out.
+  for (int i = working; i < entries.size(); ++i)
+    MarkNotAvailableYet(disabled, entries[i]);
+  // "Custom Colors" needs the colour dialog.
+  MarkNotAvailableYet(disabled, f.menuColored->actions().last());
 }

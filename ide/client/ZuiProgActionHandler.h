@@ -16,7 +16,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
+class QAction;
 class QActionGroup;
+class ZenTuple;
+class ZuiObjGraphicsContext;
 class QMenu;
 class ZuiDisabledItemsManager;
 class ZuiMainWnd;
@@ -36,6 +41,14 @@ public:
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
 
+public slots:
+  // Display parameters of the output window (ZuiProgActionHandlerGraphics.cpp)
+  void GcSetColoredSlot(QAction *entry);
+  void GcSetDrawSlot(QAction *entry);
+  void GcSetContourStyleSlot(QAction *entry);
+  void GcSetLineWidthSlot(QAction *entry);
+  void GcSetPaintSlot(QAction *entry);
+
 signals:
   void FileAboutToBeSaved(QString file_name);
   void FileSaved(QString file_name);
@@ -44,6 +57,10 @@ signals:
 
 private:
   void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
+  /// Changes the output window's context with the library value `op`; with
+  /// "apply immediately" the object shown last takes it too.
+  void ChangeOutputContext(const char *op, const ZenTuple &value,
+                           const std::function<void(ZuiObjGraphicsContext &)> &store);
 
   ZuiMainWnd *m_mainWindow = nullptr;
   ZuiMainWndForm *m_form = nullptr;

@@ -25,6 +25,11 @@
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
+#include "devops/ZuiDevOperatorHandler.h"
+#include "devops/ZuiLowLevelErrorCallback.h"
+#include "devops/ZuiOperatorProgress.h"
+#include "infra/ZbException.h"
+#include "operatordb/ZenOperatorDB.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiSyncToGuiHelper.h"
 #include "widgets/ZuiMessageBox.h"
@@ -89,8 +94,19 @@ int main(int argc, char **argv) {
     InitGuiGlobals();
   ConfigureDocking();
   RegisterRuntimeViewKinds();
+  // Programs find the environment's dev_ operators once the catalogue is up.
+  if (ZenOperatorDB::Instance())
+    ZuiDevOperatorHandler::CreateInstance();
   // The window deletes itself when it closes; main never deletes it.
   new ZuiMainWnd(new ZuiProgActionHandler());
+  // Long operators report into the status bar from here on.
+  try {
+    InstallOperatorProgressCallback();
+  } catch (const ZbException &e) {
+    std::fprintf(stderr, "%s\n", e.GetText().c_str());
+  }
+  // Library errors that no operator returns are logged (and asked about).
+  InstallLowLevelErrorCallback();
   // Windows of the GUI thread draw without clipping to their region.
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
   ApplyOverrideStop(args);
@@ -113,6 +129,7 @@ int main(int argc, char **argv) {
     RunShutdownCleanup(false);
     result = 0;
   }
+  RemoveLowLevelErrorCallback();
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel finished"));
   return result; // the application object's end runs the clean-up
 }

@@ -6,6 +6,7 @@
 #include <zarvik/zoperators.h>
 #include <zarvik/ztuple.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -42,14 +43,19 @@ std::string OperatorName(int64_t number) {
 
 }  // namespace
 
+std::atomic<ZLowLevelErrorProc> g_low_level_proc{nullptr};
+
 void LowError(const char* format, ...) {
-  if (!__atomic_load_n(&ZDoLowError, __ATOMIC_RELAXED)) return;
+  ZLowLevelErrorProc proc = g_low_level_proc.load();
+  const bool print = __atomic_load_n(&ZDoLowError, __ATOMIC_RELAXED);
+  if (!proc && !print) return;
+  char message[1024];
   std::va_list args;
   va_start(args, format);
-  std::fputs("zarvik: ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
+  std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
+  if (print) std::fprintf(stderr, "zarvik: %s\n", message);
+  if (proc) proc(message);
 }
 
 }  // namespace zarvik
@@ -57,6 +63,8 @@ void LowError(const char* format, ...) {
 using namespace zarvik;
 
 extern "C" {
+
+void ZSetLowLevelErrorCallbackProc(ZLowLevelErrorProc proc) { g_low_level_proc.store(proc); }
 
 const char* ZErrText(Zerror err) {
   if (const char* fixed = FixedErrorText(err)) return fixed;

@@ -9,6 +9,7 @@
 #include "infra/ZbException.h"
 #include "infra/notify/ZbObjChangeContext.h"
 #include "infra/notify/ZbPublisher.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsAccess.h"
 
 #include "utilities/library/ZenObjectClass.h"
@@ -142,6 +143,10 @@ ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QW
     throw ZbException(__FILE__, __LINE__, 20030, std::string("creation of ZARVIK widget failed"));
   }
   const QString key = mInstanceName + "_ResizeMode";
+  // Each window keeps its own resize mode; the settings tree must know the
+  // key before it is read.
+  if (ZuiSettingMngr *registry = ZuiSettingMngr::Existing())
+    registry->AddSetting(registry->AddGroupByName(QStringLiteral("GraphicsWnd")), key, -1);
   ZuiSettingsAccess &settings = ZuiSettingsAccess::Current();
   int mode = settings.Read(key, -1).toInt();
   if (mode < 0) {

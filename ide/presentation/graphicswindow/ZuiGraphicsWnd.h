@@ -16,6 +16,7 @@
 #include "graphicswindow/ZuiZObjEntry.h"
 
 #include "infra/ZbPtrList.h"
+#include "windows/ZuiCanvasWindow.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -33,7 +34,7 @@ class ZuiTextEntry;
 class ZuiZarvikWdg;
 class ZuiZarvikWdgPrivate;
 
-class ZuiGraphicsWnd : public QMainWindow {
+class ZuiGraphicsWnd : public QMainWindow, public ZuiCanvasWindow {
   Q_OBJECT
 
 public:
@@ -102,6 +103,21 @@ public:
   /// Inserts "set_window_param (<this window>, <name>, '<value>')".
   void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
 
+  // Life on the canvas (ZuiGraphicsWndCanvas.cpp) ------------------------------
+  void ShowToolbars(bool show) override;
+  QRect GetDisplayGeometry() const override;
+  void SetWindowExtents(int x, int y, int width, int height) override;
+  bool HasCanvasPosition() const override { return mHasCanvasPosition; }
+  QPointF GetCanvasPosition() const override { return mCanvasPosition; }
+  void SetCanvasPosition(const QPointF &position) override;
+  bool IsInCanvas() const override { return mInCanvas; }
+  void SetInCanvas(bool inCanvas) override { mInCanvas = inCanvas; }
+  QString GetUniqueName() const override { return mUniqueName; }
+  void SetUniqueName(const QString &name) override { mUniqueName = name; }
+  void ShowContextMenu() override;
+  void HandleKeyPress(QKeyEvent *event) override;
+  void HandleKeyRelease(QKeyEvent *event) override;
+
   size_t DisplayListSize() const { return mDisplayList.size(); }
   const ZbPtrList<ZuiZObjEntry> &GetDisplayList() const { return mDisplayList; }
   Zlong GetImageWidth() const { return mImageWidth; }
@@ -168,6 +184,10 @@ private:
   std::unique_ptr<ZuiZObjEntry> mPartEntry;
   bool mUpdateEnabled = true;
   bool mIsDebugWindow = false;
+  bool mInCanvas = false;
+  bool mHasCanvasPosition = false;
+  QPointF mCanvasPosition;
+  QString mUniqueName;
   ZuiGraphicsContext mGc{true};
 };
 

@@ -5,6 +5,7 @@
 
 #include "graphics/ZuiWindowPainting.h"
 #include "gui/ZuiLibraryCall.h"
+#include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsAccess.h"
 
 #include "utilities/library/ZenZarvik.h"
@@ -20,6 +21,15 @@
 #include <cstdint>
 
 namespace {
+// The widget reads this diagnosis switch in its constructor; it must be
+// known to the settings tree before the first graphics window opens.
+void RegisterDbgDispRoiSetting() {
+  ZuiSettingMngr *registry = ZuiSettingMngr::Instance();
+  registry->AddSetting(registry->AddGroupByName(QStringLiteral("InternalDebug")),
+                       QStringLiteral("DbgDispRoiAsRegionAndXld"), false);
+}
+const int DbgDispRoiRegistered = ZuiSettingMngr::QueueRegistration(RegisterDbgDispRoiSetting);
+
 std::atomic<bool> gDebugRoiAsRegionAndXld{false};
 
 int ButtonCode(Qt::MouseButton button) {

@@ -49,7 +49,8 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
   EXPECT_EQ(f.menuAssistants->actions().size(), 1);
   EXPECT_FALSE(f.actiondummy->isEnabled());
 
-  QList<QToolBar *> bars = window->findChildren<QToolBar *>();
+  // The main window's own bars; docked graphics windows bring theirs.
+  QList<QToolBar *> bars = window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_EQ(bars.size(), 4);
   for (QToolBar *bar : bars)
     EXPECT_EQ(window->toolBarArea(bar), Qt::TopToolBarArea);

@@ -40,6 +40,14 @@ ZARVIK_BEGIN_C
  * valid, except for texts of unknown numbers once many different ones were
  * asked for: those are then kept per thread until the thread's next call. */
 ZARVIK_API const char* ZErrText(Zerror err);
+
+/* Low-level errors: conditions inside the library that no operator returns
+ * as its code. An application callback receives every such message (on the
+ * thread that met the condition, the message without a line end); the
+ * system parameter "do_low_error" only decides whether the library also
+ * prints it to standard error. A null callback removes it. */
+typedef void (*ZLowLevelErrorProc)(const char* message);
+ZARVIK_API void ZSetLowLevelErrorCallbackProc(ZLowLevelErrorProc proc);
 /* Copies the text of `err` into `text` (at most 1024 bytes with the zero). */
 ZARVIK_API Zerror ZErrorMessage(Zerror err, char* text);
 /* Tuple form: err_tuple holds one integer (a real with an integral value is

@@ -1,0 +1,59 @@
+#include "devops/ZuiDevParamCheck.h"
+
+#include "gui/ZuiGlobal.h"
+#include "infra/ZenException.h"
+
+#include <zarvik/ztuple.h>
+
+#include <string>
+
+namespace {
+// The translated format filled with the parameter's number and name; the
+// text is never used as a printf format, so a translation cannot misuse it.
+std::string FillMessage(const char *format, int n, const char *name) {
+  std::string text = TranslateText(format, "Zb").toStdString();
+  const size_t number = text.find("%d");
+  if (number != std::string::npos)
+    text.replace(number, 2, std::to_string(n));
+  const size_t word = text.find("%s");
+  if (word != std::string::npos)
+    text.replace(word, 2, name);
+  return text;
+}
+} // namespace
+
+namespace ZuiDevParamCheck {
+
+int ElemType(const Zctuple &tuple, Zlong index) { return F_get_type(&tuple, index); }
+
+bool IsNumericElem(const Zctuple &tuple, Zlong index) {
+  const int type = ElemType(tuple, index);
+  return type == Z_TYPE_INT || type == Z_TYPE_REAL;
+}
+
+void RequireOneValue(const Zctuple &tuple, int n, const char *name, const char *format) {
+  if (tuple.length != 1)
+    ThrowWrongCount(n, name, format);
+}
+
+void ThrowWrongCount(int n, const char *name, const char *format) {
+  throw ZenException(__FILE__, __LINE__, 21062, 1400 + n, FillMessage(format, n, name));
+}
+
+void ThrowWrongType(int n, const char *name, const char *format) {
+  throw ZenException(__FILE__, __LINE__, 21063, 1200 + n, FillMessage(format, n, name));
+}
+
+void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names, const char *format) {
+  for (int i = 0; i < count; ++i)
+    RequireOneValue(in[i], i + 1, names[i], format);
+  for (int i = 0; i < count; ++i)
+    if (!IsNumericElem(in[i], 0))
+      ThrowWrongType(i + 1, names[i], format);
+}
+
+Zlong IntegerAt(const Zctuple &tuple) {
+  return ElemType(tuple, 0) == Z_TYPE_REAL ? static_cast<Zlong>(F_get_d(&tuple, 0)) : F_get_i(&tuple, 0);
+}
+
+} // namespace ZuiDevParamCheck
