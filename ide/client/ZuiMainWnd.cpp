@@ -319,7 +319,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
   for (const char *name : working)
     keep.insert(QLatin1String(name));
   for (QAction *action : findChildren<QAction *>()) {
-    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
+    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()) &&
+        !m_handler->WiredActions().contains(action->objectName()))
       MarkNotAvailableYet(m_disabled, action);
   }
 }

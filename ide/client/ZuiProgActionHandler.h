@@ -16,6 +16,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QActionGroup;
 class QMenu;
 class ZuiDisabledItemsManager;
@@ -35,6 +37,12 @@ public:
   void SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form, ZuiDisabledItemsManager &disabled);
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
+  /// Opens the export dialog; set at start-up, as the dialog lives above
+  /// this library.
+  static std::function<void()> ExportDialogOpener;
+
+public slots:
+  void ExportSlot();
 
 signals:
   void FileAboutToBeSaved(QString file_name);

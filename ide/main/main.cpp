@@ -24,6 +24,7 @@
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
+#include "presentation/export/dialog/ZuiExportProgDlg.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiSyncToGuiHelper.h"
 #include "widgets/ZuiMessageBox.h"
@@ -88,6 +89,7 @@ int main(int argc, char **argv) {
     InitGuiGlobals();
   ConfigureDocking();
   // The window deletes itself when it closes; main never deletes it.
+  ZuiProgActionHandler::ExportDialogOpener = &ZuiExportProgDlg::OpenForCurrentProgram;
   new ZuiMainWnd(new ZuiProgActionHandler());
   // Windows of the GUI thread draw without clipping to their region.
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
