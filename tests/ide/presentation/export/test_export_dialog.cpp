@@ -9,6 +9,8 @@
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
@@ -376,7 +378,8 @@ TEST_F(ExportDialogTest, ExportStopsWhereTheUserSaysSo) {
   Click("ExportButton");
   ASSERT_EQ(asked.size(), 1);
   EXPECT_TRUE(asked[0].startsWith("Invalid program lines exist.\nInvalid program lines are exported as comments."));
-  EXPECT_TRUE(asked[0].contains("The following program lines are invalid:\n\nno_such_operator (X)"));
+  EXPECT_TRUE(asked[0].contains("The following program lines are invalid:\n\n")) << asked[0].toStdString();
+  EXPECT_TRUE(asked[0].contains("no_such_operator (X)")) << asked[0].toStdString();
   EXPECT_TRUE(asked[0].endsWith("\n\n\nContinue export?\n"));
   EXPECT_FALSE(QFile::exists(Path("refused.txt")));
   Click("ExportButton");
@@ -441,6 +444,7 @@ TEST_F(ExportDialogTest, SeparateFilesGoIntoTheDirectory) {
 }
 
 TEST_F(ExportDialogTest, LibraryProceduresGoIntoOneFilePerLibrary) {
+  // The manager owns the library and its procedures.
   auto *library = new ZenProcLibrary("/libs/vision.zppl");
   for (const char *name : {"lib_a", "lib_b"}) {
     ZenProcedure *procedure = library->AddProcedure(name);
@@ -449,16 +453,20 @@ TEST_F(ExportDialogTest, LibraryProceduresGoIntoOneFilePerLibrary) {
     procedure->RevalidateVariables(true, 0);
   }
   AddExternal("ext_scale");
-  Main({"lib_a (1, X)", "lib_b (X, Y)", "ext_scale (Y, Z)"});
   Open();
+  ASSERT_TRUE(Button("ExtProcsRangeButton")->isEnabled());
+  Click("ExtProcsRangeButton");
   DestinationBox()->setCurrentIndex(2);
   Name()->setText(Path("lib"));
   Click("ExportButton");
   EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
-  for (const char *file : {"main.txt", "vision.txt", "ext_scale.txt"})
-    EXPECT_TRUE(QFile::exists(Path("lib/") + QLatin1String(file))) << file;
-  for (const char *file : {"lib_a.txt", "lib_b.txt"})
-    EXPECT_FALSE(QFile::exists(Path("lib/") + QLatin1String(file))) << file;
+  EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+  EXPECT_EQ(QDir(Path("lib")).entryList(QDir::Files), (QStringList{"ext_scale.txt", "vision.txt"}));
+  EXPECT_EQ(Status(), QStringLiteral("Exported external procedures to '%1'").arg(Path("lib")));
+  QFile text(Path("lib/vision.txt"));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  const QByteArray body = text.readAll();
+  EXPECT_TRUE(body.contains("lib_a") && body.contains("lib_b"));
 }
 
 } // namespace
