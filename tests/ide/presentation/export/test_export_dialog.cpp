@@ -409,6 +409,23 @@ TEST_F(ExportDialogTest, ExportStopsWhereTheUserSaysSo) {
   EXPECT_EQ(asked, QStringList{"External procedures export directory could not be created.\nContinue export?"});
 }
 
+TEST_F(ExportDialogTest, AnUnknownStoredFormatExportsAsTextNeverToTheOutputStream) {
+  Main({"A := 1"});
+  {
+    ZuiSettingsStore store;
+    WriteSettingValue(store, QStringLiteral("ExportLastFormat"), QStringLiteral("Pascal"), false);
+    WriteSettingValue(store, QStringLiteral("ExportLastFormatNew"), QStringLiteral("Pascal"), false);
+  }
+  Open();
+  EXPECT_EQ(FormatBox()->currentIndex(), -1);
+  // A name without any '.' would select the standard output.
+  Name()->setText(Path("plain"));
+  Click("ExportButton");
+  EXPECT_EQ(FormatBox()->currentIndex(), 0);
+  EXPECT_EQ(confirmed, QStringList{Path("plain.txt")});
+  EXPECT_TRUE(QFile::exists(Path("plain.txt")));
+}
+
 TEST_F(ExportDialogTest, SeparateFilesGoIntoTheDirectory) {
   AddExternal("ext_scale");
   AddExternal("ext_offset");
