@@ -338,6 +338,32 @@ TEST_F(ExportDialogTest, SettingsAreSavedOnCloseButNotOnCancel) {
   EXPECT_TRUE(Button("ProgRangeButton")->isChecked()) << "no library procedure is active";
 }
 
+TEST_F(ExportDialogTest, TheRunsMemoryOfTheOptionsWinsOverTheSettings) {
+  Open();
+  Click("ExportBodyLocal");
+  Click("CancelButton");
+  Settle();
+  ZuiSettingsStore store;
+  EXPECT_TRUE(ReadSettingBool(store, QStringLiteral("ExportLocalProcBody"))) << "Cancel saves nothing";
+  Open();
+  EXPECT_FALSE(Button("ExportBodyLocal")->isChecked()) << "the click of this run is remembered";
+}
+
+TEST_F(ExportDialogTest, KeepingTheDialogOpenSavesItsSettingsAtOnce) {
+  Main({"A := 1"});
+  Open();
+  Click("KeepOpenBox");
+  FormatBox()->setCurrentIndex(1);
+  Name()->setText(Path("kept.c"));
+  Click("ExportButton");
+  EXPECT_TRUE(QFile::exists(Path("kept.c")));
+  ZuiSettingsStore store;
+  EXPECT_EQ(ReadSettingString(store, QStringLiteral("ExportLastFormatNew")), QStringLiteral("C"));
+  EXPECT_TRUE(ReadSettingBool(store, QStringLiteral("ExportProgDlgKeepOpen")));
+  Settle();
+  EXPECT_FALSE(dialog.isNull());
+}
+
 TEST_F(ExportDialogTest, ExportWritesOneFileAndReportsIt) {
   Main({"A := 1", "B := A + 2"});
   Open();
