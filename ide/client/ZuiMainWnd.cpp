@@ -339,7 +339,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
   if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::EventLogWdg))
     keep.insert(QStringLiteral("actionEventLog"));
   for (QAction *action : findChildren<QAction *>()) {
-    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
+    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()) &&
+        !m_handler->WiredActions().contains(action->objectName()))
       MarkNotAvailableYet(m_disabled, action);
   }
 }

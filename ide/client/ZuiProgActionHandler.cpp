@@ -37,12 +37,23 @@ ZuiProgActionHandler::~ZuiProgActionHandler() {
 
 ZuiProgActionHandler *ZuiProgActionHandler::Instance() { return TheHandler; }
 
+std::function<void()> ZuiProgActionHandler::ExportDialogOpener;
+
+void ZuiProgActionHandler::ExportSlot() {
+  if (ExportDialogOpener)
+    ExportDialogOpener();
+}
+
 void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form,
                                         ZuiDisabledItemsManager &disabled) {
   m_mainWindow = mainWindow;
   m_form = form;
   connect(form->actionReloadAll, &QAction::triggered, this, &ZuiProgActionHandler::ReloadAll);
   m_wired.insert(QStringLiteral("actionReloadAll"));
+  if (ExportDialogOpener) {
+    connect(form->actionExport, &QAction::triggered, this, &ZuiProgActionHandler::ExportSlot);
+    m_wired.insert(QStringLiteral("actionExport"));
+  }
   m_activateTimer.setSingleShot(true);
   m_activateTimer.setInterval(250);
   m_deactivateTimer.setSingleShot(true);

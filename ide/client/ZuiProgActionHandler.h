@@ -40,8 +40,12 @@ public:
   void SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form, ZuiDisabledItemsManager &disabled);
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
+  /// Opens the export dialog; set at start-up, as the dialog lives above
+  /// this library.
+  static std::function<void()> ExportDialogOpener;
 
 public slots:
+  void ExportSlot();
   // Display parameters of the output window (ZuiProgActionHandlerGraphics.cpp)
   void GcSetColoredSlot(QAction *entry);
   void GcSetDrawSlot(QAction *entry);

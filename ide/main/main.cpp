@@ -30,6 +30,7 @@
 #include "devops/ZuiOperatorProgress.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
+#include "presentation/export/dialog/ZuiExportProgDlg.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "gui/ZuiSyncToGuiHelper.h"
 #include "widgets/ZuiMessageBox.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv) {
   if (ZenOperatorDB::Instance())
     ZuiDevOperatorHandler::CreateInstance();
   // The window deletes itself when it closes; main never deletes it.
+  ZuiProgActionHandler::ExportDialogOpener = &ZuiExportProgDlg::OpenForCurrentProgram;
   new ZuiMainWnd(new ZuiProgActionHandler());
   // Long operators report into the status bar from here on.
   try {
