@@ -2,6 +2,7 @@
 
 #include "client/ZuiNotAvailableYet.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "client/ZuiMainWndRuntime.h"
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiStatusBar.h"
 
@@ -174,6 +175,7 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
   menuBar()->setCornerWidget(m_feedbackButton, Qt::TopRightCorner);
   MarkNotAvailableYet(m_disabled, m_feedbackButton);
   MarkUnbuiltCommands();
+  SetUpRuntimeServices();
   RegisterStandInKinds();
 
   show();
@@ -210,12 +212,14 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
           button->setObjectName(QStringLiteral("ZuiMainWnd_ToolButton_") + action->objectName());
   if (!m_progWindows.isEmpty() && m_progWindows.first())
     ActivateWidget(m_progWindows.first());
+  UpdateTitle();
 }
 
 ZuiMainWnd::~ZuiMainWnd() {
   // The canvas goes with the dock manager, after this window's members.
   if (m_canvas)
     m_canvas->disconnect(this);
+  TearDownRuntimeServices();
   ZuiWindowManager::SetHost(nullptr);
   ZuiMainWndLink::Set(nullptr);
   m_handler.reset();
@@ -318,6 +322,7 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
+  keep.unite(m_handler->WiredActions());
   for (QAction *action : findChildren<QAction *>()) {
     if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
       MarkNotAvailableYet(m_disabled, action);

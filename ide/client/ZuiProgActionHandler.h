@@ -20,6 +20,7 @@ class QActionGroup;
 class QMenu;
 class ZuiDisabledItemsManager;
 class ZuiMainWnd;
+class ZenProgram;
 struct ZuiMainWndForm;
 
 class ZuiProgActionHandler : public QObject {
@@ -36,13 +37,34 @@ public:
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
 
+  // Program files (ZuiProgActionHandlerFiles.cpp) --------------------------
+  ZenProgram *GetCurrentProgram() const;
+  /// Opens a program, asking for one when the name is empty; `*cancel`
+  /// tells whether the user cancelled.
+  void OpenProgramSlot(const QString &fileName = QString(), bool recover = false, bool *cancel = nullptr);
+  void NewProgramSlot(bool *cancel = nullptr);
+  void SaveSlot();
+  void SaveProgramAsSlot();
+  /// True when the caller must not go on (cancelled, or still modified).
+  bool AskSaveProgram(ZenProgram *program, const QString &context);
+  void SaveProgram(bool saveAs);
+  QString ChooseProgramToOpen(const QString &fileName);
+  void OpenLatestProgram();
+  /// Reads a file changed outside into the environment again.
+  void ReloadProgram(const QString &fileName);
+
 signals:
   void FileAboutToBeSaved(QString file_name);
   void FileSaved(QString file_name);
   void ReloadAll();
   void ProceduresClosed();
 
+protected slots:
+  void RetryOpenProgramSlot();
+
 private:
+  void SetupFileActions();
+  void BuildRecentProgsMenu();
   void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
 
   ZuiMainWnd *m_mainWindow = nullptr;

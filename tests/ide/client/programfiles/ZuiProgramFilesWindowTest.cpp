@@ -1,0 +1,268 @@
+// Opening, showing and saving programs as the user does it, through the
+// main window, its program window and the program commands.
+
+#include "main_window_fixture.h"
+#include "temp_dir_support.h"
+
+#include "client/ZuiProgramFiles.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "filetracking/ZuiFileChangeHandler.h"
+#include "filetracking/ZuiFileChangedDlg.h"
+#include "gui/ZuiFileDialogs.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
+#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProgWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(ZenProcedure *)
+
+namespace {
+
+const QString Example = QStringLiteral(ZEPH_EXAMPLES_DIR "/count_blobs.zeph");
+
+/// Answers the next message box with `button` and keeps its text.
+void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text) {
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    if (text)
+      *text = box->text() + QLatin1Char('\n') + box->informativeText() + QLatin1Char('\n') + box->detailedText();
+    if (QAbstractButton *answer = box->button(button))
+      answer->click();
+    else
+      box->reject();
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start();
+}
+
+QStringList RecentPrograms() {
+  ZuiSettingsStore store;
+  QStringList list;
+  ReadSettingStringList(store, QStringLiteral("RecentPrograms"), list);
+  return list;
+}
+
+class ProgramFilesTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Start();
+    handler = ZuiProgActionHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    program = ZuiProgramFiles::CurrentProgram();
+  }
+  void TearDown() override {
+    ZuiFileDialogBackend::Current() = ZuiFileDialogBackend::Standard();
+    program->ClearModified();
+    program->Clear();
+    MainWindowTest::TearDown();
+  }
+  ZuiProgWnd *ProgramWindow() const {
+    for (QWidget *widget : QApplication::allWidgets())
+      if (auto *found = qobject_cast<ZuiProgWnd *>(widget))
+        return found;
+    return nullptr;
+  }
+  /// The save dialog answers `name`.
+  void SaveDialogAnswers(const QString &name) {
+    ZuiFileDialogBackend::Current().saveFileName = [name](QWidget *, const QString &, const QString &,
+                                                          const QString &, QString *, QFileDialog::Options) {
+      return name;
+    };
+  }
+  QString Copy(const QString &source, const std::string &name) {
+    const QString target = QString::fromStdString(dir.File(name));
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(source, target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  std::vector<std::string> ProcedureNames() const {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < program->GetProcedureCount(); ++i)
+      names.push_back(program->GetProcedureAt(i)->GetName());
+    return names;
+  }
+
+  file_test::TempDir dir;
+  ZuiProgActionHandler *handler = nullptr;
+  ZenProgram *program = nullptr;
+};
+
+TEST_F(ProgramFilesTest, AnOpenedExampleShowsItsProceduresMainFirstWithTabsAndHistory) {
+  handler->OpenProgramSlot(Example);
+  ZuiProgWnd *view = ProgramWindow();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetProgram(), program);
+  QComboBox *combo = view->GetComboBox();
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemData(0).value<ZenProcedure *>(), program->GetMainProcedure());
+  EXPECT_TRUE(combo->itemText(1).contains(QStringLiteral("count_blobs"))) << combo->itemText(1).toStdString();
+  EXPECT_EQ(view->GetEditorProcedure(), program->GetMainProcedure());
+  EXPECT_GT(view->GetListingEditor()->GetLineCount(), 3);
+
+  ZenProcedure *local = program->FindProcedure("count_blobs", false, false, true);
+  ASSERT_NE(local, nullptr);
+  view->ShowProcCall(local, nullptr, true, true);
+  EXPECT_EQ(view->GetTabBar()->count(), 2);
+  EXPECT_EQ(view->GetEditorProcedure(), local);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_TRUE(view->GoBack());
+  EXPECT_EQ(view->GetEditorProcedure(), program->GetMainProcedure());
+  EXPECT_EQ(view->GetTabBar()->currentIndex(), 0);
+  EXPECT_TRUE(view->GoForward());
+  EXPECT_EQ(view->GetEditorProcedure(), local);
+  EXPECT_FALSE(view->GoForward());
+}
+
+TEST_F(ProgramFilesTest, TheHistoryKeepsTheLatestEntriesOnly) {
+  handler->OpenProgramSlot(Example);
+  ZuiProgWnd *view = ProgramWindow();
+  ASSERT_NE(view, nullptr);
+  ZenProcedure *local = program->FindProcedure("count_blobs", false, false, true);
+  for (int i = 0; i < 40; ++i)
+    view->ShowProcCall(i % 2 ? program->GetMainProcedure() : local, nullptr, false, true);
+  EXPECT_EQ(view->GetHistory().size(), ZuiProgWnd::HistoryLimit);
+  EXPECT_EQ(view->GetHistoryPos(), ZuiProgWnd::HistoryLimit - 1);
+}
+
+TEST_F(ProgramFilesTest, SavedProgramsReadBackInBothFileForms) {
+  handler->OpenProgramSlot(Example);
+  const std::vector<std::string> names = ProcedureNames();
+  for (const char *name : {"copy.zeph", "copy.dev"}) {
+    SCOPED_TRACE(name);
+    const QString target = QString::fromStdString(dir.File(name));
+    SaveDialogAnswers(target);
+    handler->SaveProgramAsSlot();
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), target);
+    EXPECT_FALSE(program->IsModified());
+    program->Clear();
+    handler->OpenProgramSlot(target);
+    EXPECT_EQ(ProcedureNames(), names);
+    EXPECT_EQ(ProgramWindow()->GetComboBox()->count(), static_cast<int>(names.size()));
+  }
+}
+
+TEST_F(ProgramFilesTest, ANewProgramIsEmptyAndSavingAsGivesItTheChosenName) {
+  handler->OpenProgramSlot(Example);
+  handler->NewProgramSlot();
+  EXPECT_EQ(program->GetProcedureCount(), 1u);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("unnamed - "))) << window->windowTitle().toStdString();
+  const QString target = QString::fromStdString(dir.File("fresh"));
+  program->GetMainProcedure()->MarkModified();
+  SaveDialogAnswers(target);
+  handler->SaveSlot(); // no file yet: asks for one
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral(".zeph")));
+  EXPECT_FALSE(program->IsModified());
+}
+
+TEST_F(ProgramFilesTest, TheTitleShowsAChangeUntilTheProgramIsSaved) {
+  const QString file = Copy(Example, "title.zeph");
+  handler->OpenProgramSlot(file);
+  EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" - Zephrel"));
+  program->GetMainProcedure()->MarkModified();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" * - Zephrel"));
+  window->GetForm()->actionSave->trigger();
+  EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" - Zephrel"));
+}
+
+TEST_F(ProgramFilesTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
+  const QString file = Copy(Example, "locked.zeph");
+  handler->OpenProgramSlot(file);
+  const std::string before = file_test::ReadText(file.toStdString());
+  program->GetMainProcedure()->MarkModified();
+  // The writer cannot make its file in a directory that does not exist.
+  SaveDialogAnswers(QString::fromStdString(dir.File("missing/other.zeph")));
+  QString shown;
+  AnswerNextMessageBox(QMessageBox::Ok, &shown);
+  handler->SaveProgramAsSlot();
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(program->IsModified());
+  EXPECT_EQ(file_test::ReadText(file.toStdString()), before);
+  EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), file);
+  EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" * - Zephrel"));
+}
+
+TEST_F(ProgramFilesTest, TheRecentListPutsTheLatestFirstAndKeepsRecentNumEntries) {
+  {
+    ZuiSettingsStore store;
+    WriteSettingValue(store, QStringLiteral("RecentNum"), 3, false);
+  }
+  QStringList files;
+  for (int i = 0; i < 4; ++i)
+    files << Copy(Example, "recent" + std::to_string(i) + ".zeph");
+  for (const QString &file : files)
+    handler->OpenProgramSlot(file);
+  EXPECT_EQ(RecentPrograms(), (QStringList{files[3], files[2], files[1]}));
+  handler->OpenProgramSlot(files[1]);
+  EXPECT_EQ(RecentPrograms(), (QStringList{files[1], files[3], files[2]}));
+  ZuiProgramFiles::AddRecentProgram(QString::fromStdString(dir.File("image.png")));
+  EXPECT_EQ(RecentPrograms().size(), 3);
+  EXPECT_EQ(ZuiProgramFiles::GetRecentProgramsForMenu(), RecentPrograms());
+}
+
+TEST_F(ProgramFilesTest, ADamagedFileShowsTheEnginesErrorAndLeavesTheProgram) {
+  handler->OpenProgramSlot(Example);
+  const std::vector<std::string> names = ProcedureNames();
+  const QString damaged = QString::fromStdString(dir.File("damaged.zeph"));
+  file_test::WriteText(damaged.toStdString(), "<?xml version=\"1.0\"?>\n<zephrel><procedure name=\"main\"><body>");
+  QString shown;
+  AnswerNextMessageBox(QMessageBox::Ok, &shown);
+  handler->OpenProgramSlot(damaged);
+  EXPECT_FALSE(shown.trimmed().isEmpty());
+  EXPECT_EQ(ProcedureNames(), names);
+  EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), Example);
+  EXPECT_EQ(ProgramWindow()->GetComboBox()->count(), static_cast<int>(names.size()));
+}
+
+TEST_F(ProgramFilesTest, AFileChangedOnDiskIsAskedForOnceAndReloaded) {
+  const QString file = Copy(Example, "changed.zeph");
+  handler->OpenProgramSlot(file);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // Another editor drops the local procedure.
+  std::string text = file_test::ReadText(file.toStdString());
+  text = text.substr(0, text.find("<procedure name=\"count_blobs\">")) + "</zephrel>\n";
+  const std::string withoutCall = [&] {
+    std::string out = text;
+    const size_t at = out.find("<l>    count_blobs");
+    out.erase(at, out.find("</l>", at) + 5 - at);
+    return out;
+  }();
+  file_test::WriteText(file.toStdString(), withoutCall);
+  QFile touched(file);
+  ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+  touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+  touched.close();
+  ZuiFileChangeHandler *changes = window->GetFileChangeHandler();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes->GetDialog() != nullptr; }, 5000));
+  ZuiFileChangedDlg *dialog = changes->GetDialog();
+  QTest::qWait(1500); // a further poll asks nothing new
+  EXPECT_EQ(changes->GetDialog(), dialog);
+  EXPECT_EQ(changes->GetPending(), QStringList{file});
+  dialog->findChild<QPushButton *>(QStringLiteral("ReloadAllButton"))->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(program->GetProcedureCount(), 1u);
+  EXPECT_EQ(ProgramWindow()->GetComboBox()->count(), 1);
+}
+
+} // namespace
