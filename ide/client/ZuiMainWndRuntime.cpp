@@ -117,6 +117,10 @@ void ZuiMainWndRuntime::IncludeInTracking(const QString &fileName) {
 // The main window's runtime services -------------------------------------------
 
 void ZuiMainWnd::SetUpRuntimeServices() {
+  // A main window that is being replaced may still hold the managers; they
+  // belong to the window that is shown from now on.
+  delete ZuiExecMngr::Instance();
+  ZuiActProcMngr::DestroyInstance();
   ZuiExecMngr::CreateInstance(this);
   ZuiActProcMngr::CreateInstance(this);
   ZuiExecMngr::Hooks execHooks;
@@ -145,7 +149,8 @@ void ZuiMainWnd::SetUpRuntimeServices() {
   procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
   ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
   connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
-    if (auto *window = qobject_cast<ZuiProgWnd *>(widget))
+    auto *window = qobject_cast<ZuiProgWnd *>(widget);
+    if (window && ZuiActProcMngr::Instance())
       ZuiActProcMngr::Instance()->SetProgWnd(window);
   });
 
@@ -154,6 +159,8 @@ void ZuiMainWnd::SetUpRuntimeServices() {
   });
 
   m_runtime = std::make_unique<ZuiMainWndRuntime>(this);
+  m_runtime->execution = ZuiExecMngr::Instance();
+  m_runtime->activeProc = ZuiActProcMngr::Instance();
   m_runtime->FollowProgram(ZuiProgramFiles::CurrentProgram());
   // The environment's own saves are not changes from outside.
   connect(m_handler.get(), &ZuiProgActionHandler::FileAboutToBeSaved, this,
@@ -171,9 +178,16 @@ void ZuiMainWnd::SetUpRuntimeServices() {
 }
 
 void ZuiMainWnd::TearDownRuntimeServices() {
+  if (!m_runtime)
+    return;
+  // Only the managers this window made; a newer window may own others.
+  const bool ownActProc = ZuiActProcMngr::Instance() == m_runtime->activeProc;
+  const bool ownExecution = ZuiExecMngr::Instance() == m_runtime->execution;
   m_runtime.reset();
-  ZuiActProcMngr::DestroyInstance();
-  delete ZuiExecMngr::Instance();
+  if (ownActProc)
+    ZuiActProcMngr::DestroyInstance();
+  if (ownExecution)
+    delete ZuiExecMngr::Instance();
 }
 
 IFileTracker *ZuiMainWnd::GetFileTracker() const { return m_runtime ? m_runtime->GetTracker() : nullptr; }

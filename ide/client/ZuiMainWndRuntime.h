@@ -38,6 +38,9 @@ public:
   ZuiFileChangeHandler *GetChangeHandler() const { return changeHandler.get(); }
 
   int runningThreads = 0;
+  // The managers made for this window (compared, never dereferenced).
+  const void *execution = nullptr;
+  const void *activeProc = nullptr;
 
 private:
   void OnProgramChange(ZbChangeContext *context);
