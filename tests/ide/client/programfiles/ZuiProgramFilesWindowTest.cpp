@@ -5,6 +5,7 @@
 #include "temp_dir_support.h"
 
 #include "client/ZuiProgramFiles.h"
+#include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -13,6 +14,8 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/ZuiTextEdit.h"
 #include "programwindow/ZuiProgWnd.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -32,9 +36,17 @@ namespace {
 
 const QString Example = QStringLiteral(ZEPH_EXAMPLES_DIR "/count_blobs.zeph");
 
+/// Watchers of message boxes that have not seen one yet; a test's end
+/// removes them, so that none answers for a later test.
+QList<QPointer<QTimer>> &PendingAnswers() {
+  static QList<QPointer<QTimer>> timers;
+  return timers;
+}
+
 /// Answers the next message box with `button` and keeps its text.
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text) {
   auto *timer = new QTimer;
+  PendingAnswers().append(timer);
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -69,6 +81,9 @@ protected:
     program = ZuiProgramFiles::CurrentProgram();
   }
   void TearDown() override {
+    for (const QPointer<QTimer> &timer : PendingAnswers())
+      delete timer.data();
+    PendingAnswers().clear();
     ZuiFileDialogBackend::Current() = ZuiFileDialogBackend::Standard();
     program->ClearModified();
     program->Clear();
@@ -143,20 +158,39 @@ TEST_F(ProgramFilesTest, TheHistoryKeepsTheLatestEntriesOnly) {
   EXPECT_EQ(view->GetHistoryPos(), ZuiProgWnd::HistoryLimit - 1);
 }
 
-TEST_F(ProgramFilesTest, SavedProgramsReadBackInBothFileForms) {
+TEST_F(ProgramFilesTest, SavedProgramsReadBackInBothFileFormsAndEncodings) {
   handler->OpenProgramSlot(Example);
+  ZenProcedure *mainProc = program->GetMainProcedure();
+  ASSERT_NE(mainProc->AddLineFromText("* Gr\xc3\xb6\xc3\x9f" "e in \xc2\xb5m", 0), nullptr);
   const std::vector<std::string> names = ProcedureNames();
-  for (const char *name : {"copy.zeph", "copy.dev"}) {
-    SCOPED_TRACE(name);
-    const QString target = QString::fromStdString(dir.File(name));
+  const std::string comment = mainProc->GetLine(0)->GetText();
+  struct Case {
+    const char *file;
+    bool utf8;
+  };
+  for (const Case &c : {Case{"utf8.zeph", true}, Case{"native.zeph", false}, Case{"utf8.dev", true},
+                        Case{"native.dev", false}}) {
+    SCOPED_TRACE(c.file);
+    {
+      ZuiSettingsStore store;
+      WriteSettingValue(store, QStringLiteral("SaveProgEncodingIsUtf8"), c.utf8, false);
+    }
+    const QString target = QString::fromStdString(dir.File(c.file));
     SaveDialogAnswers(target);
+    QString shown;
+    AnswerNextMessageBox(QMessageBox::Ok, &shown);
     handler->SaveProgramAsSlot();
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
     ASSERT_TRUE(QFile::exists(target));
     EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), target);
     EXPECT_FALSE(program->IsModified());
     program->Clear();
+    AnswerNextMessageBox(QMessageBox::Ok, &shown);
     handler->OpenProgramSlot(target);
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
     EXPECT_EQ(ProcedureNames(), names);
+    mainProc = program->GetMainProcedure();
+    EXPECT_EQ(mainProc->GetLine(0)->GetText(), comment);
     EXPECT_EQ(ProgramWindow()->GetComboBox()->count(), static_cast<int>(names.size()));
   }
 }
@@ -263,6 +297,41 @@ TEST_F(ProgramFilesTest, AFileChangedOnDiskIsAskedForOnceAndReloaded) {
   QCoreApplication::processEvents();
   EXPECT_EQ(program->GetProcedureCount(), 1u);
   EXPECT_EQ(ProgramWindow()->GetComboBox()->count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramFilesTest, ALockedProcedureIsShownLockedAndUnlocksWithItsPassword) {
+  handler->OpenProgramSlot(Example);
+  ZenProcedure *local = program->FindProcedure("count_blobs", false, false, true);
+  ASSERT_NE(local, nullptr);
+  ASSERT_EQ(local->SetPassword("secret", false), 0);
+  ASSERT_EQ(local->Lock(true), 0);
+  ZuiProgWnd *view = ProgramWindow();
+  ZuiProcListingEditorWdg *editor = view->ShowProcCall(local, nullptr, true, true);
+  ASSERT_NE(editor, nullptr);
+  editor->UpdateListing(ZuiProcListingEditorWdg::ReasonFirstDisplay);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(editor->GetForm()->FrameLockedProc->isHidden());
+  EXPECT_TRUE(editor->GetForm()->FrameListing->isHidden());
+  EXPECT_TRUE(editor->GetForm()->ProcLines->toPlainText().isEmpty());
+
+  ZuiProcListingEditorWdg::SetPasswordAsker([](QWidget *, int, const QString &, QString &password) {
+    password = QStringLiteral("secret");
+    return true;
+  });
+  editor->GetForm()->ButtonPassword->click();
+  ZuiProcListingEditorWdg::SetPasswordAsker(nullptr);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(local->IsLocked());
+  EXPECT_TRUE(editor->GetForm()->FrameLockedProc->isHidden());
+  EXPECT_TRUE(editor->GetForm()->ProcLines->toPlainText().contains(QStringLiteral("threshold")));
+  // The main procedure in the other tab never was locked.
+  EXPECT_TRUE(view->GoBack());
+  EXPECT_TRUE(view->GetListingEditor()->GetForm()->FrameLockedProc->isHidden());
 }
 
 } // namespace
