@@ -21,6 +21,8 @@ class QMenu;
 class ZuiDisabledItemsManager;
 class ZuiMainWnd;
 class ZenProgram;
+class ZenProcedure;
+class ZenProcLibrary;
 struct ZuiMainWndForm;
 
 class ZuiProgActionHandler : public QObject {
@@ -50,6 +52,15 @@ public:
   void SaveProgram(bool saveAs);
   QString ChooseProgramToOpen(const QString &fileName);
   void OpenLatestProgram();
+  // Procedures and libraries (ZuiProgActionHandlerProcSave.cpp) ------------
+  /// Writes a modified external procedure (the active one for null).
+  /// Choosing another file (save as) is not offered yet.
+  void SaveProcedure(bool saveAs, ZenProcedure *procedure);
+  /// Writes a modified procedure library: the given one, else the one of
+  /// `procedure`, else the one of the active procedure.
+  void SaveProcLibrary(bool saveAs, ZenProcLibrary *library, ZenProcedure *procedure);
+  /// The modified program, libraries and external procedures.
+  void SaveAllSlot();
   /// Reads a file changed outside into the environment again.
   void ReloadProgram(const QString &fileName);
 

@@ -8,6 +8,7 @@
 #include "client/ZuiMainWndForm.h"
 #include "client/ZuiProgramFiles.h"
 #include "client/ZuiStatusBar.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZuiExecMngr.h"
 #include "gui/ZuiFileDialogs.h"
@@ -54,10 +55,11 @@ void ZuiProgActionHandler::SetupFileActions() {
   connect(f.actionNewProgram, &QAction::triggered, this, [this] { NewProgramSlot(); });
   connect(f.actionSave, &QAction::triggered, this, &ZuiProgActionHandler::SaveSlot);
   connect(f.actionSaveProgramAs, &QAction::triggered, this, &ZuiProgActionHandler::SaveProgramAsSlot);
+  connect(f.actionSaveAll, &QAction::triggered, this, &ZuiProgActionHandler::SaveAllSlot);
   connect(f.menuRecentPrograms, &QMenu::aboutToShow, this, &ZuiProgActionHandler::BuildRecentProgsMenu);
   connect(f.menuRecentPrograms, &QMenu::triggered, this,
           [this](QAction *action) { OpenProgramSlot(action->text()); });
-  for (const char *name : {"actionOpenProgram", "actionNewProgram", "actionSave", "actionSaveProgramAs"})
+  for (const char *name : {"actionOpenProgram", "actionNewProgram", "actionSave", "actionSaveProgramAs", "actionSaveAll"})
     m_wired.insert(QLatin1String(name));
 }
 
@@ -187,8 +189,15 @@ bool ZuiProgActionHandler::AskSaveProgram(ZenProgram *program, const QString &co
 }
 
 void ZuiProgActionHandler::SaveSlot() {
-  // Procedure files and libraries are saved with their own commands.
-  SaveProgram(false);
+  // Save writes the file the active procedure lives in.
+  ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
+  ZenProcedure *procedure = manager ? manager->GetActProc() : nullptr;
+  if (procedure && procedure->IsExternal())
+    SaveProcedure(false, procedure);
+  else if (procedure && procedure->GetLibrary())
+    SaveProcLibrary(false, procedure->GetLibrary(), procedure);
+  else
+    SaveProgram(false);
 }
 
 void ZuiProgActionHandler::SaveProgramAsSlot() { SaveProgram(true); }

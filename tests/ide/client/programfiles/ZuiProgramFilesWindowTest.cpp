@@ -335,3 +335,26 @@ TEST_F(ProgramFilesTest, ALockedProcedureIsShownLockedAndUnlocksWithItsPassword)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramFilesTest, AModifiedExternalProcedureIsWrittenToItsFile) {
+  const std::string path = dir.File("helper.zphp");
+  std::unique_ptr<ZenProcedure> procedure(new ZenProcedure(path, "", true));
+  ASSERT_TRUE(procedure->IsExternal());
+  ASSERT_NE(procedure->AddLineFromText("X := 1", 0), nullptr);
+  procedure->MarkModified();
+  QStringList framed;
+  QObject::connect(handler, &ZuiProgActionHandler::FileAboutToBeSaved, [&](QString name) { framed << name; });
+  QObject::connect(handler, &ZuiProgActionHandler::FileSaved, [&](QString name) { framed << name; });
+  handler->SaveProcedure(false, procedure.get());
+  EXPECT_NE(file_test::ReadText(path).find("X := 1"), std::string::npos);
+  EXPECT_EQ(procedure->GetChangeCounter(), 0);
+  EXPECT_EQ(framed, (QStringList{QString::fromStdString(path), QString::fromStdString(path)}));
+  // Unmodified: nothing is written again.
+  file_test::WriteText(path, "kept");
+  handler->SaveProcedure(false, procedure.get());
+  EXPECT_EQ(file_test::ReadText(path), "kept");
+}
+
+} // namespace
