@@ -358,3 +358,21 @@ TEST_F(ProgramFilesTest, AModifiedExternalProcedureIsWrittenToItsFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramFilesTest, SavingTheProgramIsNotReportedAsAChangeFromOutside) {
+  const QString file = Copy(Example, "own.zeph");
+  handler->OpenProgramSlot(file);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  program->GetMainProcedure()->MarkModified();
+  handler->SaveSlot();
+  ASSERT_FALSE(program->IsModified());
+  QTest::qWait(2300); // two polls of the tracker
+  ZuiFileChangeHandler *changes = window->GetFileChangeHandler();
+  EXPECT_EQ(changes->GetDialog(), nullptr);
+  EXPECT_TRUE(changes->GetPending().isEmpty());
+}
+
+} // namespace
