@@ -91,7 +91,7 @@ QString ZuiProgActionHandler::ChooseProgramToOpen(const QString &fileName) {
 
 void ZuiProgActionHandler::RetryOpenProgramSlot() {
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
-  if (execution && execution->RequestStop(false, this, SLOT(RetryOpenProgramSlot())))
+  if (execution && execution->RequestStop(true, this, SLOT(RetryOpenProgramSlot())))
     return; // called again once the program has stopped
   ZenProgram *program = GetCurrentProgram();
   const QString path = QFileInfo(m_fileToOpen).absoluteFilePath();
