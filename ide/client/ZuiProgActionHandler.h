@@ -75,6 +75,8 @@ protected slots:
 
 private:
   void SetupFileActions();
+  /// The save dialog until a usable name is chosen; empty when cancelled.
+  QString ChooseProgramFileName(ZenProgram *program, bool legacyImpossible);
   void BuildRecentProgsMenu();
   void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
 

@@ -16,9 +16,11 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "widgets/ZuiMessageBox.h"
+#include "widgets/ZuiPathChecks.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUndoStack>
@@ -202,6 +204,34 @@ void ZuiProgActionHandler::SaveSlot() {
 
 void ZuiProgActionHandler::SaveProgramAsSlot() { SaveProgram(true); }
 
+QString ZuiProgActionHandler::ChooseProgramFileName(ZenProgram *program, bool legacyImpossible) {
+  const QString current = QString::fromStdString(program->GetFileNameOrName(true));
+  const QString start = current.isEmpty() ? ReadLastDir() : current;
+  const QString filters = legacyImpossible
+                              ? QStringLiteral("%1;;%2").arg(ProgramFilter(), AllFilter())
+                              : QStringLiteral("%1;;%2;;%3").arg(ProgramFilter(), LegacyFilter(), AllFilter());
+  for (;;) {
+    QString selected =
+        !legacyImpossible && current.endsWith(QLatin1String(".dev")) ? LegacyFilter() : ProgramFilter();
+    QString fileName =
+        GetSaveFileName(m_mainWindow, tr("Choose a file name for saving the Zephrel program"), start, filters,
+                        &selected, QFileDialog::DontResolveSymlinks | QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty())
+      return QString();
+    if (!fileName.endsWith(QLatin1String(".zeph"), Qt::CaseInsensitive) &&
+        !fileName.endsWith(QLatin1String(".dev"), Qt::CaseInsensitive))
+      fileName += selected == LegacyFilter() ? QStringLiteral(".dev") : QStringLiteral(".zeph");
+    // An existing file is replaced only when the user confirms it.
+    const int check = ConfirmSaveFilePath(fileName, m_mainWindow);
+    if (check < 0)
+      return QString();
+    if (check == 0) {
+      WriteLastDir(fileName);
+      return fileName;
+    }
+  }
+}
+
 void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   ZenProgram *program = GetCurrentProgram();
   if (!program || (!program->IsModified() && !saveAs))
@@ -209,27 +239,34 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   std::vector<int32_t> reasons;
   const bool legacyImpossible = program->CheckLegacySave(reasons, false);
   QString fileName = QString::fromStdString(program->GetFileNameOrName(false));
-  if (saveAs || fileName.isEmpty()) {
-    const QString start = fileName.isEmpty() ? ReadLastDir() : fileName;
-    QString filters = legacyImpossible ? QStringLiteral("%1;;%2").arg(ProgramFilter(), AllFilter())
-                                       : QStringLiteral("%1;;%2;;%3").arg(ProgramFilter(), LegacyFilter(), AllFilter());
-    QString selected = !legacyImpossible && fileName.endsWith(QLatin1String(".dev")) ? LegacyFilter() : ProgramFilter();
-    fileName = GetSaveFileName(m_mainWindow, tr("Choose a file name for saving the Zephrel program"), start, filters,
-                               &selected, QFileDialog::DontResolveSymlinks | QFileDialog::DontConfirmOverwrite);
+  const bool askName = saveAs || fileName.isEmpty();
+  if (askName) {
+    fileName = ChooseProgramFileName(program, legacyImpossible);
     if (fileName.isEmpty())
       return;
-    if (!fileName.endsWith(QLatin1String(".zeph"), Qt::CaseInsensitive) &&
-        !fileName.endsWith(QLatin1String(".dev"), Qt::CaseInsensitive))
-      fileName += selected == LegacyFilter() ? QStringLiteral(".dev") : QStringLiteral(".zeph");
-    WriteLastDir(fileName);
+  }
+  // A file changed by someone else since it was read is overwritten only
+  // when the user says so.
+  const int64_t loadedTime = program->GetFileTime();
+  if (!askName && loadedTime != 0 && QFileInfo(fileName).lastModified().toSecsSinceEpoch() > loadedTime &&
+      ZuiMessageBox::YesNo(m_mainWindow, tr("Program was modified outside Zephrel\nDo you want to overwrite?"),
+                           true) != QMessageBox::Yes) {
+    if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
+      status->ShowExclusiveMessage(tr("Saving program '%1' was aborted").arg(fileName), 0);
+    return;
   }
   emit FileAboutToBeSaved(fileName);
   try {
+    WaitCursor wait;
     ZuiProgramFiles::Write(program, fileName, ZuiProgramFiles::SaveUtf8());
-    if (saveAs)
+    if (askName)
       ZuiProgramFiles::AddRecentProgram(QFileInfo(fileName).absoluteFilePath());
+    if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
+      status->ShowExclusiveMessage(tr("Saved program '%1'").arg(fileName), 0);
   } catch (ZbException &exception) {
-    ZuiMessageBox::ShowException(m_mainWindow, exception);
+    if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
+      status->ShowExclusiveMessage(tr("Saving of program '%1' failed").arg(fileName), 0);
+    ZuiMessageBox::ShowException(m_mainWindow, exception, QString(), tr("Saving failed"));
   }
   emit FileSaved(fileName);
   if (m_mainWindow)

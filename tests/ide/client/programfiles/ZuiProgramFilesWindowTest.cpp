@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -220,20 +221,59 @@ TEST_F(ProgramFilesTest, TheTitleShowsAChangeUntilTheProgramIsSaved) {
 }
 
 TEST_F(ProgramFilesTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
-  const QString file = Copy(Example, "locked.zeph");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File("first"))));
+  const QString file = Copy(Example, "first/failing.zeph");
   handler->OpenProgramSlot(file);
-  const std::string before = file_test::ReadText(file.toStdString());
   program->GetMainProcedure()->MarkModified();
-  // The writer cannot make its file in a directory that does not exist.
-  SaveDialogAnswers(QString::fromStdString(dir.File("missing/other.zeph")));
+  // The directory moves away under the program: the writer cannot make
+  // its file where the program's name points.
+  ASSERT_TRUE(QDir().rename(QString::fromStdString(dir.File("first")), QString::fromStdString(dir.File("moved"))));
+  const std::string old = dir.File("moved/failing.zeph");
+  const std::string before = file_test::ReadText(old);
   QString shown;
   AnswerNextMessageBox(QMessageBox::Ok, &shown);
-  handler->SaveProgramAsSlot();
-  EXPECT_FALSE(shown.isEmpty());
+  handler->SaveSlot();
+  EXPECT_TRUE(shown.contains(QStringLiteral("21040"))) << shown.toStdString();
   EXPECT_TRUE(program->IsModified());
-  EXPECT_EQ(file_test::ReadText(file.toStdString()), before);
+  EXPECT_EQ(file_test::ReadText(old), before);
   EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), file);
   EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" * - Zephrel"));
+}
+
+TEST_F(ProgramFilesTest, SaveAsReplacesAnotherFileOnlyWhenConfirmed) {
+  handler->OpenProgramSlot(Example);
+  const QString other = QString::fromStdString(dir.File("other.zeph"));
+  file_test::WriteText(other.toStdString(), "someone's program");
+  SaveDialogAnswers(other);
+  AnswerNextMessageBox(QMessageBox::Cancel, nullptr);
+  handler->SaveProgramAsSlot();
+  EXPECT_EQ(file_test::ReadText(other.toStdString()), "someone's program");
+  EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), Example);
+  AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+  handler->SaveProgramAsSlot();
+  EXPECT_NE(file_test::ReadText(other.toStdString()).find("count_blobs"), std::string::npos);
+  EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), other);
+}
+
+TEST_F(ProgramFilesTest, SaveAsksBeforeOverwritingAFileChangedOutside) {
+  const QString file = Copy(Example, "outside.zeph");
+  handler->OpenProgramSlot(file);
+  program->GetMainProcedure()->MarkModified();
+  file_test::WriteText(file.toStdString(), "changed outside");
+  QFile touched(file);
+  ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+  touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+  touched.close();
+  QString shown;
+  AnswerNextMessageBox(QMessageBox::No, &shown);
+  handler->SaveSlot();
+  EXPECT_TRUE(shown.contains(QStringLiteral("modified outside"))) << shown.toStdString();
+  EXPECT_EQ(file_test::ReadText(file.toStdString()), "changed outside");
+  EXPECT_TRUE(program->IsModified());
+  AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+  handler->SaveSlot();
+  EXPECT_NE(file_test::ReadText(file.toStdString()).find("count_blobs"), std::string::npos);
+  EXPECT_FALSE(program->IsModified());
 }
 
 TEST_F(ProgramFilesTest, TheRecentListPutsTheLatestFirstAndKeepsRecentNumEntries) {
