@@ -256,6 +256,7 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
     return;
   }
   emit FileAboutToBeSaved(fileName);
+  QString failure;
   try {
     WaitCursor wait;
     ZuiProgramFiles::Write(program, fileName, ZuiProgramFiles::SaveUtf8());
@@ -266,9 +267,27 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   } catch (ZbException &exception) {
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
       status->ShowExclusiveMessage(tr("Saving of program '%1' failed").arg(fileName), 0);
-    ZuiMessageBox::ShowException(m_mainWindow, exception, QString(), tr("Saving failed"));
+    failure = QString::fromStdString(exception.GetMessage());
+    if (failure.isEmpty())
+      failure = QString::fromStdString(exception.GetCodeText());
   }
   emit FileSaved(fileName);
   if (m_mainWindow)
     m_mainWindow->UpdateTitle();
+  if (failure.isNull())
+    return;
+  // The program stays modified; the user retries, picks another name or
+  // gives up.
+  const int answer = ZuiMessageBox::Warning(
+      m_mainWindow,
+      tr("Error while saving program file: \n%1\nDo you want to retry or save under a different name?").arg(failure),
+      tr("Warning"),
+      {ZuiMessageBoxButton(QMessageBox::Retry, true), ZuiMessageBoxButton(QMessageBox::Save, tr("Save As..."), false),
+       ZuiMessageBoxButton(QMessageBox::Cancel, false)});
+  if (answer == QMessageBox::Retry)
+    SaveProgram(false);
+  else if (answer == QMessageBox::Save)
+    SaveProgram(true);
+  else if (answer != QMessageBox::Cancel)
+    SaveProgram(saveAs);
 }

@@ -231,13 +231,22 @@ TEST_F(ProgramFilesTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
   const std::string old = dir.File("moved/failing.zeph");
   const std::string before = file_test::ReadText(old);
   QString shown;
-  AnswerNextMessageBox(QMessageBox::Ok, &shown);
+  AnswerNextMessageBox(QMessageBox::Cancel, &shown);
   handler->SaveSlot();
-  EXPECT_TRUE(shown.contains(QStringLiteral("21040"))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Error while saving program file"))) << shown.toStdString();
   EXPECT_TRUE(program->IsModified());
   EXPECT_EQ(file_test::ReadText(old), before);
   EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), file);
   EXPECT_EQ(window->windowTitle(), file + QStringLiteral(" * - Zephrel"));
+
+  // "Save As..." after the failure writes under the name chosen then.
+  const QString other = QString::fromStdString(dir.File("rescued.zeph"));
+  SaveDialogAnswers(other);
+  AnswerNextMessageBox(QMessageBox::Save, nullptr);
+  handler->SaveSlot();
+  EXPECT_FALSE(program->IsModified());
+  EXPECT_EQ(QString::fromStdString(program->GetFileNameOrName(false)), other);
+  EXPECT_NE(file_test::ReadText(other.toStdString()).find("count_blobs"), std::string::npos);
 }
 
 TEST_F(ProgramFilesTest, SaveAsReplacesAnotherFileOnlyWhenConfirmed) {
