@@ -2,6 +2,7 @@
 
 #include "client/ZuiNotAvailableYet.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "client/ZuiMainWndRuntime.h"
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiStatusBar.h"
 
@@ -177,6 +178,7 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
   menuBar()->setCornerWidget(m_feedbackButton, Qt::TopRightCorner);
   MarkNotAvailableYet(m_disabled, m_feedbackButton);
   MarkUnbuiltCommands();
+  SetUpRuntimeServices();
   RegisterStandInKinds();
 
   show();
@@ -213,12 +215,14 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
           button->setObjectName(QStringLiteral("ZuiMainWnd_ToolButton_") + action->objectName());
   if (!m_progWindows.isEmpty() && m_progWindows.first())
     ActivateWidget(m_progWindows.first());
+  UpdateTitle();
 }
 
 ZuiMainWnd::~ZuiMainWnd() {
   // The canvas goes with the dock manager, after this window's members.
   if (m_canvas)
     m_canvas->disconnect(this);
+  TearDownRuntimeServices();
   ZuiWindowManager::SetHost(nullptr);
   ZuiMainWndLink::Set(nullptr);
   m_handler.reset();
@@ -338,9 +342,9 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
     keep.insert(QLatin1String(name));
   if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::EventLogWdg))
     keep.insert(QStringLiteral("actionEventLog"));
+  keep.unite(m_handler->WiredActions());
   for (QAction *action : findChildren<QAction *>()) {
-    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()) &&
-        !m_handler->WiredActions().contains(action->objectName()))
+    if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
       MarkNotAvailableYet(m_disabled, action);
   }
 }

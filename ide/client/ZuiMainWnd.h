@@ -33,6 +33,13 @@ class QUndoStack;
 class ZuiProgActionHandler;
 class ZuiSettingChangeContext;
 class ZuiStatusBar;
+class ZuiMainWndRuntime;
+class ZuiFileChangeHandler;
+class IFileTracker;
+class ZenExecInst;
+class ZenProcCall;
+class ZenProcLine;
+class ZenProgram;
 
 class ZuiMainWnd : public QMainWindow, public ZuiWindowHost {
   Q_OBJECT
@@ -125,6 +132,26 @@ public:
   /// from any thread (program threads must not touch the window itself).
   ZenTuple GetActiveGraphicsWndHandle() const;
 
+  // Runtime services (ZuiMainWndRuntime.cpp) -------------------------------
+  /// Asks the execution manager to stop without waiting.
+  void RequestGlobalStop();
+  void UpdateAfterStopAtLine(ZenExecInst *instance, bool external);
+  void UpdateAfterStop(ZenProcCall *call, ZenProcLine *line, bool external);
+  void OnExecThreadFinished(ZenExecInst *instance);
+  /// Lets every holder of vision-library handles drop them.
+  void ClearZarvikHandles();
+  /// "<program> [*] - Zephrel".
+  void UpdateTitle();
+  /// Every program window shows the current program afresh, with its main
+  /// procedure active; a program window is opened when there is none.
+  void ShowCurrentProgram();
+  IFileTracker *GetFileTracker() const;
+  ZuiFileChangeHandler *GetFileChangeHandler() const;
+  int GetRunningThreadCount() const;
+
+signals:
+  void GlobalStopRequested();
+
 public slots:
   void GraphicsWndSlot();
   void NextWindowSlot();
@@ -150,6 +177,8 @@ private:
   void ApplyCanvasOptions();
   void MarkUnbuiltCommands();
   void RegisterStandInKinds();
+  void SetUpRuntimeServices();
+  void TearDownRuntimeServices();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
   void RegisterGraphicsWndKind();
   /// A window's own Active button.
@@ -182,6 +211,7 @@ private:
   ZenTuple m_activeHandle;
   QList<QAction *> m_windowListActions;
   bool m_closing = false;
+  std::unique_ptr<ZuiMainWndRuntime> m_runtime;
 };
 
 #endif

@@ -59,6 +59,7 @@ void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *
   m_deactivateTimer.setSingleShot(true);
   m_deactivateTimer.setInterval(250);
   FillVisualizationMenus(disabled);
+  SetupFileActions();
   TheHandler = this;
 }
 

@@ -25,6 +25,9 @@ class ZuiObjGraphicsContext;
 class QMenu;
 class ZuiDisabledItemsManager;
 class ZuiMainWnd;
+class ZenProgram;
+class ZenProcedure;
+class ZenProcLibrary;
 struct ZuiMainWndForm;
 
 class ZuiProgActionHandler : public QObject {
@@ -53,13 +56,45 @@ public slots:
   void GcSetLineWidthSlot(QAction *entry);
   void GcSetPaintSlot(QAction *entry);
 
+  // Program files (ZuiProgActionHandlerFiles.cpp) --------------------------
+  ZenProgram *GetCurrentProgram() const;
+  /// Opens a program, asking for one when the name is empty; `*cancel`
+  /// tells whether the user cancelled.
+  void OpenProgramSlot(const QString &fileName = QString(), bool recover = false, bool *cancel = nullptr);
+  void NewProgramSlot(bool *cancel = nullptr);
+  void SaveSlot();
+  void SaveProgramAsSlot();
+  /// True when the caller must not go on (cancelled, or still modified).
+  bool AskSaveProgram(ZenProgram *program, const QString &context);
+  void SaveProgram(bool saveAs);
+  QString ChooseProgramToOpen(const QString &fileName);
+  void OpenLatestProgram();
+  // Procedures and libraries (ZuiProgActionHandlerProcSave.cpp) ------------
+  /// Writes a modified external procedure (the active one for null).
+  /// Choosing another file (save as) is not offered yet.
+  void SaveProcedure(bool saveAs, ZenProcedure *procedure);
+  /// Writes a modified procedure library: the given one, else the one of
+  /// `procedure`, else the one of the active procedure.
+  void SaveProcLibrary(bool saveAs, ZenProcLibrary *library, ZenProcedure *procedure);
+  /// The modified program, libraries and external procedures.
+  void SaveAllSlot();
+  /// Reads a file changed outside into the environment again.
+  void ReloadProgram(const QString &fileName);
+
 signals:
   void FileAboutToBeSaved(QString file_name);
   void FileSaved(QString file_name);
   void ReloadAll();
   void ProceduresClosed();
 
+protected slots:
+  void RetryOpenProgramSlot();
+
 private:
+  void SetupFileActions();
+  /// The save dialog until a usable name is chosen; empty when cancelled.
+  QString ChooseProgramFileName(ZenProgram *program, bool legacyImpossible);
+  void BuildRecentProgsMenu();
   void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
   /// Changes the output window's context with the library value `op`; with
   /// "apply immediately" the object shown last takes it too.

@@ -1,7 +1,8 @@
 // Photographs the main window: after a first start with empty settings, and
 // after a restart that restored a changed layout. Writes
 // mainwnd_first_start.png and mainwnd_restart.png into the directory given
-// as the argument. Settings live in a temporary directory.
+// as the argument, and mainwnd_example.png with an example program open.
+// Settings live in a temporary directory.
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
@@ -81,6 +82,10 @@ int main(int argc, char **argv) {
 
   window = StartMainWindow();
   ok = Save(window, out + QStringLiteral("/mainwnd_restart.png")) && ok;
+
+  ZuiProgActionHandler::Instance()->OpenProgramSlot(QStringLiteral(ZEPH_EXAMPLES_DIR "/count_blobs.zeph"));
+  Settle(300);
+  ok = Save(window, out + QStringLiteral("/mainwnd_example.png")) && ok;
   window->close();
   Settle(100);
   return ok ? 0 : 1;

@@ -33,7 +33,8 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
   Start();
   ZuiMainWndForm &f = *window->GetForm();
   EXPECT_EQ(window->objectName(), QStringLiteral("ZuiMainWnd"));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zephrel"));
+  // The title names the (still unnamed) program.
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("unnamed - Zephrel"));
   EXPECT_EQ(window->iconSize(), QSize(20, 20));
 
   EXPECT_EQ(Titles(f.menuBar->actions()),
@@ -79,14 +80,14 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
 TEST_F(MainWindowTest, CommandsNotBuiltYetAreDisabledAndSaySo) {
   Start();
   ZuiMainWndForm &f = *window->GetForm();
-  for (QAction *action : {f.actionRun, f.actionOpenProgram, f.actionAbout, f.actionZoom}) {
+  for (QAction *action : {f.actionRun, f.actionOpenProcedure, f.actionAbout, f.actionZoom}) {
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(IsMarkedNotAvailableYet(action));
     EXPECT_TRUE(action->toolTip().endsWith(QLatin1String("(not available yet)")))
         << action->toolTip().toStdString();
   }
   EXPECT_EQ(f.actionRun->toolTip(), QStringLiteral("Run (F5) (not available yet)"));
-  for (QAction *action : {f.actionQuit, f.actionGraphics, f.actionProgram, f.actionVariable, f.actionCanvas,
+  for (QAction *action : {f.actionOpenProgram, f.actionNewProgram, f.actionSaveProgramAs, f.actionQuit, f.actionGraphics, f.actionProgram, f.actionVariable, f.actionCanvas,
                           f.actionRestoreWithCanvas, f.actionCascadeFloatingWindows})
     EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 }

@@ -1,0 +1,261 @@
+#include "client/ZuiMainWndRuntime.h"
+
+#include "activeproc/ZuiActProcMngr.h"
+#include "client/ZuiMainWnd.h"
+#include "client/ZuiProgActionHandler.h"
+#include "client/ZuiProgramFiles.h"
+#include "client/ZuiStatusBar.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "execution/ZenExecInst.h"
+#include "execution/ZuiExecMngr.h"
+#include "filetracking/IFileTracker.h"
+#include "filetracking/ZuiFileChangeHandler.h"
+#include "filetracking/ZuiFileChangedDlg.h"
+#include "filetracking/ZuiFileTrackerByHand.h"
+#include "filetracking/ZuiFileTrackerSys.h"
+#include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbSubscriptionOC.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/settings/ZuiSettingsStore.h"
+#include "programwindow/ZuiProgWnd.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+int FileTrackingMode() {
+  if (!ZuiSettingMngr::Existing())
+    return 1;
+  ZuiSettingsStore store;
+  return ReadSettingInt(store, QStringLiteral("FileTracking"));
+}
+
+QString AbsoluteName(const std::string &path) {
+  return path.empty() ? QString() : QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+}
+
+} // namespace
+
+// The runtime part ------------------------------------------------------------
+
+ZuiMainWndRuntime::ZuiMainWndRuntime(ZuiMainWnd *window) : window(window) {
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  switch (FileTrackingMode()) {
+  case 0: tracker = std::make_unique<ZuiFileTrackerSys>(); break;
+  case 2: tracker = std::make_unique<ZuiDummyFileTracker>(); break;
+  default: tracker = std::make_unique<ZuiFileTrackerByHand>(execution); break;
+  }
+  changeHandler = std::make_unique<ZuiFileChangeHandler>(tracker.get(), execution);
+  changeHandler->SetDialogParent(window);
+  changeHandler->SetOpenProgram([](const QString &fileName) {
+    if (ZuiProgActionHandler *handler = ZuiProgActionHandler::Instance())
+      handler->ReloadProgram(fileName);
+  });
+}
+
+ZuiMainWndRuntime::~ZuiMainWndRuntime() {
+  UnsubscribeAll();
+  changeHandler.reset();
+  tracker.reset();
+}
+
+void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
+  if (followed == program)
+    return;
+  if (program)
+    UnsubscribeFrom(&program->GetPublisher());
+  program = followed;
+  if (program)
+    new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(&program->GetPublisher(), this,
+                                                             &ZuiMainWndRuntime::OnProgramChange, this);
+  TrackProgramFiles();
+}
+
+void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
+  if (!context)
+    return;
+  switch (context->GetType()) {
+  case ZenProgram::ModifiedChanged:
+  case ZenProgram::LoadFinished:
+  case ZenProgram::ClearFinished:
+    QMetaObject::invokeMethod(window, [w = window] { w->UpdateTitle(); }, Qt::AutoConnection);
+    break;
+  case ZenProgram::FileRenamed:
+    QMetaObject::invokeMethod(window, [w = window] { w->UpdateTitle(); }, Qt::AutoConnection);
+    TrackProgramFiles();
+    break;
+  default:
+    break;
+  }
+}
+
+void ZuiMainWndRuntime::TrackProgramFiles() {
+  QSet<QString> files;
+  if (program) {
+    const QString name = AbsoluteName(program->GetFileNameOrName(false));
+    if (!name.isEmpty())
+      files.insert(name);
+  }
+  tracker->TrackFiles(files);
+}
+
+void ZuiMainWndRuntime::ExcludeFromTracking(const QString &fileName) {
+  tracker->ExcludeFile(QFileInfo(fileName).absoluteFilePath());
+}
+
+void ZuiMainWndRuntime::IncludeInTracking(const QString &fileName) {
+  tracker->IncludeFile(QFileInfo(fileName).absoluteFilePath());
+  TrackProgramFiles();
+}
+
+// The main window's runtime services -------------------------------------------
+
+void ZuiMainWnd::SetUpRuntimeServices() {
+  // A main window that is being replaced may still hold the managers; they
+  // belong to the window that is shown from now on.
+  delete ZuiExecMngr::Instance();
+  ZuiActProcMngr::DestroyInstance();
+  ZuiExecMngr::CreateInstance(this);
+  ZuiActProcMngr::CreateInstance(this);
+  ZuiExecMngr::Hooks execHooks;
+  execHooks.runEnded = [this](ZenExecInst *instance) { UpdateAfterStopAtLine(instance, false); };
+  execHooks.threadStarted = [this](ZenExecInst *) { ++m_runtime->runningThreads; };
+  execHooks.threadEnded = [this](ZenExecInst *instance) { OnExecThreadFinished(instance); };
+  execHooks.showStatusMessage = [this](const QString &text) {
+    if (m_statusBar)
+      m_statusBar->ShowExclusiveMessage(text, 0);
+  };
+  execHooks.dialogParent = [this]() -> QWidget * { return this; };
+  ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
+
+  ZuiActProcMngr::Hooks procHooks;
+  procHooks.programWindows = [this] {
+    QList<ZuiActProcWindow *> windows;
+    for (const QPointer<QWidget> &window : m_progWindows)
+      if (auto *program = qobject_cast<ZuiProgWnd *>(window.data()))
+        windows.append(program);
+    return windows;
+  };
+  procHooks.openProgWnd = [this] {
+    if (auto *window = qobject_cast<ZuiProgWnd *>(OpenProgWnd(QString(), 0)))
+      ZuiActProcMngr::Instance()->SetProgWnd(window);
+  };
+  procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
+  ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
+  connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
+    auto *window = qobject_cast<ZuiProgWnd *>(widget);
+    if (window && ZuiActProcMngr::Instance())
+      ZuiActProcMngr::Instance()->SetProgWnd(window);
+  });
+
+  ZuiWindowManager::RegisterWindowKind(Zui::WindowManager::ProgWnd, [](const QString &, const QVariant &) -> QObject * {
+    return new ZuiProgWnd(ZuiProgramFiles::CurrentProgram());
+  });
+
+  m_runtime = std::make_unique<ZuiMainWndRuntime>(this);
+  m_runtime->execution = ZuiExecMngr::Instance();
+  m_runtime->activeProc = ZuiActProcMngr::Instance();
+  m_runtime->FollowProgram(ZuiProgramFiles::CurrentProgram());
+  // The environment's own saves are not changes from outside.
+  connect(m_handler.get(), &ZuiProgActionHandler::FileAboutToBeSaved, this,
+          [this](const QString &name) { m_runtime->ExcludeFromTracking(name); });
+  connect(m_handler.get(), &ZuiProgActionHandler::FileSaved, this,
+          [this](const QString &name) { m_runtime->IncludeInTracking(name); });
+  connect(m_handler.get(), &ZuiProgActionHandler::ProceduresClosed, this,
+          [this] { m_runtime->TrackProgramFiles(); });
+  connect(m_handler.get(), &ZuiProgActionHandler::ReloadAll, m_runtime->GetChangeHandler(),
+          &ZuiFileChangeHandler::ReloadChangedFiles);
+  connect(m_form.menuFile, &QMenu::aboutToShow, this, [this] {
+    ZuiFileChangeHandler *handler = m_runtime->GetChangeHandler();
+    m_form.actionReloadAll->setEnabled(handler && !handler->GetPending().isEmpty());
+  });
+}
+
+void ZuiMainWnd::TearDownRuntimeServices() {
+  if (!m_runtime)
+    return;
+  // Only the managers this window made; a newer window may own others.
+  const bool ownActProc = ZuiActProcMngr::Instance() == m_runtime->activeProc;
+  const bool ownExecution = ZuiExecMngr::Instance() == m_runtime->execution;
+  m_runtime.reset();
+  if (ownActProc)
+    ZuiActProcMngr::DestroyInstance();
+  if (ownExecution)
+    delete ZuiExecMngr::Instance();
+}
+
+IFileTracker *ZuiMainWnd::GetFileTracker() const { return m_runtime ? m_runtime->GetTracker() : nullptr; }
+
+ZuiFileChangeHandler *ZuiMainWnd::GetFileChangeHandler() const {
+  return m_runtime ? m_runtime->GetChangeHandler() : nullptr;
+}
+
+int ZuiMainWnd::GetRunningThreadCount() const { return m_runtime ? m_runtime->runningThreads : 0; }
+
+void ZuiMainWnd::RequestGlobalStop() {
+  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+    execution->StopExecution(true, false);
+  emit GlobalStopRequested();
+}
+
+void ZuiMainWnd::UpdateAfterStopAtLine(ZenExecInst *instance, bool external) {
+  ZenProcCall *call = instance ? instance->GetActiveCall() : nullptr;
+  UpdateAfterStop(call, nullptr, external);
+}
+
+void ZuiMainWnd::UpdateAfterStop(ZenProcCall *, ZenProcLine *, bool external) {
+  // A stop inside an attached application keeps its thread view available.
+  m_disabled.SetActionDisabled(1, m_form.actionShowApplicationThreads, external);
+  for (const QPointer<QWidget> &window : m_progWindows)
+    if (auto *program = qobject_cast<ZuiProgWnd *>(window.data()))
+      program->ScrollToPc(false);
+  if (m_canvas)
+    m_canvas->update();
+}
+
+void ZuiMainWnd::OnExecThreadFinished(ZenExecInst *) {
+  if (m_runtime && m_runtime->runningThreads > 0)
+    --m_runtime->runningThreads;
+}
+
+void ZuiMainWnd::ClearZarvikHandles() {
+  // Holders of handles (graphics windows, assistants) let them go on this
+  // notification before the program that made them is replaced.
+  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+    execution->GetPublisher().Notify(2008);
+}
+
+void ZuiMainWnd::UpdateTitle() {
+  ZenProgram *program = ZuiProgramFiles::CurrentProgram();
+  QString name = QString::fromStdString(program->GetFileNameOrName(true));
+  if (name.isEmpty())
+    name = tr("unnamed");
+  else if (!m_settings || !m_settings->fullPathTitle)
+    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+  if (program->IsModified())
+    name += QStringLiteral(" *");
+  setWindowTitle(name + QStringLiteral(" - ") + QStringLiteral("Zephrel"));
+}
+
+void ZuiMainWnd::ShowCurrentProgram() {
+  ZenProgram *program = ZuiProgramFiles::CurrentProgram();
+  m_runtime->FollowProgram(program);
+  m_runtime->TrackProgramFiles();
+  bool shown = false;
+  for (const QPointer<QWidget> &window : m_progWindows)
+    if (auto *programWindow = qobject_cast<ZuiProgWnd *>(window.data())) {
+      programWindow->SetProgram(program);
+      shown = true;
+    }
+  if (!shown)
+    OpenProgWnd(QString(), 0);
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+    manager->SetActProcedure(program->GetMainProcedure(), 3, false);
+  UpdateTitle();
+}

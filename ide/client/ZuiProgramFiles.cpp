@@ -1,0 +1,92 @@
+#include "client/ZuiProgramFiles.h"
+
+#include "codemodel/files/ZenLoaderBase.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "execution/ZenEngine.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/settings/ZuiSettingsStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace ZuiProgramFiles {
+
+ZenProgram *CurrentProgram() {
+  ZenEngine *engine = ZenEngine::Instance();
+  if (ZenProgram *program = engine->GetProgramAt(0))
+    return program;
+  return engine->CreateProgram();
+}
+
+bool IsProgramFileName(const QString &fileName) {
+  for (const char *extension : {".zeph", ".zep", ".dev"})
+    if (fileName.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+      return true;
+  return false;
+}
+
+bool SaveUtf8() {
+  ZuiSettingMngr *registry = ZuiSettingMngr::Existing();
+  if (!registry || !registry->GetSetting(QStringLiteral("SaveProgEncodingIsUtf8"), false))
+    return true;
+  ZuiSettingsStore store;
+  return ReadSettingString(store, QStringLiteral("SaveProgEncodingIsUtf8")) != QLatin1String("false");
+}
+
+void Read(ZenProgram *program, const QString &path) {
+  ZenProgLoader loader(path.toStdString(), program, 0);
+  loader.ReadProgram(false);
+}
+
+void Write(ZenProgram *program, const QString &path, bool utf8) {
+  const std::string oldPath = program->GetFileNameOrName(false);
+  program->SetFileName(path.toStdString(), false);
+  try {
+    ZenProgSaver saver(program, utf8, false);
+    saver.Write();
+  } catch (...) {
+    // The program keeps the name of the file that still holds it.
+    program->SetFileName(oldPath, false);
+    throw;
+  }
+}
+
+void AddRecentProgram(const QString &fileName) {
+  if (fileName.isEmpty() || !IsProgramFileName(fileName))
+    return;
+  ZuiSettingsStore store;
+  QStringList list;
+  ReadSettingStringList(store, QStringLiteral("RecentPrograms"), list);
+  const int limit = std::max(0, ReadSettingInt(store, QStringLiteral("RecentNum")));
+  const int at = list.indexOf(fileName);
+  if (at == 0 && list.size() <= limit)
+    return;
+  if (at > 0)
+    list.removeAt(at);
+  if (at != 0)
+    list.prepend(fileName);
+  while (list.size() > limit)
+    list.removeLast();
+  WriteSettingStringList(store, QStringLiteral("RecentPrograms"), list, true);
+}
+
+QStringList GetRecentProgramsForMenu() {
+  ZuiSettingsStore store;
+  const int limit = ReadSettingInt(store, QStringLiteral("RecentNum"));
+  const bool showAll = ReadSettingBool(store, QStringLiteral("ShowAllRecentFiles"));
+  QStringList list;
+  ReadSettingStringList(store, QStringLiteral("RecentPrograms"), list);
+  QStringList shown;
+  for (const QString &entry : list) {
+    if (shown.size() >= limit)
+      break;
+    if (IsProgramFileName(entry) && (showAll || QFile::exists(entry)))
+      shown.append(entry);
+  }
+  return shown;
+}
+
+} // namespace ZuiProgramFiles
