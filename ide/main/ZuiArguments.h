@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+class LoadAndExportClient;
+class ZuiProgActionHandler;
+class ZuiSettingsStore;
+
 struct ZuiArguments {
   bool useMessageBox = false;
   bool generateProcDocu = false;
@@ -52,6 +56,12 @@ struct ZuiArguments {
   void RequireConvert(const QString &option) const;
   /// Shows the version text and ends the process when asked for.
   void PrintVersion() const;
+  /// Once the main window exists: opens what the command line names (with
+  /// its protection changes), else decides between the start dialog
+  /// (`showStartDialog`), the most recent program and nothing.
+  void LoadStartupFiles(LoadAndExportClient &client, ZuiProgActionHandler *handler,
+                        const QString &password, ZuiSettingsStore &store,
+                        bool &showStartDialog) const;
 };
 
 /// Whether any argument, the program path included, is exactly "-console".

@@ -113,6 +113,8 @@ int main(int argc, char **argv) {
   ZenZarvik::SetSystemGuard clipGuard("tsp_clip_region", "false");
   ApplyOverrideStop(args);
   ApplyOverrideWait(args);
+  bool showStartDialog = false;
+  args.LoadStartupFiles(client, ZuiProgActionHandler::Instance(), password, store, showStartDialog);
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
   NormalEndMarker = false;
   int result = 0;

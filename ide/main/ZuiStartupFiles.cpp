@@ -1,0 +1,82 @@
+// What the command line asks to open once the main window exists.
+
+#include "ZuiArguments.h"
+
+#include "LoadAndExportClient.h"
+#include "ZuiProtectionChange.h"
+#include "ZuiStartupFileNames.h"
+
+#include "client/ZuiProgActionHandler.h"
+#include "gui/ZuiFileKinds.h"
+#include "codemodel/procedures/ZenProcBody.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
+
+#include <QCoreApplication>
+
+#include <set>
+
+namespace {
+
+QString Tr(const char *text) { return QCoreApplication::translate("ZuiArguments", text); }
+
+/// The main procedure first, then every procedure the program's procedures
+/// call, each once.
+std::vector<ZenProcedure *> ProtectionTargets(ZenProgram *program) {
+  std::vector<ZenProcedure *> targets;
+  ZenProcedure *main = program->GetMainProcedure();
+  if (main)
+    targets.push_back(main);
+  std::set<ZenProcedure *, ZenProcedureNameOrder> called;
+  for (size_t i = 1; i < program->GetProcedureCount(); ++i)
+    if (ZenProcedure *procedure = program->GetProcedureAt(i))
+      procedure->CollectCalledProcedures(called, true);
+  if (main)
+    main->CollectCalledProcedures(called, true);
+  for (ZenProcedure *procedure : called)
+    if (procedure != main)
+      targets.push_back(procedure);
+  return targets;
+}
+
+} // namespace
+
+void ZuiArguments::LoadStartupFiles(LoadAndExportClient &client, ZuiProgActionHandler *handler,
+                                    const QString &password, ZuiSettingsStore &store,
+                                    bool &showStartDialog) const {
+  showStartDialog = false;
+  const bool protection = protectProcedures || unprotectProcedures || unlockProcedures;
+  bool opened = false;
+  if (programFile.isEmpty()) {
+    if (!imageFiles.isEmpty())
+      client.PrintError(Tr("Opening '%1' at start-up needs the read-image dialog, which is not "
+                           "available yet.")
+                            .arg(imageFiles.first()));
+    else if (ReadSettingBool(store, QStringLiteral("ShowStartDialog")))
+      showStartDialog = true;
+  } else if (handler) {
+    const QString name = ExpandEnvironmentReferences(programFile);
+    if (IsProgramFileName(name)) {
+      handler->OpenProgramSlot(name);
+      ZenProgram *program = handler->GetCurrentProgram();
+      opened = program != nullptr;
+      if (opened && protection)
+        for (ZenProcedure *procedure : ProtectionTargets(program))
+          ApplyProtectionChange(client, procedure, password, protectProcedures,
+                                unprotectProcedures, unlockProcedures, false);
+      if (opened && runProgram)
+        client.PrintError(Tr("Running a program from the command line is not available yet."));
+    } else if (IsProcedureFileName(name)) {
+      client.PrintError(Tr("Opening the procedure file '%1' at start-up is not available yet.")
+                            .arg(name));
+    }
+  }
+  if (opened || showStartDialog || !handler)
+    return;
+  // The most recent program: asked for, or by the setting.
+  if (loadRecentProgram == 1 ||
+      (loadRecentProgram == -1 && ReadSettingBool(store, QStringLiteral("AutoLoadLatestProgAtStart"))))
+    handler->OpenLatestProgram();
+}
