@@ -7,6 +7,7 @@
 #include "client/ZuiStatusBar.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInst.h"
+#include "execution/ZenExecInstMain.h"
 #include "execution/ZuiExecMngr.h"
 #include "filetracking/IFileTracker.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -255,6 +256,10 @@ void ZuiMainWnd::ShowCurrentProgram() {
     }
   if (!shown)
     OpenProgWnd(QString(), 0);
+  // Run and step act on the shown program's main execution instance.
+  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+    if (std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0))
+      execution->SetExecInst(instance.get());
   if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
     manager->SetActProcedure(program->GetMainProcedure(), 3, false);
   UpdateTitle();

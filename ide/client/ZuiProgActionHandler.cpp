@@ -60,6 +60,7 @@ void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *
   m_deactivateTimer.setInterval(250);
   FillVisualizationMenus(disabled);
   SetupFileActions();
+  SetupExecutionActions();
   TheHandler = this;
 }
 

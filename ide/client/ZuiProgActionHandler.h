@@ -81,6 +81,17 @@ public slots:
   /// Reads a file changed outside into the environment again.
   void ReloadProgram(const QString &fileName);
 
+  // Execution (ZuiProgActionHandlerExecution.cpp) ----------------------------
+  /// Hands a run or step command (the execution manager's run modes) to the
+  /// execution thread; returns at once.
+  void ExecCommand(int code);
+  void RunSlot() { ExecCommand(8); }
+  void SingleStepSlot() { ExecCommand(1); }
+  void StepIntoSlot() { ExecCommand(2); }
+  void StepOutSlot() { ExecCommand(6); }
+  void StepToNextSlot() { ExecCommand(7); }
+  void StopSlot();
+
 signals:
   void FileAboutToBeSaved(QString file_name);
   void FileSaved(QString file_name);
@@ -92,6 +103,7 @@ protected slots:
 
 private:
   void SetupFileActions();
+  void SetupExecutionActions();
   /// The save dialog until a usable name is chosen; empty when cancelled.
   QString ChooseProgramFileName(ZenProgram *program, bool legacyImpossible);
   void BuildRecentProgsMenu();

@@ -6,6 +6,9 @@
 
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "execution/ZenExecInstMain.h"
+#include "execution/ZenProcCall.h"
+#include "execution/ZuiExecMngr.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -422,6 +426,41 @@ TEST_F(ProgramFilesTest, SavingTheProgramIsNotReportedAsAChangeFromOutside) {
   ZuiFileChangeHandler *changes = window->GetFileChangeHandler();
   EXPECT_EQ(changes->GetDialog(), nullptr);
   EXPECT_TRUE(changes->GetPending().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+bool WaitUntil(const std::function<bool()> &done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+/// Run and Step Over act on the shown program through the execution thread.
+TEST_F(ProgramFilesTest, RunAndStepFromTheMenusExecuteTheShownProgram) {
+  handler->OpenProgramSlot(Example);
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  ASSERT_NE(execution, nullptr);
+  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0);
+  ASSERT_EQ(execution->GetCurrentRootInst(), instance.get());
+
+  QAction *step = window->findChild<QAction *>(QStringLiteral("actionStep"));
+  ASSERT_NE(step, nullptr);
+  ASSERT_TRUE(step->isEnabled());
+  step->trigger();
+  ASSERT_TRUE(WaitUntil([&] { return !execution->IsExecuting() && !execution->IsRunning(); }));
+  ZenProcCall *call = instance->GetInnermostCall();
+  ASSERT_NE(call, nullptr);
+  EXPECT_GT(call->GetCurrentLineIndex(), 0);
+  EXPECT_NE(instance->GetStopMode(), ZenExecInst::StopEnd);
+
+  window->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+  ASSERT_TRUE(WaitUntil([&] { return instance->GetStopMode() == ZenExecInst::StopEnd; }));
+  ASSERT_TRUE(WaitUntil([&] { return !execution->IsRunning(); }));
 }
 
 } // namespace
