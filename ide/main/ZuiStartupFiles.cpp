@@ -67,7 +67,7 @@ void ZuiArguments::LoadStartupFiles(LoadAndExportClient &client, ZuiProgActionHa
           ApplyProtectionChange(client, procedure, password, protectProcedures,
                                 unprotectProcedures, unlockProcedures, false);
       if (opened && runProgram)
-        client.PrintError(Tr("Running a program from the command line is not available yet."));
+        handler->RunSlot();
     } else if (IsProcedureFileName(name)) {
       client.PrintError(Tr("Opening the procedure file '%1' at start-up is not available yet.")
                             .arg(name));

@@ -9,9 +9,12 @@
 #include "ZuiArguments.h"
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/procedures/program/ZenProgram.h"
+#include "execution/ZenExecInstMain.h"
+#include "execution/ZuiExecMngr.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -86,6 +89,26 @@ TEST_F(StartupFilesTest, TheNamedProgramWithEnvironmentReferences) {
   const std::string opened = Load(args, true, false);
   EXPECT_NE(opened.find("startup_example.zeph"), std::string::npos) << opened;
   qunsetenv("ZEPH_STARTUP_FILES_DIR");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupFilesTest, RunStartsTheNamedProgram) {
+  ZuiArguments args;
+  args.programFile = example;
+  args.runProgram = true;
+  args.loadRecentProgram = 0;
+  Load(args, true, false);
+  std::shared_ptr<ZenExecInstMain> instance = ZuiProgramFiles::CurrentProgram()->GetExecInst(0);
+  QElapsedTimer timer;
+  timer.start();
+  while (instance->GetStopMode() != ZenExecInst::StopEnd && timer.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(instance->GetStopMode(), ZenExecInst::StopEnd);
+  while (ZuiExecMngr::Instance()->IsRunning() && timer.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace
