@@ -91,9 +91,6 @@ TEST_F(StartupFilesTest, TheNamedProgramWithEnvironmentReferences) {
   qunsetenv("ZEPH_STARTUP_FILES_DIR");
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(StartupFilesTest, RunStartsTheNamedProgram) {
   ZuiArguments args;
