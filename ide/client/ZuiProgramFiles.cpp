@@ -3,6 +3,7 @@
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
+#include "gui/ZuiFileKinds.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
@@ -19,13 +20,6 @@ ZenProgram *CurrentProgram() {
   if (ZenProgram *program = engine->GetProgramAt(0))
     return program;
   return engine->CreateProgram();
-}
-
-bool IsProgramFileName(const QString &fileName) {
-  for (const char *extension : {".zeph", ".zep", ".dev"})
-    if (fileName.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
-      return true;
-  return false;
 }
 
 bool SaveUtf8() {

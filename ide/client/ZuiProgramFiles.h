@@ -18,8 +18,6 @@ namespace ZuiProgramFiles {
 
 /// The program shown in the environment; made when the engine has none.
 ZenProgram *CurrentProgram();
-/// ".zeph", ".zep" or ".dev", in any case.
-bool IsProgramFileName(const QString &fileName);
 /// The encoding chosen for saving ("SaveProgEncodingIsUtf8").
 bool SaveUtf8();
 

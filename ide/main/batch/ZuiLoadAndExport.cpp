@@ -295,13 +295,6 @@ void ConvertAndExportFile(const QString &source, const QString &destination, boo
     });
   } else {
     options.exportLanguage = ExportLanguageForFileName(target.toStdString(), exportViaCom);
-    if (!ExportLanguageAvailable(options.exportLanguage)) {
-      // These writers are not part of the program yet: refused, never
-      // answered with a silent success.
-      client.PrintError(Tr("export to %1 is not available in this build")
-                            .arg(QLatin1String(ExportLanguageName(options.exportLanguage))));
-      client.Abort();
-    }
     invalidLinesFound = ExportSourceCode(kind, program.get(), library, procedure.get(), source, target,
                                          targetPath, workingDirectory, exportReferredProcs, options, client);
   }

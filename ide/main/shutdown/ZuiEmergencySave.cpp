@@ -3,6 +3,7 @@
 #include "ZuiMessages.h"
 #include "ZuiRescueFiles.h"
 #include "ZuiStartupFlags.h"
+#include "client/ZuiProgramFiles.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
@@ -44,10 +45,6 @@ QString SettingText(const char *key, const QString &fallback) {
   return ReadSettingString(store, QLatin1String(key));
 }
 
-bool SaveUtf8() {
-  return SettingText("SaveProgEncodingIsUtf8", QStringLiteral("true")) != QLatin1String("false");
-}
-
 /// The text from the last "." on; empty without one.
 QString ExtensionOf(const std::string &path) {
   const QString name = QFileInfo(QString::fromStdString(path)).fileName();
@@ -70,7 +67,7 @@ void SaveProgram(ZenProgram *program, const QString &directory) {
     if (path.isEmpty())
       throw 0;
     program->SetFileName(path.toStdString(), false);
-    ZenProgSaver(program, SaveUtf8(), false).Write();
+    ZenProgSaver(program, ZuiProgramFiles::SaveUtf8(), false).Write();
     Announce(Tr("saved program at: %1").arg(path));
   } catch (...) {
     Announce(Tr("saving program %1 failed").arg(name));
@@ -108,7 +105,7 @@ void SaveProcedure(ZenProcedure *procedure, const QString &directory) {
     if (path.isEmpty())
       throw 0;
     procedure->GetExternProcDescr()->SetFilePath(path.toStdString());
-    ZenExternProcSaver(procedure, SaveUtf8(), false).Write();
+    ZenExternProcSaver(procedure, ZuiProgramFiles::SaveUtf8(), false).Write();
     Announce(Tr("saved external procedure %1 at: %2").arg(name, path));
   } catch (...) {
     Announce(Tr("saving external procedure %1 failed").arg(name));

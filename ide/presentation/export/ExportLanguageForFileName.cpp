@@ -26,25 +26,3 @@ int ExportLanguageForFileName(const std::string &fileName, bool comInterface) {
     return ExportC;
   return ExportText;
 }
-
-bool ExportLanguageAvailable(int language) { return language >= ExportText && language <= ExportCppDotNet; }
-
-const char *ExportLanguageName(int language) {
-  switch (language) {
-  case ExportC:
-    return "C";
-  case ExportCpp:
-  case ExportCppDotNet:
-    return "C++";
-  case ExportVB6Com:
-    return "Visual Basic 6";
-  case ExportVBNetCom:
-  case ExportVBNetDotNet:
-    return "Visual Basic .NET";
-  case ExportCSharpCom:
-  case ExportCSharpDotNet:
-    return "C#";
-  default:
-    return "text";
-  }
-}

@@ -53,10 +53,5 @@ struct ZuiExportOptions {
 /// Visual Basic .NET and C#.
 int ExportLanguageForFileName(const std::string &fileName, bool comInterface);
 
-/// True for the languages this build has a writer for.
-bool ExportLanguageAvailable(int language);
-
-/// The language's name as messages show it ("C++", "Visual Basic 6", ...).
-const char *ExportLanguageName(int language);
 
 #endif

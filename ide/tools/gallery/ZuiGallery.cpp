@@ -6,10 +6,10 @@
 #include "gui/ZuiGuiGlobals.h"
 #include "infra/settings/ZuiMemorySettings.h"
 #include "themes/ZuiTheme.h"
+#include "tools/ZuiSettle.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -19,12 +19,6 @@
 #include <cstdio>
 
 namespace {
-void Settle(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // A folder with a few pictures for the file dialog to list.
 void FillImageDir(const QString &dir) {

@@ -13,10 +13,10 @@
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
+#include "tools/ZuiSettle.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,13 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-void Settle(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 ZuiMainWnd *StartMainWindow() {
   ZuiWindowManager::ResetRunState();

@@ -1,6 +1,7 @@
 // Opening, showing and saving programs as the user does it, through the
 // main window, its program window and the program commands.
 
+#include "ide/execution/exec_gui_support.h"
 #include "main_window_fixture.h"
 #include "temp_dir_support.h"
 
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -432,13 +432,7 @@ TEST_F(ProgramFilesTest, SavingTheProgramIsNotReportedAsAChangeFromOutside) {
 
 namespace {
 
-bool WaitUntil(const std::function<bool()> &done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+bool WaitUntil(const std::function<bool()> &done) { return exec_gui_test::WaitUntil(done, 20000); }
 
 /// Run and Step Over act on the shown program through the execution thread.
 TEST_F(ProgramFilesTest, RunAndStepFromTheMenusExecuteTheShownProgram) {

@@ -2,6 +2,7 @@
 // line names (environment references expanded), or the most recent program,
 // or nothing when the start dialog is to be shown.
 
+#include "ide/execution/exec_gui_support.h"
 #include "main_window_fixture.h"
 #include "temp_dir_support.h"
 
@@ -14,7 +15,6 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -99,13 +99,9 @@ TEST_F(StartupFilesTest, RunStartsTheNamedProgram) {
   args.loadRecentProgram = 0;
   Load(args, true, false);
   std::shared_ptr<ZenExecInstMain> instance = ZuiProgramFiles::CurrentProgram()->GetExecInst(0);
-  QElapsedTimer timer;
-  timer.start();
-  while (instance->GetStopMode() != ZenExecInst::StopEnd && timer.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  exec_gui_test::WaitUntil([&] { return instance->GetStopMode() == ZenExecInst::StopEnd; }, 20000);
   EXPECT_EQ(instance->GetStopMode(), ZenExecInst::StopEnd);
-  while (ZuiExecMngr::Instance()->IsRunning() && timer.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  exec_gui_test::WaitUntil([] { return !ZuiExecMngr::Instance()->IsRunning(); }, 20000);
 }
 
 } // namespace
