@@ -48,7 +48,7 @@ void ShutdownPostRoutine() { RunShutdownCleanup(NormalEndMarker); }
 int main(int argc, char **argv) {
   if (!PrepareProcessStartup(argc, argv))
     return -1;
-  ConfigureFileLogging(ZuiSettings::DefaultSettingsFilePath(), LogFilesPath());
+  ConfigureFileLogging(ZuiSettings::DefaultSettingsFilePath(), GetLogFilesPath());
   LogStartupLine(StartupLogLevel, QStringLiteral("Zephrel started"));
   LogStartupLine(StartupLogLevel, QStringLiteral("Process ID: %1").arg(QCoreApplication::applicationPid()));
   InstallQtMessageHandler();
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
   const QString settingsFile =
       args.usePreferencesFile.isEmpty() ? ZuiSettings::DefaultSettingsFilePath() : args.usePreferencesFile;
   LogStartupLine(StartupLogLevel, QStringLiteral("ZephrelSettingsFilePath: %1").arg(settingsFile));
-  LogStartupLine(StartupLogLevel, QStringLiteral("LogFilesPath: %1").arg(LogFilesPath()));
+  LogStartupLine(StartupLogLevel, QStringLiteral("LogFilesPath: %1").arg(GetLogFilesPath()));
   InitSettingsAtStartup(args, settingsFile);
   ZuiSettingsStore store;
   EnsureInstallationId();

@@ -1,12 +1,10 @@
 #include "ZuiLog.h"
 
-#include "infra/settings/ZuiMainQSettings.h"
 #include "utilities/events/ZenEventLogEntry.h"
 #include "utilities/events/ZenEventLogger.h"
 
 #include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/dist_sink.h>
@@ -63,12 +61,6 @@ StartupLogger &Startup() {
 }
 
 } // namespace
-
-QString LogFilesPath() {
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return data + QLatin1Char('/') + QLatin1String(ZuiSettings::OrganisationName) + QLatin1Char('/') +
-         QLatin1String(ZuiSettings::ApplicationName) + QStringLiteral("/logs");
-}
 
 bool ConfigureFileLogging(const QString &settingsFile, const QString &logDirectory) {
   StartupLogger &startup = Startup();

@@ -17,8 +17,6 @@
 /// debug).
 constexpr int StartupLogLevel = 4;
 
-/// Where log files go: a "logs" directory in the user's data directory.
-QString LogFilesPath();
 /// Sets up the file target when the settings file at `settingsFile` holds
 /// a positive "EditorBugDiagSize"; its absence means the registered default
 /// 0, so that the log can be switched off. True when the file log is on.

@@ -26,7 +26,6 @@
 #include "utilities/text/ZenNumber.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QUuid>
 
 void SettingsTreeErrorCallback(const QString &message) {
@@ -45,12 +44,10 @@ bool PrepareProcessStartup(int &argc, char **argv) {
   if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   BatchModeFlag = IsBatchRequested(argc, argv) || !display;
+  // The program's directories, the log files' among them.
   SetStartupDirectoryCreator([] {
     QStringList failed;
     InitApplicationPaths(failed);
-    const QString logs = LogFilesPath();
-    if (!QDir().mkpath(logs))
-      failed << logs;
     return failed;
   });
   return PrepareStartupEnvironment(argc, argv, !BatchModeFlag);
