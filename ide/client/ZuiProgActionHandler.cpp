@@ -61,6 +61,7 @@ void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *
   FillVisualizationMenus(disabled);
   SetupFileActions();
   SetupExecutionActions();
+  SetupEditActions();
   TheHandler = this;
 }
 

@@ -104,6 +104,9 @@ protected slots:
 private:
   void SetupFileActions();
   void SetupExecutionActions();
+  /// Edit-menu line commands, edit-key routes and the undo hooks
+  /// (ZuiProgActionHandlerEdit.cpp).
+  void SetupEditActions();
   /// The save dialog until a usable name is chosen; empty when cancelled.
   QString ChooseProgramFileName(ZenProgram *program, bool legacyImpossible);
   void BuildRecentProgsMenu();

@@ -9,6 +9,8 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "programwindow/ZuiProcLineIconDelegate.h"
+#include "programwindow/ZuiProcLineIconModel.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProcSourceCode.h"
@@ -82,6 +84,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
   form->ProcIconLines->SetEditorWidget(this);
+  SetUpEditing();
   form->ProcProfilerLines->SetEditorWidget(this);
   form->ProcLines->document()->setDocumentMargin(0);
   SetListingFont(SettingOr("ProcListingFont", QFont(QStringLiteral("Consolas"), 10)).value<QFont>());
@@ -194,6 +197,12 @@ void ZuiProcListingEditorWdg::UpdateListing(int reasons) {
   MarkAllBlocks();
   emit DoHighlightTextBlocks();
   RefreshProgCounter();
+  if (iconModel) {
+    iconModel->UpdateRowCount();
+    iconModel->SetInsertCursor(insertCursorLine);
+    iconModel->SetProcCall(procCall.Get());
+    iconModel->UpdateSlot();
+  }
   listingShown = true;
   SignalBlock block(form->ProcLines->document());
   RememberCursorBlock();
@@ -370,6 +379,9 @@ void ZuiProcListingEditorWdg::DebugModeEnabledSlot(bool remote) {
     form->ProcLines->setTextInteractionFlags(form->ProcLines->textInteractionFlags() |
                                              Qt::TextSelectableByKeyboard);
   form->ProcIconLines->setEnabled(!remote);
+  form->ProcIconLines->SetEditable(!remote);
+  if (iconDelegate)
+    iconDelegate->SetShowInsertCursor(!remote);
   UpdateListing(ReasonAll);
 }
 

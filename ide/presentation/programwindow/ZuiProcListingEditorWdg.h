@@ -24,16 +24,23 @@
 #include "programwindow/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiEditorTraceRing.h"
 
+#include <QColor>
 #include <QTextCursor>
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class ZenProcedure;
 class ZuiActProcWindow;
+class ZenProcLine;
+class ZuiProcLineIconDelegate;
 class ZuiProcLineIconListView;
+class ZuiProcLineIconModel;
+class ZuiProcLineProfilerDelegate;
+class ZuiProcLineProfilerModel;
 class ZuiProcListingEditorWdgForm;
 class ZuiProcSourceCode;
 
@@ -118,6 +125,60 @@ public:
   void SetListingFont(const QFont &font);
   int GetLineHeight() const { return lineHeight; }
 
+  // Editing operations (ZuiProcListingEditorWdgEditing.cpp). All of them
+  // refuse a locked procedure. Line indices are body indices.
+  /// The blocks of the selection (true) or the block at the cursor (false).
+  bool GetSelectionBlockRange(const QTextCursor &cursor, int &first, int &last) const;
+  int GetSelectedLineCount() const;
+  ZenProcLine *GetSingleSelectedLine() const;
+  /// Appends the selected lines (the line at the cursor without a
+  /// selection); their number.
+  int GetSelectedLines(std::vector<ZenProcLine *> &lines) const;
+  ZenProcLine *GetLineAtCursor(int *column = nullptr) const;
+  /// The line at a point of this widget; the column within its text.
+  ZenProcLine *GetLineAtPoint(const QPoint &point, int *column) const;
+  /// The name of the variable of the editor's procedure under a screen
+  /// point; empty when there is none.
+  QString GetVariableNameAt(const QPoint &globalPoint) const;
+  QString GetSelectedText() const;
+  int GetCursorColumn() const;
+  int GetSelectionStartColumn() const;
+  int GetSelectionEndColumn() const;
+  bool SelectLines(int firstLine, int count);
+  void SelectTextRange(int line, int offset, int length);
+  void ClearSelection();
+  /// Moves the insert cursor to a line (negative: the last line), behind
+  /// it with `after`.
+  void SetInsertCursor(int line, bool after);
+  /// The icon column's breakpoint click: first executable line from there.
+  void ToggleBreakpointAtLine(int lineIndex);
+  void ToggleBreakpointAt(int lineIndex) { ToggleBreakpointAtLine(lineIndex); }
+  void SetProgCounterToLine(int lineIndex);
+  void SetProgCounterAt(int lineIndex) { SetProgCounterToLine(lineIndex); }
+  /// The vertical scroll value of the text, and setting it back.
+  int GetScrollPos() const;
+  void SetScrollPos(int value);
+  bool IsPasting() const { return pasting; }
+  void SetPasting(bool on) { pasting = on; }
+  /// The pixel height of a text line of the listing.
+  int GetRowHeight(int textLine) const;
+  ZuiProcLineIconModel *GetIconModel() const { return iconModel; }
+  ZuiProcLineIconDelegate *GetIconDelegate() const { return iconDelegate; }
+  /// The colour a line's text is drawn in.
+  QColor GetLineColor(ZenProcLine *line) const;
+
+  // The profiler column (ZuiProcListingEditorWdgProfiler.cpp): what it
+  // shows is the program window's choice.
+  ZuiProcLineProfilerModel *GetProfilerModel() const { return profilerModel; }
+  int GetProfilerDisplayMode() const;
+  bool IsOperatorTime() const;
+  bool IsProfilerPercent() const;
+  QString FormatProfilerValue(double value, double total) const;
+  /// The column takes the lines' figures again (after a run).
+  void RecalcProfilerTimes();
+  void ResetProfilerModel();
+  void RefreshProfilerColumn();
+
   // IQuerySourceCode
   QString GetBlockText(const ZuiEditorTextBlock *block) override;
   QString GetText(int position, int length) override;
@@ -133,6 +194,13 @@ signals:
   void DoHighlightTextBlocks();
 
 public slots:
+  void CutSlot();
+  void CopySlot();
+  void PasteSlot();
+  void DeleteSlot();
+  /// Sets the shown call's current line to the chosen program-counter line,
+  /// after stopping a running program.
+  void SetProgCounterSlot();
   void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();
@@ -156,6 +224,17 @@ private:
   void OnProcedureChange(ZbChangeContext *context);
   void OnLineChange(ZbChangeContext *context);
   void ScheduleDisplay(int reasons);
+  /// Routes the edit keys and makes the icon column.
+  void SetUpEditing();
+  /// Makes the icon column (model, delegate) and keeps its rows in step.
+  void SetUpIconColumn();
+  void SetUpProfilerColumn();
+  /// The document positions of line `index`: start and end (without the
+  /// closing line feed); false when there is no such line.
+  bool LineSpan(int index, int &start, int &end) const;
+  /// The line whose text holds a document position; the column in it.
+  ZenProcLine *LineAtPosition(int position, int *column) const;
+  void RemoveSelectedText();
 
   ZbPublisher publisher;
   bool attached = false;
@@ -187,6 +266,13 @@ private:
   int progCounterLine = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
+  bool pasting = false;
+  // The line SetProgCounterSlot moves the program counter to.
+  int progCounterLineToSet = -1;
+  ZuiProcLineIconModel *iconModel = nullptr;
+  ZuiProcLineIconDelegate *iconDelegate = nullptr;
+  ZuiProcLineProfilerModel *profilerModel = nullptr;
+  ZuiProcLineProfilerDelegate *profilerDelegate = nullptr;
 };
 
 #endif

@@ -42,6 +42,34 @@ int ZuiProcSourceCode::BlockIndexAtPosition(int position) const {
   return -1;
 }
 
+int ZuiProcSourceCode::GetFirstLineOfBlock(int index, int &lineCount) const {
+  const ZuiEditorTextBlock *block = BlockOfLine(index);
+  lineCount = block ? block->textLineCount : 0;
+  return block ? block->firstTextLine : -1;
+}
+
+ZenProcLine *ZuiProcSourceCode::GetProcLineAtTextLine(int textLine, int &firstLine,
+                                                      int &lastLine) const {
+  firstLine = lastLine = -1;
+  // The last block whose first text line is at or before the text line.
+  size_t low = 0, high = blocks.size();
+  while (low < high) {
+    const size_t mid = (low + high) / 2;
+    if (blocks[mid]->firstTextLine <= textLine)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low == 0)
+    return nullptr;
+  const ZuiEditorTextBlock &block = *blocks[low - 1];
+  if (block.dead || textLine >= block.firstTextLine + block.textLineCount)
+    return nullptr;
+  firstLine = block.firstTextLine;
+  lastLine = block.firstTextLine + block.textLineCount - 1;
+  return block.line;
+}
+
 bool ZuiProcSourceCode::IsConsistent(int documentLength) const {
   int position = 0, textLine = 0;
   for (const auto &block : blocks) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class IQuerySourceCode;
+class ZenProcLine;
 class ZenProcedure;
 
 class ZuiProcSourceCode : public QObject {
@@ -38,6 +39,16 @@ public:
   int TextLineCount() const;
   /// The first live block whose start + length reaches `position`; -1.
   int BlockIndexAtPosition(int position) const;
+  // The names the listing's synchronising source code answers to, so that
+  // the columns and the editing operations read either one.
+  int GetBlockIndexAtPos(int position) const { return BlockIndexAtPosition(position); }
+  /// The first text line of line `index` and its number of text lines; -1
+  /// when there is no such line.
+  int GetFirstLineOfBlock(int index, int &lineCount) const;
+  int GetTextLineCount() const { return TextLineCount(); }
+  /// The program line shown on a text line, with its first and last text
+  /// line; null (and -1, -1) when no line is shown there.
+  ZenProcLine *GetProcLineAtTextLine(int textLine, int &firstLine, int &lastLine) const;
   /// Whether every block follows its predecessor without gap and the last
   /// one ends at `documentLength`.
   bool IsConsistent(int documentLength) const;

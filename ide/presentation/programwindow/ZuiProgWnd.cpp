@@ -4,15 +4,17 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProgWndActions.h"
+#include "programwindow/ZuiProgWndTabData.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-Q_DECLARE_METATYPE(ZenProcedure *)
 
 namespace {
 enum ComboGroup : int { GroupLocal = 0 };
@@ -26,9 +28,9 @@ QString EntryText(ZenProcedure *procedure) {
   return text;
 }
 
-ZenProcedure *ProcedureOf(const QVariant &data) {
-  return data.canConvert<ZenProcedure *>() ? data.value<ZenProcedure *>() : nullptr;
-}
+using prog_wnd_tabs::EntryProcedure;
+using prog_wnd_tabs::TabData;
+using prog_wnd_tabs::TabProcedure;
 } // namespace
 
 ZuiProgWnd::ZuiProgWnd(ZenProgram *program, QWidget *parent) : QWidget(parent) {
@@ -39,19 +41,32 @@ ZuiProgWnd::ZuiProgWnd(ZenProgram *program, QWidget *parent) : QWidget(parent) {
   layout->setSpacing(0);
   auto *top = new QHBoxLayout();
   mBack = new QToolButton(this);
-  mBack->setObjectName(QStringLiteral("ProcHistoryBackButton"));
+  mBack->setObjectName(QStringLiteral("ProgramBackToolButton"));
   mBack->setArrowType(Qt::LeftArrow);
-  mBack->setToolTip(tr("Back"));
+  mBack->setToolTip(tr("Go back one procedure in history"));
   mForward = new QToolButton(this);
-  mForward->setObjectName(QStringLiteral("ProcHistoryForwardButton"));
+  mForward->setObjectName(QStringLiteral("ProgramForwardToolButton"));
   mForward->setArrowType(Qt::RightArrow);
-  mForward->setToolTip(tr("Forward"));
+  mForward->setToolTip(tr("Go forward one procedure in history"));
+  mNewTabButton = new QToolButton(this);
+  mNewTabButton->setObjectName(QStringLiteral("NewTabButton"));
+  mNewTabButton->setAutoRaise(true);
+  mNewTabButton->setText(QStringLiteral("..."));
+  mNewTabButton->setIcon(QIcon::fromTheme(QStringLiteral("open_new_tab_korvane")));
+  mNewTabButton->setToolTip(tr("New Tab"));
+  mPinButton = new QToolButton(this);
+  mPinButton->setObjectName(QStringLiteral("SetListingPinButton"));
+  mPinButton->setAutoRaise(true);
+  mPinButton->setCheckable(true);
+  mPinButton->setToolTip(tr("Pin the program listing"));
   mCombo = new QComboBox(this);
   mCombo->setObjectName(QStringLiteral("ProgramProceduresComboBox"));
   mCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   top->addWidget(mBack);
   top->addWidget(mForward);
+  top->addWidget(mNewTabButton);
   top->addWidget(mCombo, 1);
+  top->addWidget(mPinButton);
   layout->addLayout(top);
   mTabContainer = new QWidget(this);
   mTabContainer->setObjectName(QStringLiteral("TabBarContainer"));
@@ -59,20 +74,22 @@ ZuiProgWnd::ZuiProgWnd(ZenProgram *program, QWidget *parent) : QWidget(parent) {
   tabLayout->setContentsMargins(0, 0, 0, 0);
   mTabs = new QTabBar(mTabContainer);
   mTabs->setObjectName(QStringLiteral("ProcTabBar"));
-  mTabs->setTabsClosable(false);
-  mTabs->setExpanding(false);
-  tabLayout->addWidget(mTabs);
-  tabLayout->addStretch();
+  tabLayout->addWidget(mTabs, 1);
+  mTabListButton = new QToolButton(mTabContainer);
+  mTabListButton->setObjectName(QStringLiteral("TabListButton"));
+  mTabListButton->setText(QStringLiteral("..."));
+  mTabListButton->setIcon(QIcon::fromTheme(QStringLiteral("call_stack_korvane")));
+  mTabListButton->setToolTip(tr("List Open Tabs"));
+  tabLayout->addWidget(mTabListButton);
   mTabContainer->hide();
   layout->addWidget(mTabContainer);
   mStack = new QStackedWidget(this);
   mStack->setObjectName(QStringLiteral("ProcStack"));
   layout->addWidget(mStack, 1);
 
-  connect(mBack, &QToolButton::clicked, this, [this] { GoBack(); });
-  connect(mForward, &QToolButton::clicked, this, [this] { GoForward(); });
   connect(mCombo, QOverload<int>::of(&QComboBox::activated), this, &ZuiProgWnd::SelectProcSlot);
-  connect(mTabs, &QTabBar::tabBarClicked, this, &ZuiProgWnd::TabSlot);
+  SetUpCommands();
+  SetUpTabBar();
   SetProgram(program);
 }
 
@@ -82,6 +99,8 @@ void ZuiProgWnd::ClearEditors() {
   for (auto &entry : mEditors)
     delete entry.second;
   mEditors.clear();
+  // The tabs go without showing their procedures on the way.
+  QSignalBlocker blocker(mTabs);
   while (mTabs->count() > 0)
     mTabs->removeTab(0);
   mTabContainer->hide();
@@ -105,18 +124,7 @@ void ZuiProgWnd::BuildComboBox() {
   ZenProcedure *current = GetEditorProcedure();
   mCombo->clear();
   if (mProgram) {
-    // The main procedure leads; the others follow by name.
-    ZenProcedure *mainProc = mProgram->GetMainProcedure();
-    QList<ZenProcedure *> others;
-    for (size_t i = 0; i < mProgram->GetProcedureCount(); ++i)
-      if (ZenProcedure *procedure = mProgram->GetProcedureAt(i))
-        if (procedure != mainProc)
-          others.append(procedure);
-    std::stable_sort(others.begin(), others.end(), [](ZenProcedure *a, ZenProcedure *b) {
-      return QString::fromStdString(a->GetName()).compare(QString::fromStdString(b->GetName()),
-                                                          Qt::CaseInsensitive) < 0;
-    });
-    others.prepend(mainProc);
+    const QList<ZenProcedure *> others = CollectProcedures();
     for (ZenProcedure *procedure : others) {
       mCombo->addItem(EntryText(procedure), QVariant::fromValue(procedure));
       mCombo->setItemData(mCombo->count() - 1, GroupLocal, Qt::UserRole + 1);
@@ -132,7 +140,7 @@ int ZuiProgWnd::FindComboEntry(ZenProcedure *procedure) const {
   if (!procedure)
     return -1;
   for (int i = mCombo->count() - 1; i >= 0; --i)
-    if (ProcedureOf(mCombo->itemData(i)) == procedure)
+    if (EntryProcedure(mCombo->itemData(i)) == procedure)
       return i;
   return -1;
 }
@@ -141,7 +149,7 @@ int ZuiProgWnd::FindProcTab(ZenProcedure *procedure) const {
   if (!procedure)
     return -1;
   for (int i = mTabs->count() - 1; i >= 0; --i)
-    if (ProcedureOf(mTabs->tabData(i)) == procedure)
+    if (TabProcedure(mTabs->tabData(i)) == procedure)
       return i;
   return -1;
 }
@@ -169,10 +177,10 @@ ZuiProcListingEditorWdg *ZuiProgWnd::ShowProcCall(ZenProcedure *procedure, ZenPr
   else if (newTab || mTabs->currentIndex() < 0)
     OpenProcTab(procedure, procedure == (mProgram ? mProgram->GetMainProcedure() : nullptr) ? 0 : -1);
   const int current = mTabs->currentIndex();
-  if (current >= 0) {
-    mTabs->setTabText(current, QString::fromStdString(procedure->GetName()));
-    mTabs->setTabData(current, QVariant::fromValue(procedure));
-    mTabs->setTabToolTip(current, EntryText(procedure));
+  if (current >= 0 && TabProcedure(mTabs->tabData(current)) != procedure) {
+    // The current tab now shows this procedure.
+    QSignalBlocker blocker(mTabs);
+    RefreshTab(current, procedure);
   }
   if (addToHistory)
     PushProcHistory(procedure);
@@ -188,23 +196,35 @@ void ZuiProgWnd::OpenProcTab(ZenProcedure *procedure, int insertIndex) {
   if (tab < 0) {
     if (insertIndex < 0)
       insertIndex = mTabs->currentIndex() + 1;
+    QSignalBlocker blocker(mTabs);
     tab = mTabs->insertTab(insertIndex, QString());
-    mTabs->setTabText(tab, QString::fromStdString(procedure->GetName()));
-    mTabs->setTabData(tab, QVariant::fromValue(procedure));
+    RefreshTab(tab, procedure);
     if (mTabs->count() > 1)
       mTabContainer->show();
   }
   mTabs->setCurrentIndex(tab);
+  ChangedTabSlot(tab);
+}
+
+QList<ZenProcedure *> ZuiProgWnd::GetHistory() const {
+  QList<ZenProcedure *> procedures;
+  for (const ProcHistoryEntry &entry : mProcHistory)
+    procedures.append(entry.procedure);
+  return procedures;
 }
 
 void ZuiProgWnd::PushProcHistory(ZenProcedure *procedure) {
   if (mProcHistoryPos >= 0 && mProcHistoryPos < mProcHistory.size() &&
-      mProcHistory[mProcHistoryPos] == procedure)
+      mProcHistory[mProcHistoryPos].procedure == procedure)
     return;
   // Showing a procedure after going back forgets the entries ahead.
   while (mProcHistory.size() > mProcHistoryPos + 1)
     mProcHistory.removeLast();
-  mProcHistory.append(procedure);
+  // The entry left keeps where its listing stood.
+  if (mProcHistoryPos >= 0 && mProcHistoryPos < mProcHistory.size())
+    if (ZuiProcListingEditorWdg *left = FindEditor(mProcHistory[mProcHistoryPos].procedure))
+      mProcHistory[mProcHistoryPos].scroll = left->GetScrollPos();
+  mProcHistory.append({procedure, 0, mProcHistory.isEmpty() ? 0 : 2});
   while (mProcHistory.size() > HistoryLimit)
     mProcHistory.removeFirst();
   mProcHistoryPos = mProcHistory.size() - 1;
@@ -213,16 +233,14 @@ void ZuiProgWnd::PushProcHistory(ZenProcedure *procedure) {
 bool ZuiProgWnd::GoBack() {
   if (mProcHistoryPos <= 0)
     return false;
-  --mProcHistoryPos;
-  ShowProcCall(mProcHistory[mProcHistoryPos], nullptr, false, false);
+  ProcHistoryBackSlot();
   return true;
 }
 
 bool ZuiProgWnd::GoForward() {
   if (mProcHistoryPos + 1 >= mProcHistory.size())
     return false;
-  ++mProcHistoryPos;
-  ShowProcCall(mProcHistory[mProcHistoryPos], nullptr, false, false);
+  ProcHistoryForwardSlot();
   return true;
 }
 
@@ -233,12 +251,7 @@ void ZuiProgWnd::UpdateHistoryButtons() {
 
 void ZuiProgWnd::SelectProcSlot(int index) {
   if (mComboUpdateBlock == 0)
-    ShowProcCall(ProcedureOf(mCombo->itemData(index)), nullptr, false, true);
-}
-
-void ZuiProgWnd::TabSlot(int index) {
-  if (index >= 0)
-    ShowProcCall(ProcedureOf(mTabs->tabData(index)), nullptr, false, true);
+    ShowProcCall(EntryProcedure(mCombo->itemData(index)), nullptr, false, true);
 }
 
 // ZuiActProcWindow ----------------------------------------------------------------
@@ -296,18 +309,37 @@ int ZuiProgWnd::GetCurrentLine() const {
   return editor ? editor->GetCurrentLine() : -1;
 }
 
+// A pinned listing stays where it is unless the caller insists.
 void ZuiProgWnd::ScrollToPc(bool force) {
+  if (mListingPinned && !force)
+    return;
   if (ZuiProcListingEditorWdg *editor = GetListingEditor())
     if (editor->GetProgCounterLine() >= 0)
-      editor->ScrollToLine(editor->GetProgCounterLine(), 0, force);
+      editor->ScrollToLine(editor->GetProgCounterLine(), 0, true);
 }
 
 void ZuiProgWnd::ScrollToLines(int first, int, bool force) {
+  if (mListingPinned && !force)
+    return;
   if (ZuiProcListingEditorWdg *editor = GetListingEditor())
-    editor->ScrollToLine(first, 0, force);
+    editor->ScrollToLine(first, 0, true);
 }
 
-// Selecting lines belongs to the editing listing, which comes later.
-void ZuiProgWnd::SelectLines(int, bool, int) {}
-void ZuiProgWnd::ClearSelection() {}
-void ZuiProgWnd::ClearSelectionOf(ZenProcedure *) {}
+void ZuiProgWnd::SelectLines(int first, bool clearFirst, int count) {
+  ZuiProcListingEditorWdg *editor = GetListingEditor();
+  if (!editor)
+    return;
+  if (clearFirst)
+    editor->ClearSelection();
+  editor->SelectLines(first, count);
+}
+
+void ZuiProgWnd::ClearSelection() {
+  if (ZuiProcListingEditorWdg *editor = GetListingEditor())
+    editor->ClearSelection();
+}
+
+void ZuiProgWnd::ClearSelectionOf(ZenProcedure *procedure) {
+  if (ZuiProcListingEditorWdg *editor = FindEditor(procedure))
+    editor->ClearSelection();
+}

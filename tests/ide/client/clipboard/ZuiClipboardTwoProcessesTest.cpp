@@ -3,13 +3,12 @@
 // share (ctest runs it under Xvfb with the xcb platform); on the offscreen
 // platform the clipboard stays inside one process and the test is skipped.
 #include "client/program_model_fixture.h"
+#include "clipboard_peer_support.h"
 #include "qt_gtest_print.h"
 
 #include "clipboard/ZuiClipboard.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 
 namespace {
 
@@ -27,16 +26,10 @@ TEST_F(ClipboardTwoProcesses, SecondProcessPastesLinesAndProcedures) {
   ZuiClipboard::Instance()->Copy({Line(0), Line(1), Line(2)}, {});
 
   // The clipboard is served from this process's event loop meanwhile.
-  QProcess peer;
-  peer.start(ZEPH_CLIPBOARD_PEER, QStringList());
-  ASSERT_TRUE(peer.waitForStarted(5000));
-  QElapsedTimer waited;
-  waited.start();
-  while (peer.state() != QProcess::NotRunning && waited.elapsed() < 30000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_EQ(peer.state(), QProcess::NotRunning);
-  EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
-  QStringList out = QString::fromUtf8(peer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const clipboard_peer::Result peer = clipboard_peer::Run(ZEPH_CLIPBOARD_PEER);
+  ASSERT_TRUE(peer.finished);
+  EXPECT_EQ(peer.exitCode, 0) << peer.err.toStdString();
+  const QStringList &out = peer.out;
   EXPECT_EQ(out, QStringList({"version 101", "line A := 1", "line proc_a ()",
                               "line * B := 2 (inactive)", "procedure proc_a: Y := 5|Y := Y + 1",
                               "pasted A := 1|proc_a_COPY_1 ()|* B := 2|",

@@ -1,6 +1,7 @@
 // The second process of the clipboard test: reads what the first one
 // copied, pastes it into a program of its own that has a different
 // procedure of the same name, and prints what it got.
+#include "clipboard_peer_support.h"
 #include "memory_settings.h"
 
 #include "clipboard/ZuiClipboard.h"
@@ -15,10 +16,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QThread>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -44,13 +43,7 @@ int main(int argc, char **argv) {
   ZuiSettingsAccess::Install(std::move(settings));
 
   QClipboard *system = QGuiApplication::clipboard();
-  QElapsedTimer waited;
-  waited.start();
-  while (!(system->mimeData() && system->mimeData()->hasFormat(ZuiClipboard::MimeType)) &&
-         waited.elapsed() < 10000) {
-    app.processEvents();
-    QThread::msleep(20);
-  }
+  clipboard_peer::WaitForFormat(ZuiClipboard::MimeType);
   ZuiClipboard *clipboard = ZuiClipboard::Instance();
   clipboard->ReadMimeData(system->mimeData());
   Print("version " + std::to_string(clipboard->GetVersion()));
