@@ -214,8 +214,11 @@ void ZuiMainWnd::UpdateAfterStop(ZenProcCall *, ZenProcLine *, bool external) {
   // A stop inside an attached application keeps its thread view available.
   m_disabled.SetActionDisabled(1, m_form.actionShowApplicationThreads, external);
   for (const QPointer<QWidget> &window : m_progWindows)
-    if (auto *program = qobject_cast<ZuiProgWnd *>(window.data()))
+    if (auto *program = qobject_cast<ZuiProgWnd *>(window.data())) {
       program->ScrollToPc(false);
+      // The profiler columns show the figures of the run.
+      program->ProfRecalcProcTimesSlot();
+    }
   if (m_canvas)
     m_canvas->update();
 }

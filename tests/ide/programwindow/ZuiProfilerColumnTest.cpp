@@ -5,6 +5,7 @@
 #include "exec_gui_support.h"
 
 #include "codemodel/lines/ZenProcLine.h"
+#include "execution/ZuiExecMngr.h"
 #include "programwindow/ZuiProcLineProfilerDelegate.h"
 #include "programwindow/ZuiProcLineProfilerModel.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
@@ -12,6 +13,7 @@
 #include "programwindow/ZuiProgWndActions.h"
 
 #include <QAction>
+#include <QSignalSpy>
 
 #include <cfloat>
 
@@ -170,6 +172,35 @@ TEST_F(ProfilerColumnTest, TheWindowsChoiceOfFigureAndItsStoredForm) {
 
   window.ProfResetSlot();
   EXPECT_EQ(mainProc->GetLine(0)->GetExecutionCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class ProfilerAfterRunTest : public exec_gui_test::ProgramFixture {};
+
+TEST_F(ProfilerAfterRunTest, TheColumnShowsTheFiguresOfARun) {
+  Write({"I := 0", "for J := 1 to 50 by 1", "I := I + J", "endfor"});
+  ZuiProgWnd window(program.get());
+  MainInst()->SetProfilerActive(true);
+  ZuiExecMngr manager(nullptr);
+  manager.SetExecInst(MainInst().get());
+  QSignalSpy stopped(&manager, &ZuiExecMngr::HasStopped);
+  manager.Run(8);
+  ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0; }));
+  window.ProfRecalcProcTimesSlot();
+  ZuiProcLineProfilerModel *model = window.GetListingEditor()->GetProfilerModel();
+  EXPECT_EQ(mainProc->GetLine(2)->GetExecutionCount(), 50);
+  EXPECT_GE(model->GetCountSum(), 50);
+  // The loop head runs once more than its body.
+  EXPECT_EQ(model->GetCountMax(), 51);
+  bool active = false;
+  double value = 0, max = 0, total = 0;
+  model->GetLineValues(ZuiProcLineProfilerModel::Sum, true, mainProc->GetLine(2), active, value,
+                       max, total);
+  EXPECT_GT(value, 0);
+  EXPECT_GT(total, 0);
 }
 
 } // namespace
