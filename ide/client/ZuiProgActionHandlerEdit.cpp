@@ -13,6 +13,7 @@
 #include "client/ZuiStatusBar.h"
 #include "execution/ZuiExecMngr.h"
 #include "lineactions/ZuiProgLineActions.h"
+#include "programwindow/ZuiProcLineIconModel.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "undo/ZuiCommandGuiLink.h"
@@ -63,10 +64,13 @@ void SetUndoHooks() {
     ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
     ZuiProcListingEditorWdg *editor =
         manager ? manager->GetProcListingEditor(procedure, false) : nullptr;
-    if (!editor || ranges.isEmpty())
+    if (!editor || !editor->GetIconModel())
       return false;
-    editor->ClearSelection();
-    editor->SelectLines(ranges.front().first, ranges.front().second);
+    QAbstractItemModel *rows = editor->GetIconModel();
+    QItemSelection selection;
+    for (const ZuiCommandGuiLink::LineRange &range : ranges)
+      selection.select(rows->index(range.first, 0), rows->index(range.first + range.second - 1, 0));
+    editor->SelectItemSelection(selection);
     return true;
   };
   hooks.setEditorCursor = [](int position) {

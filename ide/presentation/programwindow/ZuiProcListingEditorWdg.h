@@ -25,6 +25,7 @@
 #include "programwindow/ZuiEditorTraceRing.h"
 
 #include <QColor>
+#include <QItemSelection>
 #include <QTextCursor>
 #include <QWidget>
 
@@ -146,6 +147,10 @@ public:
   int GetSelectionEndColumn() const;
   bool SelectLines(int firstLine, int count);
   void SelectTextRange(int line, int offset, int length);
+  /// Selects the lines of the selection's rows (rows are line indices),
+  /// from its first row as long as the rows follow each other (undo and
+  /// redo show the lines they changed this way).
+  void SelectItemSelection(const QItemSelection &selection);
   void ClearSelection();
   /// Moves the insert cursor to a line (negative: the last line), behind
   /// it with `after`.

@@ -20,6 +20,7 @@
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -220,6 +221,33 @@ void ZuiProcListingEditorWdg::SelectTextRange(int line, int offset, int length) 
   copy.setPosition(start + offset + length, QTextCursor::KeepAnchor);
   SetTextCursor(copy);
   form->ProcLines->ensureCursorVisible();
+}
+
+void ZuiProcListingEditorWdg::SelectItemSelection(const QItemSelection &selection) {
+  if (!listingShown || displaySuppressed || IsLocked() || selection.isEmpty())
+    return;
+  const QModelIndexList indexes = selection.indexes();
+  int start = 0, end = 0;
+  if (indexes.isEmpty() || !LineSpan(indexes.first().row(), start, end))
+    return;
+  {
+    QSignalBlocker blocker(form->ProcLines->document());
+    displaySuppressed = true;
+    ClearCursorLineFormat();
+    displaySuppressed = false;
+  }
+  QTextCursor copy = form->ProcLines->textCursor();
+  copy.setPosition(start);
+  const int documentEnd = form->ProcLines->document()->characterCount() - 1;
+  int previous = indexes.first().row() - 1;
+  for (const QModelIndex &index : indexes) {
+    if (index.row() != previous + 1 || !LineSpan(index.row(), start, end))
+      break;
+    // The line with its line feed.
+    copy.setPosition(std::min(end + 1, documentEnd), QTextCursor::KeepAnchor);
+    previous = index.row();
+  }
+  SetTextCursor(copy);
 }
 
 void ZuiProcListingEditorWdg::ClearSelection() {

@@ -119,6 +119,18 @@ TEST_F(ListingEditingTest, TheSelectionMapsToTheLinesItTouches) {
   EXPECT_FALSE(editor->SelectLines(4, 2));
 }
 
+TEST_F(ListingEditingTest, UndoSelectsTheFollowingRowsFromTheFirst) {
+  Open();
+  QAbstractItemModel *rows = editor->GetIconModel();
+  QItemSelection selection;
+  selection.select(rows->index(1, 0), rows->index(2, 0));
+  selection.select(rows->index(4, 0), rows->index(4, 0));
+  editor->SelectItemSelection(selection);
+  // Lines 1 and 2 with their line feeds; line 4 does not follow.
+  EXPECT_EQ(Text()->textCursor().selectedText(), QStringLiteral("B := 2\u2029* note\u2029"));
+  EXPECT_EQ(Selected(), std::vector<ZenProcLine *>({Line(1), Line(2)}));
+}
+
 TEST_F(ListingEditingTest, CopyAndCutPutSeveralLinesOnTheClipboard) {
   Open();
   editor->SelectLines(1, 3);
