@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 
 namespace {
 
@@ -84,6 +85,36 @@ TEST_F(MainWndEditTest, EditCommandsActOnTheAttendedProgramWindow) {
   std::vector<ZenProcLine *> selected;
   editor->GetSelectedLines(selected);
   EXPECT_EQ(selected, std::vector<ZenProcLine *>({mainProc->GetLine(1), mainProc->GetLine(2)}));
+}
+
+TEST_F(MainWndEditTest, OneUndoKeyInTheListingUndoesEachCommand) {
+  Start();
+  ZenProcedure *mainProc = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
+  for (const char *text : {"A := 1", "B := 2", "C := 3"})
+    mainProc->AddLineFromText(text, mainProc->GetLineCount());
+  window->ShowCurrentProgram();
+  Flush();
+  ZuiProgWnd *programWindow = ProgramWindow();
+  ASSERT_NE(programWindow, nullptr);
+  ZuiActProcMngr::Instance()->SetProgWnd(programWindow);
+  ZuiProcListingEditorWdg *editor = programWindow->GetListingEditor();
+  ZuiTextEdit *text = editor->GetForm()->ProcLines;
+  editor->SelectLines(0, 2);
+  Action("actionDeactivate")->trigger();
+  editor->SelectLines(2, 1);
+  Action("actionDeactivate")->trigger();
+  ASSERT_FALSE(mainProc->GetLine(0)->IsActive());
+  ASSERT_FALSE(mainProc->GetLine(2)->IsActive());
+  QTest::keySequence(text, QKeySequence(QKeySequence::Undo));
+  EXPECT_TRUE(mainProc->GetLine(2)->IsActive());
+  EXPECT_FALSE(mainProc->GetLine(1)->IsActive());
+  QTest::keySequence(text, QKeySequence(QKeySequence::Undo));
+  EXPECT_TRUE(mainProc->GetLine(0)->IsActive());
+  EXPECT_TRUE(mainProc->GetLine(1)->IsActive());
+  QTest::keySequence(text, QKeySequence(QKeySequence::Redo));
+  EXPECT_FALSE(mainProc->GetLine(0)->IsActive());
+  EXPECT_FALSE(mainProc->GetLine(1)->IsActive());
+  EXPECT_TRUE(mainProc->GetLine(2)->IsActive());
 }
 
 } // namespace
