@@ -155,6 +155,10 @@ public:
   /// Moves the insert cursor to a line (negative: the last line), behind
   /// it with `after`.
   void SetInsertCursor(int line, bool after);
+  /// Inserts a call of the named operator or procedure, its parameters
+  /// filled with suggestions, at the insert cursor as one undo step; the
+  /// new line, or null when the name calls nothing (ZuiProcListingEditorWdgInsert.cpp).
+  ZenProcLine *InsertCodeText(const QString &text);
   /// The icon column's breakpoint click: first executable line from there.
   void ToggleBreakpointAtLine(int lineIndex);
   void ToggleBreakpointAt(int lineIndex) { ToggleBreakpointAtLine(lineIndex); }

@@ -200,6 +200,35 @@ TEST_F(ListingEditingTest, EditKeysActOnProgramLinesAndTheMainUndoStack) {
   EXPECT_EQ(stack.index(), 1);
 }
 
+TEST_F(ListingEditingTest, AnInsertedCallIsOneUndoStepAtTheInsertCursor) {
+  QUndoStack stack;
+  QWidget mainWindow;
+  ZuiMainWndLink::Set(&mainWindow, {[&stack] { return &stack; }, {}});
+  ZenProcedure *called = program->AddProcedure("my_proc");
+  Write({"X := 1"}, called);
+  Open();
+  editor->SetInsertCursor(2, false);
+  EXPECT_EQ(editor->InsertCodeText(QStringLiteral("no_such_thing")), nullptr);
+  EXPECT_EQ(stack.count(), 0);
+  ZenProcLine *line = editor->InsertCodeText(QStringLiteral("my_proc"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(mainProc->GetLine(2), line);
+  EXPECT_EQ(line->GetText(), "my_proc ()");
+  EXPECT_EQ(mainProc->GetLineCount(), 6u);
+  EXPECT_EQ(editor->GetCurrentLine(), 3);
+  ASSERT_EQ(stack.count(), 1);
+  stack.undo();
+  EXPECT_EQ(mainProc->GetLineCount(), 5u);
+  EXPECT_EQ(mainProc->GetLine(2)->GetText(), "* note");
+  // A library operator gets its parameters suggested; with no image
+  // variable there is nothing to suggest for its input image.
+  ZenProcLine *threshold = editor->InsertCodeText(QStringLiteral("threshold"));
+  ASSERT_NE(threshold, nullptr);
+  EXPECT_EQ(threshold->GetText(), "threshold (, Region, 128, 255)");
+  EXPECT_EQ(stack.count(), 1);
+  ZuiMainWndLink::Set(nullptr);
+}
+
 TEST_F(ListingEditingTest, TheInsertCursorStaysInsideTheProcedure) {
   Open();
   struct Case {
