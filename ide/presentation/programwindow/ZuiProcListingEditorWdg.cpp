@@ -197,6 +197,7 @@ void ZuiProcListingEditorWdg::UpdateListing(int reasons) {
   MarkAllBlocks();
   emit DoHighlightTextBlocks();
   RefreshProgCounter();
+  UpdateIconColumnWidth();
   if (iconModel) {
     iconModel->UpdateRowCount();
     iconModel->SetInsertCursor(insertCursorLine);

@@ -188,6 +188,18 @@ public:
   void ResetProfilerModel();
   void RefreshProfilerColumn();
 
+  // Scrolling by text lines (ZuiProcListingEditorWdgScrolling.cpp).
+  enum ScrollHint : int { HintEnsureVisible = 0, HintTop = 1, HintBottom = 2, HintCentre = 3 };
+  /// Scrolls the lines into view: a single line to the centre; a range
+  /// with a line of margin, its end (with `preferEnd`) or its start first
+  /// when it is taller than the view. Lines in view stay where they are.
+  void EnsureLinesVisible(int firstLine, int count, bool preferEnd, bool force);
+  /// The program-counter line.
+  void EnsureCurrentLineVisible(bool force);
+  /// Wide enough for the largest line number, at least 40 pixels.
+  void UpdateIconColumnWidth();
+  int VisibleRowCount() const;
+
   // IQuerySourceCode
   QString GetBlockText(const ZuiEditorTextBlock *block) override;
   QString GetText(int position, int length) override;
@@ -244,6 +256,7 @@ private:
   /// The line whose text holds a document position; the column in it.
   ZenProcLine *LineAtPosition(int position, int *column) const;
   void RemoveSelectedText();
+  void ScrollRowIntoView(int row, int hint);
 
   ZbPublisher publisher;
   bool attached = false;

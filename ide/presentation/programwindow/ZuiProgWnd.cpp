@@ -314,15 +314,14 @@ void ZuiProgWnd::ScrollToPc(bool force) {
   if (mListingPinned && !force)
     return;
   if (ZuiProcListingEditorWdg *editor = GetListingEditor())
-    if (editor->GetProgCounterLine() >= 0)
-      editor->ScrollToLine(editor->GetProgCounterLine(), 0, true);
+    editor->EnsureCurrentLineVisible(force);
 }
 
-void ZuiProgWnd::ScrollToLines(int first, int, bool force) {
+void ZuiProgWnd::ScrollToLines(int first, int count, bool force) {
   if (mListingPinned && !force)
     return;
   if (ZuiProcListingEditorWdg *editor = GetListingEditor())
-    editor->ScrollToLine(first, 0, true);
+    editor->EnsureLinesVisible(first, count, true, force);
 }
 
 void ZuiProgWnd::SelectLines(int first, bool clearFirst, int count) {

@@ -247,6 +247,28 @@ TEST_F(ListingEditingTest, TheInsertCursorStaysInsideTheProcedure) {
   }
 }
 
+TEST_F(ListingEditingTest, LinesComeIntoViewCentredOrByTheirPreferredEnd) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 300; ++i)
+    texts.push_back("V" + std::to_string(i) + " := " + std::to_string(i));
+  Write(texts);
+  Open();
+  const int visible = editor->VisibleRowCount();
+  ASSERT_GT(visible, 4);
+  ASSERT_LT(visible, 100);
+  editor->EnsureLinesVisible(2, 1, false, false);
+  EXPECT_EQ(editor->GetScrollPos(), 0); // already in view
+  editor->EnsureLinesVisible(200, 1, false, false);
+  EXPECT_EQ(editor->GetScrollPos(), 200 - visible / 2);
+  editor->EnsureLinesVisible(100, 150, true, false);
+  // Lines 100 to 249 and one more below: line 250 at the bottom.
+  EXPECT_EQ(editor->GetScrollPos(), 250 - visible + 1);
+  editor->EnsureLinesVisible(100, 150, false, false);
+  EXPECT_EQ(editor->GetScrollPos(), 99);
+  editor->UpdateIconColumnWidth();
+  EXPECT_EQ(Icons()->width(), 40);
+}
+
 TEST_F(ListingEditingTest, TheProgramCounterMovesToTheChosenLine) {
   Open();
   ZenProcCall *call = MainInst()->GetInnermostCall();

@@ -183,6 +183,14 @@ TEST_F(ProgWndCommandsTest, GoToLineAsksWithinTheProcedureAndScrollsEvenWhenPinn
   EXPECT_EQ(askedCount, 57);
   EXPECT_EQ(askedInitial, 10);
   EXPECT_EQ(window->GetCurrentLine(), 56);
+  ZuiProcListingEditorWdg *editor = window->GetListingEditor();
+  const int top = editor->GetScrollPos();
+  EXPECT_GT(top, 0);
+  EXPECT_LE(top, 56);
+  EXPECT_GT(top + editor->VisibleRowCount(), 56);
+  // Pinned, an unforced request leaves the listing where it is.
+  window->ScrollToLines(0, 1, false);
+  EXPECT_EQ(editor->GetScrollPos(), top);
   answer = 0;
   window->GoToLineNumberSlot();
   EXPECT_EQ(window->GetCurrentLine(), 56);
