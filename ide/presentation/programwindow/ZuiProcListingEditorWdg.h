@@ -187,6 +187,14 @@ public:
   void RecalcProfilerTimes();
   void ResetProfilerModel();
   void RefreshProfilerColumn();
+  /// Switches the profiler display of the selected rows' lines (or of the
+  /// current row's line) on or off, as the first one's opposite.
+  void ToggleProfilerLines();
+  /// Profiler display only for the lines of the selected rows.
+  void ProfileOnlySelectedLines();
+  /// The summed figure of the selected profiler rows ("-" without a
+  /// selection); announced by ProfilerSelectionSum.
+  QString GetProfilerSelectionSum() const;
 
   // Scrolling by text lines (ZuiProcListingEditorWdgScrolling.cpp).
   enum ScrollHint : int { HintEnsureVisible = 0, HintTop = 1, HintBottom = 2, HintCentre = 3 };
@@ -210,6 +218,8 @@ public:
   int ReplaceText(const QString &text, int start, int end) override;
 
 signals:
+  /// The summed figure of the selected profiler rows, for the status bar.
+  void ProfilerSelectionSum(const QString &text);
   void DoDisplayListing(int reasons);
   void ScrollToSignal(int row, int hint);
   void DoHighlightTextBlocks();
@@ -222,6 +232,11 @@ public slots:
   /// Sets the shown call's current line to the chosen program-counter line,
   /// after stopping a running program.
   void SetProgCounterSlot();
+  void ProfDeActivateCodeLineSlot() { ToggleProfilerLines(); }
+  void ProfActivateOnlyCodeLineSlot() { ProfileOnlySelectedLines(); }
+  /// The profiler column's menu: the program window's profiler actions.
+  void CustomContextMenuSlot(const QPoint &pos);
+  void ShowProfilerSelectionSum(bool clearWhenEmpty);
   void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();

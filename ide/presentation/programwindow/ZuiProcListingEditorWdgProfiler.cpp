@@ -4,6 +4,8 @@
 #include "programwindow/ZuiProcListingEditorWdg.h"
 
 #include "activeproc/ZuiActProcWindow.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcLineProfilerDelegate.h"
 #include "programwindow/ZuiProcLineProfilerModel.h"
@@ -11,7 +13,11 @@
 #include "programwindow/ZuiProgWnd.h"
 #include "programwindow/ZuiTextEdit.h"
 
+#include <QItemSelectionModel>
+#include <QMenu>
 #include <QScrollBar>
+
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -33,7 +39,121 @@ void ZuiProcListingEditorWdg::SetUpProfilerColumn() {
     if (value != form->ProcLines->verticalScrollBar()->value())
       form->ProcLines->verticalScrollBar()->setValue(value);
   });
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view, &QWidget::customContextMenuRequested, this,
+          &ZuiProcListingEditorWdg::CustomContextMenuSlot);
+  connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowProfilerSelectionSum(true); });
+  connect(profilerModel, &QAbstractItemModel::dataChanged, this,
+          [this] { ShowProfilerSelectionSum(false); });
   profilerModel->UpdateFromProcLines();
+}
+
+namespace {
+/// The lines of the profiler column's selected rows, in row order.
+std::vector<ZenProcLine *> SelectedProfilerLines(QListView *view,
+                                                 const ZuiProcLineProfilerModel *model) {
+  std::vector<ZenProcLine *> lines;
+  QModelIndexList rows = view->selectionModel() ? view->selectionModel()->selectedRows()
+                                                : QModelIndexList();
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+  for (const QModelIndex &row : rows) {
+    int first = -1, last = -1;
+    lines.push_back(model->GetProcLine(row.row(), first, last));
+  }
+  return lines;
+}
+} // namespace
+
+void ZuiProcListingEditorWdg::ToggleProfilerLines() {
+  if (!profilerModel || IsLocked())
+    return;
+  ZuiProcLineProfilerListView *view = form->ProcProfilerLines;
+  const std::vector<ZenProcLine *> lines = SelectedProfilerLines(view, profilerModel);
+  if (!lines.empty()) {
+    ZenProcLine *first = lines.front();
+    if (!first)
+      return;
+    const bool on = !first->IsProfilingEnabled();
+    for (ZenProcLine *line : lines)
+      if (line)
+        line->SetProfilingEnabled(on, false);
+    first->PublishProfilingChanged();
+  } else {
+    int firstRow = -1, lastRow = -1;
+    ZenProcLine *line =
+        profilerModel->GetProcLine(view->currentIndex().row(), firstRow, lastRow);
+    if (!line)
+      return;
+    line->SetProfilingEnabled(!line->IsProfilingEnabled(), true);
+  }
+  profilerModel->UpdateFromProcLines();
+}
+
+void ZuiProcListingEditorWdg::ProfileOnlySelectedLines() {
+  if (!profilerModel || IsLocked())
+    return;
+  const std::vector<ZenProcLine *> lines =
+      SelectedProfilerLines(form->ProcProfilerLines, profilerModel);
+  if (lines.empty())
+    return;
+  for (uint64_t i = 0; i < procedure->GetLineCount(); ++i)
+    if (ZenProcLine *line = procedure->GetLine(i))
+      line->SetProfilingEnabled(false, false);
+  ZenProcLine *announced = nullptr;
+  for (ZenProcLine *line : lines)
+    if (line) {
+      line->SetProfilingEnabled(true, false);
+      announced = line;
+    }
+  if (!announced && procedure->GetLineCount() > 0)
+    announced = procedure->GetLine(0);
+  if (announced)
+    announced->PublishProfilingChanged();
+  profilerModel->UpdateFromProcLines();
+}
+
+QString ZuiProcListingEditorWdg::GetProfilerSelectionSum() const {
+  QItemSelectionModel *selection = form->ProcProfilerLines->selectionModel();
+  const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+  if (!profilerModel || rows.isEmpty())
+    return QStringLiteral("-");
+  const int kind = GetProfilerDisplayMode();
+  const bool executionTime = !IsOperatorTime();
+  const auto figure = [&](const QModelIndex &row, double &value) {
+    bool active = false;
+    double max = 0, total = 0;
+    return ZuiProcLineProfilerDelegate::LineTimes(profilerModel, kind, executionTime, row, active,
+                                                  value, max, total) &&
+           value != -1;
+  };
+  double sum = 0, total = 0, value = 0;
+  for (const QModelIndex &row : rows)
+    if (figure(row, value))
+      sum += value;
+  if (IsProfilerPercent())
+    for (int row = 0; row < profilerModel->rowCount(); ++row)
+      if (figure(profilerModel->index(row), value))
+        total += value;
+  return FormatProfilerTime(sum, total, IsProfilerPercent(), kind);
+}
+
+void ZuiProcListingEditorWdg::ShowProfilerSelectionSum(bool clearWhenEmpty) {
+  QItemSelectionModel *selection = form->ProcProfilerLines->selectionModel();
+  if (selection && selection->hasSelection())
+    emit ProfilerSelectionSum(GetProfilerSelectionSum());
+  else if (clearWhenEmpty)
+    emit ProfilerSelectionSum(QStringLiteral("-"));
+}
+
+void ZuiProcListingEditorWdg::CustomContextMenuSlot(const QPoint &pos) {
+  ZuiProgWnd *window = WindowOf(programWindow);
+  if (!window)
+    return;
+  QMenu menu(this);
+  window->FillProfilerMenu(&menu);
+  ZuiProgWnd::RunMenu(&menu, form->ProcProfilerLines->viewport()->mapToGlobal(pos));
 }
 
 int ZuiProcListingEditorWdg::GetProfilerDisplayMode() const {

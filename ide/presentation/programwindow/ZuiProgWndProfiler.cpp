@@ -75,6 +75,14 @@ void ZuiProgWnd::SetupProfilerActions() {
   connect(a.mActProfPerc, &QAction::triggered, this,
           QOverload<>::of(&ZuiProgWnd::ProfDispPercentSlot));
   connect(a.mActProfReset, &QAction::triggered, this, &ZuiProgWnd::ProfResetSlot);
+  connect(a.mActProfDeActivateCodeline, &QAction::triggered, this, [this] {
+    if (ZuiProcListingEditorWdg *editor = GetListingEditor())
+      editor->ToggleProfilerLines();
+  });
+  connect(a.mActProfActivateOnlyCodeline, &QAction::triggered, this, [this] {
+    if (ZuiProcListingEditorWdg *editor = GetListingEditor())
+      editor->ProfileOnlySelectedLines();
+  });
   CheckProfValueAction(a.ValueActions().value(mProfDispValue));
   a.mActProfExec->setChecked(mProfOperatorTimes == 0);
   a.mActProfOp->setChecked(mProfOperatorTimes == 1);

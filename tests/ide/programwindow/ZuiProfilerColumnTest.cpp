@@ -9,10 +9,13 @@
 #include "programwindow/ZuiProcLineProfilerDelegate.h"
 #include "programwindow/ZuiProcLineProfilerModel.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "programwindow/ZuiProgWndActions.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 
 #include <cfloat>
@@ -125,6 +128,39 @@ TEST_F(ProfilerColumnTest, UnrecordedLastTimesDoNotMakeTheSumNegative) {
   editor = std::make_unique<ZuiProcListingEditorWdg>(mainProc, nullptr);
   Model()->UpdateFromProcLines();
   EXPECT_DOUBLE_EQ(Model()->GetExecLastSum(), 0.004 + 0.010);
+}
+
+TEST_F(ProfilerColumnTest, SelectedRowsSwitchTheirDisplayAndAddUpTheirFigures) {
+  ZuiProgWnd window(program.get());
+  ZuiProcListingEditorWdg *listing = window.GetListingEditor();
+  ZuiProcLineProfilerModel *model = listing->GetProfilerModel();
+  model->UpdateFromProcLines();
+  QListView *view = listing->GetForm()->ProcProfilerLines;
+  QStringList sums;
+  QObject::connect(listing, &ZuiProcListingEditorWdg::ProfilerSelectionSum,
+                   [&](const QString &text) { sums << text; });
+  view->selectionModel()->select(model->index(0), QItemSelectionModel::Select);
+  view->selectionModel()->select(model->index(2), QItemSelectionModel::Select);
+  EXPECT_EQ(listing->GetProfilerSelectionSum(), QStringLiteral("16.000 ms"));
+  EXPECT_EQ(sums.last(), QStringLiteral("16.000 ms"));
+  window.ProfDispPercentSlot(true);
+  // Rows 0 and 2 against all rows: the comment and C add nothing.
+  EXPECT_EQ(listing->GetProfilerSelectionSum(), QStringLiteral("100.000 %"));
+
+  window.GetProfilerActions().mActProfDeActivateCodeline->trigger();
+  EXPECT_FALSE(mainProc->GetLine(0)->IsProfilingEnabled());
+  EXPECT_FALSE(mainProc->GetLine(2)->IsProfilingEnabled());
+  EXPECT_TRUE(mainProc->GetLine(3)->IsProfilingEnabled());
+  EXPECT_EQ(model->GetCountSum(), 0);
+
+  view->selectionModel()->clearSelection();
+  EXPECT_EQ(sums.last(), QStringLiteral("-"));
+  view->selectionModel()->select(model->index(2), QItemSelectionModel::Select);
+  window.GetProfilerActions().mActProfActivateOnlyCodeline->trigger();
+  EXPECT_FALSE(mainProc->GetLine(0)->IsProfilingEnabled());
+  EXPECT_TRUE(mainProc->GetLine(2)->IsProfilingEnabled());
+  EXPECT_FALSE(mainProc->GetLine(3)->IsProfilingEnabled());
+  EXPECT_EQ(model->GetCountSum(), 1);
 }
 
 TEST(ProfilerTimeText, FiguresReadAsTimesCountsOrPercentages) {
