@@ -44,20 +44,29 @@ protected:
     return nullptr;
   }
   QAction *Action(const char *name) const { return window->findChild<QAction *>(name); }
+  /// A main window whose program window shows three lines and has the
+  /// user's attention.
+  void OpenProgram() {
+    Start();
+    mainProc = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
+    for (const char *text : {"A := 1", "B := 2", "C := 3"})
+      mainProc->AddLineFromText(text, mainProc->GetLineCount());
+    window->ShowCurrentProgram();
+    Flush();
+    programWindow = ProgramWindow();
+    ASSERT_NE(programWindow, nullptr);
+    ZuiActProcMngr::Instance()->SetProgWnd(programWindow);
+    editor = programWindow->GetListingEditor();
+    ASSERT_NE(editor, nullptr);
+  }
+
+  ZenProcedure *mainProc = nullptr;
+  ZuiProgWnd *programWindow = nullptr;
+  ZuiProcListingEditorWdg *editor = nullptr;
 };
 
 TEST_F(MainWndEditTest, EditCommandsActOnTheAttendedProgramWindow) {
-  Start();
-  ZenProcedure *mainProc = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
-  for (const char *text : {"A := 1", "B := 2", "C := 3"})
-    mainProc->AddLineFromText(text, mainProc->GetLineCount());
-  window->ShowCurrentProgram();
-  Flush();
-  ZuiProgWnd *programWindow = ProgramWindow();
-  ASSERT_NE(programWindow, nullptr);
-  ZuiActProcMngr::Instance()->SetProgWnd(programWindow);
-  ZuiProcListingEditorWdg *editor = programWindow->GetListingEditor();
-  ASSERT_NE(editor, nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenProgram());
   ASSERT_EQ(editor->GetForm()->ProcLines->toPlainText(), QStringLiteral("A := 1\nB := 2\nC := 3"));
 
   editor->SelectLines(0, 2);
@@ -88,16 +97,7 @@ TEST_F(MainWndEditTest, EditCommandsActOnTheAttendedProgramWindow) {
 }
 
 TEST_F(MainWndEditTest, OneUndoKeyInTheListingUndoesEachCommand) {
-  Start();
-  ZenProcedure *mainProc = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
-  for (const char *text : {"A := 1", "B := 2", "C := 3"})
-    mainProc->AddLineFromText(text, mainProc->GetLineCount());
-  window->ShowCurrentProgram();
-  Flush();
-  ZuiProgWnd *programWindow = ProgramWindow();
-  ASSERT_NE(programWindow, nullptr);
-  ZuiActProcMngr::Instance()->SetProgWnd(programWindow);
-  ZuiProcListingEditorWdg *editor = programWindow->GetListingEditor();
+  ASSERT_NO_FATAL_FAILURE(OpenProgram());
   ZuiTextEdit *text = editor->GetForm()->ProcLines;
   editor->SelectLines(0, 2);
   Action("actionDeactivate")->trigger();
