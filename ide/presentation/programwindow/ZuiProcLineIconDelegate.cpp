@@ -2,6 +2,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "execution/ZenExecInst.h"
 #include "execution/ZenLineBreakpoint.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "programwindow/ZuiProcLineIconModel.h"
@@ -16,8 +17,10 @@ enum Pixmap : int {
   Bookmark = 3,
   InsertCursor = 4,
   ProgCounter = 8,
+  OverriddenLine = 10,
   CompatibilityHint = 11,
 };
+constexpr int StopStatementKind = 6;
 constexpr int ThemeColorLineNumber = 9;
 
 } // namespace
@@ -74,6 +77,12 @@ void ZuiProcLineIconDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(GetThemeColor(ThemeColorLineNumber));
     painter->drawText(t.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom,
                       QString::number(lineIndex + 1));
+    // A stop statement that the running instance steps over.
+    ZenProcCall *shownCall = model->GetProcCall();
+    std::shared_ptr<ZenExecInst> owner = shownCall ? shownCall->GetExecInst() : nullptr;
+    ZenExecInst *running = owner ? owner.get() : instance;
+    if (line->GetLineKind() == StopStatementKind && running && running->GetStopOverride())
+      painter->drawPixmap(QRect(t.x() + 1, t.y(), s, s), Marker(OverriddenLine));
     if (line->GetBookmark())
       painter->drawPixmap(QRect(t.x(), t.y() + 1, s, s), Marker(Bookmark));
     const BreakpointState state = GetBreakpointState(line);

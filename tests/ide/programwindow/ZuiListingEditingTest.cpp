@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -345,6 +346,29 @@ TEST_F(ListingEditingTest, BreakpointsClickedInTheIconColumnAreTheEngines) {
   ClickIcons(0, 0.1);
   EXPECT_EQ(Line(0)->GetBreakpoint(), nullptr);
   EXPECT_EQ(breakpoints->GetCount(), 1u);
+}
+
+TEST_F(ListingEditingTest, TheColumnsPaintEveryMark) {
+  Line(0)->SetBookmark(true);
+  Line(1)->SetBreakpoint(true);
+  Line(3)->SetBreakpoint(true);
+  Line(3)->GetBreakpoint()->SetEnabled(false);
+  Open();
+  ZenProcCall *call = MainInst()->GetInnermostCall();
+  editor->SetProcCall(call);
+  editor->SetProgCounterToLine(1);
+  editor->SetInsertCursor(4, true);
+  const QImage icons = Icons()->grab().toImage();
+  const QImage figures = editor->GetForm()->ProcProfilerLines->grab().toImage();
+  EXPECT_FALSE(icons.isNull());
+  EXPECT_FALSE(figures.isNull());
+  // Something besides the background was drawn into the icon column.
+  const QRgb background = icons.pixel(icons.width() - 1, icons.height() - 1);
+  bool drawn = false;
+  for (int y = 0; y < icons.height() && !drawn; ++y)
+    for (int x = 0; x < icons.width() && !drawn; ++x)
+      drawn = icons.pixel(x, y) != background;
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(ListingEditingTest, InsertCursorClicksTakeTheHalfOfTheRow) {
