@@ -5,6 +5,7 @@
 
 #include "client/ZuiMainWnd.h"
 
+#include "execution/ZuiExecMngr.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "gui/ZuiLibraryCall.h"
@@ -43,6 +44,14 @@ void ZuiMainWnd::RegisterGraphicsWndKind() {
   hooks.windowDestroyed = [](ZuiGraphicsWnd *window) {
     if (ZuiMainWnd *main = ZuiMainWnd::Instance())
       main->RemoveGraphicsWnd(window);
+  };
+  hooks.mouseWheelEnabled = [] {
+    ZuiExecMngr *exec = ZuiExecMngr::Instance();
+    return !exec || exec->GetFlag2003();
+  };
+  hooks.toolTipEnabled = [] {
+    ZuiExecMngr *exec = ZuiExecMngr::Instance();
+    return !exec || exec->GetFlag2004();
   };
   ZuiGraphicsWndLink::Set(hooks);
 }

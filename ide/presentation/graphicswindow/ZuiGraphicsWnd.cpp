@@ -453,7 +453,12 @@ void ZuiGraphicsWnd::NotifyChange(int code) {
   publisher.Notify(&context);
 }
 
-void ZuiGraphicsWnd::SetMousePosition(const QPointF &position, bool) { mMousePos = position; }
+void ZuiGraphicsWnd::SetCanvasCursor(const QCursor &cursor) {
+  // The canvas shows the window through a proxy, which takes the window's
+  // own cursor.
+  if (mInCanvas)
+    setCursor(cursor);
+}
 
 void ZuiGraphicsWnd::ImageSizeBy(QAction *action, double factor) {
   SetImageSizeToolButtonAction(action);

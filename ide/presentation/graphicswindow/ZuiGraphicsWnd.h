@@ -26,6 +26,8 @@
 
 class QAction;
 class QComboBox;
+class QCursor;
+class QKeyEvent;
 class QSpinBox;
 class QToolBar;
 class QToolButton;
@@ -33,6 +35,19 @@ class ZenVariableInst;
 class ZuiTextEntry;
 class ZuiZarvikWdg;
 class ZuiZarvikWdgPrivate;
+
+/// The pixel information at a mouse position.
+struct ZuiPixelInfo {
+  bool valid = false;
+  QPointF position;              ///< x column, y row
+  ZuiZObjEntry *entry = nullptr; ///< the image entry there, or null
+  int32_t channels = 0;
+  ZenTuple types;  ///< pixel-type code per channel
+  ZenTuple values; ///< gray value per channel
+};
+
+/// The pixel values of a record, at most `maximum` of them.
+void FormatPixelValueText(const ZuiPixelInfo &info, std::string &out, Zlong maximum);
 
 class ZuiGraphicsWnd : public QMainWindow, public ZuiCanvasWindow {
   Q_OBJECT
@@ -62,9 +77,34 @@ public:
   void SetFloating(bool floating);
   /// Publishes a change of this window on the graphics-window publisher.
   void NotifyChange(int code);
-  /// Written by the display widget as the mouse moves (image coordinates).
-  void SetMousePosition(const QPointF &position, bool pressed);
-  QPointF GetMousePosition() const { return mMousePos; }
+  /// Shows the cursor on the window's canvas item (on the canvas only).
+  void SetCanvasCursor(const QCursor &cursor);
+
+  // Mouse, keys and selection (ZuiGraphicsWndPointer.cpp) ----------------------
+  /// The mouse position in image coordinates (x column, y row); with
+  /// `unproject` in the 3D plot the image point under it.
+  QPointF GetMousePosition(bool unproject = false);
+  void SetMouseImagePosition(const QPointF &position, bool pin);
+  void MoveMouseImagePosition(double rows, double columns, bool pin);
+  void UpdateMousePosition(bool pin);
+  const ZuiPixelInfo &GetPixelInfo();
+  ZuiPixelInfo ComputePixelInfo(const QPointF &position, bool unproject);
+  void SelectAtPosition(const QPointF &position, Qt::KeyboardModifiers modifiers);
+  bool TrackRoiMouse(const QPointF &position, bool buttonHeld);
+  void FinishSelectAtPosition(bool dragged, const QPointF &position);
+  void CycleSelectAt(const QPointF &position);
+  void KeyPressInSelectMode(QKeyEvent *event);
+  void KeyReleaseInSelectMode(QKeyEvent *event);
+  bool IsSpaceHeld() const { return mSpacePressPos != QPoint(-1, -1); }
+  /// Hit-test tolerance in image pixels: 5 screen pixels at the zoom.
+  double RowTolerance() const;
+  double ColumnTolerance() const;
+  /// The user's preferences of a running program (dev_set_preferences).
+  bool IsMouseWheelEnabled() const;
+  bool IsToolTipEnabled() const;
+  ZuiZObjEntry *GetSelectedFromEntry() const { return mSelectedFromEntry; }
+  Zlong GetSelectedObjectIndex() const { return mSelectedObjectIndex; }
+  const ZuiZObjEntry &GetSelectedEntry() const { return mSelectedEntry; }
 
   // Displaying and clearing objects -----------------------------------------------
   void DisplayObject(Zkey object, const std::string &name, const ZuiObjGraphicsContext *context,
@@ -147,6 +187,8 @@ public Q_SLOTS:
   void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
   void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
   void OnFloatingToggled(bool floating) { SetFloating(floating); }
+  void KeyPressedReleaseSlot(QKeyEvent *event);
+  void DeleteSlot();
 
 Q_SIGNALS:
   void ActivateRequested(ZuiGraphicsWnd *window);
@@ -161,6 +203,7 @@ private:
   void TrimDisplayList();
   /// Removes an entry of the display list (never the reference image).
   void RemoveEntry(ZuiZObjEntry *entry);
+  bool TrySelectInEntry(ZuiZObjEntry *entry, Zlong first);
 
   std::unique_ptr<Form> mUi;
   QString mInstanceName;
@@ -174,7 +217,9 @@ private:
   bool mFullImageShown = false;
   QRect mPartRect;
   QPointF mMousePos;
-  bool mMouseInfoValid = false;
+  ZuiPixelInfo mMouseInfo;
+  QPointF mLastSelectPos;
+  QPoint mSpacePressPos{-1, -1};
   ZuiZObjEntry mSelectedEntry;
   ZuiZObjEntry *mSelectedFromEntry = nullptr;
   Zlong mSelectedObjectIndex = 0;

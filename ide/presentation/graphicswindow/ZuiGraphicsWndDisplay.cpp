@@ -52,7 +52,7 @@ ImageFacts FirstImageFacts(const ZenZobject &value) {
 } // namespace
 
 void ZuiGraphicsWnd::EraseTransientEntries() {
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   mPartEntry.reset();
   mToolOverlays.ClearAll(false);
   ResetSelection(false);
@@ -167,7 +167,7 @@ void ZuiGraphicsWnd::ClearSlot() {
 void ZuiGraphicsWnd::ClearDisplay() {
   if (!mZarvikWdg)
     return;
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   ClearDisplayList();
   ResetSelection(true);
   mPartEntry.reset();
@@ -218,7 +218,7 @@ void ZuiGraphicsWnd::ClearDisplayList() {
 
 void ZuiGraphicsWnd::SetUpdateAndRedraw(int code, bool update, ZuiZObjEntry *entry,
                                         bool changesOnly) {
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   if (update && mZarvikWdg) {
     if (entry && mUpdateEnabled)
       mZarvikWdg->DisplayEntryNow(entry, changesOnly);
@@ -286,7 +286,7 @@ void ZuiGraphicsWnd::DisplayText(const ZenTuple &text, const ZenTuple &coordSyst
 void ZuiGraphicsWnd::DisplayObjectPart(Zkey object, const std::string &name) {
   const bool fullRedraw = mPartEntry || !mToolOverlays.IsEmpty();
   if (fullRedraw || object == Z_NO_OBJECT)
-    mMouseInfoValid = false;
+    mMouseInfo.valid = false;
   mToolOverlays.ClearAll(false);
   ResetSelection(false);
   if (object == Z_NO_OBJECT) {

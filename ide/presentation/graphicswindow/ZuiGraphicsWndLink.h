@@ -41,6 +41,10 @@ public:
     std::function<void(ZuiGraphicsWnd *)> windowDestroyed;
     /// A running program switched window updates off (dev_update_window).
     std::function<bool()> windowUpdatesOff;
+    /// The program's preferences "graphics_window_mouse_wheel" and
+    /// "graphics_window_tool_tip" (on while unset).
+    std::function<bool()> mouseWheelEnabled;
+    std::function<bool()> toolTipEnabled;
   };
 
   static void Set(Hooks hooks);
