@@ -1,5 +1,6 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
+#include "graphicswindow/ZuiGraphicsWndForm.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiTextEntry.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
@@ -117,16 +118,6 @@ bool OpenGlAvailable() {
 
 } // namespace
 
-class ZuiGraphicsWnd::Form {
-public:
-  std::map<QString, QAction *> actions;
-  QToolBar *toolBar = nullptr;
-  QToolBar *toolBarActive = nullptr;
-  QComboBox *displayModeBox = nullptr;
-  QComboBox *qualityBox = nullptr;
-  QSpinBox *stepBox = nullptr;
-  QAction *at(const char *name) const { return actions.at(QString::fromLatin1(name)); }
-};
 
 ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QWidget *parent)
     : QMainWindow(parent), mUi(std::make_unique<Form>()), mInstanceName(instanceName),
@@ -282,6 +273,22 @@ void ZuiGraphicsWnd::BuildForm() {
   };
   for (const auto &size : sizes)
     connect(mUi->at(size.first), &QAction::triggered, this, size.second);
+  const std::pair<const char *, void (ZuiGraphicsWnd::*)()> windowSizes[] = {
+      {"actionWindowSize400", &ZuiGraphicsWnd::WindowSize400Slot},
+      {"actionWindowSize200", &ZuiGraphicsWnd::WindowSize200Slot},
+      {"actionWindowSize100", &ZuiGraphicsWnd::WindowSize100Slot},
+      {"actionWindowSize50", &ZuiGraphicsWnd::WindowSize50Slot},
+      {"actionWindowSize25", &ZuiGraphicsWnd::WindowSize25Slot},
+      {"actionWindowSize10", &ZuiGraphicsWnd::WindowSize10Slot},
+      {"actionWindowSizeDouble", &ZuiGraphicsWnd::WindowSizeDoubleSlot},
+      {"actionWindowSizeHalf", &ZuiGraphicsWnd::WindowSizeHalfSlot},
+      {"actionWindowSizeAspect", &ZuiGraphicsWnd::WindowSizeAspectSlot},
+      {"actionZoomInImage", &ZuiGraphicsWnd::ZoomInImageSlot},
+      {"actionZoomOutImage", &ZuiGraphicsWnd::ZoomOutImageSlot},
+      {"actionDelete", &ZuiGraphicsWnd::DeleteSlot},
+  };
+  for (const auto &size : windowSizes)
+    connect(mUi->at(size.first), &QAction::triggered, this, size.second);
 
   mZoomInToolButton = qobject_cast<QToolButton *>(bar->widgetForAction(mUi->at("actionZoomIn")));
   mImageSizeToolButton =
@@ -403,6 +410,7 @@ void ZuiGraphicsWnd::SetFloating(bool floating) {
                            "actionWindowSizeDouble", "actionWindowSizeHalf",
                            "actionWindowSizeAspect"})
     mUi->at(name)->setEnabled(floating);
+  mFloating = floating;
   mWindowSizeToolButton->setIcon(ThemeIcon("adapt_window_size_korvane"));
 }
 
@@ -458,42 +466,6 @@ void ZuiGraphicsWnd::SetCanvasCursor(const QCursor &cursor) {
   // own cursor.
   if (mInCanvas)
     setCursor(cursor);
-}
-
-void ZuiGraphicsWnd::ImageSizeBy(QAction *action, double factor) {
-  SetImageSizeToolButtonAction(action);
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoomFactor(factor);
-}
-
-void ZuiGraphicsWnd::ImageSizeFitWindowSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeFitWindow"));
-  if (mZarvikWdg)
-    mZarvikWdg->AdaptToWindowSize(true, true);
-}
-void ZuiGraphicsWnd::ImageSize400Slot() { ImageSizeBy(mUi->at("actionImageSize400"), 4); }
-void ZuiGraphicsWnd::ImageSize200Slot() { ImageSizeBy(mUi->at("actionImageSize200"), 2); }
-void ZuiGraphicsWnd::ImageSize100Slot() { ImageSizeBy(mUi->at("actionImageSize100"), 1); }
-void ZuiGraphicsWnd::ImageSize50Slot() { ImageSizeBy(mUi->at("actionImageSize50"), 0.5); }
-void ZuiGraphicsWnd::ImageSize25Slot() { ImageSizeBy(mUi->at("actionImageSize25"), 0.25); }
-void ZuiGraphicsWnd::ImageSize10Slot() { ImageSizeBy(mUi->at("actionImageSize10"), 0.1); }
-
-void ZuiGraphicsWnd::ImageSizeDoubleSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeDouble"));
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 2, mZarvikWdg->ZoomX() * 2);
-}
-
-void ZuiGraphicsWnd::ImageSizeHalfSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeHalf"));
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 0.5, mZarvikWdg->ZoomX() * 0.5);
-}
-
-void ZuiGraphicsWnd::ImageSizeAspectSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeAspect"));
-  if (mZarvikWdg)
-    mZarvikWdg->EqualizeImageZoom();
 }
 
 void ZuiGraphicsWnd::InsertGeneratedCodeLine(const std::string &op, int group,

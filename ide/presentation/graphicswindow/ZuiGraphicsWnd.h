@@ -143,6 +143,15 @@ public:
   /// Inserts "set_window_param (<this window>, <name>, '<value>')".
   void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
 
+  // Sizes (ZuiGraphicsWndSizes.cpp) -------------------------------------------
+  /// The same zoom in both directions; recorded as dev_set_part.
+  void SetImageZoomFactor(double factor);
+  /// The window resized to show the image at `percent`.
+  void SetWindowSizePercent(Zlong percent);
+  /// Moves and resizes the window's display (-1 keeps a value, zoom 0
+  /// keeps the zoom); it stays on a screen and keeps its minimum width.
+  void SetWindowExtents(Zlong row, Zlong column, Zlong width, Zlong height, double zoom);
+
   // Life on the canvas (ZuiGraphicsWndCanvas.cpp) ------------------------------
   void ShowToolbars(bool show) override;
   QRect GetDisplayGeometry() const override;
@@ -183,6 +192,17 @@ public Q_SLOTS:
   void ImageSizeDoubleSlot();
   void ImageSizeHalfSlot();
   void ImageSizeAspectSlot();
+  void ZoomInImageSlot();
+  void ZoomOutImageSlot();
+  void WindowSize400Slot();
+  void WindowSize200Slot();
+  void WindowSize100Slot();
+  void WindowSize50Slot();
+  void WindowSize25Slot();
+  void WindowSize10Slot();
+  void WindowSizeDoubleSlot();
+  void WindowSizeHalfSlot();
+  void WindowSizeAspectSlot();
   void ResizeModeKeepPartSlot() { SetResizeMode(0); }
   void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
   void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
@@ -199,6 +219,10 @@ private:
   class Form;
   void BuildForm();
   void ImageSizeBy(QAction *action, double factor);
+  void WindowSizeBy(const char *action, Zlong percent);
+  void ScaleWindowBy(const char *action, Zlong percent);
+  void RecordSetPart();
+  void RecordWindowExtents();
   void EraseTransientEntries();
   void TrimDisplayList();
   /// Removes an entry of the display list (never the reference image).
@@ -229,6 +253,7 @@ private:
   std::unique_ptr<ZuiZObjEntry> mPartEntry;
   bool mUpdateEnabled = true;
   bool mIsDebugWindow = false;
+  bool mFloating = false;
   bool mInCanvas = false;
   bool mHasCanvasPosition = false;
   QPointF mCanvasPosition;
