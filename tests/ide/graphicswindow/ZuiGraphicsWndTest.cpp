@@ -185,3 +185,78 @@ TEST_F(GraphicsWndTest, ToolOverlaysDrawOverTheListAndGoAway) {
 }
 
 } // namespace
+
+namespace {
+class GraphicsWndSizeTest : public GraphicsWndTest {
+protected:
+  void SetUp() override {
+    GraphicsWndTest::SetUp();
+    ZuiGraphicsWndLink::Hooks hooks;
+    hooks.isRecording = [] { return true; };
+    hooks.insertCodeLine = [this](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
+      std::string line = op + "(";
+      for (const ZuiGeneratedParam &p : params)
+        line += (p.index ? "," : "") + p.text;
+      lines.push_back(line + ")");
+    };
+    ZuiGraphicsWndLink::Set(hooks);
+    TestKey image(GrayImage(640, 480, 100));
+    wnd->DisplayObject(image, "Image", nullptr, true, false, false);
+  }
+  QSize Display() const { return wnd->GetZarvikWdg()->size(); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(GraphicsWndSizeTest, WindowSizesFollowTheImageAndRecordTheExtents) {
+  wnd->setMinimumWidth(120);
+  wnd->WindowSize50Slot();
+  EXPECT_EQ(Display(), QSize(320, 240));
+  EXPECT_TRUE(wnd->GetZarvikWdg()->IsWholeImageFitted());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("dev_set_window_extents(", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(",320,240)"), std::string::npos) << lines[0];
+
+  wnd->WindowSizeDoubleSlot();
+  EXPECT_EQ(Display(), QSize(640, 480));
+  // At the image size already: no resize, but the part is fitted and the
+  // line recorded.
+  wnd->WindowSize100Slot();
+  EXPECT_EQ(Display(), QSize(640, 480));
+  EXPECT_EQ(lines.size(), 3u);
+
+  // Aspect: zooms 2 (horizontal) and 1 (vertical) halve the width.
+  wnd->GetZarvikWdg()->SetPart(0.0, 0.0, 479.0, 319.0);
+  wnd->WindowSizeAspectSlot();
+  EXPECT_EQ(Display(), QSize(320, 480));
+  EXPECT_DOUBLE_EQ(wnd->GetZarvikWdg()->ZoomX(), 1.0);
+
+  lines.clear();
+  wnd->SetWindowExtents(-1, -1, -1, -1, 0);
+  EXPECT_EQ(Display(), QSize(320, 480));
+}
+
+TEST_F(GraphicsWndSizeTest, NarrowWindowsKeepTheirMinimumWidthAndTheScale) {
+  wnd->setMinimumWidth(400);
+  wnd->SetWindowSizePercent(50);
+  EXPECT_EQ(Display().height(), 240);
+  EXPECT_GE(Display().width(), 400);
+  // The vertical zoom is the scale asked for; the extra width shows more.
+  EXPECT_DOUBLE_EQ(wnd->GetZarvikWdg()->ZoomY(), 0.5);
+  wnd->setMinimumWidth(300);
+  wnd->SetWindowExtents(-1, -1, 100, 50, 7);
+  EXPECT_EQ(Display().width(), 302);
+}
+
+TEST_F(GraphicsWndSizeTest, ImageSizesRecordThePart) {
+  wnd->ImageSize100Slot();
+  ASSERT_EQ(lines.size(), 1u);
+  Zlong r1, c1, r2, c2;
+  wnd->GetZarvikWdg()->GetPart(&r1, &c1, &r2, &c2);
+  EXPECT_EQ(lines[0], "dev_set_part(" + std::to_string(r1) + "," + std::to_string(c1) + "," +
+                          std::to_string(r2) + "," + std::to_string(c2) + ")");
+  const double zoom = wnd->GetZarvikWdg()->ZoomX();
+  wnd->ZoomInImageSlot();
+  EXPECT_GT(wnd->GetZarvikWdg()->ZoomX(), zoom);
+  EXPECT_EQ(lines.size(), 1u); // stepping zooms are not recorded
+}
+} // namespace
