@@ -152,6 +152,11 @@ ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QW
   SetWindowSizeToolButtonAction(mUi->at("actionWindowSize100"));
   SetToolButtonObjectNames(this, "ZuiGraphicsWnd");
   SetFloating(false);
+  // A window that starts in the 3D plot takes the last chosen paint mode.
+  if (mGc.mPaintMode == "3d_plot")
+    SetPaint(mGc.mLastPaintMode);
+  Sync3dControls();
+  Apply3dControls();
   mZarvikWdg->setFocus();
 }
 
@@ -210,10 +215,10 @@ void ZuiGraphicsWnd::BuildForm() {
   bar->addSeparator();
   for (const char *name : {"actionSelect", "actionMove", "actionMagnify", "actionZoomIn"})
     bar->addAction(mUi->at(name));
-  bar->addSeparator();
+  mUi->imageSizeSeparator = bar->addSeparator();
   bar->addAction(mUi->at("actionImageSizeFitWindow"));
   bar->addAction(mUi->at("actionWindowSize400"));
-  bar->addSeparator();
+  mUi->drawRoiSeparator = bar->addSeparator();
   bar->addAction(mUi->at("actionDrawRoi"));
   mUi->displayModeBox = new QComboBox(bar);
   mUi->displayModeBox->addItems({"texture", "shaded", "hidden_lines", "contour_lines"});
@@ -225,9 +230,11 @@ void ZuiGraphicsWnd::BuildForm() {
   mUi->stepBox->setRange(1, 999);
   mUi->stepBox->setToolTip(Tr("Step of 3D Plot"));
   // The 3D controls show only in 3D mode.
-  bar->addWidget(mUi->displayModeBox)->setVisible(false);
-  bar->addWidget(mUi->qualityBox)->setVisible(false);
-  bar->addWidget(mUi->stepBox)->setVisible(false);
+  mUi->displayModeAction = bar->addWidget(mUi->displayModeBox);
+  mUi->qualityAction = bar->addWidget(mUi->qualityBox);
+  mUi->stepAction = bar->addWidget(mUi->stepBox);
+  for (QAction *action : {mUi->displayModeAction, mUi->qualityAction, mUi->stepAction})
+    action->setVisible(false);
   mUi->at("actionShowAxes3DMode")->setVisible(false);
   mUi->at("actionShowGrid3DMode")->setVisible(false);
   bar->addAction(mUi->at("actionShowAxes3DMode"));
@@ -341,10 +348,23 @@ void ZuiGraphicsWnd::BuildForm() {
   }
 
   QAction *toggle3d = mUi->at("actionToggle3DMode");
-  if (!OpenGlAvailable()) {
+  mOpenGl = OpenGlAvailable();
+  if (mOpenGl) {
+    connect(toggle3d, &QAction::triggered, this, &ZuiGraphicsWnd::Toggle3dModeSlot);
+  } else {
     toggle3d->setToolTip(Tr("3D Mode not available due to missing OpenGL support"));
     toggle3d->setEnabled(false);
   }
+  connect(mUi->displayModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeSlot);
+  connect(mUi->stepBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeSlot);
+  connect(mUi->qualityBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeQualitySlot);
+  connect(mUi->at("actionShowAxes3DMode"), &QAction::triggered, this,
+          &ZuiGraphicsWnd::Adapt3dModeAxesSlot);
+  connect(mUi->at("actionShowGrid3DMode"), &QAction::triggered, this,
+          &ZuiGraphicsWnd::Adapt3dModeGridSlot);
   mUi->at("actionActive")->setCheckable(true);
   QAction *drawRoi = mUi->at("actionDrawRoi");
   drawRoi->setText(QString());

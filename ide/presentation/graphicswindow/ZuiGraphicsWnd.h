@@ -143,6 +143,21 @@ public:
   /// Inserts "set_window_param (<this window>, <name>, '<value>')".
   void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
 
+  // 3D plot mode and controls (ZuiGraphicsWnd3d.cpp) -------------------------
+  /// Sets a paint mode on the window and in the contexts; the library's code.
+  int SetPaint(const std::string &mode);
+  /// Sets a whole set_paint tuple; the library's code.
+  int SetPaintFromContext(const ZenTuple &paint, bool noSync);
+  /// A program's set_window_param on this window; the 3D-plot parameters
+  /// go into the contexts.
+  int ApplyPlotParams(const ZenTuple &names, const ZenTuple &values);
+  void ApplyContextToLastEntry();
+  void Sync3dControls();
+  void Apply3dControls();
+  bool Is3dMode() const { return mGc.mPaintMode == "3d_plot"; }
+  /// Tests stand in for a renderer the library does not have.
+  void SetOpenGlAvailable(bool available) { mOpenGl = available; }
+
   // Sizes (ZuiGraphicsWndSizes.cpp) -------------------------------------------
   /// The same zoom in both directions; recorded as dev_set_part.
   void SetImageZoomFactor(double factor);
@@ -203,6 +218,11 @@ public Q_SLOTS:
   void WindowSizeDoubleSlot();
   void WindowSizeHalfSlot();
   void WindowSizeAspectSlot();
+  void Toggle3dModeSlot();
+  void Adapt3dModeSlot();
+  void Adapt3dModeQualitySlot();
+  void Adapt3dModeAxesSlot();
+  void Adapt3dModeGridSlot();
   void ResizeModeKeepPartSlot() { SetResizeMode(0); }
   void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
   void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
@@ -222,6 +242,7 @@ private:
   void WindowSizeBy(const char *action, Zlong percent);
   void ScaleWindowBy(const char *action, Zlong percent);
   void RecordSetPart();
+  void Adapt3dFlag(bool axes);
   void RecordWindowExtents();
   void EraseTransientEntries();
   void TrimDisplayList();
@@ -254,6 +275,8 @@ private:
   bool mUpdateEnabled = true;
   bool mIsDebugWindow = false;
   bool mFloating = false;
+  bool mOpenGl = false;
+  bool mUpdating3dControls = false;
   bool mInCanvas = false;
   bool mHasCanvasPosition = false;
   QPointF mCanvasPosition;

@@ -159,8 +159,7 @@ void ZuiGraphicsWnd::DisplayVariable(ZenVariableInst *variable, bool clearFirst,
 void ZuiGraphicsWnd::ClearSlot() {
   ZenZarvik::WindowFlushGuard guard(GetWindowHandle(), true, true);
   ClearDisplay();
-  const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
-  if (hooks.isRecording && hooks.isRecording())
+  if (ZuiGraphicsWndLink::IsRecording())
     InsertGeneratedCodeLine("dev_clear_window", 2, std::string());
 }
 

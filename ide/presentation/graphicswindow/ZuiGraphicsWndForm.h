@@ -27,6 +27,12 @@ public:
   QComboBox *displayModeBox = nullptr;
   QComboBox *qualityBox = nullptr;
   QSpinBox *stepBox = nullptr;
+  // The tool-bar actions that hold the three 3D controls.
+  QAction *displayModeAction = nullptr;
+  QAction *qualityAction = nullptr;
+  QAction *stepAction = nullptr;
+  QAction *imageSizeSeparator = nullptr;
+  QAction *drawRoiSeparator = nullptr;
   QAction *at(const char *name) const { return actions.at(QString::fromLatin1(name)); }
 };
 

@@ -51,6 +51,8 @@ public:
   static const Hooks &Get();
   /// The graphics-window publisher (change codes 2001 to 2072).
   static ZbPublisher &Publisher();
+  /// Interactions are recorded and there is somewhere to put the lines.
+  static bool IsRecording();
 };
 
 #endif

@@ -21,11 +21,6 @@
 #include <cmath>
 
 namespace {
-bool Recording() {
-  const auto &hooks = ZuiGraphicsWndLink::Get();
-  return hooks.isRecording && hooks.isRecording() && hooks.insertCodeLine;
-}
-
 void InsertLine(const char *op, std::initializer_list<Zlong> values) {
   std::vector<ZuiGeneratedParam> params;
   uint64_t index = 0;
@@ -36,7 +31,7 @@ void InsertLine(const char *op, std::initializer_list<Zlong> values) {
 } // namespace
 
 void ZuiGraphicsWnd::RecordSetPart() {
-  if (!mZarvikWdg || !Recording())
+  if (!mZarvikWdg || !ZuiGraphicsWndLink::IsRecording())
     return;
   Zlong r1, c1, r2, c2;
   mZarvikWdg->GetPart(&r1, &c1, &r2, &c2);
@@ -44,7 +39,7 @@ void ZuiGraphicsWnd::RecordSetPart() {
 }
 
 void ZuiGraphicsWnd::RecordWindowExtents() {
-  if (!mZarvikWdg || !Recording())
+  if (!mZarvikWdg || !ZuiGraphicsWndLink::IsRecording())
     return;
   const QWidget *top = window();
   InsertLine("dev_set_window_extents",
