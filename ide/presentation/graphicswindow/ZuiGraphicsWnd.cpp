@@ -4,6 +4,7 @@
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiTextEntry.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
+#include "roi/ZuiRoiCollection.h"
 
 #include "gui/ZuiConvert.h"
 #include "gui/ZuiLibraryCall.h"
@@ -161,6 +162,7 @@ ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QW
 }
 
 ZuiGraphicsWnd::~ZuiGraphicsWnd() {
+  mRoiSubscriber.UnsubscribeAll();
   NotifyChange(2007);
   if (ZuiGraphicsWndLink::Get().windowDestroyed)
     ZuiGraphicsWndLink::Get().windowDestroyed(this);
@@ -366,9 +368,17 @@ void ZuiGraphicsWnd::BuildForm() {
   connect(mUi->at("actionShowGrid3DMode"), &QAction::triggered, this,
           &ZuiGraphicsWnd::Adapt3dModeGridSlot);
   mUi->at("actionActive")->setCheckable(true);
-  QAction *drawRoi = mUi->at("actionDrawRoi");
-  drawRoi->setText(QString());
-  drawRoi->setToolTip(Tr("Create a new ROI") + " (r)");
+  mDrawRoiToolButton = qobject_cast<QToolButton *>(bar->widgetForAction(mUi->at("actionDrawRoi")));
+  if (!mDrawRoiToolButton)
+    throw ZbException(__FILE__, __LINE__, 20019, std::string("no mDrawRoiToolButton in GraphicsWnd"));
+  mDrawRoiToolButton->setPopupMode(QToolButton::MenuButtonPopup);
+  mDrawRoiToolButton->setCheckable(true);
+  auto *roiMenu = new QMenu(mDrawRoiToolButton);
+  mDrawRoiToolButton->setMenu(roiMenu);
+  connect(roiMenu, &QMenu::aboutToShow, this, &ZuiGraphicsWnd::ShowDrawRoiMenuSlot);
+  connect(mDrawRoiToolButton, &QToolButton::triggered, this,
+          &ZuiGraphicsWnd::TriggeredDrawRoiMenuSlot);
+  UpdateDrawRoiAction();
 }
 
 QAction *ZuiGraphicsWnd::FindAction(const QString &objectName) const {
@@ -448,6 +458,8 @@ void ZuiGraphicsWnd::UpdateWindowTitle() {
   QString suffix = objectName.empty()
                        ? QString(" %1").arg(handle)
                        : QString(" %1 - %2").arg(handle, QString::fromUtf8(objectName.c_str()));
+  if (mRoiTool)
+    suffix += QString(" - %1").arg(QString::fromUtf8(mRoiTool->GetName().c_str()));
   setWindowTitle((mIsDebugWindow ? Tr("Debug Graphics Window:") : Tr("Graphics Window:")) +
                  suffix);
 }

@@ -16,6 +16,7 @@
 #include "graphicswindow/ZuiZObjEntry.h"
 
 #include "infra/ZbPtrList.h"
+#include "infra/notify/ZbSubscriber.h"
 #include "windows/ZuiCanvasWindow.h"
 
 #include <QMainWindow>
@@ -26,13 +27,16 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QCursor;
 class QKeyEvent;
 class QSpinBox;
 class QToolBar;
 class QToolButton;
 class ZenVariableInst;
+class ZuiRoiCollection;
 class ZuiTextEntry;
+class ZbChangeContext;
 class ZuiZarvikWdg;
 class ZuiZarvikWdgPrivate;
 
@@ -158,6 +162,14 @@ public:
   /// Tests stand in for a renderer the library does not have.
   void SetOpenGlAvailable(bool available) { mOpenGl = available; }
 
+  // ROI tool (ZuiGraphicsWndRoi.cpp) -------------------------------------------
+  /// The collection edited in this window, or null.
+  ZuiRoiCollection *GetRoiTool() const { return mRoiTool; }
+  /// Makes the collection the one edited here (null: none).
+  void AttachRoiCollection(ZuiRoiCollection *collection);
+  void UpdateDrawRoiAction();
+  QMenu *GetDrawRoiMenu() const;
+
   // Sizes (ZuiGraphicsWndSizes.cpp) -------------------------------------------
   /// The same zoom in both directions; recorded as dev_set_part.
   void SetImageZoomFactor(double factor);
@@ -223,6 +235,8 @@ public Q_SLOTS:
   void Adapt3dModeQualitySlot();
   void Adapt3dModeAxesSlot();
   void Adapt3dModeGridSlot();
+  void ShowDrawRoiMenuSlot();
+  void TriggeredDrawRoiMenuSlot(QAction *action);
   void ResizeModeKeepPartSlot() { SetResizeMode(0); }
   void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
   void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
@@ -243,6 +257,7 @@ private:
   void ScaleWindowBy(const char *action, Zlong percent);
   void RecordSetPart();
   void Adapt3dFlag(bool axes);
+  void OnRoiCollectionChange(ZbChangeContext *context);
   void RecordWindowExtents();
   void EraseTransientEntries();
   void TrimDisplayList();
@@ -256,6 +271,9 @@ private:
   QToolButton *mZoomInToolButton = nullptr;
   QToolButton *mImageSizeToolButton = nullptr;
   QToolButton *mWindowSizeToolButton = nullptr;
+  QToolButton *mDrawRoiToolButton = nullptr;
+  ZuiRoiCollection *mRoiTool = nullptr;
+  ZbSubscriber mRoiSubscriber;
   bool mResetPartOnNewSize = true;
   Zlong mImageWidth = 0;
   Zlong mImageHeight = 0;

@@ -9,7 +9,10 @@
 #include "graphics_test_support.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 
+#include "roi/ZuiRoiCollection.h"
+
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -258,5 +261,38 @@ TEST_F(GraphicsWndSizeTest, ImageSizesRecordThePart) {
   wnd->ZoomInImageSlot();
   EXPECT_GT(wnd->GetZarvikWdg()->ZoomX(), zoom);
   EXPECT_EQ(lines.size(), 1u); // stepping zooms are not recorded
+}
+} // namespace
+
+namespace {
+TEST_F(GraphicsWndTest, DrawRoiMenuListsTheCollectionsAndFollowsTheChosenOne) {
+  auto first = std::make_unique<ZuiRoiCollection>(0, "cells");
+  ZuiRoiCollection second(1, "");
+  wnd->ShowDrawRoiMenuSlot();
+  QList<QAction *> items = wnd->GetDrawRoiMenu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->text(), "Draw New ROI");
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_EQ(items[1]->text(), "Edit cells");
+  EXPECT_EQ(items[2]->text(), "Edit XLD");
+  QAction *drawRoi = wnd->FindAction("actionDrawRoi");
+  EXPECT_TRUE(drawRoi->toolTip().endsWith(" (r)"));
+
+  wnd->TriggeredDrawRoiMenuSlot(items[1]);
+  EXPECT_EQ(wnd->GetRoiTool(), first.get());
+  EXPECT_TRUE(drawRoi->isChecked());
+  EXPECT_EQ(drawRoi->toolTip(), "Edit the ROI: cells (r)");
+  EXPECT_TRUE(wnd->windowTitle().endsWith(" - cells")) << wnd->windowTitle().toStdString();
+  wnd->ShowDrawRoiMenuSlot();
+  items = wnd->GetDrawRoiMenu()->actions();
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[1]->isChecked());
+
+  // The collection goes away: the window lets go of it.
+  first.reset();
+  EXPECT_EQ(wnd->GetRoiTool(), nullptr);
+  EXPECT_FALSE(drawRoi->isChecked());
+  EXPECT_EQ(drawRoi->toolTip(), "Create a new ROI (r)");
+  EXPECT_FALSE(wnd->windowTitle().contains("cells"));
 }
 } // namespace
