@@ -168,8 +168,11 @@ ZuiGraphicsWnd::~ZuiGraphicsWnd() {
     ZuiGraphicsWndLink::Get().windowDestroyed(this);
   // The entries go before the widget and its library window; the widget
   // outlives this window's members and must not reach back into them.
-  if (mZarvikWdg)
+  if (mZarvikWdg) {
     mZarvikWdg->SetOwner(nullptr);
+    if (ZuiZarvikWdg *magnifier = mZarvikWdg->GetMagnifier())
+      magnifier->SetOwner(nullptr);
+  }
   mPartEntry.reset();
   mToolOverlays.ClearAll(false);
   mReferenceImageEntry = nullptr;

@@ -254,6 +254,7 @@ private:
   void BuildForm();
   void ImageSizeBy(QAction *action, double factor);
   void WindowSizeBy(const char *action, Zlong percent);
+  void ImageSizeScaleBy(const char *action, double factor);
   void ScaleWindowBy(const char *action, Zlong percent);
   void RecordSetPart();
   void Adapt3dFlag(bool axes);

@@ -73,23 +73,17 @@ void ZuiGraphicsWnd::ImageSize50Slot() { ImageSizeBy(mUi->at("actionImageSize50"
 void ZuiGraphicsWnd::ImageSize25Slot() { ImageSizeBy(mUi->at("actionImageSize25"), 0.25); }
 void ZuiGraphicsWnd::ImageSize10Slot() { ImageSizeBy(mUi->at("actionImageSize10"), 0.1); }
 
-void ZuiGraphicsWnd::ImageSizeDoubleSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeDouble"));
+void ZuiGraphicsWnd::ImageSizeScaleBy(const char *action, double factor) {
+  SetImageSizeToolButtonAction(mUi->at(action));
   if (!mZarvikWdg)
     return;
-  mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 2, mZarvikWdg->ZoomX() * 2);
+  mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * factor, mZarvikWdg->ZoomX() * factor);
   mZarvikWdg->Redisplay(false);
   RecordSetPart();
 }
 
-void ZuiGraphicsWnd::ImageSizeHalfSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeHalf"));
-  if (!mZarvikWdg)
-    return;
-  mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 0.5, mZarvikWdg->ZoomX() * 0.5);
-  mZarvikWdg->Redisplay(false);
-  RecordSetPart();
-}
+void ZuiGraphicsWnd::ImageSizeDoubleSlot() { ImageSizeScaleBy("actionImageSizeDouble", 2); }
+void ZuiGraphicsWnd::ImageSizeHalfSlot() { ImageSizeScaleBy("actionImageSizeHalf", 0.5); }
 
 void ZuiGraphicsWnd::ImageSizeAspectSlot() {
   SetImageSizeToolButtonAction(mUi->at("actionImageSizeAspect"));

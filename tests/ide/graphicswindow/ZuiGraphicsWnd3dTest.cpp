@@ -22,15 +22,7 @@ class GraphicsWnd3dTest : public ::testing::Test {
 protected:
   void SetUp() override {
     UseMemorySettings();
-    ZuiGraphicsWndLink::Hooks hooks;
-    hooks.isRecording = [] { return true; };
-    hooks.insertCodeLine = [this](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
-      std::string line = op + "(";
-      for (const ZuiGeneratedParam &p : params)
-        line += (p.index ? "," : "") + p.text;
-      lines.push_back(line + ")");
-    };
-    ZuiGraphicsWndLink::Set(hooks);
+    RecordGeneratedLines(lines);
     wnd = std::make_unique<ZuiGraphicsWnd>("black", "GraphicsWnd3dTest");
     wnd->resize(560, 460);
     wnd->show();

@@ -194,15 +194,7 @@ class GraphicsWndSizeTest : public GraphicsWndTest {
 protected:
   void SetUp() override {
     GraphicsWndTest::SetUp();
-    ZuiGraphicsWndLink::Hooks hooks;
-    hooks.isRecording = [] { return true; };
-    hooks.insertCodeLine = [this](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
-      std::string line = op + "(";
-      for (const ZuiGeneratedParam &p : params)
-        line += (p.index ? "," : "") + p.text;
-      lines.push_back(line + ")");
-    };
-    ZuiGraphicsWndLink::Set(hooks);
+    RecordGeneratedLines(lines);
     TestKey image(GrayImage(640, 480, 100));
     wnd->DisplayObject(image, "Image", nullptr, true, false, false);
   }

@@ -157,17 +157,23 @@ Zerror WaitForInput(OpCall& call, const std::function<bool(const WindowInput&)>&
   return err;
 }
 
-Zerror GetMbutton(OpCall& call) {
+// Waits for the next event that `count` counts (presses or keys) after the
+// call started, and hands over the input state at that event.
+Zerror WaitForNext(OpCall& call, uint64_t WindowInput::*count, WindowInput* got) {
   uint64_t start = 0;
   Zerror err = WithWindow(call, 0, WindowUse::Read, [&](Window& w) {
-    start = w.input.presses;
+    start = w.input.*count;
     return Z_MSG_TRUE;
   });
   if (err != Z_MSG_TRUE) return err;
+  return WaitForInput(
+      call, [&](const WindowInput& in) { return in.*count != start; },
+      [&](const WindowInput& in) { *got = in; });
+}
+
+Zerror GetMbutton(OpCall& call) {
   WindowInput got;
-  err = WaitForInput(
-      call, [&](const WindowInput& in) { return in.presses != start; },
-      [&](const WindowInput& in) { got = in; });
+  Zerror err = WaitForNext(call, &WindowInput::presses, &got);
   if (err != Z_MSG_TRUE) return err;
   call.SetOutInt(0, Round(got.press_row));
   call.SetOutInt(1, Round(got.press_col));
@@ -176,16 +182,8 @@ Zerror GetMbutton(OpCall& call) {
 }
 
 Zerror ReadChar(OpCall& call) {
-  uint64_t start = 0;
-  Zerror err = WithWindow(call, 0, WindowUse::Read, [&](Window& w) {
-    start = w.input.keys;
-    return Z_MSG_TRUE;
-  });
-  if (err != Z_MSG_TRUE) return err;
   WindowInput got;
-  err = WaitForInput(
-      call, [&](const WindowInput& in) { return in.keys != start; },
-      [&](const WindowInput& in) { got = in; });
+  Zerror err = WaitForNext(call, &WindowInput::keys, &got);
   if (err != Z_MSG_TRUE) return err;
   static const char* const kCodes[] = {"none", "left", "right", "up", "down", "insert", "character"};
   call.SetOutString(0, got.last_key);
