@@ -271,3 +271,32 @@ TEST_F(EditModeTest, MouseAndKeysReachTheLibraryWindow) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(EditModeTest, PixelLabelShowsOverTheWindowOnlyWithThePreferenceAndOutsideZoomModes) {
+  wnd->activateWindow();
+  QCursor::setPos(w->mapToGlobal(QPoint(100, 100)));
+  wnd->SetMouseImagePosition(w->WindowToImage(QPointF(100, 100)), false);
+  QWidget *label = w->GetInfoLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
+
+  bool toolTips = false;
+  ZuiGraphicsWndLink::Hooks hooks;
+  hooks.toolTipEnabled = [&] { return toolTips; };
+  ZuiGraphicsWndLink::Set(hooks);
+  wnd->SetMouseImagePosition(QPointF(10, 10), false);
+  EXPECT_FALSE(label->isVisible());
+  toolTips = true;
+
+  wnd->ZoomInSlot();
+  wnd->SetMouseImagePosition(QPointF(10, 10), false);
+  EXPECT_FALSE(label->isVisible());
+  wnd->SelectSlot();
+  wnd->SetMouseImagePosition(QPointF(10, 10), false);
+  EXPECT_TRUE(label->isVisible());
+  QCursor::setPos(QPoint(-500, -500));
+  wnd->SetMouseImagePosition(QPointF(10, 10), false);
+  EXPECT_FALSE(label->isVisible());
+}
+} // namespace
