@@ -300,3 +300,21 @@ TEST_F(EditModeTest, PixelLabelShowsOverTheWindowOnlyWithThePreferenceAndOutside
   EXPECT_FALSE(label->isVisible());
 }
 } // namespace
+
+namespace {
+TEST_F(EditModeTest, SpaceWorksAsTheLeftButtonAtTheMousePosition) {
+  TestKey region(Rectangle(40, 40, 80, 80));
+  wnd->DisplayObject(region, "R", nullptr, true, false, false);
+  wnd->SetMouseImagePosition(QPointF(60, 60), false);
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(wnd->IsSpaceHeld());
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+  EXPECT_FALSE(wnd->IsSpaceHeld());
+  EXPECT_EQ(wnd->GetSelectedEntry().mName, "R[1]");
+  // Auto-repeated presses do not count.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "), true);
+  QApplication::sendEvent(w, &repeat);
+  EXPECT_FALSE(wnd->IsSpaceHeld());
+}
+} // namespace
