@@ -255,11 +255,8 @@ void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
   if (active)
     active->UpdateActiveState(true, false);
   UpdateActiveHandleSnapshot();
-  ZbPublisher &publisher = ZuiGraphicsWndLink::Publisher();
-  if (!publisher.HasNoSubscribers()) {
-    ZbObjChangeContext<ZuiGraphicsWnd> context(2003, active);
-    publisher.Notify(&context);
-  }
+  // The publisher takes the context over: it must live on the heap.
+  ZuiGraphicsWndLink::Publisher().NotifyObject(2003, active);
 }
 
 void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mode) {

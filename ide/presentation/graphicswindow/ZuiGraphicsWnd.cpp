@@ -489,11 +489,8 @@ void ZuiGraphicsWnd::ActivateSlot() {
 }
 
 void ZuiGraphicsWnd::NotifyChange(int code) {
-  ZbPublisher &publisher = ZuiGraphicsWndLink::Publisher();
-  if (publisher.HasNoSubscribers())
-    return;
-  ZbObjChangeContext<ZuiGraphicsWnd> context(code, this);
-  publisher.Notify(&context);
+  // The publisher takes the context over: it must live on the heap.
+  ZuiGraphicsWndLink::Publisher().NotifyObject(code, this);
 }
 
 void ZuiGraphicsWnd::SetCanvasCursor(const QCursor &cursor) {

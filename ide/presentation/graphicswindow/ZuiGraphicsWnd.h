@@ -23,9 +23,11 @@
 #include <QPointF>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QColor;
 class QComboBox;
 class QMenu;
 class QCursor;
@@ -162,6 +164,26 @@ public:
   /// Tests stand in for a renderer the library does not have.
   void SetOpenGlAvailable(bool available) { mOpenGl = available; }
 
+  // Display parameters (ZuiGraphicsWndVisSettings.cpp) -------------------------
+  // Each sets the parameter on the library window, then in the default
+  // context, in mGc and, with `applyToCurrent`, in the newest entry's
+  // context; publishes its change code and records its program line. The
+  // library's code; on failure nothing else changes.
+  int SetColored(Zlong colored, bool applyToCurrent);
+  int SetColor(const ZenTuple &colors, bool applyToCurrent);
+  int SetColorFromList(const ZenTuple &colors, bool applyToCurrent);
+  int SetLineWidth(Zlong width, bool applyToCurrent);
+  int SetDraw(const std::string &mode, bool applyToCurrent);
+  int SetContourStyle(const std::string &style, bool applyToCurrent);
+  int SetShape(const std::string &shape, bool applyToCurrent);
+  int SetLut(const std::string &lut);
+  int SetPixelGrid(bool on, bool applyToCurrent);
+  int SetPixelGridColor(const QColor &color, bool applyToCurrent);
+  /// The display widget's part; 1 without a display widget.
+  int SetPart(Zlong row1, Zlong column1, Zlong row2, Zlong column2);
+  /// The window's and the default context become copies of `context`.
+  void SetGraphicsContextAndDefault(const ZuiGraphicsContext &context, bool applyToCurrent);
+
   // ROI tool (ZuiGraphicsWndRoi.cpp) -------------------------------------------
   /// The collection edited in this window, or null.
   ZuiRoiCollection *GetRoiTool() const { return mRoiTool; }
@@ -259,6 +281,9 @@ private:
   void RecordSetPart();
   void Adapt3dFlag(bool axes);
   void OnRoiCollectionChange(ZbChangeContext *context);
+  int ApplyDisplayParameter(const char *op, const ZenTuple &value, const ZenTuple *second,
+                            bool applyToCurrent, const std::function<void(ZuiObjGraphicsContext &)> &change,
+                            int code, const char *lineOp, const std::string &lineText);
   void RecordWindowExtents();
   void EraseTransientEntries();
   void TrimDisplayList();

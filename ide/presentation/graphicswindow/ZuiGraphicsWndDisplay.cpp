@@ -190,6 +190,7 @@ void ZuiGraphicsWnd::ApplyGraphicsContext(const ZuiGraphicsContext &context, boo
     if (ZuiZObjEntry *last = GetLastEntry(true))
       last->mContext = context;
   mGc.ApplyToWindow(GetWindowHandle());
+  Sync3dControls();
   NotifyChange(2050);
 }
 
