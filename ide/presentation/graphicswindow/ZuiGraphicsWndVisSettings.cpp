@@ -131,12 +131,6 @@ int ZuiGraphicsWnd::SetPart(Zlong row1, Zlong column1, Zlong row2, Zlong column2
 
 void ZuiGraphicsWnd::SetGraphicsContextAndDefault(const ZuiGraphicsContext &context,
                                                   bool applyToCurrent) {
-  mGc = context;
-  *ZuiGraphicsContext::CreateDefault() = mGc;
-  if (applyToCurrent)
-    if (ZuiZObjEntry *entry = GetLastEntry(true))
-      entry->mContext = mGc;
-  mGc.ApplyToWindow(GetWindowHandle());
-  Sync3dControls();
-  NotifyChange(2050);
+  *ZuiGraphicsContext::CreateDefault() = context;
+  ApplyGraphicsContext(context, applyToCurrent);
 }
