@@ -3,7 +3,7 @@
 // into a Qt picture as a repaint would. Once as one entry holding all
 // regions in twelve colours, once as the image plus 43 entries of seven
 // regions each that alternate between three colours (entry contexts applied
-// by difference).
+// by difference). And the display loop of dev_display.
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "gui/ZuiLibraryCall.h"
@@ -13,6 +13,7 @@
 #include <zarvik/zobject.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 namespace {
 const int kSide = 512;
 const int kRegions = 300;
+const int kPasses = 1000;
 
 Zkey Make(const char *op, std::vector<Zkey> in, std::vector<ZenTuple> control) {
   std::vector<const Zctuple *> pointers;
@@ -107,6 +109,48 @@ void BM_RedisplayImageAndManyEntries(benchmark::State &state) {
   Redisplay(state, *wnd);
   clear_obj(image);
 }
+
+// The drawing path of dev_display inside the graphics window: 1 000 passes
+// of displaying a 640 x 480 image and its 100 regions (the image clears the
+// list, the regions draw on top) with one picture painted into a Qt image
+// per pass, as if every pass were repainted. Reports frames per second;
+// the program's own thread is left out (bench_dev_display has it).
+void BM_DisplayLoop(benchmark::State &state) {
+  auto wnd = std::make_unique<ZuiGraphicsWnd>("black", "BenchDisplayLoop");
+  wnd->show();
+  QApplication::processEvents();
+  const QSize frame = wnd->size() - wnd->GetZarvikWdg()->size();
+  wnd->resize(640 + frame.width(), 480 + frame.height());
+  for (int i = 0; i < 20 && wnd->GetZarvikWdg()->size() != QSize(640, 480); ++i)
+    QApplication::processEvents();
+  const Zkey zero = Make("gen_image_const", {}, {ZenTuple("byte"), IntTuple(640), IntTuple(480)});
+  const Zkey image = Make("scale_image", {zero}, {RealTuple(1), RealTuple(90)});
+  ZenTuple rows, columns;
+  for (int i = 0; i < 100; ++i) {
+    rows.Append(RealTuple(20 + (i / 10) * 45));
+    columns.Append(RealTuple(20 + (i % 10) * 62));
+  }
+  const Zkey regions = Make("gen_circle", {}, {rows, columns, RealTuple(15)});
+  ZuiGraphicsContext colored(wnd->GetGraphicsContext());
+  colored.SetColored(12, true);
+  ZuiZarvikWdg *widget = wnd->GetZarvikWdg();
+  QImage picture(widget->size(), QImage::Format_ARGB32);
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < kPasses; ++pass) {
+      wnd->DisplayObject(image, "Image", nullptr, true, false, false);
+      wnd->DisplayObject(regions, "Regions", &colored, true, false, false);
+      widget->render(&picture);
+    }
+    state.counters["fps"] = kPasses / (timer.nsecsElapsed() / 1e9);
+  }
+  state.counters["entries"] = static_cast<double>(wnd->DisplayListSize());
+  clear_obj(regions);
+  clear_obj(image);
+  clear_obj(zero);
+}
+BENCHMARK(BM_DisplayLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK(BM_RedisplayImageAndOneRegionEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedisplayImageAndManyEntries)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include "client/ZuiMainWnd.h"
 
+#include "execution/ZuiExecMngr.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "gui/ZuiLibraryCall.h"
@@ -43,6 +44,14 @@ void ZuiMainWnd::RegisterGraphicsWndKind() {
   hooks.windowDestroyed = [](ZuiGraphicsWnd *window) {
     if (ZuiMainWnd *main = ZuiMainWnd::Instance())
       main->RemoveGraphicsWnd(window);
+  };
+  hooks.mouseWheelEnabled = [] {
+    ZuiExecMngr *exec = ZuiExecMngr::Instance();
+    return !exec || exec->GetFlag2003();
+  };
+  hooks.toolTipEnabled = [] {
+    ZuiExecMngr *exec = ZuiExecMngr::Instance();
+    return !exec || exec->GetFlag2004();
   };
   ZuiGraphicsWndLink::Set(hooks);
 }
@@ -246,11 +255,8 @@ void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
   if (active)
     active->UpdateActiveState(true, false);
   UpdateActiveHandleSnapshot();
-  ZbPublisher &publisher = ZuiGraphicsWndLink::Publisher();
-  if (!publisher.HasNoSubscribers()) {
-    ZbObjChangeContext<ZuiGraphicsWnd> context(2003, active);
-    publisher.Notify(&context);
-  }
+  // The publisher takes the context over: it must live on the heap.
+  ZuiGraphicsWndLink::Publisher().NotifyObject(2003, active);
 }
 
 void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mode) {

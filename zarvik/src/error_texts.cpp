@@ -30,6 +30,7 @@ constexpr ErrorEntry kErrorTexts[] = {
     {Z_ERR_MISSING_OBJECT, "Missing iconic object"},
     {Z_ERR_STOPPED, "Operator stopped"},
     {Z_ERR_STOPPED_DRAW, "Drawing cancelled"},
+    {Z_ERR_MOUSE_OUTSIDE, "Mouse pointer is not inside the window"},
     {Z_ERR_FILE_OPEN, "Cannot open file"},
     {Z_ERR_FILE_READ, "Error while reading a file"},
     {Z_ERR_FILE_WRITE, "Error while writing a file"},

@@ -1,5 +1,7 @@
 #include "graphicswindow/ZuiGraphicsContext.h"
 
+#include "infra/settings/ZuiSettingsAccess.h"
+
 #include "gui/ZuiLibraryCall.h"
 
 #include <memory>
@@ -88,9 +90,7 @@ ZuiGraphicsContext *ZuiGraphicsContext::CreateDefault() {
 }
 
 void ZuiGraphicsContext::InitDefault(ZuiObjGraphicsContext *context) {
-  // The persistent visualisation settings are not stored yet: every
-  // context starts from the built-in defaults.
-  context->SetDefaults();
+  context->ReadSettings(ZuiSettingsAccess::Current());
 }
 
 ZuiObjGraphicsContext *ZuiGraphicsContext::CreateRoiGraphicsContext(Zlong slot) {

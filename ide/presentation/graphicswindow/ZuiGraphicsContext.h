@@ -50,6 +50,8 @@ public:
   void ApplyToWindow(const ZenTuple &window) const override;
   void ApplyLutAndPaintToWindow(const ZenTuple &window) const;
   void SetDefaults() override;
+  void ReadSettings(ZuiSettingsAccess &store) override;
+  void WriteSettings(ZuiSettingsAccess &store) const override;
 
   std::string mLut;
   std::string mPaintMode;

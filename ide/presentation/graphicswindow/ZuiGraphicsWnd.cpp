@@ -1,8 +1,10 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
+#include "graphicswindow/ZuiGraphicsWndForm.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiTextEntry.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
+#include "roi/ZuiRoiCollection.h"
 
 #include "gui/ZuiConvert.h"
 #include "gui/ZuiLibraryCall.h"
@@ -117,16 +119,6 @@ bool OpenGlAvailable() {
 
 } // namespace
 
-class ZuiGraphicsWnd::Form {
-public:
-  std::map<QString, QAction *> actions;
-  QToolBar *toolBar = nullptr;
-  QToolBar *toolBarActive = nullptr;
-  QComboBox *displayModeBox = nullptr;
-  QComboBox *qualityBox = nullptr;
-  QSpinBox *stepBox = nullptr;
-  QAction *at(const char *name) const { return actions.at(QString::fromLatin1(name)); }
-};
 
 ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QWidget *parent)
     : QMainWindow(parent), mUi(std::make_unique<Form>()), mInstanceName(instanceName),
@@ -161,17 +153,26 @@ ZuiGraphicsWnd::ZuiGraphicsWnd(const char *name, const QString &instanceName, QW
   SetWindowSizeToolButtonAction(mUi->at("actionWindowSize100"));
   SetToolButtonObjectNames(this, "ZuiGraphicsWnd");
   SetFloating(false);
+  // A window that starts in the 3D plot takes the last chosen paint mode.
+  if (mGc.mPaintMode == "3d_plot")
+    SetPaint(mGc.mLastPaintMode);
+  Sync3dControls();
+  Apply3dControls();
   mZarvikWdg->setFocus();
 }
 
 ZuiGraphicsWnd::~ZuiGraphicsWnd() {
+  mRoiSubscriber.UnsubscribeAll();
   NotifyChange(2007);
   if (ZuiGraphicsWndLink::Get().windowDestroyed)
     ZuiGraphicsWndLink::Get().windowDestroyed(this);
   // The entries go before the widget and its library window; the widget
   // outlives this window's members and must not reach back into them.
-  if (mZarvikWdg)
+  if (mZarvikWdg) {
     mZarvikWdg->SetOwner(nullptr);
+    if (ZuiZarvikWdg *magnifier = mZarvikWdg->GetMagnifier())
+      magnifier->SetOwner(nullptr);
+  }
   mPartEntry.reset();
   mToolOverlays.ClearAll(false);
   mReferenceImageEntry = nullptr;
@@ -219,10 +220,10 @@ void ZuiGraphicsWnd::BuildForm() {
   bar->addSeparator();
   for (const char *name : {"actionSelect", "actionMove", "actionMagnify", "actionZoomIn"})
     bar->addAction(mUi->at(name));
-  bar->addSeparator();
+  mUi->imageSizeSeparator = bar->addSeparator();
   bar->addAction(mUi->at("actionImageSizeFitWindow"));
   bar->addAction(mUi->at("actionWindowSize400"));
-  bar->addSeparator();
+  mUi->drawRoiSeparator = bar->addSeparator();
   bar->addAction(mUi->at("actionDrawRoi"));
   mUi->displayModeBox = new QComboBox(bar);
   mUi->displayModeBox->addItems({"texture", "shaded", "hidden_lines", "contour_lines"});
@@ -234,9 +235,11 @@ void ZuiGraphicsWnd::BuildForm() {
   mUi->stepBox->setRange(1, 999);
   mUi->stepBox->setToolTip(Tr("Step of 3D Plot"));
   // The 3D controls show only in 3D mode.
-  bar->addWidget(mUi->displayModeBox)->setVisible(false);
-  bar->addWidget(mUi->qualityBox)->setVisible(false);
-  bar->addWidget(mUi->stepBox)->setVisible(false);
+  mUi->displayModeAction = bar->addWidget(mUi->displayModeBox);
+  mUi->qualityAction = bar->addWidget(mUi->qualityBox);
+  mUi->stepAction = bar->addWidget(mUi->stepBox);
+  for (QAction *action : {mUi->displayModeAction, mUi->qualityAction, mUi->stepAction})
+    action->setVisible(false);
   mUi->at("actionShowAxes3DMode")->setVisible(false);
   mUi->at("actionShowGrid3DMode")->setVisible(false);
   bar->addAction(mUi->at("actionShowAxes3DMode"));
@@ -281,6 +284,22 @@ void ZuiGraphicsWnd::BuildForm() {
       {"actionResizeModeKeepZoom", &ZuiGraphicsWnd::ResizeModeKeepZoomSlot},
   };
   for (const auto &size : sizes)
+    connect(mUi->at(size.first), &QAction::triggered, this, size.second);
+  const std::pair<const char *, void (ZuiGraphicsWnd::*)()> windowSizes[] = {
+      {"actionWindowSize400", &ZuiGraphicsWnd::WindowSize400Slot},
+      {"actionWindowSize200", &ZuiGraphicsWnd::WindowSize200Slot},
+      {"actionWindowSize100", &ZuiGraphicsWnd::WindowSize100Slot},
+      {"actionWindowSize50", &ZuiGraphicsWnd::WindowSize50Slot},
+      {"actionWindowSize25", &ZuiGraphicsWnd::WindowSize25Slot},
+      {"actionWindowSize10", &ZuiGraphicsWnd::WindowSize10Slot},
+      {"actionWindowSizeDouble", &ZuiGraphicsWnd::WindowSizeDoubleSlot},
+      {"actionWindowSizeHalf", &ZuiGraphicsWnd::WindowSizeHalfSlot},
+      {"actionWindowSizeAspect", &ZuiGraphicsWnd::WindowSizeAspectSlot},
+      {"actionZoomInImage", &ZuiGraphicsWnd::ZoomInImageSlot},
+      {"actionZoomOutImage", &ZuiGraphicsWnd::ZoomOutImageSlot},
+      {"actionDelete", &ZuiGraphicsWnd::DeleteSlot},
+  };
+  for (const auto &size : windowSizes)
     connect(mUi->at(size.first), &QAction::triggered, this, size.second);
 
   mZoomInToolButton = qobject_cast<QToolButton *>(bar->widgetForAction(mUi->at("actionZoomIn")));
@@ -334,14 +353,35 @@ void ZuiGraphicsWnd::BuildForm() {
   }
 
   QAction *toggle3d = mUi->at("actionToggle3DMode");
-  if (!OpenGlAvailable()) {
+  mOpenGl = OpenGlAvailable();
+  if (mOpenGl) {
+    connect(toggle3d, &QAction::triggered, this, &ZuiGraphicsWnd::Toggle3dModeSlot);
+  } else {
     toggle3d->setToolTip(Tr("3D Mode not available due to missing OpenGL support"));
     toggle3d->setEnabled(false);
   }
+  connect(mUi->displayModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeSlot);
+  connect(mUi->stepBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeSlot);
+  connect(mUi->qualityBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &ZuiGraphicsWnd::Adapt3dModeQualitySlot);
+  connect(mUi->at("actionShowAxes3DMode"), &QAction::triggered, this,
+          &ZuiGraphicsWnd::Adapt3dModeAxesSlot);
+  connect(mUi->at("actionShowGrid3DMode"), &QAction::triggered, this,
+          &ZuiGraphicsWnd::Adapt3dModeGridSlot);
   mUi->at("actionActive")->setCheckable(true);
-  QAction *drawRoi = mUi->at("actionDrawRoi");
-  drawRoi->setText(QString());
-  drawRoi->setToolTip(Tr("Create a new ROI") + " (r)");
+  mDrawRoiToolButton = qobject_cast<QToolButton *>(bar->widgetForAction(mUi->at("actionDrawRoi")));
+  if (!mDrawRoiToolButton)
+    throw ZbException(__FILE__, __LINE__, 20019, std::string("no mDrawRoiToolButton in GraphicsWnd"));
+  mDrawRoiToolButton->setPopupMode(QToolButton::MenuButtonPopup);
+  mDrawRoiToolButton->setCheckable(true);
+  auto *roiMenu = new QMenu(mDrawRoiToolButton);
+  mDrawRoiToolButton->setMenu(roiMenu);
+  connect(roiMenu, &QMenu::aboutToShow, this, &ZuiGraphicsWnd::ShowDrawRoiMenuSlot);
+  connect(mDrawRoiToolButton, &QToolButton::triggered, this,
+          &ZuiGraphicsWnd::TriggeredDrawRoiMenuSlot);
+  UpdateDrawRoiAction();
 }
 
 QAction *ZuiGraphicsWnd::FindAction(const QString &objectName) const {
@@ -403,6 +443,7 @@ void ZuiGraphicsWnd::SetFloating(bool floating) {
                            "actionWindowSizeDouble", "actionWindowSizeHalf",
                            "actionWindowSizeAspect"})
     mUi->at(name)->setEnabled(floating);
+  mFloating = floating;
   mWindowSizeToolButton->setIcon(ThemeIcon("adapt_window_size_korvane"));
 }
 
@@ -420,6 +461,8 @@ void ZuiGraphicsWnd::UpdateWindowTitle() {
   QString suffix = objectName.empty()
                        ? QString(" %1").arg(handle)
                        : QString(" %1 - %2").arg(handle, QString::fromUtf8(objectName.c_str()));
+  if (mRoiTool)
+    suffix += QString(" - %1").arg(QString::fromUtf8(mRoiTool->GetName().c_str()));
   setWindowTitle((mIsDebugWindow ? Tr("Debug Graphics Window:") : Tr("Graphics Window:")) +
                  suffix);
 }
@@ -446,49 +489,15 @@ void ZuiGraphicsWnd::ActivateSlot() {
 }
 
 void ZuiGraphicsWnd::NotifyChange(int code) {
-  ZbPublisher &publisher = ZuiGraphicsWndLink::Publisher();
-  if (publisher.HasNoSubscribers())
-    return;
-  ZbObjChangeContext<ZuiGraphicsWnd> context(code, this);
-  publisher.Notify(&context);
+  // The publisher takes the context over: it must live on the heap.
+  ZuiGraphicsWndLink::Publisher().NotifyObject(code, this);
 }
 
-void ZuiGraphicsWnd::SetMousePosition(const QPointF &position, bool) { mMousePos = position; }
-
-void ZuiGraphicsWnd::ImageSizeBy(QAction *action, double factor) {
-  SetImageSizeToolButtonAction(action);
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoomFactor(factor);
-}
-
-void ZuiGraphicsWnd::ImageSizeFitWindowSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeFitWindow"));
-  if (mZarvikWdg)
-    mZarvikWdg->AdaptToWindowSize(true, true);
-}
-void ZuiGraphicsWnd::ImageSize400Slot() { ImageSizeBy(mUi->at("actionImageSize400"), 4); }
-void ZuiGraphicsWnd::ImageSize200Slot() { ImageSizeBy(mUi->at("actionImageSize200"), 2); }
-void ZuiGraphicsWnd::ImageSize100Slot() { ImageSizeBy(mUi->at("actionImageSize100"), 1); }
-void ZuiGraphicsWnd::ImageSize50Slot() { ImageSizeBy(mUi->at("actionImageSize50"), 0.5); }
-void ZuiGraphicsWnd::ImageSize25Slot() { ImageSizeBy(mUi->at("actionImageSize25"), 0.25); }
-void ZuiGraphicsWnd::ImageSize10Slot() { ImageSizeBy(mUi->at("actionImageSize10"), 0.1); }
-
-void ZuiGraphicsWnd::ImageSizeDoubleSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeDouble"));
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 2, mZarvikWdg->ZoomX() * 2);
-}
-
-void ZuiGraphicsWnd::ImageSizeHalfSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeHalf"));
-  if (mZarvikWdg)
-    mZarvikWdg->SetImageZoom(mZarvikWdg->ZoomY() * 0.5, mZarvikWdg->ZoomX() * 0.5);
-}
-
-void ZuiGraphicsWnd::ImageSizeAspectSlot() {
-  SetImageSizeToolButtonAction(mUi->at("actionImageSizeAspect"));
-  if (mZarvikWdg)
-    mZarvikWdg->EqualizeImageZoom();
+void ZuiGraphicsWnd::SetCanvasCursor(const QCursor &cursor) {
+  // The canvas shows the window through a proxy, which takes the window's
+  // own cursor.
+  if (mInCanvas)
+    setCursor(cursor);
 }
 
 void ZuiGraphicsWnd::InsertGeneratedCodeLine(const std::string &op, int group,

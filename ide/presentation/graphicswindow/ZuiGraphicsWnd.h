@@ -16,23 +16,44 @@
 #include "graphicswindow/ZuiZObjEntry.h"
 
 #include "infra/ZbPtrList.h"
+#include "infra/notify/ZbSubscriber.h"
 #include "windows/ZuiCanvasWindow.h"
 
 #include <QMainWindow>
 #include <QPointF>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QColor;
 class QComboBox;
+class QMenu;
+class QCursor;
+class QKeyEvent;
 class QSpinBox;
 class QToolBar;
 class QToolButton;
 class ZenVariableInst;
+class ZuiRoiCollection;
 class ZuiTextEntry;
+class ZbChangeContext;
 class ZuiZarvikWdg;
 class ZuiZarvikWdgPrivate;
+
+/// The pixel information at a mouse position.
+struct ZuiPixelInfo {
+  bool valid = false;
+  QPointF position;              ///< x column, y row
+  ZuiZObjEntry *entry = nullptr; ///< the image entry there, or null
+  int32_t channels = 0;
+  ZenTuple types;  ///< pixel-type code per channel
+  ZenTuple values; ///< gray value per channel
+};
+
+/// The pixel values of a record, at most `maximum` of them.
+void FormatPixelValueText(const ZuiPixelInfo &info, std::string &out, Zlong maximum);
 
 class ZuiGraphicsWnd : public QMainWindow, public ZuiCanvasWindow {
   Q_OBJECT
@@ -62,9 +83,34 @@ public:
   void SetFloating(bool floating);
   /// Publishes a change of this window on the graphics-window publisher.
   void NotifyChange(int code);
-  /// Written by the display widget as the mouse moves (image coordinates).
-  void SetMousePosition(const QPointF &position, bool pressed);
-  QPointF GetMousePosition() const { return mMousePos; }
+  /// Shows the cursor on the window's canvas item (on the canvas only).
+  void SetCanvasCursor(const QCursor &cursor);
+
+  // Mouse, keys and selection (ZuiGraphicsWndPointer.cpp) ----------------------
+  /// The mouse position in image coordinates (x column, y row); with
+  /// `unproject` in the 3D plot the image point under it.
+  QPointF GetMousePosition(bool unproject = false);
+  void SetMouseImagePosition(const QPointF &position, bool pin);
+  void MoveMouseImagePosition(double rows, double columns, bool pin);
+  void UpdateMousePosition(bool pin);
+  const ZuiPixelInfo &GetPixelInfo();
+  ZuiPixelInfo ComputePixelInfo(const QPointF &position, bool unproject);
+  void SelectAtPosition(const QPointF &position, Qt::KeyboardModifiers modifiers);
+  bool TrackRoiMouse(const QPointF &position, bool buttonHeld);
+  void FinishSelectAtPosition(bool dragged, const QPointF &position);
+  void CycleSelectAt(const QPointF &position);
+  void KeyPressInSelectMode(QKeyEvent *event);
+  void KeyReleaseInSelectMode(QKeyEvent *event);
+  bool IsSpaceHeld() const { return mSpacePressPos != QPoint(-1, -1); }
+  /// Hit-test tolerance in image pixels: 5 screen pixels at the zoom.
+  double RowTolerance() const;
+  double ColumnTolerance() const;
+  /// The user's preferences of a running program (dev_set_preferences).
+  bool IsMouseWheelEnabled() const;
+  bool IsToolTipEnabled() const;
+  ZuiZObjEntry *GetSelectedFromEntry() const { return mSelectedFromEntry; }
+  Zlong GetSelectedObjectIndex() const { return mSelectedObjectIndex; }
+  const ZuiZObjEntry &GetSelectedEntry() const { return mSelectedEntry; }
 
   // Displaying and clearing objects -----------------------------------------------
   void DisplayObject(Zkey object, const std::string &name, const ZuiObjGraphicsContext *context,
@@ -102,6 +148,58 @@ public:
   void InsertGeneratedCodeLine(const std::string &op, int group, const std::string &text);
   /// Inserts "set_window_param (<this window>, <name>, '<value>')".
   void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
+
+  // 3D plot mode and controls (ZuiGraphicsWnd3d.cpp) -------------------------
+  /// Sets a paint mode on the window and in the contexts; the library's code.
+  int SetPaint(const std::string &mode);
+  /// Sets a whole set_paint tuple; the library's code.
+  int SetPaintFromContext(const ZenTuple &paint, bool noSync);
+  /// A program's set_window_param on this window; the 3D-plot parameters
+  /// go into the contexts.
+  int ApplyPlotParams(const ZenTuple &names, const ZenTuple &values);
+  void ApplyContextToLastEntry();
+  void Sync3dControls();
+  void Apply3dControls();
+  bool Is3dMode() const { return mGc.mPaintMode == "3d_plot"; }
+  /// Tests stand in for a renderer the library does not have.
+  void SetOpenGlAvailable(bool available) { mOpenGl = available; }
+
+  // Display parameters (ZuiGraphicsWndVisSettings.cpp) -------------------------
+  // Each sets the parameter on the library window, then in the default
+  // context, in mGc and, with `applyToCurrent`, in the newest entry's
+  // context; publishes its change code and records its program line. The
+  // library's code; on failure nothing else changes.
+  int SetColored(Zlong colored, bool applyToCurrent);
+  int SetColor(const ZenTuple &colors, bool applyToCurrent);
+  int SetColorFromList(const ZenTuple &colors, bool applyToCurrent);
+  int SetLineWidth(Zlong width, bool applyToCurrent);
+  int SetDraw(const std::string &mode, bool applyToCurrent);
+  int SetContourStyle(const std::string &style, bool applyToCurrent);
+  int SetShape(const std::string &shape, bool applyToCurrent);
+  int SetLut(const std::string &lut);
+  int SetPixelGrid(bool on, bool applyToCurrent);
+  int SetPixelGridColor(const QColor &color, bool applyToCurrent);
+  /// The display widget's part; 1 without a display widget.
+  int SetPart(Zlong row1, Zlong column1, Zlong row2, Zlong column2);
+  /// The window's and the default context become copies of `context`.
+  void SetGraphicsContextAndDefault(const ZuiGraphicsContext &context, bool applyToCurrent);
+
+  // ROI tool (ZuiGraphicsWndRoi.cpp) -------------------------------------------
+  /// The collection edited in this window, or null.
+  ZuiRoiCollection *GetRoiTool() const { return mRoiTool; }
+  /// Makes the collection the one edited here (null: none).
+  void AttachRoiCollection(ZuiRoiCollection *collection);
+  void UpdateDrawRoiAction();
+  QMenu *GetDrawRoiMenu() const;
+
+  // Sizes (ZuiGraphicsWndSizes.cpp) -------------------------------------------
+  /// The same zoom in both directions; recorded as dev_set_part.
+  void SetImageZoomFactor(double factor);
+  /// The window resized to show the image at `percent`.
+  void SetWindowSizePercent(Zlong percent);
+  /// Moves and resizes the window's display (-1 keeps a value, zoom 0
+  /// keeps the zoom); it stays on a screen and keeps its minimum width.
+  void SetWindowExtents(Zlong row, Zlong column, Zlong width, Zlong height, double zoom);
 
   // Life on the canvas (ZuiGraphicsWndCanvas.cpp) ------------------------------
   void ShowToolbars(bool show) override;
@@ -143,10 +241,30 @@ public Q_SLOTS:
   void ImageSizeDoubleSlot();
   void ImageSizeHalfSlot();
   void ImageSizeAspectSlot();
+  void ZoomInImageSlot();
+  void ZoomOutImageSlot();
+  void WindowSize400Slot();
+  void WindowSize200Slot();
+  void WindowSize100Slot();
+  void WindowSize50Slot();
+  void WindowSize25Slot();
+  void WindowSize10Slot();
+  void WindowSizeDoubleSlot();
+  void WindowSizeHalfSlot();
+  void WindowSizeAspectSlot();
+  void Toggle3dModeSlot();
+  void Adapt3dModeSlot();
+  void Adapt3dModeQualitySlot();
+  void Adapt3dModeAxesSlot();
+  void Adapt3dModeGridSlot();
+  void ShowDrawRoiMenuSlot();
+  void TriggeredDrawRoiMenuSlot(QAction *action);
   void ResizeModeKeepPartSlot() { SetResizeMode(0); }
   void ResizeModeKeepAspectSlot() { SetResizeMode(1); }
   void ResizeModeKeepZoomSlot() { SetResizeMode(2); }
   void OnFloatingToggled(bool floating) { SetFloating(floating); }
+  void KeyPressedReleaseSlot(QKeyEvent *event);
+  void DeleteSlot();
 
 Q_SIGNALS:
   void ActivateRequested(ZuiGraphicsWnd *window);
@@ -157,10 +275,21 @@ private:
   class Form;
   void BuildForm();
   void ImageSizeBy(QAction *action, double factor);
+  void WindowSizeBy(const char *action, Zlong percent);
+  void ImageSizeScaleBy(const char *action, double factor);
+  void ScaleWindowBy(const char *action, Zlong percent);
+  void RecordSetPart();
+  void Adapt3dFlag(bool axes);
+  void OnRoiCollectionChange(ZbChangeContext *context);
+  int ApplyDisplayParameter(const char *op, const ZenTuple &value, const ZenTuple *second,
+                            bool applyToCurrent, const std::function<void(ZuiObjGraphicsContext &)> &change,
+                            int code, const char *lineOp, const std::string &lineText);
+  void RecordWindowExtents();
   void EraseTransientEntries();
   void TrimDisplayList();
   /// Removes an entry of the display list (never the reference image).
   void RemoveEntry(ZuiZObjEntry *entry);
+  bool TrySelectInEntry(ZuiZObjEntry *entry, Zlong first);
 
   std::unique_ptr<Form> mUi;
   QString mInstanceName;
@@ -168,13 +297,18 @@ private:
   QToolButton *mZoomInToolButton = nullptr;
   QToolButton *mImageSizeToolButton = nullptr;
   QToolButton *mWindowSizeToolButton = nullptr;
+  QToolButton *mDrawRoiToolButton = nullptr;
+  ZuiRoiCollection *mRoiTool = nullptr;
+  ZbSubscriber mRoiSubscriber;
   bool mResetPartOnNewSize = true;
   Zlong mImageWidth = 0;
   Zlong mImageHeight = 0;
   bool mFullImageShown = false;
   QRect mPartRect;
   QPointF mMousePos;
-  bool mMouseInfoValid = false;
+  ZuiPixelInfo mMouseInfo;
+  QPointF mLastSelectPos;
+  QPoint mSpacePressPos{-1, -1};
   ZuiZObjEntry mSelectedEntry;
   ZuiZObjEntry *mSelectedFromEntry = nullptr;
   Zlong mSelectedObjectIndex = 0;
@@ -184,6 +318,9 @@ private:
   std::unique_ptr<ZuiZObjEntry> mPartEntry;
   bool mUpdateEnabled = true;
   bool mIsDebugWindow = false;
+  bool mFloating = false;
+  bool mOpenGl = false;
+  bool mUpdating3dControls = false;
   bool mInCanvas = false;
   bool mHasCanvasPosition = false;
   QPointF mCanvasPosition;

@@ -52,7 +52,7 @@ ImageFacts FirstImageFacts(const ZenZobject &value) {
 } // namespace
 
 void ZuiGraphicsWnd::EraseTransientEntries() {
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   mPartEntry.reset();
   mToolOverlays.ClearAll(false);
   ResetSelection(false);
@@ -159,15 +159,14 @@ void ZuiGraphicsWnd::DisplayVariable(ZenVariableInst *variable, bool clearFirst,
 void ZuiGraphicsWnd::ClearSlot() {
   ZenZarvik::WindowFlushGuard guard(GetWindowHandle(), true, true);
   ClearDisplay();
-  const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
-  if (hooks.isRecording && hooks.isRecording())
+  if (ZuiGraphicsWndLink::IsRecording())
     InsertGeneratedCodeLine("dev_clear_window", 2, std::string());
 }
 
 void ZuiGraphicsWnd::ClearDisplay() {
   if (!mZarvikWdg)
     return;
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   ClearDisplayList();
   ResetSelection(true);
   mPartEntry.reset();
@@ -191,6 +190,7 @@ void ZuiGraphicsWnd::ApplyGraphicsContext(const ZuiGraphicsContext &context, boo
     if (ZuiZObjEntry *last = GetLastEntry(true))
       last->mContext = context;
   mGc.ApplyToWindow(GetWindowHandle());
+  Sync3dControls();
   NotifyChange(2050);
 }
 
@@ -218,7 +218,7 @@ void ZuiGraphicsWnd::ClearDisplayList() {
 
 void ZuiGraphicsWnd::SetUpdateAndRedraw(int code, bool update, ZuiZObjEntry *entry,
                                         bool changesOnly) {
-  mMouseInfoValid = false;
+  mMouseInfo.valid = false;
   if (update && mZarvikWdg) {
     if (entry && mUpdateEnabled)
       mZarvikWdg->DisplayEntryNow(entry, changesOnly);
@@ -286,7 +286,7 @@ void ZuiGraphicsWnd::DisplayText(const ZenTuple &text, const ZenTuple &coordSyst
 void ZuiGraphicsWnd::DisplayObjectPart(Zkey object, const std::string &name) {
   const bool fullRedraw = mPartEntry || !mToolOverlays.IsEmpty();
   if (fullRedraw || object == Z_NO_OBJECT)
-    mMouseInfoValid = false;
+    mMouseInfo.valid = false;
   mToolOverlays.ClearAll(false);
   ResetSelection(false);
   if (object == Z_NO_OBJECT) {

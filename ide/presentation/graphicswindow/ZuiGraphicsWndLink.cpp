@@ -16,3 +16,8 @@ ZbPublisher &ZuiGraphicsWndLink::Publisher() {
   static ZbPublisher publisher;
   return publisher;
 }
+
+bool ZuiGraphicsWndLink::IsRecording() {
+  const Hooks &hooks = Get();
+  return hooks.isRecording && hooks.isRecording() && hooks.insertCodeLine;
+}

@@ -41,12 +41,18 @@ public:
     std::function<void(ZuiGraphicsWnd *)> windowDestroyed;
     /// A running program switched window updates off (dev_update_window).
     std::function<bool()> windowUpdatesOff;
+    /// The program's preferences "graphics_window_mouse_wheel" and
+    /// "graphics_window_tool_tip" (on while unset).
+    std::function<bool()> mouseWheelEnabled;
+    std::function<bool()> toolTipEnabled;
   };
 
   static void Set(Hooks hooks);
   static const Hooks &Get();
   /// The graphics-window publisher (change codes 2001 to 2072).
   static ZbPublisher &Publisher();
+  /// Interactions are recorded and there is somewhere to put the lines.
+  static bool IsRecording();
 };
 
 #endif

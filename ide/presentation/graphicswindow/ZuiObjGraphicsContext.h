@@ -13,7 +13,11 @@
 
 #include "utilities/ZenTuple.h"
 
+class ZuiSettingsAccess;
+
 #include <zarvik/ztypes.h>
+
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -75,6 +79,13 @@ public:
   void ApplyChangesToWindow(const ZenTuple &window, ZuiObjGraphicsContext &mirror) const;
 
   virtual void SetDefaults();
+  /// The persistent values, under the keys of the context's kind and slot.
+  virtual void ReadSettings(ZuiSettingsAccess &store);
+  virtual void WriteSettings(ZuiSettingsAccess &store) const;
+  /// Writes "GcColorMode" from this context's colour mode.
+  void WriteColorModeSetting() const;
+  /// The settings key of a field ("Color", "Colors0", ...).
+  QString SettingKey(const char *name) const;
 
   /// The alpha of mode "rgba" for all contexts (set with the settings).
   static ZenTuple &RoiAlpha();

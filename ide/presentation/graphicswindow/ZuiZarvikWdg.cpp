@@ -1,6 +1,10 @@
 #include "graphicswindow/ZuiZarvikWdg.h"
 
+#include "graphicswindow/ZuiEditMode.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
+#include "graphicswindow/ZuiMagnifyEditMode.h"
+#include "graphicswindow/ZuiMoveEditMode.h"
+#include "graphicswindow/ZuiZoomEditMode.h"
 #include "graphicswindow/ZuiZarvikWdgPrivate.h"
 
 #include "graphics/ZuiWindowPainting.h"
@@ -172,16 +176,20 @@ void ZuiZarvikWdg::ClearWindow() {
 void ZuiZarvikWdg::SetEditMode(int type) {
   const ZenTuple param("event_handling_on"), no("false"), yes("true");
   CallLibraryOperatorOrThrow("set_window_param", {}, {&d->mWindowHandle, &param, &no});
-  std::unique_ptr<ZuiEditMode> mode;
+  std::unique_ptr<SelectEditMode> mode;
   switch (type) {
   case 0:
     mode = std::make_unique<NopeEditMode>(this);
     break;
   case 2:
   case 3:
+    mode = std::make_unique<ZoomEditMode>(this, type == 2);
+    break;
   case 4:
+    mode = std::make_unique<MoveEditMode>(this);
+    break;
   case 5:
-    mode = std::make_unique<ZuiEditMode>(this, type);
+    mode = std::make_unique<MagnifyEditMode>(this);
     break;
   default:
     // The library's own drawing objects take input in select mode only.
@@ -193,6 +201,19 @@ void ZuiZarvikWdg::SetEditMode(int type) {
 }
 
 int ZuiZarvikWdg::GetEditModeType() const { return d->mEditMode ? d->mEditMode->Type() : 0; }
+SelectEditMode *ZuiZarvikWdg::GetEditMode() const { return d->mEditMode.get(); }
+bool ZuiZarvikWdg::GetPositionOnClick() const { return d->mPositionOnClick; }
+ZuiZarvikWdg *ZuiZarvikWdg::GetMagnifier() const { return d->mMagnifier.data(); }
+void ZuiZarvikWdg::SetMagnifier(ZuiZarvikWdg *magnifier) { d->mMagnifier = magnifier; }
+void ZuiZarvikWdg::SetPaintSuppressed(bool on) { d->mPaintSuppressed = on; }
+bool ZuiZarvikWdg::IsPaintSuppressed() const { return d->mPaintSuppressed; }
+QWidget *ZuiZarvikWdg::GetInfoLabel() const { return d->mInfoLabel.data(); }
+
+void ZuiZarvikWdg::SetOwnerCursor(const QCursor &cursor) {
+  setCursor(cursor);
+  if (d->mOwner)
+    d->mOwner->SetCanvasCursor(cursor);
+}
 
 int ZuiZarvikWdg::RepaintCount() const { return d->mRepaints; }
 
@@ -284,7 +305,7 @@ void ZuiZarvikWdg::mousePressEvent(QMouseEvent *event) {
   d->mButtonState = ButtonsCode(event->buttons());
   SendMouse("send_mouse_drag_event", event->localPos(), d->mButtonState + modifiers);
   if (!d->mInDrawMode)
-    d->mEditMode->MousePress(event);
+    d->mEditMode->HandleMousePress(event);
 }
 
 void ZuiZarvikWdg::mouseReleaseEvent(QMouseEvent *event) {
@@ -298,14 +319,14 @@ void ZuiZarvikWdg::mouseReleaseEvent(QMouseEvent *event) {
   d->mButtonState = ButtonsCode(event->buttons());
   SendMouse("send_mouse_drag_event", event->localPos(), d->mButtonState + modifiers);
   if (!IsInDrawMode(true))
-    d->mEditMode->MouseRelease(event);
+    d->mEditMode->HandleMouseRelease(event);
 }
 
 void ZuiZarvikWdg::mouseMoveEvent(QMouseEvent *event) {
   if (!IsWindowValid())
     return;
   if (!IsInDrawMode(true))
-    d->mEditMode->MouseMove(event);
+    d->mEditMode->HandleMouseMove(event);
   d->mButtonState = ButtonsCode(event->buttons());
   const int code = d->mButtonState + ModifierCode(QGuiApplication::queryKeyboardModifiers());
   SendMouse("send_mouse_drag_event", event->localPos(), code);
@@ -313,7 +334,7 @@ void ZuiZarvikWdg::mouseMoveEvent(QMouseEvent *event) {
     return;
   const bool inside = rect().contains(mapFromGlobal(QCursor::pos()));
   if (!inside && mCursorInside && d->mOwner && !d->mPositionOnClick)
-    d->mOwner->SetMousePosition(d->mLastImagePos, false);
+    d->mOwner->SetMouseImagePosition(d->mLastImagePos, false);
   mCursorInside = inside;
 }
 
@@ -336,5 +357,5 @@ void ZuiZarvikWdg::leaveEvent(QEvent *) {
     return;
   SendMouse("send_mouse_down_event", QPointF(-1, -1), 0);
   if (!d->mPositionOnClick && d->mOwner)
-    d->mOwner->SetMousePosition(d->mLastImagePos, false);
+    d->mOwner->SetMouseImagePosition(d->mLastImagePos, false);
 }

@@ -19,6 +19,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QCursor;
+class SelectEditMode;
 class ZuiGraphicsWnd;
 class ZuiZObjEntry;
 class ZuiZarvikWdgPrivate;
@@ -53,6 +55,20 @@ public:
   void ClearWindow();
   void SetEditMode(int type);
   int GetEditModeType() const;
+  SelectEditMode *GetEditMode() const;
+  bool GetPositionOnClick() const;
+  /// Sets the cursor and shows it on the owner's canvas item too.
+  void SetOwnerCursor(const QCursor &cursor);
+  /// The magnifier of the magnify mode, once created (a child of this).
+  ZuiZarvikWdg *GetMagnifier() const;
+  void SetMagnifier(ZuiZarvikWdg *magnifier);
+  /// While set, paint events draw nothing (the magnifier updates).
+  void SetPaintSuppressed(bool on);
+  bool IsPaintSuppressed() const;
+  /// The pixel-information label (null once deleted).
+  QWidget *GetInfoLabel() const;
+  /// The label text for the owner's pixel information.
+  QString PixelInfoText() const;
 
   // Image part and zoom (ZuiZarvikWdgPart.cpp) --------------------------------
   void GetPart(double &row1, double &column1, double &row2, double &column2) const;
@@ -93,7 +109,7 @@ public:
   int RepaintCount() const;
 
 public Q_SLOTS:
-  void ShowHidePixelInfo() {}
+  void ShowHidePixelInfo();
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include "graphicswindow/ZuiZarvikWdg.h"
 
+#include "widgets/ZuiContainers.h"
+
 #include <QMetaObject>
 
 namespace {
@@ -13,9 +15,10 @@ ZuiZarvikWdgPrivate::ZuiZarvikWdgPrivate(ZuiZarvikWdg *widget, ZuiGraphicsWnd *o
   mUpdateTimer.setSingleShot(true);
   connect(&mUpdateTimer, &QTimer::timeout, this, &ZuiZarvikWdgPrivate::TriggerUpdate);
   mSinceUpdate.start();
+  mInfoLabel = new ZuiInfoLabel();
 }
 
-ZuiZarvikWdgPrivate::~ZuiZarvikWdgPrivate() = default;
+ZuiZarvikWdgPrivate::~ZuiZarvikWdgPrivate() { delete mInfoLabel.data(); }
 
 Zerror ZuiZarvikWdgPrivate::ContentCallback(void *context) {
   auto *self = static_cast<ZuiZarvikWdgPrivate *>(context);

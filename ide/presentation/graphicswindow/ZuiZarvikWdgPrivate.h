@@ -14,17 +14,21 @@
 #include "graphicswindow/ZuiEditMode.h"
 #include "graphicswindow/ZuiObjGraphicsContext.h"
 
+#include "widgets/ZuiContainers.h"
+
 #include "utilities/ZenTuple.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
 
 class ZuiGraphicsWnd;
+class ZuiInfoLabel;
 class ZuiToolOverlayList;
 class ZuiZObjEntry;
 class ZuiZarvikWdg;
@@ -58,7 +62,9 @@ public:
   int mResizeMode = 0;
   bool mShowTextEntries = true;
   std::unique_ptr<ZuiObjGraphicsContext> mGcCopy;
-  std::unique_ptr<ZuiEditMode> mEditMode;
+  QPointer<ZuiZarvikWdg> mMagnifier;
+  QPointer<ZuiInfoLabel> mInfoLabel;
+  std::unique_ptr<SelectEditMode> mEditMode;
   int mButtonState = 0;
   bool mPaintSuppressed = false;
   QTimer mUpdateTimer;

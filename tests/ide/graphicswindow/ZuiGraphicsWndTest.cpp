@@ -9,7 +9,10 @@
 #include "graphics_test_support.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 
+#include "roi/ZuiRoiCollection.h"
+
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -184,4 +187,104 @@ TEST_F(GraphicsWndTest, ToolOverlaysDrawOverTheListAndGoAway) {
   EXPECT_EQ(PixelAt(70, 70), QColor(100, 100, 100));
 }
 
+} // namespace
+
+namespace {
+class GraphicsWndSizeTest : public GraphicsWndTest {
+protected:
+  void SetUp() override {
+    GraphicsWndTest::SetUp();
+    RecordGeneratedLines(lines);
+    TestKey image(GrayImage(640, 480, 100));
+    wnd->DisplayObject(image, "Image", nullptr, true, false, false);
+  }
+  QSize Display() const { return wnd->GetZarvikWdg()->size(); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(GraphicsWndSizeTest, WindowSizesFollowTheImageAndRecordTheExtents) {
+  wnd->setMinimumWidth(120);
+  wnd->WindowSize50Slot();
+  EXPECT_EQ(Display(), QSize(320, 240));
+  EXPECT_TRUE(wnd->GetZarvikWdg()->IsWholeImageFitted());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("dev_set_window_extents(", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(",320,240)"), std::string::npos) << lines[0];
+
+  wnd->WindowSizeDoubleSlot();
+  EXPECT_EQ(Display(), QSize(640, 480));
+  // At the image size already: no resize, but the part is fitted and the
+  // line recorded.
+  wnd->WindowSize100Slot();
+  EXPECT_EQ(Display(), QSize(640, 480));
+  EXPECT_EQ(lines.size(), 3u);
+
+  // Aspect: zooms 2 (horizontal) and 1 (vertical) halve the width.
+  wnd->GetZarvikWdg()->SetPart(0.0, 0.0, 479.0, 319.0);
+  wnd->WindowSizeAspectSlot();
+  EXPECT_EQ(Display(), QSize(320, 480));
+  EXPECT_DOUBLE_EQ(wnd->GetZarvikWdg()->ZoomX(), 1.0);
+
+  lines.clear();
+  wnd->SetWindowExtents(-1, -1, -1, -1, 0);
+  EXPECT_EQ(Display(), QSize(320, 480));
+}
+
+TEST_F(GraphicsWndSizeTest, NarrowWindowsKeepTheirMinimumWidthAndTheScale) {
+  wnd->setMinimumWidth(400);
+  wnd->SetWindowSizePercent(50);
+  EXPECT_EQ(Display().height(), 240);
+  EXPECT_GE(Display().width(), 400);
+  // The vertical zoom is the scale asked for; the extra width shows more.
+  EXPECT_DOUBLE_EQ(wnd->GetZarvikWdg()->ZoomY(), 0.5);
+  wnd->setMinimumWidth(300);
+  wnd->SetWindowExtents(-1, -1, 100, 50, 7);
+  EXPECT_EQ(Display().width(), 302);
+}
+
+TEST_F(GraphicsWndSizeTest, ImageSizesRecordThePart) {
+  wnd->ImageSize100Slot();
+  ASSERT_EQ(lines.size(), 1u);
+  Zlong r1, c1, r2, c2;
+  wnd->GetZarvikWdg()->GetPart(&r1, &c1, &r2, &c2);
+  EXPECT_EQ(lines[0], "dev_set_part(" + std::to_string(r1) + "," + std::to_string(c1) + "," +
+                          std::to_string(r2) + "," + std::to_string(c2) + ")");
+  const double zoom = wnd->GetZarvikWdg()->ZoomX();
+  wnd->ZoomInImageSlot();
+  EXPECT_GT(wnd->GetZarvikWdg()->ZoomX(), zoom);
+  EXPECT_EQ(lines.size(), 1u); // stepping zooms are not recorded
+}
+} // namespace
+
+namespace {
+TEST_F(GraphicsWndTest, DrawRoiMenuListsTheCollectionsAndFollowsTheChosenOne) {
+  auto first = std::make_unique<ZuiRoiCollection>(0, "cells");
+  ZuiRoiCollection second(1, "");
+  wnd->ShowDrawRoiMenuSlot();
+  QList<QAction *> items = wnd->GetDrawRoiMenu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->text(), "Draw New ROI");
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_EQ(items[1]->text(), "Edit cells");
+  EXPECT_EQ(items[2]->text(), "Edit XLD");
+  QAction *drawRoi = wnd->FindAction("actionDrawRoi");
+  EXPECT_TRUE(drawRoi->toolTip().endsWith(" (r)"));
+
+  wnd->TriggeredDrawRoiMenuSlot(items[1]);
+  EXPECT_EQ(wnd->GetRoiTool(), first.get());
+  EXPECT_TRUE(drawRoi->isChecked());
+  EXPECT_EQ(drawRoi->toolTip(), "Edit the ROI: cells (r)");
+  EXPECT_TRUE(wnd->windowTitle().endsWith(" - cells")) << wnd->windowTitle().toStdString();
+  wnd->ShowDrawRoiMenuSlot();
+  items = wnd->GetDrawRoiMenu()->actions();
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[1]->isChecked());
+
+  // The collection goes away: the window lets go of it.
+  first.reset();
+  EXPECT_EQ(wnd->GetRoiTool(), nullptr);
+  EXPECT_FALSE(drawRoi->isChecked());
+  EXPECT_EQ(drawRoi->toolTip(), "Create a new ROI (r)");
+  EXPECT_FALSE(wnd->windowTitle().contains("cells"));
+}
 } // namespace

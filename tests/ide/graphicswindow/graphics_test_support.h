@@ -5,6 +5,7 @@
 #include "../../utilities/zobject_test_support.h"
 
 #include "graphics/ZuiWindowPainting.h"
+#include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "gui/ZuiLibraryCall.h"
 #include "infra/settings/ZuiMemorySettings.h"
 #include "infra/settings/ZuiSettingsAccess.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // A byte image of one gray value.
 inline Zkey GrayImage(Zlong width, Zlong height, double gray) {
@@ -44,6 +47,20 @@ struct TestWindow {
   TestWindow(const TestWindow &) = delete;
   ~TestWindow() { CallLibraryOperator("close_window", {}, {&handle}); }
 };
+
+// Records the program lines that graphics windows generate, as
+// "op(text,text)", into `lines`.
+inline void RecordGeneratedLines(std::vector<std::string> &lines) {
+  ZuiGraphicsWndLink::Hooks hooks;
+  hooks.isRecording = [] { return true; };
+  hooks.insertCodeLine = [&lines](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
+    std::string line = op + "(";
+    for (const ZuiGeneratedParam &p : params)
+      line += (p.index ? "," : "") + p.text;
+    lines.push_back(line + ")");
+  };
+  ZuiGraphicsWndLink::Set(hooks);
+}
 
 // Settings kept in memory for the duration of a test.
 inline void UseMemorySettings() {

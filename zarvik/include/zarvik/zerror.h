@@ -34,6 +34,7 @@ ZARVIK_BEGIN_C
 #define Z_ERR_DYNLIB 5210
 #define Z_ERR_STOPPED 5100     /* the operator was stopped by the IDE */
 #define Z_ERR_STOPPED_DRAW 5101 /* a drawing operator was cancelled */
+#define Z_ERR_MOUSE_OUTSIDE 5110 /* get_mposition: the pointer is not over the window */
 
 /* Text of an error number in UTF-8 (plain ASCII); unknown numbers get
  * "Unknown error number <n>". The result is owned by the library and stays

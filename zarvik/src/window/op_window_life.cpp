@@ -122,6 +122,8 @@ Zerror CloseWindow(OpCall& call) {
     w.closed = true;
     w.Release();
     w.callback = nullptr;
+    // Operators waiting for input in this window give up.
+    w.input_changed.notify_all();
     return Z_MSG_TRUE;
   });
 }

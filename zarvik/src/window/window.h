@@ -16,12 +16,14 @@
 
 #include "window/graphics_context.h"
 #include "window/view_transform.h"
+#include "window/window_input.h"
 
 #include <zarvik/ztypes.h>
 
 #include <opencv2/core/mat.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,6 +47,8 @@ class Window {
   Rgba background;
   GraphicsContext gc;
   std::map<std::string, std::string> params;  // set_window_param values
+  WindowInput input;                    // pointer and keys sent by the user interface
+  std::condition_variable input_changed;  // waiting operators wake on new input or closing
   ContentUpdateCallback callback = nullptr;
   void* callback_context = nullptr;
 
