@@ -79,6 +79,13 @@ protected:
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return ";"; }
   std::string OutMarker() const override { return "out "; }
+
+  // Call frames (*Lines.cpp).
+  bool OwnsCallArguments() const override { return true; }
+  void OpenTemporaryBlock() override;
+  void CloseCallBlock(bool usingBlock, bool temporaries) override;
+  std::string TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const override;
+  bool SharesCallLines() const override { return true; }
   std::string BooleanText(bool value) const override { return value ? "true" : "false"; }
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;

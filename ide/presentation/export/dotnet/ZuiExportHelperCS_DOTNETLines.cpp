@@ -203,3 +203,18 @@ void ZuiExportHelperCS_DOTNET::EndSuppressedErrors() {
   --indentLevel;
   EmitLine("}");
 }
+
+// The temporaries of a call live in a block of their own.
+void ZuiExportHelperCS_DOTNET::OpenTemporaryBlock() { EmitLine("{"); }
+
+void ZuiExportHelperCS_DOTNET::CloseCallBlock(bool usingBlock, bool temporaries) {
+  if (usingBlock || temporaries)
+    EmitLine("}");
+}
+
+std::string ZuiExportHelperCS_DOTNET::TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const {
+  const char *type = iconic ? "ZObject" : "ZTuple";
+  if (dimension < 1)
+    return std::string(type) + " " + name + ";";
+  return std::string(type) + "Vector " + name + " = new " + type + "Vector(" + std::to_string(dimension) + ");";
+}

@@ -107,6 +107,40 @@ protected:
   /// while errors are not raised.
   void ExportCallStatement(ZenProcLine *line);
   virtual void BeginSuppressedErrors() = 0;
+
+  // Ownership of call arguments (ZuiExportHelperDOTNETCalls.cpp) ----------
+  /// What the frame of one call statement needs: a temporary per output
+  /// that cannot be written directly (empty: none), the dispose block of
+  /// computed inputs, and the statements that release the old values.
+  struct CallPlan {
+    std::vector<std::string> iconic, control;
+    bool usingBlock = false;
+    bool temporaries = false;
+  };
+  /// The language takes part in the ownership discipline of calls (C# and
+  /// Visual Basic .NET); otherwise a call is one plain statement.
+  virtual bool OwnsCallArguments() const { return false; }
+  CallPlan PlanCall(ZenProcLine *line);
+  /// Declarations of temporaries and releases of overwritten outputs.
+  void WriteBeforeCall(ZenProcLine *line, const CallPlan &plan);
+  /// Results moved from temporaries into their targets; the block's end.
+  void WriteAfterCall(ZenProcLine *line, const CallPlan &plan);
+  /// The arguments of the call with the temporaries in place of outputs,
+  /// broken into continuation lines past column 80.
+  std::string PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column);
+  /// The name of an output argument's variable as the call writes it.
+  std::string OutputVariableRef(const ZenParseTree *tree, bool iconic);
+  virtual void OpenTemporaryBlock() {}
+  virtual void CloseCallBlock(bool /*usingBlock*/, bool /*temporaries*/) {}
+  virtual std::string TemporaryDeclaration(bool /*iconic*/, int /*dimension*/, const std::string & /*name*/) const {
+    return std::string();
+  }
+  /// C# writes several declarations and releases on one line.
+  virtual bool SharesCallLines() const { return false; }
+  /// Before a temporary in the argument list ("out " in C#).
+  virtual std::string SubstituteMarker() const { return OutMarker(); }
+  /// The end of a line that a call continues on the next (" _" in Visual Basic).
+  virtual std::string ContinuationMark() const { return std::string(); }
   virtual void EndSuppressedErrors() = 0;
   virtual std::string SetErrorVariableText(const std::string &value) const = 0;
   /// Errors of library operators raise exceptions (after set_check

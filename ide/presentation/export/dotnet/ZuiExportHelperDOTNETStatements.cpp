@@ -82,15 +82,31 @@ bool ZuiExportHelperDOTNET::ExportErrorModeLine(ZenProcLine *line) {
 }
 
 void ZuiExportHelperDOTNET::ExportCallStatement(ZenProcLine *line) {
-  const std::string text = CallName(line) + "(" + CallArguments(line, OutMarker()) + ")";
   // Only calls of library operators report errors through the mode.
-  if (giveError || line->GetLineKind() != 0) {
+  const bool suppressed = !giveError && line->GetLineKind() == 0;
+  if (!OwnsCallArguments()) {
+    const std::string text = CallName(line) + "(" + CallArguments(line, OutMarker()) + ")";
+    if (suppressed)
+      BeginSuppressedErrors();
     EmitStatement(text);
+    if (suppressed)
+      EndSuppressedErrors();
     return;
   }
-  BeginSuppressedErrors();
-  EmitStatement(text);
-  EndSuppressedErrors();
+  const CallPlan plan = PlanCall(line);
+  const std::string name = CallName(line);
+  if (suppressed)
+    BeginSuppressedErrors();
+  const std::string args =
+      PlannedArguments(line, plan, static_cast<size_t>(LineIndentWidth()) + name.size() + 1);
+  for (const std::string &statement : pending)
+    EmitLine(statement);
+  pending.clear();
+  WriteBeforeCall(line, plan);
+  EmitLine(name + "(" + args + ")" + StatementEndText());
+  WriteAfterCall(line, plan);
+  if (suppressed)
+    EndSuppressedErrors();
 }
 
 void ZuiExportHelperDOTNET::DeclareInputCopies() {

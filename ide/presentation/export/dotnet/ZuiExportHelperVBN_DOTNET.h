@@ -84,6 +84,14 @@ protected:
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return std::string(); }
   std::string OutMarker() const override { return std::string(); }
+
+  // Call frames (*Lines.cpp).
+  bool OwnsCallArguments() const override { return true; }
+  void OpenTemporaryBlock() override;
+  void CloseCallBlock(bool usingBlock, bool temporaries) override;
+  std::string TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const override;
+  std::string SubstituteMarker() const override { return " "; }
+  std::string ContinuationMark() const override { return " _"; }
   std::string BooleanText(bool value) const override { return value ? "True" : "False"; }
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;

@@ -183,3 +183,21 @@ void ZuiExportHelperVBN_DOTNET::EndSuppressedErrors() {
   --indentLevel;
   EmitLine("End Try");
 }
+
+// The temporaries of a call need a block; without a dispose block an
+// always-true If makes one.
+void ZuiExportHelperVBN_DOTNET::OpenTemporaryBlock() { EmitLine("If True Then"); }
+
+void ZuiExportHelperVBN_DOTNET::CloseCallBlock(bool usingBlock, bool temporaries) {
+  if (usingBlock)
+    EmitLine("End Using");
+  else if (temporaries)
+    EmitLine("End If");
+}
+
+std::string ZuiExportHelperVBN_DOTNET::TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const {
+  const char *type = iconic ? "ZObject" : "ZTuple";
+  if (dimension < 1)
+    return "Dim " + name + " As " + type + " = Nothing";
+  return "Dim " + name + " As " + type + "Vector = new " + type + "Vector(" + std::to_string(dimension) + ")";
+}

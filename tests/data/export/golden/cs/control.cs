@@ -89,7 +89,11 @@ public partial class ZephrelExport
       }
     }
     // write_tuple ([S, W, N, C, I, K], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

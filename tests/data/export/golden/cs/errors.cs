@@ -25,7 +25,9 @@ public partial class ZephrelExport
 
     // Local control variables 
     ZTuple zv_Exc = new ZTuple();
-    zv_Code = null;
+
+    // Initialize local and output iconic variables 
+    zv_Code = new ZTuple();
 
     try
     {
@@ -61,13 +63,20 @@ public partial class ZephrelExport
     ZTuple zv_R = new ZTuple(), zv_E = new ZTuple();
     ZTuple zv_T = new ZTuple(), zv_Code = new ZTuple();
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Rect);
+    ZOperatorSet.GenEmptyObj(out zo_Bad);
+
     // R := []
     zv_R = new ZTuple();
     try
     {
       // gen_rectangle1 (Rect, 10, 10, 5, 5)
-      ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), new ZTuple(5));
+      zo_Rect.Dispose();
+      ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), 
+          new ZTuple(5));
       // threshold (Rect, Bad, 'x', 10)
+      zo_Bad.Dispose();
       ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
       // R := [R, 'not reached']
       zv_R = zv_R.TupleConcat(new ZTuple("not reached"));
@@ -92,6 +101,7 @@ public partial class ZephrelExport
       zv_R = zv_R.TupleConcat(zv_T);
     }
     // fail_inside (Code)
+    zv_Code.Dispose();
     fail_inside(out zv_Code);
     // R := [R, Code]
     zv_R = zv_R.TupleConcat(zv_Code);

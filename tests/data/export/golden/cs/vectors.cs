@@ -25,7 +25,9 @@ public partial class ZephrelExport
 
     // Local control variables 
     ZTuple zv_I = new ZTuple();
-    zv_S = null;
+
+    // Initialize local and output iconic variables 
+    zv_S = new ZTuple();
 
     // S := 0
     zv_S = new ZTuple(0);
@@ -43,6 +45,8 @@ public partial class ZephrelExport
 
     // Local copy input parameter variables 
     ZTupleVector zvec_In_COPY_INP_TMP = new ZTupleVector(zvec_In);
+
+    // Initialize local and output iconic variables 
     zvec_Out = new ZTupleVector(2);
 
     // In.at(0).insert(0, 8)
@@ -84,6 +88,11 @@ public partial class ZephrelExport
     ZObjectVector zvec_O = new ZObjectVector(1);
     ZTupleVector zvec_M2 = new ZTupleVector(2);
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_R1);
+    ZOperatorSet.GenEmptyObj(out zo_R2);
+    ZOperatorSet.GenEmptyObj(out zo_Q);
+
     // V := {1, 2}
     zvec_V.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -120,9 +129,13 @@ public partial class ZephrelExport
       zvec_V2 = dh.Take(dh.Add(zvec_V.Concat((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(9))))))));
     }
     // gen_rectangle1 (R1, 0, 0, 9, 9)
-    ZOperatorSet.GenRectangle1(out zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), new ZTuple(9));
+    zo_R1.Dispose();
+    ZOperatorSet.GenRectangle1(out zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), 
+        new ZTuple(9));
     // gen_rectangle1 (R2, 0, 0, 4, 4)
-    ZOperatorSet.GenRectangle1(out zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), new ZTuple(4));
+    zo_R2.Dispose();
+    ZOperatorSet.GenRectangle1(out zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), 
+        new ZTuple(4));
     // O := {R1, R2}
     zvec_O.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -130,14 +143,21 @@ public partial class ZephrelExport
       zvec_O = dh.Take(((dh.Add(new ZObjectVector(1)).Insert(0,dh.Add(new ZObjectVector(zo_R1)))).Insert(1,dh.Add(new ZObjectVector(zo_R2)))));
     }
     // area_center (O.at(1), A, Row, Col)
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_A.Dispose();zv_Row.Dispose();zv_Col.Dispose();
     ZOperatorSet.AreaCenter(zvec_O[1].O, out zv_A, out zv_Row, out zv_Col);
+    }
     // Q := O.at(0)
     zo_Q = new ZObject(zvec_O[0].O);
     // area_center (Q, A0, R0, C0)
+    zv_A0.Dispose();zv_R0.Dispose();zv_C0.Dispose();
     ZOperatorSet.AreaCenter(zo_Q, out zv_A0, out zv_R0, out zv_C0);
     // sum_vector (V2, S)
+    zv_S.Dispose();
     sum_vector(zvec_V2, out zv_S);
     // extend (M, M2)
+    zvec_M2.Dispose();
     extend(zvec_M, out zvec_M2);
     // K := M2.length()
     zv_K = new ZTuple(zvec_M2.Length);
@@ -150,7 +170,11 @@ public partial class ZephrelExport
     // Z := V.length()
     zv_Z = new ZTuple(zvec_V.Length);
     // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

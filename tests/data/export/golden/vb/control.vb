@@ -111,7 +111,10 @@ Public Sub action()
     #End If
   Next
   ' write_tuple ([S, W, N, C, I, K], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -65,12 +65,19 @@ Public Sub action()
   Dim zv_T As ZTuple = New ZTuple
   Dim zv_Code As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Rect)
+  ZOperatorSet.GenEmptyObj(zo_Bad)
+
   ' R := []
   zv_R = new ZTuple()
   Try
     ' gen_rectangle1 (Rect, 10, 10, 5, 5)
-    ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), new ZTuple(5))
+    zo_Rect.Dispose()
+    ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5),  _
+        new ZTuple(5))
     ' threshold (Rect, Bad, 'x', 10)
+    zo_Bad.Dispose()
     ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
     ' R := [R, 'not reached']
     zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
@@ -90,6 +97,7 @@ Public Sub action()
     zv_R = zv_R.TupleConcat(zv_T)
   End Try
   ' fail_inside (Code)
+  zv_Code.Dispose()
   fail_inside(zv_Code)
   ' R := [R, Code]
   zv_R = zv_R.TupleConcat(zv_Code)

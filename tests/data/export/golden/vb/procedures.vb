@@ -28,16 +28,23 @@ Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal z
   Dim zv_Row As ZTuple = New ZTuple
   Dim zv_Column As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Copy)
+
   ' Initialize local and output control variables 
   zv_Area = new ZTuple()
   zv_Scaled = new ZTuple()
 
   'Input, output, iconic and control parameters
   ' area_center (Region, Area, Row, Column)
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Column.Dispose()
   ZOperatorSet.AreaCenter(zo_Region, zv_Area, zv_Row, zv_Column)
   ' Scaled := Area * Factor
   zv_Scaled = zv_Area.TupleMult(zv_Factor)
   ' copy_obj (Region, Copy, 1, -1)
+  zo_Copy.Dispose()
   ZOperatorSet.CopyObj(zo_Region, zo_Copy, new ZTuple(1), new ZTuple(-1))
   Exit Sub
 End Sub
@@ -82,22 +89,41 @@ Public Sub action()
   Dim zv_W As ZTuple = New ZTuple
   Dim zv_Out As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Rect)
+  ZOperatorSet.GenEmptyObj(zo_Copy)
+
   ' gen_rectangle1 (Rect, 10, 20, 29, 59)
-  ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29), new ZTuple(59))
+  zo_Rect.Dispose()
+  ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29),  _
+      new ZTuple(59))
   ' measure (Rect, Copy, 100, Area, Scaled)
+  zo_Copy.Dispose()
+  zv_Area.Dispose()
+  zv_Scaled.Dispose()
   measure(zo_Rect, zo_Copy, new ZTuple(100), zv_Area, zv_Scaled)
   ' V := 5
   zv_V = new ZTuple(5)
   ' bump (V, V)
-  bump(zv_V, zv_V)
+  If True Then
+  Dim ExpTmpOutVar_0 As ZTuple = Nothing
+  bump(zv_V,  ExpTmpOutVar_0)
+  zv_V.Dispose()
+  zv_V = ExpTmpOutVar_0
+  End If
   ' twice (V, W)
+  zv_W.Dispose()
   twice(zv_V, zv_W)
   ' Out := 0
   zv_Out = new ZTuple(0)
   ' twice (W, Out)
+  zv_Out.Dispose()
   twice(zv_W, zv_Out)
   ' write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -98,6 +98,11 @@ Public Sub action()
   Dim zvec_O As ZObjectVector = new ZObjectVector(1)
   Dim zvec_M2 As ZTupleVector = new ZTupleVector(2)
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_R1)
+  ZOperatorSet.GenEmptyObj(zo_R2)
+  ZOperatorSet.GenEmptyObj(zo_Q)
+
   ' V := {1, 2}
   zvec_V.Dispose()
   Using dh As New ZephDisposeHelper()
@@ -130,23 +135,37 @@ Public Sub action()
     zvec_V2 = dh.Take(dh.Add(zvec_V.Concat((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(9))))))))
   End Using
   ' gen_rectangle1 (R1, 0, 0, 9, 9)
-  ZOperatorSet.GenRectangle1(zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), new ZTuple(9))
+  zo_R1.Dispose()
+  ZOperatorSet.GenRectangle1(zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9),  _
+      new ZTuple(9))
   ' gen_rectangle1 (R2, 0, 0, 4, 4)
-  ZOperatorSet.GenRectangle1(zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), new ZTuple(4))
+  zo_R2.Dispose()
+  ZOperatorSet.GenRectangle1(zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4),  _
+      new ZTuple(4))
   ' O := {R1, R2}
   zvec_O.Dispose()
   Using dh As New ZephDisposeHelper()
     zvec_O = dh.Take(((dh.Add(new ZObjectVector(1)).Insert(0,dh.Add(new ZObjectVector(zo_R1)))).Insert(1,dh.Add(new ZObjectVector(zo_R2)))))
   End Using
   ' area_center (O.at(1), A, Row, Col)
+  Using dh As New ZephDisposeHelper()
+  zv_A.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
   ZOperatorSet.AreaCenter(zvec_O(1).O, zv_A, zv_Row, zv_Col)
+  End Using
   ' Q := O.at(0)
   zo_Q = new ZObject(zvec_O(0).O)
   ' area_center (Q, A0, R0, C0)
+  zv_A0.Dispose()
+  zv_R0.Dispose()
+  zv_C0.Dispose()
   ZOperatorSet.AreaCenter(zo_Q, zv_A0, zv_R0, zv_C0)
   ' sum_vector (V2, S)
+  zv_S.Dispose()
   sum_vector(zvec_V2, zv_S)
   ' extend (M, M2)
+  zvec_M2.Dispose()
   extend(zvec_M, zvec_M2)
   ' K := M2.length()
   zv_K = new ZTuple(zvec_M2.Length)
@@ -159,7 +178,10 @@ Public Sub action()
   ' Z := V.length()
   zv_Z = new ZTuple(zvec_V.Length)
   ' write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 
