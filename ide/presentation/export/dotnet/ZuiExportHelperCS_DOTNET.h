@@ -81,6 +81,8 @@ protected:
   std::string OutMarker() const override { return "out "; }
 
   // Call frames (*Lines.cpp).
+  std::vector<std::string> WindowGuardBegin() const override { return {"if (ZephWindowStack.IsOpen())", "{"}; }
+  std::string WindowGuardEnd() const override { return "}"; }
   bool OwnsCallArguments() const override { return true; }
   void OpenTemporaryBlock() override;
   void CloseCallBlock(bool usingBlock, bool temporaries) override;
@@ -99,6 +101,8 @@ protected:
   void EndThreadTry() override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
   /// A switch section must not fall through in C#: the next label is

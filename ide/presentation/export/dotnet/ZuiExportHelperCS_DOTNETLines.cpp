@@ -6,12 +6,20 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
 
 bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto cond = [&]() { return Expr(line->GetParam(2, 0)->GetTree()); };
   auto test = [&]() { return "((int)(" + cond() + ") != 0)"; };
@@ -152,8 +160,8 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");

@@ -127,9 +127,26 @@ protected:
   void WriteAfterCall(ZenProcLine *line, const CallPlan &plan);
   /// The arguments of the call with the temporaries in place of outputs,
   /// broken into continuation lines past column 80.
-  std::string PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column);
+  // Windows (ZuiExportHelperDOTNETWindows.cpp) ---------------------------
+  /// The environment's operator draws into the active window: its line
+  /// runs only while a window is open.
+  bool IsWindowCall(ZenProcLine *line) const;
+  /// The window a display operator draws into.
+  std::string ActiveWindowText() const;
+  /// dev_open_window, dev_close_window, dev_set_window, dev_get_window as
+  /// operations on the exported program's window stack; false for others.
+  bool ExportWindowLine(ZenProcLine *line);
+  /// Around every line that calls a window operator of the environment.
+  void BeginWindowGuard(ZenProcLine *line);
+  void EndWindowGuard(ZenProcLine *line);
+  virtual std::vector<std::string> WindowGuardBegin() const { return {}; }
+  virtual std::string WindowGuardEnd() const { return std::string(); }
   /// The name of an output argument's variable as the call writes it.
   std::string OutputVariableRef(const ZenParseTree *tree, bool iconic);
+  /// `handle` (empty for none) is passed as the control input at
+  /// `handlePosition`: the window of an environment display operator.
+  std::string PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column, const std::string &handle,
+                               int handlePosition);
   virtual void OpenTemporaryBlock() {}
   virtual void CloseCallBlock(bool /*usingBlock*/, bool /*temporaries*/) {}
   virtual std::string TemporaryDeclaration(bool /*iconic*/, int /*dimension*/, const std::string & /*name*/) const {

@@ -9,6 +9,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 
 namespace {
 
@@ -139,13 +140,37 @@ void ZuiExportHelperDOTNET::WriteAfterCall(ZenProcLine *line, const CallPlan &pl
   CloseCallBlock(plan.usingBlock, plan.temporaries);
 }
 
-std::string ZuiExportHelperDOTNET::PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column) {
+std::string ZuiExportHelperDOTNET::PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column,
+                                                    const std::string &handle, int handlePosition) {
   const std::string continuation =
       ContinuationMark() + "\n" + std::string(static_cast<size_t>(LineIndentWidth() + 2 * indentWidth), ' ');
   std::string args;
   bool first = true;
+  // The template project owns the window: a window argument of a library
+  // operator becomes the project's window.
+  int templateWindow = -1;
+  if (!useTemplate || line->GetOperatorName().compare(0, 4, "dev_") == 0 ||
+      !ExportWindowOperatorCall(line, templateWindow))
+    templateWindow = -1;
+  auto add = [&](const std::string &arg) {
+    if (!first) {
+      args += ", ";
+      column += 2;
+      if (column > 80) {
+        args += continuation;
+        column = static_cast<size_t>(LineIndentWidth() + 2 * indentWidth);
+      }
+    }
+    first = false;
+    args += arg;
+    column += arg.size();
+  };
   for (int g = 0; g < 4; ++g)
-    for (uint64_t i = 0; i < line->GetParamCount(g); ++i) {
+    for (uint64_t i = 0; i <= line->GetParamCount(g); ++i) {
+      if (g == 2 && !handle.empty() && static_cast<int>(i) == handlePosition)
+        add(handle);
+      if (i == line->GetParamCount(g))
+        break;
       const ZenParseTree *tree = Param(line, g, i);
       const std::string name = ExportVariables::VariableName(tree);
       const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
@@ -153,23 +178,15 @@ std::string ZuiExportHelperDOTNET::PlannedArguments(ZenProcLine *line, const Cal
       std::string arg;
       if (g == 0)
         arg = vector ? VectorExpr(tree) : IconicExpr(tree);
+      else if (g == 2 && static_cast<int>(i) == templateWindow)
+        arg = "zv_ExpDefaultWinHandle";
       else if (g == 2)
         arg = vector ? VectorExpr(tree) : Expr(tree);
       else {
         const std::string &substitute = (g == 1 ? plan.iconic : plan.control)[i];
         arg = substitute.empty() ? OutMarker() + OutputVariableRef(tree, g == 1) : SubstituteMarker() + substitute;
       }
-      if (!first) {
-        args += ", ";
-        column += 2;
-        if (column > 80) {
-          args += continuation;
-          column = static_cast<size_t>(LineIndentWidth() + 2 * indentWidth);
-        }
-      }
-      first = false;
-      args += arg;
-      column += arg.size();
+      add(arg);
     }
   return args;
 }

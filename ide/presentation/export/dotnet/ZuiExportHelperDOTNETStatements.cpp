@@ -9,6 +9,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
@@ -97,8 +98,14 @@ void ZuiExportHelperDOTNET::ExportCallStatement(ZenProcLine *line) {
   const std::string name = CallName(line);
   if (suppressed)
     BeginSuppressedErrors();
+  // A display operator of the environment draws into the active window;
+  // in the template project that is the project's window.
+  int position = -1;
+  std::string handle;
+  if (line->GetOperatorName().compare(0, 4, "dev_") == 0 && ExportWindowOperatorCall(line, position))
+    handle = ActiveWindowText();
   const std::string args =
-      PlannedArguments(line, plan, static_cast<size_t>(LineIndentWidth()) + name.size() + 1);
+      PlannedArguments(line, plan, static_cast<size_t>(LineIndentWidth()) + name.size() + 1, handle, position);
   for (const std::string &statement : pending)
     EmitLine(statement);
   pending.clear();

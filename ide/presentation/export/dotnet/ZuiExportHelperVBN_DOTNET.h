@@ -86,6 +86,8 @@ protected:
   std::string OutMarker() const override { return std::string(); }
 
   // Call frames (*Lines.cpp).
+  std::vector<std::string> WindowGuardBegin() const override { return {"If (ZephWindowStack.IsOpen()) Then"}; }
+  std::string WindowGuardEnd() const override { return "End If"; }
   bool OwnsCallArguments() const override { return true; }
   void OpenTemporaryBlock() override;
   void CloseCallBlock(bool usingBlock, bool temporaries) override;
@@ -105,6 +107,8 @@ protected:
   void EndThreadTry() override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   /// A condition: the expression in parentheses when it is a constant.
   std::string Condition(ZenProcLine *line);
   void WriteLoopEndEvents();

@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "codemodel/procedures/ZenProcedure.h"
 
 std::string ZuiExportHelperVBN_DOTNET::Condition(ZenProcLine *line) {
@@ -22,6 +23,13 @@ void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
 }
 
 bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   const int index = line->GetLineIndex(true);
   const bool wasJump = lastWasJump;
@@ -145,8 +153,8 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");

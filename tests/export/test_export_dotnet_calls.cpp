@@ -1,0 +1,177 @@
+// The frame of every call on the .NET interface (C# and Visual Basic
+// .NET): outputs are released before they are overwritten, computed
+// arguments live in a dispose block, an output the call also reads (or an
+// element of a vector) goes through a temporary, and the environment's
+// window operators work on the exported program's window stack. Each case
+// is a small program and the text its call line must become; the C# cases
+// also compile against the interface's declarations.
+
+#include "export_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using export_test::ExportProgramTest;
+
+struct CallCase {
+  const char *name;
+  std::vector<std::string> lines;
+  int language;
+  bool useTemplate;
+  /// Consecutive lines of the export (indentation of the main procedure).
+  const char *expected;
+};
+
+class DotNetCall : public ExportProgramTest, public ::testing::WithParamInterface<CallCase> {};
+
+bool HaveCompiler() { return std::system("command -v mcs >/dev/null 2>&1") == 0; }
+
+TEST_P(DotNetCall, WritesTheCallFrame) {
+  const CallCase &c = GetParam();
+  export_test::RegisterWindowOperators();
+  Load(export_test::ProgramText{c.name, c.lines, {}});
+  file_test::TempDir dir;
+  const bool csharp = c.language == ExportCSharpDotNet;
+  const std::string file = dir.File(std::string(c.name) + (csharp ? ".cs" : ".vb"));
+  ZuiExportOptions options = export_test::BodiesExported();
+  options.exportFileName = file;
+  options.exportLanguage = c.language;
+  options.useTemplate = c.useTemplate;
+  try {
+    ExportProgram(program.get(), options);
+  } catch (const ZbException &e) {
+    FAIL() << e.GetMessage();
+  }
+  const std::string text = file_test::ReadText(file);
+  EXPECT_NE(text.find(c.expected), std::string::npos) << "expected:\n" << c.expected << "\nin:\n" << text;
+  if (!csharp || !HaveCompiler())
+    return;
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  const std::string command = "mcs -target:library -nowarn:162,219 -warnaserror -out:" + dir.File("out.dll") + " " +
+                              stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log")) << text;
+}
+
+constexpr int CS = ExportCSharpDotNet;
+constexpr int VB = ExportVBNetDotNet;
+
+const CallCase kCases[] = {
+    // A plain output is released before the call; nothing else is needed.
+    {"plain_output", {"read_image (Image, 'a')", "threshold (Image, Region, 1, 2)"}, CS, true,
+     "    zo_Region.Dispose();\n"
+     "    ZOperatorSet.Threshold(zo_Image, out zo_Region, new ZTuple(1), new ZTuple(2));\n"},
+    {"plain_output", {"read_image (Image, 'a')", "threshold (Image, Region, 1, 2)"}, VB, true,
+     "  zo_Region.Dispose()\n"
+     "  ZOperatorSet.Threshold(zo_Image, zo_Region, new ZTuple(1), new ZTuple(2))\n"},
+    // Several releases share one line in C#.
+    {"released_together", {"gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, A, Row, Col)"}, CS, true,
+     "    zv_A.Dispose();zv_Row.Dispose();zv_Col.Dispose();\n"
+     "    ZOperatorSet.AreaCenter(zo_R, out zv_A, out zv_Row, out zv_Col);\n"},
+    // An object read and written by the same call goes through a temporary
+    // in a block of its own.
+    {"in_place_object", {"gen_rectangle1 (R, 1, 2, 3, 4)", "dilation_rectangle1 (R, R, 3, 3)"}, CS, true,
+     "    {\n"
+     "    ZObject ExpTmpOutVar_0;\n"
+     "    ZOperatorSet.DilationRectangle1(zo_R, out ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3));\n"
+     "    zo_R.Dispose();\n"
+     "    zo_R = ExpTmpOutVar_0;\n"
+     "    }\n"},
+    {"in_place_object", {"gen_rectangle1 (R, 1, 2, 3, 4)", "dilation_rectangle1 (R, R, 3, 3)"}, VB, true,
+     "  If True Then\n"
+     "  Dim ExpTmpOutVar_0 As ZObject = Nothing\n"
+     "  ZOperatorSet.DilationRectangle1(zo_R,  ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3))\n"
+     "  zo_R.Dispose()\n"
+     "  zo_R = ExpTmpOutVar_0\n"
+     "  End If\n"},
+    // A control output that an input expression reads: temporary, and the
+    // computed input puts the call into the dispose block.
+    {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, CS, true,
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "    ZTuple ExpTmpOutVar_0;\n"},
+    {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, VB, true,
+     "  Using dh As New ZephDisposeHelper()\n"
+     "  Dim ExpTmpOutVar_0 As ZTuple = Nothing\n"},
+    {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, VB, true,
+     "  zv_A.Dispose()\n"
+     "  zv_A = ExpTmpOutVar_0\n"
+     "  End Using\n"},
+    // An element of an object vector receives a copy of the temporary.
+    {"element_output", {"gen_empty_obj (E)", "O := {E}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"}, CS, true,
+     "    {\n"
+     "    ZObject ExpTmpOutVar_0;\n"
+     "    ZOperatorSet.GenRectangle1(out ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), \n"
+     "        new ZTuple(4), new ZTuple(4));\n"
+     "    zvec_O[0].O = ExpTmpOutVar_0;\n"
+     "    ExpTmpOutVar_0.Dispose();\n"
+     "    }\n"},
+    {"element_output", {"gen_empty_obj (E)", "O := {E}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"}, VB, true,
+     "  ZOperatorSet.GenRectangle1( ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), new ZTuple(4),  _\n"
+     "      new ZTuple(4))\n"},
+    // Every local object starts as an empty object, so the first release
+    // has something to release.
+    {"initialised_objects", {"read_image (Image, 'a')"}, CS, true,
+     "    // Initialize local and output iconic variables \n"
+     "    ZOperatorSet.GenEmptyObj(out zo_Image);\n"},
+    {"initialised_objects", {"read_image (Image, 'a')"}, VB, true,
+     "  ' Initialize local and output iconic variables \n"
+     "  ZOperatorSet.GenEmptyObj(zo_Image)\n"},
+    // The window stack.
+    {"open_window", {"dev_open_window (0, 0, 320, 240, 'black', W)"}, CS, false,
+     "    ZOperatorSet.SetWindowAttr(\"background_color\",new ZTuple(\"black\"));\n"
+     "    ZOperatorSet.OpenWindow(new ZTuple(0),new ZTuple(0),new ZTuple(320),new ZTuple(240),0,\"visible\",\"\",out "
+     "zv_W);\n"
+     "    ZephWindowStack.Push(zv_W);\n"},
+    {"open_window", {"dev_open_window (0, 0, 320, 240, 'black', W)"}, VB, false,
+     "  ZOperatorSet.SetWindowAttr(\"background_color\",new ZTuple(\"black\"))\n"
+     "  ZOperatorSet.OpenWindow(new ZTuple(0),new ZTuple(0),new ZTuple(320),new ZTuple(240),0,\"visible\",\"\",zv_W)\n"
+     "  ZephWindowStack.Push(zv_W)\n"},
+    {"close_window", {"dev_close_window ()"}, CS, false, "    ZOperatorSet.CloseWindow(ZephWindowStack.Pop());\n"},
+    {"close_window", {"dev_close_window ()"}, VB, false, "  ZOperatorSet.CloseWindow(ZephWindowStack.Pop())\n"},
+    {"window_get_set",
+     {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (A)", "dev_set_window (A)"},
+     CS, false,
+     "    if (ZephWindowStack.IsOpen())\n"
+     "    {\n"
+     "      // dev_get_window (A)\n"
+     "      zv_A = ZephWindowStack.GetActive();\n"
+     "    }\n"},
+    {"window_get_set",
+     {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (A)", "dev_set_window (A)"},
+     CS, false, "    ZephWindowStack.SetActive(zv_A);\n"},
+    // Display operators draw into the active window while one is open.
+    {"display", {"read_image (Image, 'a')", "dev_set_color ('red')", "dev_display (Image)"}, CS, false,
+     "    if (ZephWindowStack.IsOpen())\n"
+     "    {\n"
+     "      // dev_set_color ('red')\n"
+     "      ZOperatorSet.SetColor(ZephWindowStack.GetActive(), new ZTuple(\"red\"));\n"
+     "    }\n"
+     "    if (ZephWindowStack.IsOpen())\n"
+     "    {\n"
+     "      // dev_display (Image)\n"
+     "      ZOperatorSet.DispObj(zo_Image, ZephWindowStack.GetActive());\n"
+     "    }\n"},
+    {"display", {"read_image (Image, 'a')", "dev_set_color ('red')", "dev_display (Image)"}, VB, false,
+     "  If (ZephWindowStack.IsOpen()) Then\n"
+     "    ' dev_display (Image)\n"
+     "    ZOperatorSet.DispObj(zo_Image, ZephWindowStack.GetActive())\n"
+     "  End If\n"},
+    // The template project owns its window: no guard, no stack.
+    {"template_display", {"read_image (Image, 'a')", "dev_display (Image)"}, CS, true,
+     "    // dev_display (Image)\n"
+     "    ZOperatorSet.DispObj(zo_Image, zv_ExpDefaultWinHandle);\n"},
+    {"template_open", {"dev_open_window (0, 0, 32, 24, 'black', W)"}, CS, true, "    //dev_open_window(...);\n"},
+    // Environment operators without a library counterpart stay comments.
+    {"tool", {"dev_open_tool ('x')"}, CS, false, "    // dev_open_tool ('x')\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, DotNetCall, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CallCase> &info) {
+                           return std::string(info.param.name) +
+                                  (info.param.language == ExportCSharpDotNet ? "_cs" : "_vb") + "_" +
+                                  std::to_string(info.index);
+                         });
+
+} // namespace
