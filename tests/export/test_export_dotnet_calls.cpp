@@ -118,6 +118,37 @@ const CallCase kCases[] = {
     {"initialised_objects", {"read_image (Image, 'a')"}, VB, true,
      "  ' Initialize local and output iconic variables \n"
      "  ZOperatorSet.GenEmptyObj(zo_Image)\n"},
+    // Assignments release the old value; a value that reads the target is
+    // made in a temporary first; a variable is copied, not shared.
+    {"assign_copy", {"A := 1", "B := A"}, CS, true,
+     "    zv_B.Dispose();\n"
+     "    zv_B = new ZTuple(zv_A);\n"},
+    {"assign_reads_target", {"A := 1", "A := A + 1"}, CS, true,
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "    {\n"
+     "    ZTuple \n"
+     "      ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1));\n"
+     "    zv_A.Dispose();\n"
+     "    zv_A = ExpTmpLocalVar_A;\n"
+     "    }\n"
+     "    }\n"},
+    {"assign_reads_target", {"A := 1", "A := A + 1"}, VB, true,
+     "  Using dh As New ZephDisposeHelper()\n"
+     "  If True Then\n"
+     "  Dim ExpTmpLocalVar_A As ZTuple = Nothing\n"
+     "  ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1))\n"
+     "  zv_A.Dispose()\n"
+     "  zv_A = ExpTmpLocalVar_A\n"
+     "  End If\n"
+     "  End Using\n"},
+    // Appending to the target needs no copy of it.
+    {"assign_append", {"A := 1", "B := 2", "A := [A, B]"}, CS, true,
+     "    zv_A.Dispose();\n"
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "    zv_A = zv_A.TupleConcat(zv_B);\n"
+     "    }\n"},
     // The window stack.
     {"open_window", {"dev_open_window (0, 0, 320, 240, 'black', W)"}, CS, false,
      "    ZOperatorSet.SetWindowAttr(\"background_color\",new ZTuple(\"black\"));\n"

@@ -46,7 +46,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitStatement(ControlRef(target) + " = " + cond());
+    ExportControlAssign(line, target);
   } else if (op == "if") {
     const std::string condition = test();
     flush();
@@ -225,4 +225,12 @@ std::string ZuiExportHelperCS_DOTNET::TemporaryDeclaration(bool iconic, int dime
   if (dimension < 1)
     return std::string(type) + " " + name + ";";
   return std::string(type) + "Vector " + name + " = new " + type + "Vector(" + std::to_string(dimension) + ");";
+}
+
+// The declaration of the temporary continues on the next line.
+void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &name, const std::string &value) {
+  EmitLine("ZTuple ");
+  WriteSpaces(2);
+  WriteLineIndent();
+  Write("%s = %s;\n", name.c_str(), value.c_str());
 }

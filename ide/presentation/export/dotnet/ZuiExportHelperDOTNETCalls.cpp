@@ -7,8 +7,10 @@
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
 
 #include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "operatordb/ZenExprOpDescr.h"
 #include "presentation/export/ExportWindowOps.h"
 
 namespace {
@@ -36,7 +38,66 @@ const ZenParseTree *Param(ZenProcLine *line, int group, uint64_t index) {
   return line->GetParam(group, index)->GetTree();
 }
 
+/// [T, ...] whose further operands do not read T: appending to T, which
+/// needs no copy of T.
+bool IsSelfConcatenation(const ZenParseTree *value, const std::string &target) {
+  const ZenParseTree *left = value;
+  std::vector<const ZenParseTree *> others;
+  auto isConcat = [](const ZenParseTree *node) {
+    auto *op = dynamic_cast<const ZenParseTreeOp *>(node);
+    return op && op->GetOperation() && op->GetOperation()->name == "concat" && op->GetOperandCount() >= 2;
+  };
+  while (isConcat(left)) {
+    for (int i = left->GetOperandCount() - 1; i >= 1; --i)
+      others.push_back(left->GetOperand(i));
+    left = left->GetOperand(0);
+  }
+  if (others.empty() || ExportVariables::VariableName(left) != target)
+    return false;
+  for (const ZenParseTree *other : others)
+    if (ContainsVariable(other, target))
+      return false;
+  return true;
+}
+
 } // namespace
+
+void ZuiExportHelperDOTNET::ExportControlAssign(ZenProcLine *line, const std::string &target) {
+  const ZenParseTree *value = Param(line, 2, 0);
+  const ExportVariable *var = vars.Find(target);
+  const bool global = var && var->role == ExportVariable::Global;
+  const bool aliased = !global && ContainsVariable(value, target) && !IsSelfConcatenation(value, target);
+  const bool usingBlock = IsComputed(value);
+  std::string text = Expr(value);
+  // A variable (or a vector's element) is copied: the target is released
+  // on its next assignment and must not share its value.
+  const bool elementRead = value && value->GetNodeKind() != ZenParseTree::KindConstant &&
+                           !IsPlain(value) && !VectorAccess(value).empty() &&
+                           text.size() > 2 && text.compare(text.size() - 2, 2, ".T") == 0;
+  if (IsPlain(value) || elementRead)
+    text = NewTuple(text);
+  for (const std::string &statement : pending)
+    EmitLine(statement);
+  pending.clear();
+  const std::string ref = ControlRef(target);
+  const std::string end = StatementEndText();
+  if (!global && !aliased)
+    EmitLine(ref + ".Dispose()" + end);
+  if (usingBlock)
+    BeginDisposeBlock();
+  if (aliased) {
+    const std::string temporary = "ExpTmpLocalVar_" + target;
+    OpenTemporaryBlock();
+    WriteTemporaryAssignment(temporary, text);
+    EmitLine(ref + ".Dispose()" + end);
+    EmitLine(ref + " = " + temporary + end);
+    EmitLine(TemporaryBlockEnd());
+  } else {
+    EmitLine(ref + " = " + text + end);
+  }
+  if (usingBlock)
+    EndDisposeBlock();
+}
 
 ZuiExportHelperDOTNET::CallPlan ZuiExportHelperDOTNET::PlanCall(ZenProcLine *line) {
   CallPlan plan;

@@ -62,7 +62,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitStatement(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
+    ExportControlAssign(line, target);
   } else if (op == "if" || op == "elseif") {
     const std::string condition = Condition(line);
     if (op == "if")
@@ -208,4 +208,9 @@ std::string ZuiExportHelperVBN_DOTNET::TemporaryDeclaration(bool iconic, int dim
   if (dimension < 1)
     return "Dim " + name + " As " + type + " = Nothing";
   return "Dim " + name + " As " + type + "Vector = new " + type + "Vector(" + std::to_string(dimension) + ")";
+}
+
+void ZuiExportHelperVBN_DOTNET::WriteTemporaryAssignment(const std::string &name, const std::string &value) {
+  EmitLine("Dim " + name + " As ZTuple = Nothing");
+  EmitLine(name + " = " + value);
 }

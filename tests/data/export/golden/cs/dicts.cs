@@ -43,6 +43,7 @@ public partial class ZephrelExport
     // set_dict_tuple (D, ['b'], 'two')
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("b"), new ZTuple("two"));
     // K := 'c'
+    zv_K.Dispose();
     zv_K = new ZTuple("c");
     // set_dict_tuple (D, K, [3, 4])
     ZOperatorSet.SetDictTuple(zv_D, zv_K, (new ZTuple(3)).TupleConcat(4));

@@ -34,6 +34,7 @@ public partial class ZephrelExport
       // raise_it ()
       raise_it();
       // Code := 0
+      zv_Code.Dispose();
       zv_Code = new ZTuple(0);
     }
     // catch (Exc) 
@@ -41,7 +42,8 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_Exc);
       // Code := Exc
-      zv_Code = zv_Exc;
+      zv_Code.Dispose();
+      zv_Code = new ZTuple(zv_Exc);
     }
   }
 
@@ -68,6 +70,7 @@ public partial class ZephrelExport
     ZOperatorSet.GenEmptyObj(out zo_Bad);
 
     // R := []
+    zv_R.Dispose();
     zv_R = new ZTuple();
     try
     {
@@ -79,14 +82,22 @@ public partial class ZephrelExport
       zo_Bad.Dispose();
       ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
       // R := [R, 'not reached']
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(new ZTuple("not reached"));
+      }
     }
     // catch (E) 
     catch (ZarvikException ZephExpDefaultException1)
     {
       ZephExpDefaultException1.ToZTuple(out zv_E);
       // R := [R, E[0] > 0]
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
+      }
     }
     try
     {
@@ -98,13 +109,21 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_T);
       // R := [R, T]
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(zv_T);
+      }
     }
     // fail_inside (Code)
     zv_Code.Dispose();
     fail_inside(out zv_Code);
     // R := [R, Code]
+    zv_R.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_R = zv_R.TupleConcat(zv_Code);
+    }
     // write_tuple (R, 'result.tup')
     ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));
   }

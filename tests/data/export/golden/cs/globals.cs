@@ -63,7 +63,10 @@ public partial class ZephrelExport
     zv_A.Dispose();zv_R.Dispose();zv_C.Dispose();
     ZOperatorSet.AreaCenter(Shape, out zv_A, out zv_R, out zv_C);
     // Counter := Counter + Amount + A
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A);
+    }
   }
 
   public void grow_shape()

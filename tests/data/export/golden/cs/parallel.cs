@@ -27,7 +27,11 @@ public partial class ZephrelExport
     zv_Y = new ZTuple();
 
     // Y := X * 2
+    zv_Y.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Y = zv_X.TupleMult(new ZTuple(2));
+    }
   }
 
   // Main procedure 

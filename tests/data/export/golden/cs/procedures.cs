@@ -37,7 +37,11 @@ public partial class ZephrelExport
     zv_Area.Dispose();zv_Row.Dispose();zv_Column.Dispose();
     ZOperatorSet.AreaCenter(zo_Region, out zv_Area, out zv_Row, out zv_Column);
     // Scaled := Area * Factor
+    zv_Scaled.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Scaled = zv_Area.TupleMult(zv_Factor);
+    }
     // copy_obj (Region, Copy, 1, -1)
     zo_Copy.Dispose();
     ZOperatorSet.CopyObj(zo_Region, out zo_Copy, new ZTuple(1), new ZTuple(-1));
@@ -54,9 +58,21 @@ public partial class ZephrelExport
     zv_Out = new ZTuple();
 
     // In := In + 1
-    zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    {
+    ZTuple 
+      ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
+    zv_In_COPY_INP_TMP.Dispose();
+    zv_In_COPY_INP_TMP = ExpTmpLocalVar_In;
+    }
+    }
     // Out := In * 10
+    zv_Out.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10));
+    }
   }
 
   public void twice(ZTuple zv_X, out ZTuple zv_Y)
@@ -66,7 +82,11 @@ public partial class ZephrelExport
     zv_Y = new ZTuple();
 
     // Y := X * 2
+    zv_Y.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Y = zv_X.TupleMult(new ZTuple(2));
+    }
   }
 
   // Main procedure 
@@ -93,6 +113,7 @@ public partial class ZephrelExport
     zo_Copy.Dispose();zv_Area.Dispose();zv_Scaled.Dispose();
     measure(zo_Rect, out zo_Copy, new ZTuple(100), out zv_Area, out zv_Scaled);
     // V := 5
+    zv_V.Dispose();
     zv_V = new ZTuple(5);
     // bump (V, V)
     {
@@ -105,6 +126,7 @@ public partial class ZephrelExport
     zv_W.Dispose();
     twice(zv_V, out zv_W);
     // Out := 0
+    zv_Out.Dispose();
     zv_Out = new ZTuple(0);
     // twice (W, Out)
     zv_Out.Dispose();

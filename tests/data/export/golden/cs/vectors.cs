@@ -30,13 +30,22 @@ public partial class ZephrelExport
     zv_S = new ZTuple();
 
     // S := 0
+    zv_S.Dispose();
     zv_S = new ZTuple(0);
     ZTuple end_val1 = new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1));
     ZTuple step_val1 = new ZTuple(1);
     for (zv_I=new ZTuple(0); zv_I.Continue(end_val1, step_val1); zv_I = zv_I.TupleAdd(step_val1))
     {
       // S := S + Vec.at(I)
-      zv_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+      {
+      ZTuple 
+        ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
+      zv_S.Dispose();
+      zv_S = ExpTmpLocalVar_S;
+      }
+      }
     }
   }
 
@@ -102,9 +111,17 @@ public partial class ZephrelExport
     // V.at(2) := 7
     zvec_V[2].T = new ZTuple(7);
     // W := V.at(1)
-    zv_W = zvec_V[1].T;
+    zv_W.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_W = new ZTuple(zvec_V[1].T);
+    }
     // N := V.length()
+    zv_N.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_N = new ZTuple(zvec_V.Length);
+    }
     // M := {{1}, {2, 3}}
     zvec_M.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -112,9 +129,17 @@ public partial class ZephrelExport
       zvec_M = dh.Take(((dh.Add(new ZTupleVector(2)).Insert(0,(dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(1))))))).Insert(1,((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(2))))).Insert(1,dh.Add(new ZTupleVector(new ZTuple(3))))))));
     }
     // X := M.at(1).at(1)
-    zv_X = zvec_M[1][1].T;
+    zv_X.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_X = new ZTuple(zvec_M[1][1].T);
+    }
     // L := M.at(1).length()
+    zv_L.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_L = new ZTuple(zvec_M[1].Length);
+    }
     // V.insert(0, 5)
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
@@ -160,15 +185,31 @@ public partial class ZephrelExport
     zvec_M2.Dispose();
     extend(zvec_M, out zvec_M2);
     // K := M2.length()
+    zv_K.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K = new ZTuple(zvec_M2.Length);
+    }
     // K0 := M.at(0).length()
+    zv_K0.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K0 = new ZTuple(zvec_M[0].Length);
+    }
     // K1 := M2.at(0).length()
+    zv_K1.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K1 = new ZTuple(zvec_M2[0].Length);
+    }
     // V.clear()
     zvec_V.Clear();
     // Z := V.length()
+    zv_Z.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Z = new ZTuple(zvec_V.Length);
+    }
     // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {

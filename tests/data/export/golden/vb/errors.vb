@@ -33,12 +33,14 @@ Public Sub fail_inside(ByRef zv_Code As ZTuple)
     ' raise_it ()
     raise_it()
     ' Code := 0
+    zv_Code.Dispose()
     zv_Code = new ZTuple(0)
   ' catch (Exc) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_Exc)
     ' Code := Exc
-    zv_Code = zv_Exc
+    zv_Code.Dispose()
+    zv_Code = new ZTuple(zv_Exc)
   End Try
 End Sub
 
@@ -70,6 +72,7 @@ Public Sub action()
   ZOperatorSet.GenEmptyObj(zo_Bad)
 
   ' R := []
+  zv_R.Dispose()
   zv_R = new ZTuple()
   Try
     ' gen_rectangle1 (Rect, 10, 10, 5, 5)
@@ -80,12 +83,18 @@ Public Sub action()
     zo_Bad.Dispose()
     ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
     ' R := [R, 'not reached']
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
+    End Using
   ' catch (E) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_E)
     ' R := [R, E[0] > 0]
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
+    End Using
   End Try
   Try
     ' throw ([42, 'own'])
@@ -94,13 +103,19 @@ Public Sub action()
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_T)
     ' R := [R, T]
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(zv_T)
+    End Using
   End Try
   ' fail_inside (Code)
   zv_Code.Dispose()
   fail_inside(zv_Code)
   ' R := [R, Code]
+  zv_R.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_R = zv_R.TupleConcat(zv_Code)
+  End Using
   ' write_tuple (R, 'result.tup')
   ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))
 End Sub

@@ -64,7 +64,9 @@ Public Sub add_to_counter(ByVal zv_Amount As ZTuple)
   zv_C.Dispose()
   ZOperatorSet.AreaCenter(Shape, zv_A, zv_R, zv_C)
   ' Counter := Counter + Amount + A
+  Using dh As New ZephDisposeHelper()
   Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A)
+  End Using
 End Sub
 
 Public Sub grow_shape()

@@ -27,7 +27,10 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   zv_Y = new ZTuple()
 
   ' Y := X * 2
+  zv_Y.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Y = zv_X.TupleMult(new ZTuple(2))
+  End Using
 End Sub
 
 ' Main procedure 

@@ -42,7 +42,10 @@ Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal z
   zv_Column.Dispose()
   ZOperatorSet.AreaCenter(zo_Region, zv_Area, zv_Row, zv_Column)
   ' Scaled := Area * Factor
+  zv_Scaled.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Scaled = zv_Area.TupleMult(zv_Factor)
+  End Using
   ' copy_obj (Region, Copy, 1, -1)
   zo_Copy.Dispose()
   ZOperatorSet.CopyObj(zo_Region, zo_Copy, new ZTuple(1), new ZTuple(-1))
@@ -59,9 +62,19 @@ Public Sub bump(ByVal zv_In As ZTuple, ByRef zv_Out As ZTuple)
   zv_Out = new ZTuple()
 
   ' In := In + 1
-  zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
+  Using dh As New ZephDisposeHelper()
+  If True Then
+  Dim ExpTmpLocalVar_In As ZTuple = Nothing
+  ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
+  zv_In_COPY_INP_TMP.Dispose()
+  zv_In_COPY_INP_TMP = ExpTmpLocalVar_In
+  End If
+  End Using
   ' Out := In * 10
+  zv_Out.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10))
+  End Using
 End Sub
 
 Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
@@ -71,7 +84,10 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   zv_Y = new ZTuple()
 
   ' Y := X * 2
+  zv_Y.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Y = zv_X.TupleMult(new ZTuple(2))
+  End Using
 End Sub
 
 ' Main procedure 
@@ -103,6 +119,7 @@ Public Sub action()
   zv_Scaled.Dispose()
   measure(zo_Rect, zo_Copy, new ZTuple(100), zv_Area, zv_Scaled)
   ' V := 5
+  zv_V.Dispose()
   zv_V = new ZTuple(5)
   ' bump (V, V)
   If True Then
@@ -115,6 +132,7 @@ Public Sub action()
   zv_W.Dispose()
   twice(zv_V, zv_W)
   ' Out := 0
+  zv_Out.Dispose()
   zv_Out = new ZTuple(0)
   ' twice (W, Out)
   zv_Out.Dispose()
