@@ -33,8 +33,9 @@ TEST_P(DotNetCall, WritesTheCallFrame) {
   export_test::RegisterWindowOperators();
   Load(export_test::ProgramText{c.name, c.lines, {}});
   file_test::TempDir dir;
-  const bool csharp = c.language == ExportCSharpDotNet;
-  const std::string file = dir.File(std::string(c.name) + (csharp ? ".cs" : ".vb"));
+  const bool csharp = c.language == ExportCSharpDotNet || c.language == ExportCSharpCom;
+  const std::string file =
+      dir.File(std::string(c.name) + (csharp ? ".cs" : c.language == ExportVB6Com ? ".bas" : ".vb"));
   ZuiExportOptions options = export_test::BodiesExported();
   options.exportFileName = file;
   options.exportLanguage = c.language;
@@ -48,7 +49,8 @@ TEST_P(DotNetCall, WritesTheCallFrame) {
   EXPECT_NE(text.find(c.expected), std::string::npos) << "expected:\n" << c.expected << "\nin:\n" << text;
   if (!csharp || !HaveCompiler())
     return;
-  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) + "/export/dotnet/ZarvikDotNet.cs";
+  const std::string stubs = std::string(ZEPH_TEST_DATA_DIR) +
+                            (c.language == ExportCSharpCom ? "/export/com/ZarvikCom.cs" : "/export/dotnet/ZarvikDotNet.cs");
   const std::string command = "mcs -target:library -nowarn:162,219 -warnaserror -out:" + dir.File("out.dll") + " " +
                               stubs + " " + file + " > " + dir.File("mcs.log") + " 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << file_test::ReadText(dir.File("mcs.log")) << text;
@@ -56,6 +58,9 @@ TEST_P(DotNetCall, WritesTheCallFrame) {
 
 constexpr int CS = ExportCSharpDotNet;
 constexpr int VB = ExportVBNetDotNet;
+constexpr int CS_COM = ExportCSharpCom;
+constexpr int VB_COM = ExportVBNetCom;
+constexpr int VB6 = ExportVB6Com;
 
 const CallCase kCases[] = {
     // A plain output is released before the call; nothing else is needed.
@@ -194,6 +199,46 @@ const CallCase kCases[] = {
      "    // dev_display (Image)\n"
      "    ZOperatorSet.DispObj(zo_Image, zv_ExpDefaultWinHandle);\n"},
     {"template_open", {"dev_open_window (0, 0, 32, 24, 'black', W)"}, CS, true, "    //dev_open_window(...);\n"},
+    // The same on the COM interface.
+    {"com_display", {"read_image (Image, 'a')", "dev_set_color ('red')", "dev_display (Image)"}, CS_COM, false,
+     "    if (COMExpWinHandleStack.IsOpen() != 0)\n"
+     "    {\n"
+     "      // dev_display (Image)\n"
+     "      Op.DispObj(zo_Image, COMExpWinHandleStack.GetActive());\n"
+     "    }\n"},
+    {"com_display", {"read_image (Image, 'a')", "dev_set_color ('red')"}, VB_COM, false,
+     "  If COMExpWinHandleStack.IsOpen() Then\n"},
+    {"com_display", {"read_image (Image, 'a')", "dev_display (Image)"}, VB6, false,
+     "  If COMExpWinHandleStack.IsOpen() Then\n"
+     "    ' dev_display (Image)\n"
+     "    Call Op.DispObj(zo_Image, COMExpWinHandleStack.GetActive())\n"
+     "  End If\n"},
+    {"com_template_display", {"read_image (Image, 'a')", "dev_display (Image)"}, CS_COM, true,
+     "    Op.DispObj(zo_Image, zv_ExpDefaultWinHandle);\n"},
+    {"com_open_window", {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_close_window ()"}, CS_COM, false,
+     "    Op.SetWindowAttr(\"background_color\",\"black\");\n"
+     "    Op.OpenWindow(0,0,32,24,0,\"\",\"\",out zv_W);\n"
+     "    COMExpWinHandleStack.Push(zv_W);\n"},
+    {"com_open_window", {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_close_window ()"}, CS_COM, false,
+     "    Op.CloseWindow(COMExpWinHandleStack.Pop());\n"},
+    {"com_open_window", {"dev_open_window (0, 0, 32, 24, 'black', W)"}, VB_COM, false,
+     "  Op.SetWindowAttr(\"background_color\",\"black\")\n"
+     "  Op.OpenWindow(0,0,32,24,0,\"\",\"\",zv_W)\n"
+     "  COMExpWinHandleStack.Push(zv_W)\n"},
+    {"com_open_window", {"dev_open_window (0, 0, 32, 24, 'black', W)"}, VB6, false,
+     "  Call Op.SetWindowAttr(\"background_color\",\"black\")\n"
+     "  Call Op.OpenWindow(0,0,32,24,0,\"\",\"\",zv_W)\n"
+     "  COMExpWinHandleStack.Push(zv_W)\n"},
+    {"com_get_window", {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (A)", "dev_set_window (A)"},
+     VB_COM, false,
+     "  If COMExpWinHandleStack.IsOpen() Then\n"
+     "    ' dev_get_window (A)\n"
+     "    zv_A = COMExpWinHandleStack.GetActive()\n"
+     "  End If\n"},
+    {"com_get_window", {"dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (A)", "dev_set_window (A)"},
+     CS_COM, false, "    COMExpWinHandleStack.SetActive(zv_A);\n"},
+    {"com_template_open", {"dev_open_window (0, 0, 32, 24, 'black', W)"}, VB_COM, true,
+     "  'dev_open_window(...);\n"},
     // Environment operators without a library counterpart stay comments.
     {"tool", {"dev_open_tool ('x')"}, CS, false, "    // dev_open_tool ('x')\n"},
 };
@@ -201,7 +246,7 @@ const CallCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetCall, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CallCase> &info) {
                            return std::string(info.param.name) +
-                                  (info.param.language == ExportCSharpDotNet ? "_cs" : "_vb") + "_" +
+                                  "_" + std::to_string(info.param.language) + "_" +
                                   std::to_string(info.index);
                          });
 
