@@ -147,6 +147,13 @@ const CallCase kCases[] = {
      "  zv_A = ExpTmpLocalVar_A\n"
      "  End If\n"
      "  End Using\n"},
+    // An object is copied too; its old value is released first.
+    {"assign_object", {"gen_empty_obj (E)", "F := E"}, CS, true,
+     "    zo_F.Dispose();\n"
+     "    zo_F = new ZObject(zo_E);\n"},
+    {"assign_object", {"gen_empty_obj (E)", "F := E"}, VB, true,
+     "  zo_F.Dispose()\n"
+     "  zo_F = new ZObject(zo_E)\n"},
     // Appending to the target needs no copy of it.
     {"assign_append", {"A := 1", "B := 2", "A := [A, B]"}, CS, true,
      "    zv_A.Dispose();\n"

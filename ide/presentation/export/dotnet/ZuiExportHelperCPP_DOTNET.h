@@ -49,7 +49,7 @@ protected:
   void BeginThreadCatch() override {}
   void RethrowIfDirectCall() override {}
   void EndThreadTry() override {}
-  void WriteTemporaryAssignment(const std::string &, const std::string &) override {}
+  void WriteTemporaryAssignment(const std::string &, const std::string &, const std::string &) override {}
   std::string TemporaryBlockEnd() const override { return std::string(); }
   void BeginDisposeBlock() override {}
   void EndDisposeBlock() override {}

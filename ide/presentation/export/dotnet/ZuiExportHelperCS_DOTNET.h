@@ -81,7 +81,7 @@ protected:
   std::string OutMarker() const override { return "out "; }
 
   // Call frames (*Lines.cpp).
-  void WriteTemporaryAssignment(const std::string &name, const std::string &value) override;
+  void WriteTemporaryAssignment(const std::string &type, const std::string &name, const std::string &value) override;
   std::string TemporaryBlockEnd() const override { return "}"; }
   std::vector<std::string> WindowGuardBegin() const override { return {"if (ZephWindowStack.IsOpen())", "{"}; }
   std::string WindowGuardEnd() const override { return "}"; }

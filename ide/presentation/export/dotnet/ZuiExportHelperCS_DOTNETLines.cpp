@@ -46,7 +46,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    ExportControlAssign(line, target);
+    ExportPlainAssign(line, target);
   } else if (op == "if") {
     const std::string condition = test();
     flush();
@@ -228,8 +228,9 @@ std::string ZuiExportHelperCS_DOTNET::TemporaryDeclaration(bool iconic, int dime
 }
 
 // The declaration of the temporary continues on the next line.
-void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &name, const std::string &value) {
-  EmitLine("ZTuple ");
+void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                                          const std::string &value) {
+  EmitLine(type + " ");
   WriteSpaces(2);
   WriteLineIndent();
   Write("%s = %s;\n", name.c_str(), value.c_str());

@@ -147,11 +147,13 @@ protected:
   /// `handlePosition`: the window of an environment display operator.
   std::string PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column, const std::string &handle,
                                int handlePosition);
-  /// T := E for a control variable T: the old value is released first, or,
-  /// when E reads T, the value is made in a temporary and moved into T.
-  void ExportControlAssign(ZenProcLine *line, const std::string &target);
+  /// T := E for a variable T without vector dimension: the old value is
+  /// released first, or, when E reads T, the value is made in a temporary
+  /// and moved into T.
+  void ExportPlainAssign(ZenProcLine *line, const std::string &target);
   /// "ExpTmpLocalVar_T = value" with its declaration, as the language writes it.
-  virtual void WriteTemporaryAssignment(const std::string &name, const std::string &value) = 0;
+  virtual void WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                        const std::string &value) = 0;
   virtual std::string TemporaryBlockEnd() const = 0;
   virtual void OpenTemporaryBlock() {}
   virtual void CloseCallBlock(bool /*usingBlock*/, bool /*temporaries*/) {}

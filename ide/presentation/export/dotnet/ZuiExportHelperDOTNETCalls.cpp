@@ -62,24 +62,30 @@ bool IsSelfConcatenation(const ZenParseTree *value, const std::string &target) {
 
 } // namespace
 
-void ZuiExportHelperDOTNET::ExportControlAssign(ZenProcLine *line, const std::string &target) {
+void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::string &target) {
   const ZenParseTree *value = Param(line, 2, 0);
   const ExportVariable *var = vars.Find(target);
+  const bool iconic = var && var->iconic;
   const bool global = var && var->role == ExportVariable::Global;
   const bool aliased = !global && ContainsVariable(value, target) && !IsSelfConcatenation(value, target);
   const bool usingBlock = IsComputed(value);
-  std::string text = Expr(value);
   // A variable (or a vector's element) is copied: the target is released
   // on its next assignment and must not share its value.
-  const bool elementRead = value && value->GetNodeKind() != ZenParseTree::KindConstant &&
-                           !IsPlain(value) && !VectorAccess(value).empty() &&
-                           text.size() > 2 && text.compare(text.size() - 2, 2, ".T") == 0;
-  if (IsPlain(value) || elementRead)
-    text = NewTuple(text);
+  std::string text;
+  if (iconic) {
+    text = "new ZObject(" + IconicExpr(value) + ")";
+  } else {
+    text = Expr(value);
+    const bool elementRead = value && value->GetNodeKind() != ZenParseTree::KindConstant && !IsPlain(value) &&
+                             !VectorAccess(value).empty() && text.size() > 2 &&
+                             text.compare(text.size() - 2, 2, ".T") == 0;
+    if (IsPlain(value) || elementRead)
+      text = NewTuple(text);
+  }
   for (const std::string &statement : pending)
     EmitLine(statement);
   pending.clear();
-  const std::string ref = ControlRef(target);
+  const std::string ref = iconic ? IconicRef(target) : ControlRef(target);
   const std::string end = StatementEndText();
   if (!global && !aliased)
     EmitLine(ref + ".Dispose()" + end);
@@ -88,7 +94,7 @@ void ZuiExportHelperDOTNET::ExportControlAssign(ZenProcLine *line, const std::st
   if (aliased) {
     const std::string temporary = "ExpTmpLocalVar_" + target;
     OpenTemporaryBlock();
-    WriteTemporaryAssignment(temporary, text);
+    WriteTemporaryAssignment(iconic ? "ZObject" : "ZTuple", temporary, text);
     EmitLine(ref + ".Dispose()" + end);
     EmitLine(ref + " = " + temporary + end);
     EmitLine(TemporaryBlockEnd());

@@ -86,7 +86,7 @@ protected:
   std::string OutMarker() const override { return std::string(); }
 
   // Call frames (*Lines.cpp).
-  void WriteTemporaryAssignment(const std::string &name, const std::string &value) override;
+  void WriteTemporaryAssignment(const std::string &type, const std::string &name, const std::string &value) override;
   std::string TemporaryBlockEnd() const override { return "End If"; }
   std::vector<std::string> WindowGuardBegin() const override { return {"If (ZephWindowStack.IsOpen()) Then"}; }
   std::string WindowGuardEnd() const override { return "End If"; }

@@ -62,7 +62,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    ExportControlAssign(line, target);
+    ExportPlainAssign(line, target);
   } else if (op == "if" || op == "elseif") {
     const std::string condition = Condition(line);
     if (op == "if")
@@ -210,7 +210,8 @@ std::string ZuiExportHelperVBN_DOTNET::TemporaryDeclaration(bool iconic, int dim
   return "Dim " + name + " As " + type + "Vector = new " + type + "Vector(" + std::to_string(dimension) + ")";
 }
 
-void ZuiExportHelperVBN_DOTNET::WriteTemporaryAssignment(const std::string &name, const std::string &value) {
-  EmitLine("Dim " + name + " As ZTuple = Nothing");
+void ZuiExportHelperVBN_DOTNET::WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                                          const std::string &value) {
+  EmitLine("Dim " + name + " As " + type + " = Nothing");
   EmitLine(name + " = " + value);
 }

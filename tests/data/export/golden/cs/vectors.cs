@@ -174,7 +174,11 @@ public partial class ZephrelExport
     ZOperatorSet.AreaCenter(zvec_O[1].O, out zv_A, out zv_Row, out zv_Col);
     }
     // Q := O.at(0)
+    zo_Q.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zo_Q = new ZObject(zvec_O[0].O);
+    }
     // area_center (Q, A0, R0, C0)
     zv_A0.Dispose();zv_R0.Dispose();zv_C0.Dispose();
     ZOperatorSet.AreaCenter(zo_Q, out zv_A0, out zv_R0, out zv_C0);

@@ -175,7 +175,10 @@ Public Sub action()
   ZOperatorSet.AreaCenter(zvec_O(1).O, zv_A, zv_Row, zv_Col)
   End Using
   ' Q := O.at(0)
+  zo_Q.Dispose()
+  Using dh As New ZephDisposeHelper()
   zo_Q = new ZObject(zvec_O(0).O)
+  End Using
   ' area_center (Q, A0, R0, C0)
   zv_A0.Dispose()
   zv_R0.Dispose()
