@@ -214,40 +214,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, ExportCompileRun,
 
 namespace {
 
-/// The environment's window operators, with the parameters the environment
-/// registers them with (the environment itself is not part of these tests).
-void RegisterWindowOperators() {
-  ZenOperatorDB *db = ZenOperatorDB::Instance();
-  using In = ZenCtrlInParamDef;
-  using Out = ZenCtrlOutParamDef;
-  const In openIn[] = {{"Row", "integer", "rectangle.origin.y", "0", nullptr},
-                       {"Column", "integer", "rectangle.origin.x", "0", nullptr},
-                       {"Width", "integer", "rectangle.extent.x", "512", nullptr},
-                       {"Height", "integer", "rectangle.extent.y", "512", nullptr},
-                       {"Background", "string", "string", "black", nullptr},
-                       {}};
-  const In windowIn[] = {{"WindowHandle", "handle", "window", nullptr, nullptr}, {}};
-  const Out windowOut[] = {{"WindowHandle", "handle", "window"}, {}};
-  const In colorIn[] = {{"ColorName", "string", "string", "white", nullptr}, {}};
-  const In drawIn[] = {{"DrawMode", "string", "string", "fill", nullptr}, {}};
-  const In toolIn[] = {{"Tool", "string", "string", nullptr, nullptr}, {}};
-  const char *const objectIn[] = {"Object", nullptr};
-  struct Row {
-    const char *name;
-    const char *const *iconicIn;
-    const In *in;
-    const Out *out;
-  };
-  const Row rows[] = {{"dev_open_window", nullptr, openIn, windowOut}, {"dev_close_window", nullptr, nullptr, nullptr},
-                      {"dev_set_window", nullptr, windowIn, nullptr},  {"dev_get_window", nullptr, nullptr, windowOut},
-                      {"dev_display", objectIn, nullptr, nullptr},     {"dev_set_color", nullptr, colorIn, nullptr},
-                      {"dev_set_draw", nullptr, drawIn, nullptr},      {"dev_clear_window", nullptr, nullptr, nullptr},
-                      {"dev_open_tool", nullptr, toolIn, nullptr}};
-  for (const Row &row : rows)
-    if (!db->FindOperation(row.name).IsValid())
-      db->AddInternalOperator(new ZenGenFuncOperator(row.name, nullptr, row.iconicIn, nullptr, row.in, row.out));
-}
-
 /// What the window lines leave in the picture, and the window's identity.
 const char *const kWindowResult =
     "decompose3 (Dump, Red, Green, Blue)\n"
@@ -273,7 +239,7 @@ std::vector<std::string> Lines(const std::string &text) {
 /// into the library's memory windows without a display, and their picture
 /// is the one the library draws for the same calls.
 TEST_F(ExportProgramTest, WindowsDrawWhatTheLibraryDraws) {
-  RegisterWindowOperators();
+  export_test::RegisterWindowOperators();
   ProgramText exported{"windows",
                        Lines("dev_open_tool ('x')\n"
                              "dev_open_window (0, 0, 320, 240, 'black', First)\n"

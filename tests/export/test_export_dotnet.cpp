@@ -122,16 +122,12 @@ TEST_P(DotNetRefused, WithAClearErrorAndNoFile) {
 }
 
 // A dictionary read in a loop condition would need its fetch on every
-// pass; an output into a vector element would need a temporary.
+// pass.
 const std::vector<std::string> kDictLoop = {"D := dict{a: 1}", "while (D.a < 3)", "D.a := D.a + 1", "endwhile"};
-const std::vector<std::string> kElementOutput = {"O := {}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"};
 
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetRefused,
                          ::testing::Values(RefusedCase{"dict_loop", kDictLoop, ExportCSharpDotNet, "cs", "C#"},
-                                           RefusedCase{"element_output", kElementOutput, ExportCSharpDotNet, "cs", "C#"},
                                            RefusedCase{"dict_loop", kDictLoop, ExportVBNetDotNet, "vb",
-                                                       "Visual Basic .NET"},
-                                           RefusedCase{"element_output", kElementOutput, ExportVBNetDotNet, "vb",
                                                        "Visual Basic .NET"}),
                          [](const ::testing::TestParamInfo<RefusedCase> &info) {
                            return std::string(info.param.name) + "_" + info.param.extension;

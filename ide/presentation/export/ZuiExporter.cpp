@@ -1,11 +1,13 @@
 #include "presentation/export/ZuiExporter.h"
 
+
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ExportLowering.h"
+#include "presentation/export/ExportPluginSwitch.h"
 #include "presentation/export/ZuiExportHelperASCII.h"
 #include "presentation/export/c/ZuiExportHelperC.h"
 #include "presentation/export/com/ZuiExportHelperCS_COM.h"
@@ -61,7 +63,10 @@ ZuiExporter::ZuiExporter(const ZuiExportOptions &options, ExportCollection &coll
       language(options.exportLanguage),
       exportLocalProcedures(options.localProcBodies),
       exportExternalBodies(options.externalProcBodies),
-      outputFileName(options.exportFileName), opPluginCode(options.opPluginCode) {
+      outputFileName(options.exportFileName),
+      // The export dialog's process-wide switch asks every export for the
+      // plug-in interface, also one started from the command line.
+      opPluginCode(options.opPluginCode || GetExportOpPluginCode()) {
   if (language < 0 || language > 8)
     throw ZbException(__FILE__, __LINE__, 20011, std::string("unexpected export language in ZuiExporter"));
   writer.reset(CreateWriter(language));

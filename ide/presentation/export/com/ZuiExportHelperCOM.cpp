@@ -8,6 +8,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportExpressionOps.h"
 #include "utilities/ZenTuple.h"
 
@@ -212,6 +213,11 @@ bool ZuiExportHelperCOM::ExportNonCodeLine(ZenProcLine *line) {
   if (code && (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj" ||
                op == "dev_get_exception_data" || (op == "stop" && useTemplate)))
     return false;
+  // The window stack and the display operators that stand for a library
+  // operator are code.
+  if (code && op.compare(0, 4, "dev_") == 0 && !IsSpecialDevOperator(line, testMode) &&
+      IsExportedEnvironmentOperator(line))
+    return false;
   return WriteNonCodeLine(line);
 }
 
@@ -306,8 +312,12 @@ void ZuiExportHelperCOM::ExportCall(ZenProcLine *line) {
     add(IconicOutput(IconicRef(name)));
   }
   counter = controlCopies;
+  std::vector<std::string> inputs;
   for (uint64_t i = 0; i < line->GetParamCount(2); ++i)
-    add(IsInOut(line, 2, i) ? ControlCopy(counter--) : Expr(line->GetParam(2, i)->GetTree()));
+    inputs.push_back(IsInOut(line, 2, i) ? ControlCopy(counter--) : Expr(line->GetParam(2, i)->GetTree()));
+  PlaceWindowArgument(line, inputs);
+  for (const std::string &input : inputs)
+    add(input);
   for (uint64_t i = 0; i < line->GetParamCount(3); ++i) {
     const std::string name = ExportVariables::VariableName(line->GetParam(3, i)->GetTree());
     const ExportVariable *var = vars.Find(name);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 class ZenParseTree;
 class ZenTuple;
@@ -108,6 +109,24 @@ protected:
   /// Where a statement writes a control variable, and the line that stores
   /// it back when that is a working copy of a global.
   virtual std::string TargetRef(const std::string &name) const { return ControlRef(name); }
+
+  // Windows (ZuiExportHelperCOMWindows.cpp) -------------------------------
+  /// The environment's operator draws into the active window: its line
+  /// runs only while a window is open.
+  bool IsWindowCall(ZenProcLine *line) const;
+  /// The window a display operator draws into.
+  std::string ActiveWindowText() const;
+  /// dev_open_window, dev_close_window, dev_set_window, dev_get_window as
+  /// operations on the exported program's window stack; false for others.
+  bool ExportWindowLine(ZenProcLine *line);
+  /// The window handle of a display operator goes among its control
+  /// inputs; in the template project a window argument becomes the
+  /// project's window.
+  void PlaceWindowArgument(ZenProcLine *line, std::vector<std::string> &inputs) const;
+  void BeginWindowGuard(ZenProcLine *line);
+  void EndWindowGuard(ZenProcLine *line);
+  virtual std::vector<std::string> WindowGuardBegin() const { return {"If COMExpWinHandleStack.IsOpen() Then"}; }
+  virtual std::string WindowGuardEnd() const { return "End If"; }
   virtual void WriteBack(const std::string &) {}
 
   ExportVariables vars;

@@ -59,6 +59,12 @@ protected:
   void ReleaseIconicCopy(long number) override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
+  std::vector<std::string> WindowGuardBegin() const override {
+    return {"if (COMExpWinHandleStack.IsOpen() != 0)", "{"};
+  }
+  std::string WindowGuardEnd() const override { return "}"; }
   void WriteHelperRoutines() override;
   void WriteExceptionRoutines();
   void WriteExtendVar();

@@ -6,6 +6,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
 
@@ -42,6 +43,13 @@ void ZuiExportHelperCS_COM::EndSwitchSection(const std::string &jump) {
 }
 
 bool ZuiExportHelperCS_COM::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperCS_COM::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   auto test = [&](uint64_t i) { return "Convert.ToInt32(" + in(i) + ")"; };
@@ -166,7 +174,8 @@ bool ZuiExportHelperCS_COM::ExportProgLine(ZenProcLine *line) {
     EmitLine("  throw e;");
     --indentLevel;
     EmitLine("}");
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCall(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");

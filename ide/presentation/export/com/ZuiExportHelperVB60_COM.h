@@ -80,6 +80,8 @@ protected:
   void ReleaseIconicCopy(long) override {}
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   void WriteHelperRoutines() override;
   bool IsGlobal(const std::string &name) const;
 

@@ -4,6 +4,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 
 bool ZuiExportHelperVB60_COM::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
@@ -27,6 +28,13 @@ bool ZuiExportHelperVB60_COM::ExportNonCodeLine(ZenProcLine *line) {
 }
 
 bool ZuiExportHelperVB60_COM::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperVB60_COM::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   const bool wasJump = lastWasJump;
@@ -64,7 +72,8 @@ bool ZuiExportHelperVB60_COM::ExportProgLine(ZenProcLine *line) {
     } else {
       EmitLine("Set " + IconicRef(name) + " = Nothing");
     }
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCall(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
@@ -94,6 +103,7 @@ void ZuiExportHelperVB60_COM::ExportCall(ZenProcLine *line) {
   }
   for (uint64_t i = 0; i < line->GetParamCount(2); ++i)
     arguments[2].push_back(Expr(line->GetParam(2, i)->GetTree()));
+  PlaceWindowArgument(line, arguments[2]);
   for (int group : {1, 3})
     for (uint64_t i = 0; i < line->GetParamCount(group); ++i) {
       const std::string name = ExportVariables::VariableName(line->GetParam(group, i)->GetTree());

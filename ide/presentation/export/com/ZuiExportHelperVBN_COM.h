@@ -60,6 +60,8 @@ protected:
   void ReleaseIconicCopy(long number) override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   void WriteHelperRoutines() override;
   /// A COM object is released only when there is one.
   std::string Release(const std::string &ref) const;

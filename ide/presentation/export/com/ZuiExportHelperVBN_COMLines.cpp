@@ -4,8 +4,16 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 
 bool ZuiExportHelperVBN_COM::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperVBN_COM::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   const bool wasJump = lastWasJump;
@@ -81,7 +89,8 @@ bool ZuiExportHelperVBN_COM::ExportProgLine(ZenProcLine *line) {
     EmitLine("End If");
     --indentLevel;
     EmitLine("End Try");
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCall(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");

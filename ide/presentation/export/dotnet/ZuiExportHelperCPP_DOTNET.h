@@ -49,6 +49,8 @@ protected:
   void BeginThreadCatch() override {}
   void RethrowIfDirectCall() override {}
   void EndThreadTry() override {}
+  void WriteTemporaryAssignment(const std::string &, const std::string &, const std::string &) override {}
+  std::string TemporaryBlockEnd() const override { return std::string(); }
   void BeginDisposeBlock() override {}
   void EndDisposeBlock() override {}
   void BeginSuppressedErrors() override {}

@@ -335,18 +335,32 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
       }
   }
   DeclareInputCopies();
+  // Every call releases the object it overwrites, so each iconic variable
+  // holds an (empty) object from the start.
+  std::vector<std::string> lines;
+  for (const ExportVariable &var : vars.Locals())
+    if (var.iconic && var.dimension == 0)
+      lines.push_back("ZOperatorSet.GenEmptyObj(out zo_" + var.name + ");");
   if (currentProc && currentProc->GetKind() != 0) {
     ZenProcInterface *iface = currentProc->GetInterface();
     for (int g = 1; g < 4 && iface; g += 2)
       for (ZenParamDescr *param : iface->GetParams(g)) {
         const int dimension = param->GetType().dimension;
-        WriteLineIndent();
         if (dimension > 0)
-          Write("%s%s = new %s(%d);\n", "zvec_", param->GetName().c_str(), g == 1 ? "ZObjectVector" : "ZTupleVector",
-                dimension);
+          lines.push_back("zvec_" + param->GetName() + " = new " + (g == 1 ? "ZObjectVector" : "ZTupleVector") +
+                          "(" + std::to_string(dimension) + ");");
         else
-          Write("%s%s = null;\n", g == 1 ? "zo_" : "zv_", param->GetName().c_str());
+          lines.push_back(g == 1 ? "ZOperatorSet.GenEmptyObj(out zo_" + param->GetName() + ");"
+                                 : "zv_" + param->GetName() + " = new ZTuple();");
       }
+  }
+  if (!lines.empty()) {
+    WriteNewline();
+    WriteComment(" Initialize local and output iconic variables ");
+    for (const std::string &text : lines) {
+      WriteLineIndent();
+      Write("%s\n", text.c_str());
+    }
   }
   WriteNewline();
 }

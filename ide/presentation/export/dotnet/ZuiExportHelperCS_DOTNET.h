@@ -79,6 +79,17 @@ protected:
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return ";"; }
   std::string OutMarker() const override { return "out "; }
+
+  // Call frames (*Lines.cpp).
+  void WriteTemporaryAssignment(const std::string &type, const std::string &name, const std::string &value) override;
+  std::string TemporaryBlockEnd() const override { return "}"; }
+  std::vector<std::string> WindowGuardBegin() const override { return {"if (ZephWindowStack.IsOpen())", "{"}; }
+  std::string WindowGuardEnd() const override { return "}"; }
+  bool OwnsCallArguments() const override { return true; }
+  void OpenTemporaryBlock() override;
+  void CloseCallBlock(bool usingBlock, bool temporaries) override;
+  std::string TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const override;
+  bool SharesCallLines() const override { return true; }
   std::string BooleanText(bool value) const override { return value ? "true" : "false"; }
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;
@@ -92,6 +103,8 @@ protected:
   void EndThreadTry() override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   void WriteTestHarness(bool program);
   void WriteClassEnd(bool noApplication);
   /// A switch section must not fall through in C#: the next label is

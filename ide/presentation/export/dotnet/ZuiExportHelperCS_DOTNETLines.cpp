@@ -6,12 +6,20 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
 
 bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   auto cond = [&]() { return Expr(line->GetParam(2, 0)->GetTree()); };
   auto test = [&]() { return "((int)(" + cond() + ") != 0)"; };
@@ -38,7 +46,7 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitStatement(ControlRef(target) + " = " + cond());
+    ExportPlainAssign(line, target);
   } else if (op == "if") {
     const std::string condition = test();
     flush();
@@ -152,8 +160,8 @@ bool ZuiExportHelperCS_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
@@ -202,4 +210,28 @@ void ZuiExportHelperCS_DOTNET::EndSuppressedErrors() {
   EmitLine("  throw e;");
   --indentLevel;
   EmitLine("}");
+}
+
+// The temporaries of a call live in a block of their own.
+void ZuiExportHelperCS_DOTNET::OpenTemporaryBlock() { EmitLine("{"); }
+
+void ZuiExportHelperCS_DOTNET::CloseCallBlock(bool usingBlock, bool temporaries) {
+  if (usingBlock || temporaries)
+    EmitLine("}");
+}
+
+std::string ZuiExportHelperCS_DOTNET::TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const {
+  const char *type = iconic ? "ZObject" : "ZTuple";
+  if (dimension < 1)
+    return std::string(type) + " " + name + ";";
+  return std::string(type) + "Vector " + name + " = new " + type + "Vector(" + std::to_string(dimension) + ");";
+}
+
+// The declaration of the temporary continues on the next line.
+void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                                          const std::string &value) {
+  EmitLine(type + " ");
+  WriteSpaces(2);
+  WriteLineIndent();
+  Write("%s = %s;\n", name.c_str(), value.c_str());
 }

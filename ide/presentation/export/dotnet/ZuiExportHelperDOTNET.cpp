@@ -12,6 +12,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
 #include <list>
@@ -38,6 +39,11 @@ bool ZuiExportHelperDOTNET::ExportNonCodeLine(ZenProcLine *line) {
   if (line->IsActive() && line->IsValid() && !line->IsComment() &&
       (op == "dev_set_check" || op == "dev_error_var" || op == "dev_clear_obj" || op == "dev_get_exception_data" ||
        (op == "stop" && useTemplate)))
+    return false;
+  // The window stack and the display operators that stand for a library
+  // operator are code in the languages that write call frames.
+  if (OwnsCallArguments() && ExportVariables::IsCodeLine(line) && op.compare(0, 4, "dev_") == 0 &&
+      !IsSpecialDevOperator(line, testMode) && IsExportedEnvironmentOperator(line))
     return false;
   return WriteNonCodeLine(line);
 }
@@ -140,7 +146,12 @@ std::string ZuiExportHelperDOTNET::Expr(const ZenParseTree *tree) {
 std::string ZuiExportHelperDOTNET::CallName(ZenProcLine *line) const {
   if (line->GetLineKind() == 1)
     return GetProcedureName(line->GetCalledProcedure());
-  return "ZOperatorSet." + ConvertToMethodName(line->GetOperatorName());
+  const std::string &op = line->GetOperatorName();
+  if (op == "dev_display")
+    return "ZOperatorSet.DispObj";
+  if (op.compare(0, 4, "dev_") == 0)
+    return "ZOperatorSet." + ConvertToMethodName(op.substr(4));
+  return "ZOperatorSet." + ConvertToMethodName(op);
 }
 
 std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::string &outMarker) {

@@ -107,6 +107,65 @@ protected:
   /// while errors are not raised.
   void ExportCallStatement(ZenProcLine *line);
   virtual void BeginSuppressedErrors() = 0;
+
+  // Ownership of call arguments (ZuiExportHelperDOTNETCalls.cpp) ----------
+  /// What the frame of one call statement needs: a temporary per output
+  /// that cannot be written directly (empty: none), the dispose block of
+  /// computed inputs, and the statements that release the old values.
+  struct CallPlan {
+    std::vector<std::string> iconic, control;
+    bool usingBlock = false;
+    bool temporaries = false;
+  };
+  /// The language takes part in the ownership discipline of calls (C# and
+  /// Visual Basic .NET); otherwise a call is one plain statement.
+  virtual bool OwnsCallArguments() const { return false; }
+  CallPlan PlanCall(ZenProcLine *line);
+  /// Declarations of temporaries and releases of overwritten outputs.
+  void WriteBeforeCall(ZenProcLine *line, const CallPlan &plan);
+  /// Results moved from temporaries into their targets; the block's end.
+  void WriteAfterCall(ZenProcLine *line, const CallPlan &plan);
+  /// The arguments of the call with the temporaries in place of outputs,
+  /// broken into continuation lines past column 80.
+  // Windows (ZuiExportHelperDOTNETWindows.cpp) ---------------------------
+  /// The environment's operator draws into the active window: its line
+  /// runs only while a window is open.
+  bool IsWindowCall(ZenProcLine *line) const;
+  /// The window a display operator draws into.
+  std::string ActiveWindowText() const;
+  /// dev_open_window, dev_close_window, dev_set_window, dev_get_window as
+  /// operations on the exported program's window stack; false for others.
+  bool ExportWindowLine(ZenProcLine *line);
+  /// Around every line that calls a window operator of the environment.
+  void BeginWindowGuard(ZenProcLine *line);
+  void EndWindowGuard(ZenProcLine *line);
+  virtual std::vector<std::string> WindowGuardBegin() const { return {}; }
+  virtual std::string WindowGuardEnd() const { return std::string(); }
+  /// The name of an output argument's variable as the call writes it.
+  std::string OutputVariableRef(const ZenParseTree *tree, bool iconic);
+  /// `handle` (empty for none) is passed as the control input at
+  /// `handlePosition`: the window of an environment display operator.
+  std::string PlannedArguments(ZenProcLine *line, const CallPlan &plan, size_t column, const std::string &handle,
+                               int handlePosition);
+  /// T := E for a variable T without vector dimension: the old value is
+  /// released first, or, when E reads T, the value is made in a temporary
+  /// and moved into T.
+  void ExportPlainAssign(ZenProcLine *line, const std::string &target);
+  /// "ExpTmpLocalVar_T = value" with its declaration, as the language writes it.
+  virtual void WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                        const std::string &value) = 0;
+  virtual std::string TemporaryBlockEnd() const = 0;
+  virtual void OpenTemporaryBlock() {}
+  virtual void CloseCallBlock(bool /*usingBlock*/, bool /*temporaries*/) {}
+  virtual std::string TemporaryDeclaration(bool /*iconic*/, int /*dimension*/, const std::string & /*name*/) const {
+    return std::string();
+  }
+  /// C# writes several declarations and releases on one line.
+  virtual bool SharesCallLines() const { return false; }
+  /// Before a temporary in the argument list ("out " in C#).
+  virtual std::string SubstituteMarker() const { return OutMarker(); }
+  /// The end of a line that a call continues on the next (" _" in Visual Basic).
+  virtual std::string ContinuationMark() const { return std::string(); }
   virtual void EndSuppressedErrors() = 0;
   virtual std::string SetErrorVariableText(const std::string &value) const = 0;
   /// Errors of library operators raise exceptions (after set_check

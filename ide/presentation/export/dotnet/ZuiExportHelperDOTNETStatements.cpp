@@ -9,6 +9,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
 #include <zarvik/ztypes.h>
@@ -82,15 +83,37 @@ bool ZuiExportHelperDOTNET::ExportErrorModeLine(ZenProcLine *line) {
 }
 
 void ZuiExportHelperDOTNET::ExportCallStatement(ZenProcLine *line) {
-  const std::string text = CallName(line) + "(" + CallArguments(line, OutMarker()) + ")";
   // Only calls of library operators report errors through the mode.
-  if (giveError || line->GetLineKind() != 0) {
+  const bool suppressed = !giveError && line->GetLineKind() == 0;
+  if (!OwnsCallArguments()) {
+    const std::string text = CallName(line) + "(" + CallArguments(line, OutMarker()) + ")";
+    if (suppressed)
+      BeginSuppressedErrors();
     EmitStatement(text);
+    if (suppressed)
+      EndSuppressedErrors();
     return;
   }
-  BeginSuppressedErrors();
-  EmitStatement(text);
-  EndSuppressedErrors();
+  const CallPlan plan = PlanCall(line);
+  const std::string name = CallName(line);
+  if (suppressed)
+    BeginSuppressedErrors();
+  // A display operator of the environment draws into the active window;
+  // in the template project that is the project's window.
+  int position = -1;
+  std::string handle;
+  if (line->GetOperatorName().compare(0, 4, "dev_") == 0 && ExportWindowOperatorCall(line, position))
+    handle = ActiveWindowText();
+  const std::string args =
+      PlannedArguments(line, plan, static_cast<size_t>(LineIndentWidth()) + name.size() + 1, handle, position);
+  for (const std::string &statement : pending)
+    EmitLine(statement);
+  pending.clear();
+  WriteBeforeCall(line, plan);
+  EmitLine(name + "(" + args + ")" + StatementEndText());
+  WriteAfterCall(line, plan);
+  if (suppressed)
+    EndSuppressedErrors();
 }
 
 void ZuiExportHelperDOTNET::DeclareInputCopies() {

@@ -102,7 +102,7 @@ bool ZuiExportHelperDOTNET::ExportVectorAssign(ZenProcLine *line) {
   const bool plainSource = !ExportVariables::VariableName(source).empty();
   if (var->dimension == 0) {
     // An object is copied, so the two variables never share one.
-    EmitStatement(IconicRef(name) + " = new ZObject(" + IconicExpr(source) + ")");
+    ExportPlainAssign(line, name);
     return true;
   }
   const char *type = var->iconic ? "ZObjectVector(" : "ZTupleVector(";

@@ -316,6 +316,24 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
       }
   }
   DeclareInputCopies();
+  // Every call releases the object it overwrites, so each iconic variable
+  // holds an (empty) object from the start.
+  std::vector<std::string> initIconic;
+  for (const ExportVariable &var : vars.Locals())
+    if (var.iconic && var.dimension == 0)
+      initIconic.push_back("zo_" + var.name);
+  if (currentProc && currentProc->GetKind() != 0 && currentProc->GetInterface())
+    for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
+      if (param->GetType().dimension == 0)
+        initIconic.push_back("zo_" + param->GetName());
+  if (!initIconic.empty()) {
+    WriteNewline();
+    WriteComment(" Initialize local and output iconic variables ");
+    for (const std::string &name : initIconic) {
+      WriteLineIndent();
+      Write("ZOperatorSet.GenEmptyObj(%s)\n", name.c_str());
+    }
+  }
   if (currentProc && currentProc->GetKind() != 0) {
     WriteNewline();
     WriteComment(" Initialize local and output control variables ");

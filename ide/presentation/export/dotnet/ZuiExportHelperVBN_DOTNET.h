@@ -84,6 +84,18 @@ protected:
   // par_start texts (*Threads.cpp).
   std::string StatementEndText() const override { return std::string(); }
   std::string OutMarker() const override { return std::string(); }
+
+  // Call frames (*Lines.cpp).
+  void WriteTemporaryAssignment(const std::string &type, const std::string &name, const std::string &value) override;
+  std::string TemporaryBlockEnd() const override { return "End If"; }
+  std::vector<std::string> WindowGuardBegin() const override { return {"If (ZephWindowStack.IsOpen()) Then"}; }
+  std::string WindowGuardEnd() const override { return "End If"; }
+  bool OwnsCallArguments() const override { return true; }
+  void OpenTemporaryBlock() override;
+  void CloseCallBlock(bool usingBlock, bool temporaries) override;
+  std::string TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const override;
+  std::string SubstituteMarker() const override { return " "; }
+  std::string ContinuationMark() const override { return " _"; }
   std::string BooleanText(bool value) const override { return value ? "True" : "False"; }
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;
@@ -97,6 +109,8 @@ protected:
   void EndThreadTry() override;
 
 private:
+  /// The line itself, inside the window guard of ExportProgLine.
+  bool ExportLineBody(ZenProcLine *line);
   /// A condition: the expression in parentheses when it is a constant.
   std::string Condition(ZenProcLine *line);
   void WriteLoopEndEvents();

@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
 #include "codemodel/procedures/ZenProcedure.h"
 
 std::string ZuiExportHelperVBN_DOTNET::Condition(ZenProcLine *line) {
@@ -22,6 +23,13 @@ void ZuiExportHelperVBN_DOTNET::WriteLoopEndEvents() {
 }
 
 bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
+  BeginWindowGuard(line);
+  const bool written = ExportLineBody(line);
+  EndWindowGuard(line);
+  return written;
+}
+
+bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   const std::string op = line->GetOperatorName();
   const int index = line->GetLineIndex(true);
   const bool wasJump = lastWasJump;
@@ -54,7 +62,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    EmitStatement(ControlRef(target) + " = " + Expr(line->GetParam(2, 0)->GetTree()));
+    ExportPlainAssign(line, target);
   } else if (op == "if" || op == "elseif") {
     const std::string condition = Condition(line);
     if (op == "if")
@@ -145,8 +153,8 @@ bool ZuiExportHelperVBN_DOTNET::ExportProgLine(ZenProcLine *line) {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line)) {
-  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {
     Unsupported(line, "the operation '" + op + "'");
@@ -182,4 +190,28 @@ void ZuiExportHelperVBN_DOTNET::EndSuppressedErrors() {
   EmitLine("End If");
   --indentLevel;
   EmitLine("End Try");
+}
+
+// The temporaries of a call need a block; without a dispose block an
+// always-true If makes one.
+void ZuiExportHelperVBN_DOTNET::OpenTemporaryBlock() { EmitLine("If True Then"); }
+
+void ZuiExportHelperVBN_DOTNET::CloseCallBlock(bool usingBlock, bool temporaries) {
+  if (usingBlock)
+    EmitLine("End Using");
+  else if (temporaries)
+    EmitLine("End If");
+}
+
+std::string ZuiExportHelperVBN_DOTNET::TemporaryDeclaration(bool iconic, int dimension, const std::string &name) const {
+  const char *type = iconic ? "ZObject" : "ZTuple";
+  if (dimension < 1)
+    return "Dim " + name + " As " + type + " = Nothing";
+  return "Dim " + name + " As " + type + "Vector = new " + type + "Vector(" + std::to_string(dimension) + ")";
+}
+
+void ZuiExportHelperVBN_DOTNET::WriteTemporaryAssignment(const std::string &type, const std::string &name,
+                                                          const std::string &value) {
+  EmitLine("Dim " + name + " As " + type + " = Nothing");
+  EmitLine(name + " = " + value);
 }

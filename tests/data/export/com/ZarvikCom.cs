@@ -73,6 +73,7 @@ namespace ZARVIKXLib
     public void ReadImage(out ZUntypedObjectX image, object name) { image = null; }
     public void SetCheck(object check) {}
     public void SetSystem(object name, object value) {}
+    public void SetColor(object window, object color) {}
     public void SetWindowAttr(object name, object value) {}
     public void SmallestRectangle1(ZUntypedObjectX regions, out object row1, out object column1, out object row2,
                                    out object column2)

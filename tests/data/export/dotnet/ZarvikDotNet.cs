@@ -122,7 +122,24 @@ namespace ZarvikDotNet
     { row1 = column1 = row2 = column2 = null; }
     public static void Threshold(ZObject image, out ZObject region, ZTuple min, ZTuple max) { region = null; }
     public static void WriteTuple(ZTuple tuple, ZTuple name) {}
+    public static void CloseWindow(ZTuple window) {}
+    public static void DispObj(ZObject objects, ZTuple window) {}
+    public static void OpenWindow(ZTuple row, ZTuple column, ZTuple width, ZTuple height, ZTuple father,
+                                  ZTuple mode, ZTuple machine, out ZTuple window)
+    { window = null; }
+    public static void SetColor(ZTuple window, ZTuple color) {}
+    public static void SetWindowAttr(ZTuple name, ZTuple value) {}
   }
+}
+
+// The windows an exported program opened.
+public class ZephWindowStack
+{
+  public static bool IsOpen() { return false; }
+  public static void Push(ZarvikDotNet.ZTuple window) {}
+  public static ZarvikDotNet.ZTuple Pop() { return null; }
+  public static ZarvikDotNet.ZTuple GetActive() { return null; }
+  public static void SetActive(ZarvikDotNet.ZTuple window) {}
 }
 
 // Helpers of the export template.

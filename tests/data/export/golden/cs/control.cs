@@ -29,6 +29,7 @@ public partial class ZephrelExport
     ZTuple zv_J = new ZTuple();
 
     // S := 0
+    zv_S.Dispose();
     zv_S = new ZTuple(0);
     for (zv_I=1; (int)zv_I<=10; zv_I = (int)zv_I + 1)
     {
@@ -43,32 +44,68 @@ public partial class ZephrelExport
       else
       {
         // S := S + I
-        zv_S = zv_S.TupleAdd(zv_I);
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
+        {
+        ZTuple 
+          ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I);
+        zv_S.Dispose();
+        zv_S = ExpTmpLocalVar_S;
+        }
+        }
       }
     }
     // W := 0
+    zv_W.Dispose();
     zv_W = new ZTuple(0);
     while ((int)(zv_W.TupleLess(new ZTuple(5))) != 0)
     {
       // W := W + 2
-      zv_W = zv_W.TupleAdd(new ZTuple(2));
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+      {
+      ZTuple 
+        ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2));
+      zv_W.Dispose();
+      zv_W = ExpTmpLocalVar_W;
+      }
+      }
     }
     // N := 0
+    zv_N.Dispose();
     zv_N = new ZTuple(0);
     // C := 0
+    zv_C.Dispose();
     zv_C = new ZTuple(0);
     do
     {
       // N := N + 1
-      zv_N = zv_N.TupleAdd(new ZTuple(1));
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+      {
+      ZTuple 
+        ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1));
+      zv_N.Dispose();
+      zv_N = ExpTmpLocalVar_N;
+      }
+      }
       if ((int)(zv_N.TupleEqual(new ZTuple(2))) != 0)
       {
         continue;
       }
       // C := C + 10
-      zv_C = zv_C.TupleAdd(new ZTuple(10));
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+      {
+      ZTuple 
+        ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10));
+      zv_C.Dispose();
+      zv_C = ExpTmpLocalVar_C;
+      }
+      }
     } while ((int)(zv_N.TupleGreaterEqual(new ZTuple(4))) == 0);
     // K := []
+    zv_K.Dispose();
     zv_K = new ZTuple();
     for (zv_J=10; (int)zv_J>=1; zv_J = (int)zv_J + -3)
     {
@@ -76,20 +113,36 @@ public partial class ZephrelExport
       {
       case 1:
         // K := [K, J]
+        zv_K.Dispose();
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
         zv_K = zv_K.TupleConcat(zv_J);
+        }
         break;
       case 2:
         // K := [K, -J]
+        zv_K.Dispose();
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
         zv_K = zv_K.TupleConcat(zv_J.TupleNeg());
+        }
         goto default;
       default:
         // K := [K, 0]
+        zv_K.Dispose();
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
         zv_K = zv_K.TupleConcat(new ZTuple(0));
+        }
         break;
       }
     }
     // write_tuple ([S, W, N, C, I, K], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

@@ -36,25 +36,34 @@ public partial class ZephrelExport
     ZTuple zv_E = new ZTuple();
 
     // create_dict (D)
+    zv_D.Dispose();
     ZOperatorSet.CreateDict(out zv_D);
     // set_dict_tuple (D, ['a'], 1)
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), new ZTuple(1));
     // set_dict_tuple (D, ['b'], 'two')
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("b"), new ZTuple("two"));
     // K := 'c'
+    zv_K.Dispose();
     zv_K = new ZTuple("c");
     // set_dict_tuple (D, K, [3, 4])
     ZOperatorSet.SetDictTuple(zv_D, zv_K, (new ZTuple(3)).TupleConcat(4));
     // set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10)
     ZTuple ExpTmpDictValue_0;
     ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), out ExpTmpDictValue_0);
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)));
+    }
     // create_dict (E)
+    zv_E.Dispose();
     ZOperatorSet.CreateDict(out zv_E);
     // set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|)
     ZTuple ExpTmpDictValue_1;
     ZOperatorSet.GetDictTuple(zv_D, zv_K, out ExpTmpDictValue_1);
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength());
+    }
     // fill_dict (E)
     fill_dict(zv_E);
     // write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
@@ -68,7 +77,11 @@ public partial class ZephrelExport
     ZOperatorSet.GetDictTuple(zv_E, new ZTuple("x"), out ExpTmpDictValue_5);
     ZTuple ExpTmpDictValue_6;
     ZOperatorSet.GetDictTuple(zv_E, new ZTuple("y"), out ExpTmpDictValue_6);
-    ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

@@ -25,13 +25,16 @@ public partial class ZephrelExport
 
     // Local control variables 
     ZTuple zv_Exc = new ZTuple();
-    zv_Code = null;
+
+    // Initialize local and output iconic variables 
+    zv_Code = new ZTuple();
 
     try
     {
       // raise_it ()
       raise_it();
       // Code := 0
+      zv_Code.Dispose();
       zv_Code = new ZTuple(0);
     }
     // catch (Exc) 
@@ -39,7 +42,8 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_Exc);
       // Code := Exc
-      zv_Code = zv_Exc;
+      zv_Code.Dispose();
+      zv_Code = new ZTuple(zv_Exc);
     }
   }
 
@@ -61,23 +65,39 @@ public partial class ZephrelExport
     ZTuple zv_R = new ZTuple(), zv_E = new ZTuple();
     ZTuple zv_T = new ZTuple(), zv_Code = new ZTuple();
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Rect);
+    ZOperatorSet.GenEmptyObj(out zo_Bad);
+
     // R := []
+    zv_R.Dispose();
     zv_R = new ZTuple();
     try
     {
       // gen_rectangle1 (Rect, 10, 10, 5, 5)
-      ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), new ZTuple(5));
+      zo_Rect.Dispose();
+      ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), 
+          new ZTuple(5));
       // threshold (Rect, Bad, 'x', 10)
+      zo_Bad.Dispose();
       ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
       // R := [R, 'not reached']
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(new ZTuple("not reached"));
+      }
     }
     // catch (E) 
     catch (ZarvikException ZephExpDefaultException1)
     {
       ZephExpDefaultException1.ToZTuple(out zv_E);
       // R := [R, E[0] > 0]
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
+      }
     }
     try
     {
@@ -89,12 +109,21 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_T);
       // R := [R, T]
+      zv_R.Dispose();
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       zv_R = zv_R.TupleConcat(zv_T);
+      }
     }
     // fail_inside (Code)
+    zv_Code.Dispose();
     fail_inside(out zv_Code);
     // R := [R, Code]
+    zv_R.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_R = zv_R.TupleConcat(zv_Code);
+    }
     // write_tuple (R, 'result.tup')
     ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));
   }

@@ -60,9 +60,13 @@ public partial class ZephrelExport
     // global tuple Counter
     // global object Shape
     // area_center (Shape, A, R, C)
+    zv_A.Dispose();zv_R.Dispose();zv_C.Dispose();
     ZOperatorSet.AreaCenter(Shape, out zv_A, out zv_R, out zv_C);
     // Counter := Counter + Amount + A
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A);
+    }
   }
 
   public void grow_shape()
@@ -86,7 +90,8 @@ public partial class ZephrelExport
     // Counter := 1
     Counter = new ZTuple(1);
     // gen_rectangle1 (Shape, 0, 0, 3, 3)
-    ZOperatorSet.GenRectangle1(out Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3), new ZTuple(3));
+    ZOperatorSet.GenRectangle1(out Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3), 
+        new ZTuple(3));
     // add_to_counter (5)
     add_to_counter(new ZTuple(5));
     // add_to_counter (7)
@@ -94,9 +99,14 @@ public partial class ZephrelExport
     // grow_shape ()
     grow_shape();
     // area_center (Shape, Area, Row, Col)
+    zv_Area.Dispose();zv_Row.Dispose();zv_Col.Dispose();
     ZOperatorSet.AreaCenter(Shape, out zv_Area, out zv_Row, out zv_Col);
     // write_tuple ([Counter, Area, Row, Col], 'result.tup')
-    ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

@@ -22,10 +22,16 @@ public partial class ZephrelExport
   // Local procedures 
   public void twice(ZTuple zv_X, out ZTuple zv_Y)
   {
-    zv_Y = null;
+
+    // Initialize local and output iconic variables 
+    zv_Y = new ZTuple();
 
     // Y := X * 2
+    zv_Y.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Y = zv_X.TupleMult(new ZTuple(2));
+    }
   }
 
   // Main procedure 
@@ -46,6 +52,9 @@ public partial class ZephrelExport
     ZTuple zv_T3 = new ZTuple(), zv_Area = new ZTuple();
     ZTuple zv_Row = new ZTuple(), zv_Col = new ZTuple();
     ZTuple zv_T4 = new ZTuple();
+
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Rect);
 
     // par_start <T1> : twice (21, Y)
     devThread = new ZephThread(context,
@@ -186,6 +195,7 @@ public partial class ZephrelExport
     // par_join ([T1, T2, T3])
     ZephThread.ParJoin(zv_T1.TupleConcat(zv_T2).TupleConcat(zv_T3));
     // area_center (Rect, Area, Row, Col)
+    zv_Area.Dispose();zv_Row.Dispose();zv_Col.Dispose();
     ZOperatorSet.AreaCenter(zo_Rect, out zv_Area, out zv_Row, out zv_Col);
     // par_start <T4> : twice (Y, Y)
     devThread = new ZephThread(context,
@@ -234,7 +244,11 @@ public partial class ZephrelExport
     // par_join (T4)
     ZephThread.ParJoin(zv_T4);
     // write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
+        new ZTuple("result.tup"));
+    }
     }
   }
 

@@ -26,16 +26,24 @@ public partial class ZephrelExport
 
     // Local control variables 
     ZTuple zv_Row = new ZTuple(), zv_Column = new ZTuple();
-    zo_Copy = null;
-    zv_Area = null;
-    zv_Scaled = null;
+
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Copy);
+    zv_Area = new ZTuple();
+    zv_Scaled = new ZTuple();
 
     //Input, output, iconic and control parameters
     // area_center (Region, Area, Row, Column)
+    zv_Area.Dispose();zv_Row.Dispose();zv_Column.Dispose();
     ZOperatorSet.AreaCenter(zo_Region, out zv_Area, out zv_Row, out zv_Column);
     // Scaled := Area * Factor
+    zv_Scaled.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Scaled = zv_Area.TupleMult(zv_Factor);
+    }
     // copy_obj (Region, Copy, 1, -1)
+    zo_Copy.Dispose();
     ZOperatorSet.CopyObj(zo_Region, out zo_Copy, new ZTuple(1), new ZTuple(-1));
     return;
   }
@@ -45,20 +53,40 @@ public partial class ZephrelExport
 
     // Local copy input parameter variables 
     ZTuple zv_In_COPY_INP_TMP = new ZTuple(zv_In);
-    zv_Out = null;
+
+    // Initialize local and output iconic variables 
+    zv_Out = new ZTuple();
 
     // In := In + 1
-    zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    {
+    ZTuple 
+      ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
+    zv_In_COPY_INP_TMP.Dispose();
+    zv_In_COPY_INP_TMP = ExpTmpLocalVar_In;
+    }
+    }
     // Out := In * 10
+    zv_Out.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10));
+    }
   }
 
   public void twice(ZTuple zv_X, out ZTuple zv_Y)
   {
-    zv_Y = null;
+
+    // Initialize local and output iconic variables 
+    zv_Y = new ZTuple();
 
     // Y := X * 2
+    zv_Y.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Y = zv_X.TupleMult(new ZTuple(2));
+    }
   }
 
   // Main procedure 
@@ -73,22 +101,42 @@ public partial class ZephrelExport
     ZTuple zv_V = new ZTuple(), zv_W = new ZTuple();
     ZTuple zv_Out = new ZTuple();
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Rect);
+    ZOperatorSet.GenEmptyObj(out zo_Copy);
+
     // gen_rectangle1 (Rect, 10, 20, 29, 59)
-    ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29), new ZTuple(59));
+    zo_Rect.Dispose();
+    ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29), 
+        new ZTuple(59));
     // measure (Rect, Copy, 100, Area, Scaled)
+    zo_Copy.Dispose();zv_Area.Dispose();zv_Scaled.Dispose();
     measure(zo_Rect, out zo_Copy, new ZTuple(100), out zv_Area, out zv_Scaled);
     // V := 5
+    zv_V.Dispose();
     zv_V = new ZTuple(5);
     // bump (V, V)
-    bump(zv_V, out zv_V);
+    {
+    ZTuple ExpTmpOutVar_0;
+    bump(zv_V, out ExpTmpOutVar_0);
+    zv_V.Dispose();
+    zv_V = ExpTmpOutVar_0;
+    }
     // twice (V, W)
+    zv_W.Dispose();
     twice(zv_V, out zv_W);
     // Out := 0
+    zv_Out.Dispose();
     zv_Out = new ZTuple(0);
     // twice (W, Out)
+    zv_Out.Dispose();
     twice(zv_W, out zv_Out);
     // write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

@@ -31,20 +31,35 @@ public partial class ZephrelExport
     ZTuple zv_R1 = new ZTuple(), zv_C1 = new ZTuple();
     ZTuple zv_R2 = new ZTuple(), zv_C2 = new ZTuple();
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_Image);
+    ZOperatorSet.GenEmptyObj(out zo_Bright);
+    ZOperatorSet.GenEmptyObj(out zo_Parts);
+
     // read_image (Image, 'ramp_disk')
+    zo_Image.Dispose();
     ZOperatorSet.ReadImage(out zo_Image, new ZTuple("ramp_disk"));
     // threshold (Image, Bright, 128, 255)
+    zo_Bright.Dispose();
     ZOperatorSet.Threshold(zo_Image, out zo_Bright, new ZTuple(128), new ZTuple(255));
     // connection (Bright, Parts)
+    zo_Parts.Dispose();
     ZOperatorSet.Connection(zo_Bright, out zo_Parts);
     // area_center (Parts, Area, Row, Column)
+    zv_Area.Dispose();zv_Row.Dispose();zv_Column.Dispose();
     ZOperatorSet.AreaCenter(zo_Parts, out zv_Area, out zv_Row, out zv_Column);
     // count_obj (Parts, Number)
+    zv_Number.Dispose();
     ZOperatorSet.CountObj(zo_Parts, out zv_Number);
     // smallest_rectangle1 (Bright, R1, C1, R2, C2)
+    zv_R1.Dispose();zv_C1.Dispose();zv_R2.Dispose();zv_C2.Dispose();
     ZOperatorSet.SmallestRectangle1(zo_Bright, out zv_R1, out zv_C1, out zv_R2, out zv_C2);
     // write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

@@ -26,13 +26,17 @@ public partial class ZephrelExport
     ZTuple zv_File = new ZTuple(), zv_I = new ZTuple();
 
     // open_file ('result.tup', 'output', File)
+    zv_File.Dispose();
     ZOperatorSet.OpenFile(new ZTuple("result.tup"), new ZTuple("output"), out zv_File);
     // fwrite_string (File, ['a=', 1, ' b=', 2.5, '\n'])
     ZOperatorSet.FwriteString(zv_File, ((((new ZTuple("a=")).TupleConcat(1)).TupleConcat(" b=")).TupleConcat(2.5)).TupleConcat("\n"));
     for (zv_I=1; (int)zv_I<=3; zv_I = (int)zv_I + 1)
     {
       // fwrite_string (File, [I * I, ' '])
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
       ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")));
+      }
     }
     // close_file (File)
     ZOperatorSet.CloseFile(zv_File);

@@ -25,16 +25,27 @@ public partial class ZephrelExport
 
     // Local control variables 
     ZTuple zv_I = new ZTuple();
-    zv_S = null;
+
+    // Initialize local and output iconic variables 
+    zv_S = new ZTuple();
 
     // S := 0
+    zv_S.Dispose();
     zv_S = new ZTuple(0);
     ZTuple end_val1 = new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1));
     ZTuple step_val1 = new ZTuple(1);
     for (zv_I=new ZTuple(0); zv_I.Continue(end_val1, step_val1); zv_I = zv_I.TupleAdd(step_val1))
     {
       // S := S + Vec.at(I)
-      zv_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+      {
+      ZTuple 
+        ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
+      zv_S.Dispose();
+      zv_S = ExpTmpLocalVar_S;
+      }
+      }
     }
   }
 
@@ -43,6 +54,8 @@ public partial class ZephrelExport
 
     // Local copy input parameter variables 
     ZTupleVector zvec_In_COPY_INP_TMP = new ZTupleVector(zvec_In);
+
+    // Initialize local and output iconic variables 
     zvec_Out = new ZTupleVector(2);
 
     // In.at(0).insert(0, 8)
@@ -84,6 +97,11 @@ public partial class ZephrelExport
     ZObjectVector zvec_O = new ZObjectVector(1);
     ZTupleVector zvec_M2 = new ZTupleVector(2);
 
+    // Initialize local and output iconic variables 
+    ZOperatorSet.GenEmptyObj(out zo_R1);
+    ZOperatorSet.GenEmptyObj(out zo_R2);
+    ZOperatorSet.GenEmptyObj(out zo_Q);
+
     // V := {1, 2}
     zvec_V.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -93,9 +111,17 @@ public partial class ZephrelExport
     // V.at(2) := 7
     zvec_V[2].T = new ZTuple(7);
     // W := V.at(1)
-    zv_W = zvec_V[1].T;
+    zv_W.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_W = new ZTuple(zvec_V[1].T);
+    }
     // N := V.length()
+    zv_N.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_N = new ZTuple(zvec_V.Length);
+    }
     // M := {{1}, {2, 3}}
     zvec_M.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -103,9 +129,17 @@ public partial class ZephrelExport
       zvec_M = dh.Take(((dh.Add(new ZTupleVector(2)).Insert(0,(dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(1))))))).Insert(1,((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(2))))).Insert(1,dh.Add(new ZTupleVector(new ZTuple(3))))))));
     }
     // X := M.at(1).at(1)
-    zv_X = zvec_M[1][1].T;
+    zv_X.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_X = new ZTuple(zvec_M[1][1].T);
+    }
     // L := M.at(1).length()
+    zv_L.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_L = new ZTuple(zvec_M[1].Length);
+    }
     // V.insert(0, 5)
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
@@ -120,9 +154,13 @@ public partial class ZephrelExport
       zvec_V2 = dh.Take(dh.Add(zvec_V.Concat((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(9))))))));
     }
     // gen_rectangle1 (R1, 0, 0, 9, 9)
-    ZOperatorSet.GenRectangle1(out zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), new ZTuple(9));
+    zo_R1.Dispose();
+    ZOperatorSet.GenRectangle1(out zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), 
+        new ZTuple(9));
     // gen_rectangle1 (R2, 0, 0, 4, 4)
-    ZOperatorSet.GenRectangle1(out zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), new ZTuple(4));
+    zo_R2.Dispose();
+    ZOperatorSet.GenRectangle1(out zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), 
+        new ZTuple(4));
     // O := {R1, R2}
     zvec_O.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -130,27 +168,58 @@ public partial class ZephrelExport
       zvec_O = dh.Take(((dh.Add(new ZObjectVector(1)).Insert(0,dh.Add(new ZObjectVector(zo_R1)))).Insert(1,dh.Add(new ZObjectVector(zo_R2)))));
     }
     // area_center (O.at(1), A, Row, Col)
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    zv_A.Dispose();zv_Row.Dispose();zv_Col.Dispose();
     ZOperatorSet.AreaCenter(zvec_O[1].O, out zv_A, out zv_Row, out zv_Col);
+    }
     // Q := O.at(0)
+    zo_Q.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zo_Q = new ZObject(zvec_O[0].O);
+    }
     // area_center (Q, A0, R0, C0)
+    zv_A0.Dispose();zv_R0.Dispose();zv_C0.Dispose();
     ZOperatorSet.AreaCenter(zo_Q, out zv_A0, out zv_R0, out zv_C0);
     // sum_vector (V2, S)
+    zv_S.Dispose();
     sum_vector(zvec_V2, out zv_S);
     // extend (M, M2)
+    zvec_M2.Dispose();
     extend(zvec_M, out zvec_M2);
     // K := M2.length()
+    zv_K.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K = new ZTuple(zvec_M2.Length);
+    }
     // K0 := M.at(0).length()
+    zv_K0.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K0 = new ZTuple(zvec_M[0].Length);
+    }
     // K1 := M2.at(0).length()
+    zv_K1.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_K1 = new ZTuple(zvec_M2[0].Length);
+    }
     // V.clear()
     zvec_V.Clear();
     // Z := V.length()
+    zv_Z.Dispose();
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
     zv_Z = new ZTuple(zvec_V.Length);
+    }
     // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
-    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), new ZTuple("result.tup"));
+    using (ZephDisposeHelper dh = new ZephDisposeHelper())
+    {
+    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), 
+        new ZTuple("result.tup"));
+    }
   }
 
   public void InitZarvik()

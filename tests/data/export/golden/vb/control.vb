@@ -32,6 +32,7 @@ Public Sub action()
   Dim zv_J As ZTuple = New ZTuple
 
   ' S := 0
+  zv_S.Dispose()
   zv_S = new ZTuple(0)
   For zv_I=(new ZTuple(1)) To (new ZTuple(10)) Step (new ZTuple(1))
     If zv_I.TupleEqual(new ZTuple(3)).I() Then
@@ -40,7 +41,14 @@ Public Sub action()
       Exit For
     Else
       ' S := S + I
-      zv_S = zv_S.TupleAdd(zv_I)
+      Using dh As New ZephDisposeHelper()
+      If True Then
+      Dim ExpTmpLocalVar_S As ZTuple = Nothing
+      ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I)
+      zv_S.Dispose()
+      zv_S = ExpTmpLocalVar_S
+      End If
+      End Using
     End If
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
@@ -51,10 +59,18 @@ Public Sub action()
   VB_ContinueLabel_main_9:
   Next
   ' W := 0
+  zv_W.Dispose()
   zv_W = new ZTuple(0)
   Do While zv_W.TupleLess(new ZTuple(5)).I()
     ' W := W + 2
-    zv_W = zv_W.TupleAdd(new ZTuple(2))
+    Using dh As New ZephDisposeHelper()
+    If True Then
+    Dim ExpTmpLocalVar_W As ZTuple = Nothing
+    ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2))
+    zv_W.Dispose()
+    zv_W = ExpTmpLocalVar_W
+    End If
+    End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
     ' enable VB to react on events. Please change the code
@@ -63,17 +79,33 @@ Public Sub action()
     #End If
   Loop
   ' N := 0
+  zv_N.Dispose()
   zv_N = new ZTuple(0)
   ' C := 0
+  zv_C.Dispose()
   zv_C = new ZTuple(0)
   Do
     ' N := N + 1
-    zv_N = zv_N.TupleAdd(new ZTuple(1))
+    Using dh As New ZephDisposeHelper()
+    If True Then
+    Dim ExpTmpLocalVar_N As ZTuple = Nothing
+    ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1))
+    zv_N.Dispose()
+    zv_N = ExpTmpLocalVar_N
+    End If
+    End Using
     If zv_N.TupleEqual(new ZTuple(2)).I() Then
       goto VB_ContinueLabel_main_22
     End If
     ' C := C + 10
-    zv_C = zv_C.TupleAdd(new ZTuple(10))
+    Using dh As New ZephDisposeHelper()
+    If True Then
+    Dim ExpTmpLocalVar_C As ZTuple = Nothing
+    ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10))
+    zv_C.Dispose()
+    zv_C = ExpTmpLocalVar_C
+    End If
+    End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
     ' enable VB to react on events. Please change the code
@@ -83,23 +115,33 @@ Public Sub action()
   VB_ContinueLabel_main_22:
   Loop Until zv_N.TupleGreaterEqual(new ZTuple(4)).I()
   ' K := []
+  zv_K.Dispose()
   zv_K = new ZTuple()
   For zv_J=(new ZTuple(10)) To (new ZTuple(1)) Step (new ZTuple(-3))
     Select Case zv_J.TupleMod(new ZTuple(3)).I()
     Case 1
     VB_ContinueLabel_main_26:
       ' K := [K, J]
+      zv_K.Dispose()
+      Using dh As New ZephDisposeHelper()
       zv_K = zv_K.TupleConcat(zv_J)
+      End Using
       goto VB_ContinueLabel_main_33
     Case 2
     VB_ContinueLabel_main_29:
       ' K := [K, -J]
+      zv_K.Dispose()
+      Using dh As New ZephDisposeHelper()
       zv_K = zv_K.TupleConcat(zv_J.TupleNeg())
+      End Using
       goto VB_ContinueLabel_main_31
     Case Else
     VB_ContinueLabel_main_31:
       ' K := [K, 0]
+      zv_K.Dispose()
+      Using dh As New ZephDisposeHelper()
       zv_K = zv_K.TupleConcat(new ZTuple(0))
+      End Using
       goto VB_ContinueLabel_main_33
     End Select
     VB_ContinueLabel_main_33:
@@ -111,7 +153,10 @@ Public Sub action()
     #End If
   Next
   ' write_tuple ([S, W, N, C, I, K], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

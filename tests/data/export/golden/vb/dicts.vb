@@ -39,25 +39,32 @@ Public Sub action()
   Dim zv_E As ZTuple = New ZTuple
 
   ' create_dict (D)
+  zv_D.Dispose()
   ZOperatorSet.CreateDict(zv_D)
   ' set_dict_tuple (D, ['a'], 1)
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), new ZTuple(1))
   ' set_dict_tuple (D, ['b'], 'two')
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("b"), new ZTuple("two"))
   ' K := 'c'
+  zv_K.Dispose()
   zv_K = new ZTuple("c")
   ' set_dict_tuple (D, K, [3, 4])
   ZOperatorSet.SetDictTuple(zv_D, zv_K, (new ZTuple(3)).TupleConcat(4))
   ' set_dict_tuple (D, ['a'], __get_dict_tuple( D, ['a']) + 10)
   Dim ExpTmpDictValue_0 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0)
+  Using dh As New ZephDisposeHelper()
   ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)))
+  End Using
   ' create_dict (E)
+  zv_E.Dispose()
   ZOperatorSet.CreateDict(zv_E)
   ' set_dict_tuple (E, ['x'], |__get_dict_tuple( D, K)|)
   Dim ExpTmpDictValue_1 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, zv_K, ExpTmpDictValue_1)
+  Using dh As New ZephDisposeHelper()
   ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength())
+  End Using
   ' fill_dict (E)
   fill_dict(zv_E)
   ' write_tuple ([__get_dict_tuple( D, ['a']), __get_dict_tuple( D, ['b']), __get_dict_tuple( D, ['c']), __get_dict_tuple( E, ['x']), __get_dict_tuple( E, ['y'])], 'result.tup')
@@ -71,7 +78,10 @@ Public Sub action()
   ZOperatorSet.GetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_5)
   Dim ExpTmpDictValue_6 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_E, new ZTuple("y"), ExpTmpDictValue_6)
-  ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -33,12 +33,14 @@ Public Sub fail_inside(ByRef zv_Code As ZTuple)
     ' raise_it ()
     raise_it()
     ' Code := 0
+    zv_Code.Dispose()
     zv_Code = new ZTuple(0)
   ' catch (Exc) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_Exc)
     ' Code := Exc
-    zv_Code = zv_Exc
+    zv_Code.Dispose()
+    zv_Code = new ZTuple(zv_Exc)
   End Try
 End Sub
 
@@ -65,20 +67,34 @@ Public Sub action()
   Dim zv_T As ZTuple = New ZTuple
   Dim zv_Code As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Rect)
+  ZOperatorSet.GenEmptyObj(zo_Bad)
+
   ' R := []
+  zv_R.Dispose()
   zv_R = new ZTuple()
   Try
     ' gen_rectangle1 (Rect, 10, 10, 5, 5)
-    ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), new ZTuple(5))
+    zo_Rect.Dispose()
+    ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5),  _
+        new ZTuple(5))
     ' threshold (Rect, Bad, 'x', 10)
+    zo_Bad.Dispose()
     ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
     ' R := [R, 'not reached']
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
+    End Using
   ' catch (E) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_E)
     ' R := [R, E[0] > 0]
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
+    End Using
   End Try
   Try
     ' throw ([42, 'own'])
@@ -87,12 +103,19 @@ Public Sub action()
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_T)
     ' R := [R, T]
+    zv_R.Dispose()
+    Using dh As New ZephDisposeHelper()
     zv_R = zv_R.TupleConcat(zv_T)
+    End Using
   End Try
   ' fail_inside (Code)
+  zv_Code.Dispose()
   fail_inside(zv_Code)
   ' R := [R, Code]
+  zv_R.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_R = zv_R.TupleConcat(zv_Code)
+  End Using
   ' write_tuple (R, 'result.tup')
   ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))
 End Sub

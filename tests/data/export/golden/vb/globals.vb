@@ -59,9 +59,14 @@ Public Sub add_to_counter(ByVal zv_Amount As ZTuple)
   ' global tuple Counter
   ' global object Shape
   ' area_center (Shape, A, R, C)
+  zv_A.Dispose()
+  zv_R.Dispose()
+  zv_C.Dispose()
   ZOperatorSet.AreaCenter(Shape, zv_A, zv_R, zv_C)
   ' Counter := Counter + Amount + A
+  Using dh As New ZephDisposeHelper()
   Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A)
+  End Using
 End Sub
 
 Public Sub grow_shape()
@@ -88,7 +93,8 @@ Public Sub action()
   ' Counter := 1
   Counter = new ZTuple(1)
   ' gen_rectangle1 (Shape, 0, 0, 3, 3)
-  ZOperatorSet.GenRectangle1(Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3), new ZTuple(3))
+  ZOperatorSet.GenRectangle1(Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3),  _
+      new ZTuple(3))
   ' add_to_counter (5)
   add_to_counter(new ZTuple(5))
   ' add_to_counter (7)
@@ -96,9 +102,15 @@ Public Sub action()
   ' grow_shape ()
   grow_shape()
   ' area_center (Shape, Area, Row, Col)
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
   ZOperatorSet.AreaCenter(Shape, zv_Area, zv_Row, zv_Col)
   ' write_tuple ([Counter, Area, Row, Col], 'result.tup')
-  ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

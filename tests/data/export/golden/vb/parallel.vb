@@ -27,7 +27,10 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   zv_Y = new ZTuple()
 
   ' Y := X * 2
+  zv_Y.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Y = zv_X.TupleMult(new ZTuple(2))
+  End Using
 End Sub
 
 ' Main procedure 
@@ -52,6 +55,9 @@ Public Sub action()
   Dim zv_Row As ZTuple = New ZTuple
   Dim zv_Col As ZTuple = New ZTuple
   Dim zv_T4 As ZTuple = New ZTuple
+
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Rect)
 
   ' par_start <T1> : twice (21, Y)
   devThread = New ZephThread(context, _
@@ -188,6 +194,9 @@ Public Sub action()
   ' par_join ([T1, T2, T3])
   ZephThread.ParJoin(zv_T1.TupleConcat(zv_T2).TupleConcat(zv_T3))
   ' area_center (Rect, Area, Row, Col)
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
   ZOperatorSet.AreaCenter(zo_Rect, zv_Area, zv_Row, zv_Col)
   ' par_start <T4> : twice (Y, Y)
   devThread = New ZephThread(context, _
@@ -235,7 +244,10 @@ Public Sub action()
   ' par_join (T4)
   ZephThread.ParJoin(zv_T4)
   ' write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
+      new ZTuple("result.tup"))
+  End Using
   End Using
 End Sub
 

@@ -28,16 +28,26 @@ Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal z
   Dim zv_Row As ZTuple = New ZTuple
   Dim zv_Column As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Copy)
+
   ' Initialize local and output control variables 
   zv_Area = new ZTuple()
   zv_Scaled = new ZTuple()
 
   'Input, output, iconic and control parameters
   ' area_center (Region, Area, Row, Column)
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Column.Dispose()
   ZOperatorSet.AreaCenter(zo_Region, zv_Area, zv_Row, zv_Column)
   ' Scaled := Area * Factor
+  zv_Scaled.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Scaled = zv_Area.TupleMult(zv_Factor)
+  End Using
   ' copy_obj (Region, Copy, 1, -1)
+  zo_Copy.Dispose()
   ZOperatorSet.CopyObj(zo_Region, zo_Copy, new ZTuple(1), new ZTuple(-1))
   Exit Sub
 End Sub
@@ -52,9 +62,19 @@ Public Sub bump(ByVal zv_In As ZTuple, ByRef zv_Out As ZTuple)
   zv_Out = new ZTuple()
 
   ' In := In + 1
-  zv_In_COPY_INP_TMP = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
+  Using dh As New ZephDisposeHelper()
+  If True Then
+  Dim ExpTmpLocalVar_In As ZTuple = Nothing
+  ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
+  zv_In_COPY_INP_TMP.Dispose()
+  zv_In_COPY_INP_TMP = ExpTmpLocalVar_In
+  End If
+  End Using
   ' Out := In * 10
+  zv_Out.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10))
+  End Using
 End Sub
 
 Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
@@ -64,7 +84,10 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   zv_Y = new ZTuple()
 
   ' Y := X * 2
+  zv_Y.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Y = zv_X.TupleMult(new ZTuple(2))
+  End Using
 End Sub
 
 ' Main procedure 
@@ -82,22 +105,43 @@ Public Sub action()
   Dim zv_W As ZTuple = New ZTuple
   Dim zv_Out As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Rect)
+  ZOperatorSet.GenEmptyObj(zo_Copy)
+
   ' gen_rectangle1 (Rect, 10, 20, 29, 59)
-  ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29), new ZTuple(59))
+  zo_Rect.Dispose()
+  ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(20), new ZTuple(29),  _
+      new ZTuple(59))
   ' measure (Rect, Copy, 100, Area, Scaled)
+  zo_Copy.Dispose()
+  zv_Area.Dispose()
+  zv_Scaled.Dispose()
   measure(zo_Rect, zo_Copy, new ZTuple(100), zv_Area, zv_Scaled)
   ' V := 5
+  zv_V.Dispose()
   zv_V = new ZTuple(5)
   ' bump (V, V)
-  bump(zv_V, zv_V)
+  If True Then
+  Dim ExpTmpOutVar_0 As ZTuple = Nothing
+  bump(zv_V,  ExpTmpOutVar_0)
+  zv_V.Dispose()
+  zv_V = ExpTmpOutVar_0
+  End If
   ' twice (V, W)
+  zv_W.Dispose()
   twice(zv_V, zv_W)
   ' Out := 0
+  zv_Out.Dispose()
   zv_Out = new ZTuple(0)
   ' twice (W, Out)
+  zv_Out.Dispose()
   twice(zv_W, zv_Out)
   ' write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -37,20 +37,39 @@ Public Sub action()
   Dim zv_R2 As ZTuple = New ZTuple
   Dim zv_C2 As ZTuple = New ZTuple
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_Image)
+  ZOperatorSet.GenEmptyObj(zo_Bright)
+  ZOperatorSet.GenEmptyObj(zo_Parts)
+
   ' read_image (Image, 'ramp_disk')
+  zo_Image.Dispose()
   ZOperatorSet.ReadImage(zo_Image, new ZTuple("ramp_disk"))
   ' threshold (Image, Bright, 128, 255)
+  zo_Bright.Dispose()
   ZOperatorSet.Threshold(zo_Image, zo_Bright, new ZTuple(128), new ZTuple(255))
   ' connection (Bright, Parts)
+  zo_Parts.Dispose()
   ZOperatorSet.Connection(zo_Bright, zo_Parts)
   ' area_center (Parts, Area, Row, Column)
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Column.Dispose()
   ZOperatorSet.AreaCenter(zo_Parts, zv_Area, zv_Row, zv_Column)
   ' count_obj (Parts, Number)
+  zv_Number.Dispose()
   ZOperatorSet.CountObj(zo_Parts, zv_Number)
   ' smallest_rectangle1 (Bright, R1, C1, R2, C2)
+  zv_R1.Dispose()
+  zv_C1.Dispose()
+  zv_R2.Dispose()
+  zv_C2.Dispose()
   ZOperatorSet.SmallestRectangle1(zo_Bright, zv_R1, zv_C1, zv_R2, zv_C2)
   ' write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -27,12 +27,15 @@ Public Sub action()
   Dim zv_I As ZTuple = New ZTuple
 
   ' open_file ('result.tup', 'output', File)
+  zv_File.Dispose()
   ZOperatorSet.OpenFile(new ZTuple("result.tup"), new ZTuple("output"), zv_File)
   ' fwrite_string (File, ['a=', 1, ' b=', 2.5, '\n'])
   ZOperatorSet.FwriteString(zv_File, ((((new ZTuple("a=")).TupleConcat(1)).TupleConcat(" b=")).TupleConcat(2.5)).TupleConcat("" + Chr(10)))
   For zv_I=(new ZTuple(1)) To (new ZTuple(3)) Step (new ZTuple(1))
     ' fwrite_string (File, [I * I, ' '])
+    Using dh As New ZephDisposeHelper()
     ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")))
+    End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
     ' enable VB to react on events. Please change the code

@@ -30,10 +30,18 @@ Public Sub sum_vector(ByVal zvec_Vec As ZTupleVector, ByRef zv_S As ZTuple)
   zv_S = new ZTuple()
 
   ' S := 0
+  zv_S.Dispose()
   zv_S = new ZTuple(0)
   For zv_I=(new ZTuple(0)) To new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1)) Step (new ZTuple(1))
     ' S := S + Vec.at(I)
-    zv_S = zv_S.TupleAdd(zvec_Vec(zv_I).T)
+    Using dh As New ZephDisposeHelper()
+    If True Then
+    Dim ExpTmpLocalVar_S As ZTuple = Nothing
+    ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec(zv_I).T)
+    zv_S.Dispose()
+    zv_S = ExpTmpLocalVar_S
+    End If
+    End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
     ' enable VB to react on events. Please change the code
@@ -98,6 +106,11 @@ Public Sub action()
   Dim zvec_O As ZObjectVector = new ZObjectVector(1)
   Dim zvec_M2 As ZTupleVector = new ZTupleVector(2)
 
+  ' Initialize local and output iconic variables 
+  ZOperatorSet.GenEmptyObj(zo_R1)
+  ZOperatorSet.GenEmptyObj(zo_R2)
+  ZOperatorSet.GenEmptyObj(zo_Q)
+
   ' V := {1, 2}
   zvec_V.Dispose()
   Using dh As New ZephDisposeHelper()
@@ -106,18 +119,30 @@ Public Sub action()
   ' V.at(2) := 7
   zvec_V(2).T = new ZTuple(7)
   ' W := V.at(1)
-  zv_W = zvec_V(1).T
+  zv_W.Dispose()
+  Using dh As New ZephDisposeHelper()
+  zv_W = new ZTuple(zvec_V(1).T)
+  End Using
   ' N := V.length()
+  zv_N.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_N = new ZTuple(zvec_V.Length)
+  End Using
   ' M := {{1}, {2, 3}}
   zvec_M.Dispose()
   Using dh As New ZephDisposeHelper()
     zvec_M = dh.Take(((dh.Add(new ZTupleVector(2)).Insert(0,(dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(1))))))).Insert(1,((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(2))))).Insert(1,dh.Add(new ZTupleVector(new ZTuple(3))))))))
   End Using
   ' X := M.at(1).at(1)
-  zv_X = zvec_M(1)(1).T
+  zv_X.Dispose()
+  Using dh As New ZephDisposeHelper()
+  zv_X = new ZTuple(zvec_M(1)(1).T)
+  End Using
   ' L := M.at(1).length()
+  zv_L.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_L = new ZTuple(zvec_M(1).Length)
+  End Using
   ' V.insert(0, 5)
   Using dh As New ZephDisposeHelper()
     zvec_V.Insert(new ZTuple(0),dh.Add(new ZTupleVector(new ZTuple(5))))
@@ -130,36 +155,68 @@ Public Sub action()
     zvec_V2 = dh.Take(dh.Add(zvec_V.Concat((dh.Add(new ZTupleVector(1)).Insert(0,dh.Add(new ZTupleVector(new ZTuple(9))))))))
   End Using
   ' gen_rectangle1 (R1, 0, 0, 9, 9)
-  ZOperatorSet.GenRectangle1(zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9), new ZTuple(9))
+  zo_R1.Dispose()
+  ZOperatorSet.GenRectangle1(zo_R1, new ZTuple(0), new ZTuple(0), new ZTuple(9),  _
+      new ZTuple(9))
   ' gen_rectangle1 (R2, 0, 0, 4, 4)
-  ZOperatorSet.GenRectangle1(zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4), new ZTuple(4))
+  zo_R2.Dispose()
+  ZOperatorSet.GenRectangle1(zo_R2, new ZTuple(0), new ZTuple(0), new ZTuple(4),  _
+      new ZTuple(4))
   ' O := {R1, R2}
   zvec_O.Dispose()
   Using dh As New ZephDisposeHelper()
     zvec_O = dh.Take(((dh.Add(new ZObjectVector(1)).Insert(0,dh.Add(new ZObjectVector(zo_R1)))).Insert(1,dh.Add(new ZObjectVector(zo_R2)))))
   End Using
   ' area_center (O.at(1), A, Row, Col)
+  Using dh As New ZephDisposeHelper()
+  zv_A.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
   ZOperatorSet.AreaCenter(zvec_O(1).O, zv_A, zv_Row, zv_Col)
+  End Using
   ' Q := O.at(0)
+  zo_Q.Dispose()
+  Using dh As New ZephDisposeHelper()
   zo_Q = new ZObject(zvec_O(0).O)
+  End Using
   ' area_center (Q, A0, R0, C0)
+  zv_A0.Dispose()
+  zv_R0.Dispose()
+  zv_C0.Dispose()
   ZOperatorSet.AreaCenter(zo_Q, zv_A0, zv_R0, zv_C0)
   ' sum_vector (V2, S)
+  zv_S.Dispose()
   sum_vector(zvec_V2, zv_S)
   ' extend (M, M2)
+  zvec_M2.Dispose()
   extend(zvec_M, zvec_M2)
   ' K := M2.length()
+  zv_K.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_K = new ZTuple(zvec_M2.Length)
+  End Using
   ' K0 := M.at(0).length()
+  zv_K0.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_K0 = new ZTuple(zvec_M(0).Length)
+  End Using
   ' K1 := M2.at(0).length()
+  zv_K1.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_K1 = new ZTuple(zvec_M2(0).Length)
+  End Using
   ' V.clear()
   zvec_V.Clear()
   ' Z := V.length()
+  zv_Z.Dispose()
+  Using dh As New ZephDisposeHelper()
   zv_Z = new ZTuple(zvec_V.Length)
+  End Using
   ' write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
-  ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T), new ZTuple("result.tup"))
+  Using dh As New ZephDisposeHelper()
+  ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T),  _
+      new ZTuple("result.tup"))
+  End Using
 End Sub
 
 

@@ -1,0 +1,74 @@
+// The environment's graphics windows in exported .NET code: the program
+// keeps the windows it opened on a stack (ZephWindowStack, part of the
+// template project), and the display operators draw into its active
+// window, but only while one is open.
+
+#include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
+
+#include "codemodel/exprtree/ZenParseTree.h"
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportWindowOps.h"
+
+bool ZuiExportHelperDOTNET::IsWindowCall(ZenProcLine *line) const {
+  int position = -1;
+  return line->GetOperatorName().compare(0, 4, "dev_") == 0 && ExportWindowOperatorCall(line, position);
+}
+
+std::string ZuiExportHelperDOTNET::ActiveWindowText() const {
+  return useTemplate ? std::string("zv_ExpDefaultWinHandle") : std::string("ZephWindowStack.GetActive()");
+}
+
+void ZuiExportHelperDOTNET::BeginWindowGuard(ZenProcLine *line) {
+  if (useTemplate || !IsWindowCall(line))
+    return;
+  for (const std::string &text : WindowGuardBegin())
+    EmitLine(text);
+  ++indentLevel;
+}
+
+void ZuiExportHelperDOTNET::EndWindowGuard(ZenProcLine *line) {
+  if (useTemplate || !IsWindowCall(line))
+    return;
+  --indentLevel;
+  EmitLine(WindowGuardEnd());
+}
+
+bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
+  const std::string &op = line->GetOperatorName();
+  if (op != "dev_open_window" && op != "dev_close_window" && op != "dev_set_window" && op != "dev_get_window")
+    return false;
+  if (useTemplate) {
+    // The template project owns its window.
+    WriteComment(op + "(...);");
+    return true;
+  }
+  const std::string end = StatementEndText();
+  auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
+  auto target = [&]() {
+    const std::string name = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+    if (!var || var->iconic || var->dimension > 0)
+      Unsupported(line, "a window handle into what is no tuple variable");
+    return ControlRef(name);
+  };
+  if (op == "dev_close_window") {
+    EmitLine("ZOperatorSet.CloseWindow(ZephWindowStack.Pop())" + end);
+  } else if (op == "dev_set_window") {
+    EmitLine("ZephWindowStack.SetActive(" + in(0) + ")" + end);
+  } else if (op == "dev_get_window") {
+    EmitLine(target() + " = ZephWindowStack.GetActive()" + end);
+  } else {
+    const std::string handle = target();
+    const std::string background = in(4);
+    const std::string place = in(0) + "," + in(1) + "," + in(2) + "," + in(3);
+    for (const std::string &statement : pending)
+      EmitLine(statement);
+    pending.clear();
+    EmitLine("ZOperatorSet.SetWindowAttr(" + StringLiteral("background_color") + "," + background + ")" + end);
+    EmitLine("ZOperatorSet.OpenWindow(" + place + ",0," + StringLiteral("visible") + "," + StringLiteral("") + "," +
+             OutMarker() + handle + ")" + end);
+    EmitLine("ZephWindowStack.Push(" + handle + ")" + end);
+  }
+  return true;
+}
