@@ -164,7 +164,8 @@ public:
   /// The operating-system id of the loop's thread; -1 while none.
   int64_t GetThreadId() const { return threadId.load(); }
   /// The instance whose thread loop runs on the calling thread, or null.
-  static ZenExecInst *LoopInstOfCallingThread();
+  /// Inline: frames ask it several times in every step.
+  static ZenExecInst *LoopInstOfCallingThread() { return s_loopInst; }
   /// Ends the loop and waits for it; returns at once when none runs.
   void Terminate();
   bool IsTerminating() const { return terminateFlag.load(); }
@@ -329,6 +330,9 @@ protected:
   std::recursive_mutex terminateLock;
 
 private:
+  // The instance whose loop this thread runs; the loop keeps it alive.
+  static thread_local ZenExecInst *s_loopInst;
+
   /// The exception a try block caught, its frame and the catch line.
   struct PendingCatch {
     std::shared_ptr<const ZenException> exception;

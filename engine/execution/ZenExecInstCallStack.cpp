@@ -31,10 +31,12 @@ void CheckGuiThread(const char *method) {
 ZenProcCall *ZenExecInst::PushFirstCall(ZenProcedure *procedure) {
   if (!procedure)
     return nullptr;
-  Guard guard(instLock);
+  // The frame is taken before the instance lock: a procedure that aborts
+  // its calls holds its own lock while it takes the instances'.
   ZenProcCall *call = procedure->AcquireCall(this);
   if (!call)
     return nullptr;
+  Guard guard(instLock);
   bool profiler = IsProfilerActive();
   call->SetTimingOn(GetUpdateTime() || profiler);
   call->SetCountingOn(profiler);

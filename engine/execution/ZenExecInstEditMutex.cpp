@@ -139,7 +139,7 @@ ZenExecInstEditMutex::LockGuard ZenExecInstEditMutex::Lock() {
     return LockGuard();
   // Set before waiting so that nested requests of this thread see it.
   *holds = true;
-  m_editLock.lock();
+  Acquire();
   return LockGuard(this, &m_editLock);
 }
 
@@ -166,10 +166,17 @@ ZenExecInstEditMutex::RelockGuard ZenExecInstEditMutex::TemporarilyUnlock() {
 void ZenExecInstEditMutex::Relock(RelockGuard &guard) {
   if (!guard.m_editLock)
     return;
-  std::recursive_mutex *editLock = guard.m_editLock;
   guard.m_owner = nullptr;
   guard.m_editLock = nullptr;
   if (bool *holds = HoldsFlag())
     *holds = true;
-  editLock->lock();
+  Acquire();
+}
+
+void ZenExecInstEditMutex::Acquire() {
+  if (m_editLock.try_lock())
+    return;
+  m_waiting.fetch_add(1);
+  m_editLock.lock();
+  m_waiting.fetch_sub(1);
 }

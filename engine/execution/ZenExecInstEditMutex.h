@@ -4,13 +4,15 @@
 // half-executed steps. Only registered threads (the user-interface thread
 // and the interpreter threads) take part; each holds it at most once through
 // this object, so nested requests get empty guards. Interpreter threads let
-// go of it around long waits with TemporarilyUnlock and a relock guard.
+// go of it around long waits with TemporarilyUnlock and a relock guard, and
+// between steps as soon as another thread waits for it (IsWanted).
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 #define ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -73,6 +75,8 @@ public:
   /// An empty guard when the calling thread does not hold the edit lock.
   [[nodiscard]] RelockGuard TemporarilyUnlock();
   void Relock(RelockGuard &guard);
+  /// Whether a thread waits to take the edit lock.
+  bool IsWanted() const { return m_waiting.load(std::memory_order_relaxed) != 0; }
 
   /// The operating-system id of the calling thread.
   static int64_t CurrentThreadId();
@@ -82,9 +86,12 @@ private:
 
   /// The calling thread's "holds" flag; null when it is not registered.
   bool *HoldsFlag();
+  /// Takes the edit lock, counted as waiting while another holds it.
+  void Acquire();
 
   const uint64_t m_serial; // tells this mutex from earlier ones at one address
   std::recursive_mutex m_editLock;
+  std::atomic<int> m_waiting{0};
   std::set<int64_t> m_registry; // registered thread ids; "holds" is per thread
   mutable std::recursive_mutex m_registryLock;
 };

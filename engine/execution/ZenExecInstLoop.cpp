@@ -15,12 +15,12 @@
 
 #include <zarvik/zproc.h>
 
+#include <thread>
+
 namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// The instance whose loop this thread runs; the loop keeps it alive.
-thread_local ZenExecInst *t_loopInst = nullptr;
 
 ZenExecInstEditMutex::LockGuard LockEdits() {
   ZenExecInstEditMutex *edits = ZenExecInstEditMutex::Instance();
@@ -47,11 +47,11 @@ void ProcessPendingFrameReleases() {
 
 } // namespace
 
-ZenExecInst *ZenExecInst::LoopInstOfCallingThread() { return t_loopInst; }
+thread_local ZenExecInst *ZenExecInst::s_loopInst = nullptr;
 
 void ZenExecInst::ThreadLoop() {
   std::shared_ptr<ZenExecInst> self = shared_from_this();
-  t_loopInst = this;
+  s_loopInst = this;
   ZenExecInstEditMutex *edits = ZenExecInstEditMutex::Instance();
   if (edits)
     edits->RegisterThread();
@@ -65,25 +65,37 @@ void ZenExecInst::ThreadLoop() {
     if (terminateFlag.load())
       break;
     Notify(this, ChangeRunBegins, false);
-    while (!terminateFlag.load()) {
-      ZenExecInstEditMutex::LockGuard guard = LockEdits();
-      if (stopMode.load() != StopNone || terminateFlag.load() || !IsActive())
-        break;
-      if (pauseFlag.load()) {
-        int remembered = executionState.exchange(StateWaiting);
-        {
-          ZenExecInstEditMutex::RelockGuard relock = UnlockEdits();
-          resumeGate.Wait();
-        }
-        executionState.store(remembered);
-        if (stopMode.load() != StopNone || terminateFlag.load() ||
-            remembered <= 2)
+    {
+      // The edit lock stays held from step to step until another thread
+      // waits for it: that thread then gets it between two steps, as when
+      // every step takes and releases it.
+      ZenExecInstEditMutex::LockGuard guard;
+      while (!terminateFlag.load()) {
+        if (!guard.HoldsLock())
+          guard = LockEdits();
+        if (stopMode.load() != StopNone || terminateFlag.load() || !IsActive())
           break;
+        if (pauseFlag.load()) {
+          int remembered = executionState.exchange(StateWaiting);
+          {
+            ZenExecInstEditMutex::RelockGuard relock = UnlockEdits();
+            resumeGate.Wait();
+          }
+          executionState.store(remembered);
+          if (stopMode.load() != StopNone || terminateFlag.load() ||
+              remembered <= 2)
+            break;
+        }
+        ExecuteStep();
+        ZenProcCall *current = GetInnermostCall();
+        if (current && current->IsExecInstActive())
+          current->NotifyCallChange(ZenProcCall::CounterSet, false);
+        ZenExecInstEditMutex *asked = ZenExecInstEditMutex::Instance();
+        if (asked && asked->IsWanted()) {
+          guard = ZenExecInstEditMutex::LockGuard();
+          std::this_thread::yield();
+        }
       }
-      ExecuteStep();
-      ZenProcCall *current = GetInnermostCall();
-      if (current && current->IsExecInstActive())
-        current->NotifyCallChange(ZenProcCall::CounterSet, false);
     }
     OnRunFinished();
     bool counted;
@@ -107,7 +119,7 @@ void ZenExecInst::ThreadLoop() {
   if (edits)
     edits->UnregisterThread();
   UnmarkExecuting();
-  t_loopInst = nullptr;
+  s_loopInst = nullptr;
   if (!kill)
     endedGate.Signal();
   // `self` goes last; when it was the last reference the instance ends here.

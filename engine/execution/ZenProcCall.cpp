@@ -259,6 +259,8 @@ ZenProcLine *ZenProcCall::GetCounterAnchor() const {
 }
 
 void ZenProcCall::SetExecutingLine(ZenProcLine *line) {
+  if (lines.SetIfWatched(Lines::Executing, line))
+    return;
   Guard guard(lock);
   lines.Set(Lines::Executing, line);
 }

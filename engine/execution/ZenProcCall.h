@@ -208,12 +208,10 @@ public:
   /// True when this is a sub-thread's frame that has completed its line.
   bool IsSubThreadDone() const;
 
-private:
-  /// The instance without a shared reference: only on the instance's own
-  /// loop thread, where the loop keeps it alive; null elsewhere.
-  ZenExecInst *OwnThreadInst() const;
+public:
   /// The instance for the length of a query: borrowed on its own thread,
-  /// held through a shared reference on any other.
+  /// held through a shared reference on any other. Lines executed on every
+  /// step use it instead of GetExecInst, which takes the frame's lock.
   class InstRef {
   public:
     explicit InstRef(const ZenProcCall &call);
@@ -225,6 +223,11 @@ private:
     std::shared_ptr<ZenExecInst> held;
     ZenExecInst *raw;
   };
+
+private:
+  /// The instance without a shared reference: only on the instance's own
+  /// loop thread, where the loop keeps it alive; null elsewhere.
+  ZenExecInst *OwnThreadInst() const;
 
   std::shared_ptr<ZenExecInst> LockInst() const { return execInst.lock(); }
   void KillAllSubThreads();

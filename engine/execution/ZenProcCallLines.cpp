@@ -42,43 +42,62 @@ void ZenProcCallLines::Set(Which which, ZenProcLine *line) {
     return;
   if (line)
     EnsureWatched(line);
-  m_lines[which].store(line, std::memory_order_release);
+  m_lines[which].store(line);
+}
+
+bool ZenProcCallLines::SetIfWatched(Which which, ZenProcLine *line) {
+  if (!line) {
+    m_lines[which].store(nullptr);
+    return true;
+  }
+  for (Slot &slot : m_slots)
+    if (slot.line.load() == line) {
+      m_lines[which].store(line);
+      // A death notice clears the slot before the references: either it
+      // finds this reference, or the slot is seen empty here.
+      if (slot.line.load() != line) {
+        ZenProcLine *expected = line;
+        m_lines[which].compare_exchange_strong(expected, nullptr);
+      }
+      return true;
+    }
+  return false;
 }
 
 int ZenProcCallLines::CountWatched() const {
   std::lock_guard<std::recursive_mutex> guard(m_frameLock);
   int count = 0;
   for (const Slot &slot : m_slots)
-    count += slot.line != nullptr;
+    count += slot.line.load() != nullptr;
   return count;
 }
 
 void ZenProcCallLines::EnsureWatched(ZenProcLine *line) {
   Slot *victim = nullptr;
   for (Slot &slot : m_slots)
-    if (slot.line == line) {
+    if (slot.line.load() == line) {
       slot.lastUse = ++m_clock;
       return;
     }
   for (Slot &slot : m_slots)
-    if (!slot.line) {
+    if (!slot.line.load()) {
       victim = &slot;
       break;
     }
   // Otherwise the line watched longest ago that no reference stands on.
   for (Slot &slot : m_slots) {
-    if (victim && !victim->line)
+    if (victim && !victim->line.load())
       break;
     bool held = false;
     for (const std::atomic<ZenProcLine *> &ref : m_lines)
-      held = held || ref.load(std::memory_order_relaxed) == slot.line;
+      held = held || ref.load(std::memory_order_relaxed) == slot.line.load();
     if (!held && (!victim || slot.lastUse < victim->lastUse))
       victim = &slot;
   }
   if (victim->watch)
     victim->watch->Detach();
   victim->watch = nullptr;
-  victim->line = line;
+  victim->line.store(line);
   victim->lastUse = ++m_clock;
   victim->watch = new Watch(this, line);
 }
@@ -99,13 +118,13 @@ void ZenProcCallLines::OnLineDies(ZenProcLine *line, Watch *watch) {
   }
   for (Slot &slot : m_slots)
     if (slot.watch == watch)
-      slot = Slot();
+      slot.Reset();
   ClearReferencesTo(line);
 }
 
 void ZenProcCallLines::ClearReferencesTo(ZenProcLine *line) {
   for (std::atomic<ZenProcLine *> &ref : m_lines) {
     ZenProcLine *expected = line;
-    ref.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+    ref.compare_exchange_strong(expected, nullptr);
   }
 }

@@ -5,8 +5,9 @@
 // pointer would, but moving them costs no subscription: the frame keeps
 // watching the last few lines it stood on, so a loop that stays within them
 // steps without subscribing, unsubscribing or allocating. Reading is
-// lock-free; changes happen under the frame's lock, which the watch also
-// takes when a watched line dies.
+// lock-free, and so is moving a reference onto a line already watched;
+// other changes happen under the frame's lock, which the watch also takes
+// when a watched line dies.
 //
 //===----------------------------------------------------------------------===//
 
@@ -38,15 +39,24 @@ public:
   }
   /// Called with the frame's lock held.
   void Set(Which which, ZenProcLine *line);
+  /// Set without the lock, done when `line` is null or already watched;
+  /// false, having changed nothing, when Set is needed.
+  bool SetIfWatched(Which which, ZenProcLine *line);
   /// Lines currently watched (for tests of the cache).
   int CountWatched() const;
 
 private:
   class Watch;
   struct Slot {
-    ZenProcLine *line = nullptr;
+    // Read without the lock by SetIfWatched.
+    std::atomic<ZenProcLine *> line{nullptr};
     Watch *watch = nullptr;
     uint32_t lastUse = 0;
+    void Reset() {
+      line.store(nullptr);
+      watch = nullptr;
+      lastUse = 0;
+    }
   };
 
   void EnsureWatched(ZenProcLine *line);

@@ -18,9 +18,15 @@ ZenProcCall *FrameOf(const ZbSmartPtr<ZenProcCall> &frame) {
 } // namespace
 
 ZenProcCallPool::~ZenProcCallPool() {
-  Guard guard(lock);
-  while (!frames.empty())
-    frames.pop_back();
+  // The frames end outside the pool's lock: their line watches take the
+  // subscription locks, which are never to be taken inside it.
+  std::vector<ZbSmartPtr<ZenProcCall>> ending;
+  {
+    Guard guard(lock);
+    ending.swap(frames);
+  }
+  while (!ending.empty())
+    ending.pop_back();
 }
 
 bool ZenProcCallPool::IsFreeLocked(uint64_t callId) const {

@@ -84,7 +84,7 @@ int ZenProcCall::ExecuteStep() {
     bool subThreadDone = line->IsParStart() && IsSubThreadDone();
     ZenProcLine *next =
         subThreadDone ? nullptr : line->NextLineToExecute(this);
-    {
+    if (!lines.SetIfWatched(Lines::Counter, next)) {
       Guard guard(lock);
       lines.Set(Lines::Counter, next);
     }

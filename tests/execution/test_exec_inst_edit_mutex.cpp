@@ -99,6 +99,23 @@ TEST_F(EditMutexTest, NestedLockKeepsTheOuterHold) {
   EXPECT_TRUE(editor.AcquiredWithin(5s));
 }
 
+// The interpreter keeps the lock from step to step while nobody asks: a
+// thread that waits for it must be seen, and no longer once it got it.
+TEST_F(EditMutexTest, AWaitingEditorIsSeenUntilItHasTheLock) {
+  ZenExecInstEditMutex::LockGuard steps = mutex->Lock();
+  EXPECT_FALSE(mutex->IsWanted());
+  Editor editor(mutex);
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (!mutex->IsWanted() && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  EXPECT_TRUE(mutex->IsWanted());
+  EXPECT_FALSE(editor.AcquiredWithin(20ms));
+  steps = ZenExecInstEditMutex::LockGuard();
+  ASSERT_TRUE(editor.AcquiredWithin(5s));
+  EXPECT_FALSE(mutex->IsWanted());
+  editor.Release();
+}
+
 TEST_F(EditMutexTest, TemporaryUnlockLetsAnEditInAndRelockWaitsForIt) {
   ZenExecInstEditMutex::LockGuard step = mutex->Lock();
   Editor editor(mutex);

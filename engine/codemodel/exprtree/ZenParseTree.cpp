@@ -9,6 +9,8 @@
 #include "utilities/library/ZenZarvik.h"
 #include "utilities/ZenZobject.h"
 
+#include <cstring>
+
 namespace {
 constexpr int CodeNoVariable = 20011;
 constexpr int CodeVariableExpected = 21122;
@@ -59,6 +61,7 @@ void ZenParseTree::CopyBaseFrom(const ZenParseTree &other) {
 
 void ZenParseTree::SetStoredValue(const ZenValueContainer &v) {
   value.Assign(v);
+  scalarState.store(ScalarUnknown);
   hasValue = true;
   dependsOnRuntime = false;
 }
@@ -162,6 +165,40 @@ int ZenParseTree::Evaluate(uint64_t, ZenValueContainer &out, int *semTypeOut) {
   return 0;
 }
 
+bool ZenParseTree::EvaluateScalar(uint64_t, ZenScalar &out, int *semTypeOut) {
+  if (!hasValue)
+    return false;
+  int state = scalarState.load(std::memory_order_acquire);
+  if (state == ScalarUnknown) {
+    ZenScalar stored;
+    bool scalar;
+    {
+      ZenValueContainer::ScopedLock guard(value);
+      scalar = value.assigned && value.PeekScalarUnlocked(stored);
+    }
+    int64_t bits = stored.i;
+    if (scalar && !stored.integer)
+      std::memcpy(&bits, &stored.d, sizeof bits);
+    state = !scalar ? ScalarNone : stored.integer ? ScalarInteger : ScalarReal;
+    scalarBits.store(bits, std::memory_order_relaxed);
+    scalarState.store(state, std::memory_order_release);
+  }
+  if (state == ScalarNone)
+    return false;
+  int64_t bits = scalarBits.load(std::memory_order_relaxed);
+  if (state == ScalarInteger) {
+    out = ZenScalar::Integer(bits);
+  } else {
+    double real;
+    std::memcpy(&real, &bits, sizeof real);
+    out = ZenScalar::Real(real);
+  }
+  // As Evaluate: a stored tuple gives its element type.
+  if (semTypeOut)
+    *semTypeOut = out.integer ? Z_TYPE_INT : Z_TYPE_REAL;
+  return true;
+}
+
 int ZenParseTree::EvaluateLocked(uint64_t callIndex, ZenValueContainer &out,
                                  int *semTypeOut) {
   if (!hasValue)
@@ -211,6 +248,10 @@ int UniformSemTypeId(int type) {
   }
 }
 } // namespace
+
+int ZenParseTree::GetScalarSemType(const ZenScalar &v) {
+  return UniformSemTypeId(v.integer ? Z_TYPE_INT : Z_TYPE_REAL);
+}
 
 int ZenParseTree::GetValueSemType(const ZenValueContainer &v) {
   ZenValueContainer::ScopedLock guard(v);

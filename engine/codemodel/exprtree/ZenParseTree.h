@@ -20,9 +20,11 @@
 #include "execution/ZenEngineHandleRef.h"
 #include "infra/notify/ZbPublisher.h"
 #include "utilities/ZenTuple.h"
+#include "utilities/values/ZenScalar.h"
 #include "utilities/values/ZenValueContainer.h"
 #include "utilities/values/ZenVarType.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <set>
@@ -143,7 +145,20 @@ public:
   /// Evaluates into `out`; answers 0, every failure is thrown.
   virtual int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                        int *semTypeOut);
+  /// The short way of EvaluateLocked for one-element integers and reals:
+  /// true with the value and the semantic type EvaluateLocked would give;
+  /// false, throwing nothing, for any other expression or value, which the
+  /// caller then evaluates the general way. The base form answers for
+  /// stored values.
+  virtual bool EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                              int *semTypeOut);
   virtual ZenTextRange GetPositionRange(int column, int coordinate) const;
+
+  /// Stores a one-element number as AssignValue would, or answers null
+  /// having changed nothing when the target needs the general way (no
+  /// plain variable, a watched or vector variable, a refused kind).
+  ZenVariableInst *AssignScalar(uint64_t callIndex, const ZenScalar &v,
+                                int semTypeId, bool notify);
 
   // Stores of a whole value through LockTarget.
   virtual void StoreValue(uint64_t callIndex, const ZenValueContainer &value);
@@ -171,6 +186,8 @@ public:
                                 int coordinate);
   /// Semantic-type id of an evaluated value; -1 when none.
   static int GetValueSemType(const ZenValueContainer &value);
+  /// What GetValueSemType answers for a tuple of one integer or real.
+  static int GetScalarSemType(const ZenScalar &value);
 
   // Assignment through the expression (ZenParseTreeAssign.cpp). Each
   // answers the instance it wrote.
@@ -237,6 +254,13 @@ protected:
   bool dependsOnRuntime = true;
   bool inTupleBrackets = false;
   ZenValueContainer value;
+
+private:
+  /// The stored value as a number, worked out on first use: trees do not
+  /// change while a program runs on them.
+  enum ScalarState : int { ScalarUnknown, ScalarNone, ScalarInteger, ScalarReal };
+  std::atomic<int> scalarState{ScalarUnknown};
+  std::atomic<int64_t> scalarBits{0};
 };
 
 /// Raise and lower a vector type by one level; {-1, -1} stays a conflict.

@@ -145,3 +145,26 @@ ZenVariableInst *ZenParseTree::AssignAt(uint64_t callIndex,
   return Assign(*this, callIndex, semTypeId, notify, nullptr,
                 [&] { StoreAt(callIndex, indices, values); });
 }
+
+ZenVariableInst *ZenParseTree::AssignScalar(uint64_t callIndex,
+                                            const ZenScalar &v, int semTypeId,
+                                            bool notify) {
+  if (GetNodeKind() != KindVariable)
+    return nullptr;
+  ZenVariableInst *inst = GetVariableValue(callIndex, false);
+  ZenVariable *variable = inst ? inst->GetVariable() : nullptr;
+  // A watched variable keeps its old value for the breakpoint: the general
+  // way does that.
+  if (!variable || variable->IsBreakpointEnabled())
+    return nullptr;
+  const ZenVarType declared = variable->GetTypeDescr();
+  if (ZenIsVectorDim(declared.dimension) ||
+      ZenValueContainer::CheckKind(
+          ZenVarType(declared.kind, ZenVarType::DimAny),
+          ZenVarType::KindTuple) != 2)
+    return nullptr;
+  inst->StoreScalar(v, semTypeId);
+  if (notify)
+    inst->NotifyChanged();
+  return inst;
+}

@@ -289,6 +289,34 @@ int ZenParseTreeBinaryOp::Evaluate(uint64_t callIndex, ZenValueContainer &out,
   return 0;
 }
 
+bool ZenParseTreeBinaryOp::EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                                          int *semTypeOut) {
+  if (hasValue)
+    return ZenParseTree::EvaluateScalar(callIndex, out, semTypeOut);
+  const ZenExprFuncMngr &c = Catalogue();
+  if (!left || !right || !operation ||
+      (operation != c.opAdd && operation != c.opSub && operation != c.opMult))
+    return false;
+  ZenScalar a, b;
+  if (!left->EvaluateScalar(callIndex, a, nullptr) ||
+      !right->EvaluateScalar(callIndex, b, nullptr))
+    return false;
+  if (a.integer && b.integer) {
+    // As the library computes: integers wrap around on overflow.
+    uint64_t x = static_cast<uint64_t>(a.i), y = static_cast<uint64_t>(b.i);
+    uint64_t r = operation == c.opAdd ? x + y : operation == c.opSub ? x - y : x * y;
+    out = ZenScalar::Integer(static_cast<Zlong>(r));
+  } else {
+    double x = a.AsReal(), y = b.AsReal();
+    out = ZenScalar::Real(operation == c.opAdd   ? x + y
+                          : operation == c.opSub ? x - y
+                                                 : x * y);
+  }
+  if (semTypeOut)
+    *semTypeOut = GetScalarSemType(out);
+  return true;
+}
+
 void ZenParseTreeBinaryOp::UpdateValueType() {
   if (!left || !right || !operation)
     return;

@@ -49,6 +49,8 @@ public:
   bool RequiresCurrentFormat() const override;
   int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                int *semTypeOut) override;
+  bool EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                      int *semTypeOut) override;
   void UpdateValueType() override;
 
   bool IsOperatorForm() const { return operatorForm; }

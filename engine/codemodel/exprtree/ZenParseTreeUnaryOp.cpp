@@ -176,6 +176,23 @@ int ZenParseTreeUnaryOp::Evaluate(uint64_t callIndex, ZenValueContainer &out,
   return 0;
 }
 
+bool ZenParseTreeUnaryOp::EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                                         int *semTypeOut) {
+  if (hasValue)
+    return ZenParseTree::EvaluateScalar(callIndex, out, semTypeOut);
+  if (!operand || !operation || operation != ZenExprFuncMngr::Instance()->opNeg)
+    return false;
+  ZenScalar x;
+  if (!operand->EvaluateScalar(callIndex, x, nullptr))
+    return false;
+  // Integers wrap around as in the library.
+  out = x.integer ? ZenScalar::Integer(static_cast<Zlong>(0 - static_cast<uint64_t>(x.i)))
+                  : ZenScalar::Real(-x.d);
+  if (semTypeOut)
+    *semTypeOut = -1;
+  return true;
+}
+
 void ZenParseTreeUnaryOp::UpdateValueType() {
   if (!operand || !operation)
     return;

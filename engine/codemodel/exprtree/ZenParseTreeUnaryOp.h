@@ -40,6 +40,8 @@ public:
                                 int coordinate) override;
   int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                int *semTypeOut) override;
+  bool EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                      int *semTypeOut) override;
   void UpdateValueType() override;
 
 private:

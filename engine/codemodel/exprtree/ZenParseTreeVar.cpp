@@ -220,6 +220,12 @@ int ZenParseTreeVar::Evaluate(uint64_t callIndex, ZenValueContainer &out,
                      variable->GetName().c_str());
 }
 
+bool ZenParseTreeVar::EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                                     int *semTypeOut) {
+  ZenVariableInst *inst = variable ? variable->GetInst(callIndex) : nullptr;
+  return inst && inst->ReadScalar(out, semTypeOut);
+}
+
 void ZenParseTreeVar::LockTarget(uint64_t callIndex, bool conformType,
                                  ZenValueLock *lock, bool keepContent,
                                  int *semTypeOut) {

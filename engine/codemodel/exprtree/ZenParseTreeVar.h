@@ -56,6 +56,8 @@ public:
                   bool flag) const override;
   int Evaluate(uint64_t callIndex, ZenValueContainer &out,
                int *semTypeOut) override;
+  bool EvaluateScalar(uint64_t callIndex, ZenScalar &out,
+                      int *semTypeOut) override;
 
 private:
   /// Moves the range ends by the change of the name's length.

@@ -275,10 +275,12 @@ int ZenProcLine::StoreIconicOutputs(ZenProcCall *call, Zobject *keys,
 int ZenProcLine::StoreControlOutputs(ZenProcCall *call, Zctuple *tuples,
                                      int status,
                                      const ZenLocalValueContainerArray *inputs) {
+  const std::vector<ZenProcLineParam *> &params = m_groups[3];
+  if (params.empty())
+    return status;
   ZenValueContainerList handleInputs;
   if (inputs)
     inputs->CollectHandleContainers(handleInputs);
-  const std::vector<ZenProcLineParam *> &params = m_groups[3];
   const std::vector<ZenParamDescr *> *descrs = GetParamDescrTable(3);
   for (size_t i = 0; i < params.size(); ++i) {
     if (!Produced(tuples[i]))

@@ -256,7 +256,9 @@ void ZenProcLineProcedure::UpdateProc(ZbChangeContext *context) {
 // Execution ------------------------------------------------------------------
 
 int ZenProcLineProcedure::Execute(ZenProcCall *call) {
-  std::shared_ptr<ZenExecInst> inst = call ? call->GetExecInst() : nullptr;
+  if (!call)
+    return 1;
+  ZenProcCall::InstRef inst(*call);
   if (!inst)
     return 1;
   // Run again after the callee's frame has ended: the call is complete.
@@ -273,7 +275,7 @@ int ZenProcLineProcedure::Execute(ZenProcCall *call) {
       (runMode == ZenExecInst::RunStepInto ||
        runMode == ZenExecInst::RunStepIntoThread) &&
       inst->GetStopMode() == 0 && !inst->IsTerminating();
-  if (runMode != 0 && !steppingInto && RunsCompiled(callee, *inst))
+  if (runMode != 0 && !steppingInto && RunsCompiled(callee, *inst.get()))
     return ExecuteCompiled(call);
 
   ZenLocalValueContainerArray iconic, control;

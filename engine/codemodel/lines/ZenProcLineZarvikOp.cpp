@@ -75,7 +75,7 @@ bool ZenProcLineZarvikOp::IsUserOperator() const {
 }
 
 int ZenProcLineZarvikOp::Execute(ZenProcCall *call) {
-  std::shared_ptr<ZenExecInst> inst = call->GetExecInst();
+  ZenProcCall::InstRef inst(*call);
   if (!inst)
     return 1;
   ZenLocalValueContainerZobjectArray iconic;
@@ -90,7 +90,7 @@ int ZenProcLineZarvikOp::Execute(ZenProcCall *call) {
   bool waits = descr && descr->GetWindowClass() == WaitOperatorClass;
   WaitCounter waiting(inst.get(), waits);
   if (waits)
-    ApplyWaitOverride(*inst, control);
+    ApplyWaitOverride(*inst.get(), control);
 
   bool timing = call->IsTimingOn();
   if (timing)

@@ -479,8 +479,9 @@ void ZenLocalValueContainerArray::CollectHandleContainers(
   for (int64_t i = 0; i < count; ++i) {
     const ZenLocalValueContainer &element = elements[i];
     Guard guard(element);
-    if (dynamic_cast<const ZenValueContainer::HandleDataObject *>(
-            &element.GetDataObject()))
+    // The kind tells a handle value without a type-name compare.
+    const ZenValueContainer::DataObject &data = element.GetDataObject();
+    if (data.kind == ZenVarType::KindHandle && !data.IsVector())
       inputs.push_back(&element);
   }
 }

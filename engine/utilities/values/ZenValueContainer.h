@@ -25,6 +25,7 @@
 #include "infra/ZbSimpleArray.h"
 #include "infra/ZbSmartPtr.h"
 #include "utilities/ZenTuple.h"
+#include "utilities/values/ZenScalar.h"
 #include "utilities/values/ZenVarType.h"
 
 #include <cstdint>
@@ -140,6 +141,13 @@ public:
   const ElementVector &GetVectorUnlocked() const;
   /// Copies the tuple of a control value; false for other values.
   bool GetTuple(ZenTuple &out) const;
+  /// The one integer or real of a tuple value of one element; false for
+  /// any other value. The caller holds the lock.
+  bool PeekScalarUnlocked(ZenScalar &out) const;
+  /// Makes the value the tuple of `scalar`, overwriting the element in
+  /// place when the value is an unshared tuple of one element of that
+  /// type. The caller holds the lock.
+  void StoreScalarUnlocked(const ZenScalar &scalar);
   /// Copies the object of an iconic value; false for other values.
   bool GetIconic(ZenZobject &out) const;
   /// Whether the value holds exactly the library object that `object` holds.

@@ -12,6 +12,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <new>
 
@@ -30,6 +31,28 @@ Zerror RunGuarded(const OperatorSpec& spec, OpCall& call) {
     return Z_MSG_FAIL;
   }
 }
+
+/// A call's argument records: inline for the usual handful, so that the
+/// library's own calls through the tuple mode (object comparisons on every
+/// iconic store among them) allocate nothing; zeroed like a new vector.
+template <class T>
+class ArgBuffer {
+ public:
+  explicit ArgBuffer(size_t n) : m_size(n) {
+    if (n > kInline)
+      m_heap.resize(n);
+    else
+      std::fill_n(m_inline, n, T{});
+  }
+  T* data() { return m_size > kInline ? m_heap.data() : m_inline; }
+  T& operator[](size_t i) { return data()[i]; }
+
+ private:
+  static constexpr size_t kInline = 8;
+  T m_inline[kInline];
+  std::vector<T> m_heap;
+  size_t m_size;
+};
 
 }  // namespace
 
@@ -89,7 +112,11 @@ Zerror CallOperatorByName(const char* name, const std::vector<Zkey>& in_obj, std
 
 Zerror CallTupleMode(const char* name, std::initializer_list<Zkey> in_obj, std::initializer_list<Zkey*> out_obj,
                      std::initializer_list<const Zctuple*> in_ctrl, std::initializer_list<Zctuple*> out_ctrl) {
-  int index = OperatorIndex(name);
+  return CallTupleMode(OperatorIndex(name), in_obj, out_obj, in_ctrl, out_ctrl);
+}
+
+Zerror CallTupleMode(int index, std::initializer_list<Zkey> in_obj, std::initializer_list<Zkey*> out_obj,
+                     std::initializer_list<const Zctuple*> in_ctrl, std::initializer_list<Zctuple*> out_ctrl) {
   if (index < 0) return Z_ERR_WRONG_OPERATOR;
   const ParamCounts& n = *OperatorParamCounts(index);
   if (static_cast<int>(in_obj.size()) != n.n[0] || static_cast<int>(out_obj.size()) != n.n[1] ||
@@ -102,16 +129,18 @@ Zerror CallTupleMode(const char* name, std::initializer_list<Zkey> in_obj, std::
   for (const Zctuple* t : in_ctrl)
     if (!t) return Z_ERR_WRONG_OPERATOR;
 
-  std::vector<Zkey> keys_in(in_obj);
-  std::vector<Zctuple> inputs;
-  inputs.reserve(in_ctrl.size());
-  for (const Zctuple* t : in_ctrl) inputs.push_back(*t);
-  std::vector<Zkey> keys_out(n.n[1]);
-  std::vector<Zctuple> tuples_out(n.n[3]);
+  ArgBuffer<Zkey> keys_in(in_obj.size());
+  size_t i = 0;
+  for (Zkey k : in_obj) keys_in[i++] = k;
+  ArgBuffer<Zctuple> inputs(in_ctrl.size());
+  i = 0;
+  for (const Zctuple* t : in_ctrl) inputs[i++] = *t;
+  ArgBuffer<Zkey> keys_out(static_cast<size_t>(n.n[1]));
+  ArgBuffer<Zctuple> tuples_out(static_cast<size_t>(n.n[3]));
   Zerror err = CallOperator(index, keys_in.data(), keys_out.data(), inputs.data(), tuples_out.data());
   if (err != Z_MSG_TRUE) return err;  // outputs were released by CallOperator
 
-  size_t i = 0;
+  i = 0;
   for (Zkey* slot : out_obj) {
     Zkey k = keys_out[i++];
     *slot = k == Z_KEY_NOT_PRODUCED ? Z_NO_OBJECT : k;

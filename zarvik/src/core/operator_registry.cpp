@@ -4,6 +4,7 @@
 #include "core/operator_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@ struct Table {
   std::mutex mutex;
   std::vector<OperatorSpec> pending;  // registration order
   std::once_flag frozen_once;
+  std::atomic<bool> frozen_ready{false};  // set once frozen_once has run
   bool frozen = false;                // written under mutex
   std::vector<OperatorSpec> ops;      // name order once frozen; immutable afterwards
   std::vector<ParamCounts> counts;
@@ -57,7 +59,12 @@ void Freeze(Table& t) {
 
 Table& FrozenTable() {
   Table& t = TheTable();
-  std::call_once(t.frozen_once, [&t] { Freeze(t); });
+  // Asked several times in every operator call: std::call_once alone costs
+  // thread-local writes and a library call each time.
+  if (!t.frozen_ready.load(std::memory_order_acquire)) {
+    std::call_once(t.frozen_once, [&t] { Freeze(t); });
+    t.frozen_ready.store(true, std::memory_order_release);
+  }
   return t;
 }
 

@@ -174,6 +174,11 @@ ZARVIK_API Zerror CallOperatorByName(const char* name, const std::vector<Zkey>& 
 ZARVIK_API Zerror CallTupleMode(const char* name, std::initializer_list<Zkey> in_obj,
                                 std::initializer_list<Zkey*> out_obj, std::initializer_list<const Zctuple*> in_ctrl,
                                 std::initializer_list<Zctuple*> out_ctrl);
+/// The same for an operator index from OperatorIndex, for callers on hot
+/// paths that look the name up once.
+ZARVIK_API Zerror CallTupleMode(int index, std::initializer_list<Zkey> in_obj,
+                                std::initializer_list<Zkey*> out_obj, std::initializer_list<const Zctuple*> in_ctrl,
+                                std::initializer_list<Zctuple*> out_ctrl);
 
 }  // namespace zarvik
 

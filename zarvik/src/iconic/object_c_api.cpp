@@ -8,6 +8,7 @@
 namespace {
 
 using zarvik::CallTupleMode;
+using zarvik::OperatorIndex;
 
 // A tuple of one integer on the stack, released on scope exit.
 struct IntTuple {
@@ -57,7 +58,9 @@ Zerror concat_obj(Zkey objects1, Zkey objects2, Zkey* concatenated) {
 }
 
 Zerror T_test_equal_obj(Zkey objects1, Zkey objects2, Zctuple* is_equal) {
-  return CallTupleMode("test_equal_obj", {objects1, objects2}, {}, {}, {is_equal});
+  // Every store of an iconic value compares the old and the new object.
+  static const int index = OperatorIndex("test_equal_obj");
+  return CallTupleMode(index, {objects1, objects2}, {}, {}, {is_equal});
 }
 
 Zerror T_get_obj_class(Zkey objects, Zctuple* class_name) {

@@ -42,9 +42,21 @@ double AsReal(const ZenTuple &tuple) {
                           : tuple.At(0).GetD();
 }
 
-ZenTuple OneValue(const ZenForLoopState &state) {
-  return state.integerMode ? ZenTuple(1, Zlong(state.current.i))
-                           : ZenTuple(1, state.current.d);
+ZenScalar CurrentValue(const ZenForLoopState &state) {
+  return state.integerMode ? ZenScalar::Integer(state.current.i)
+                           : ZenScalar::Real(state.current.d);
+}
+
+/// The loop counts on from the Index variable's value.
+void TakeOverIndex(ZenForLoopState &state, const ZenScalar &index) {
+  if (!index.integer) {
+    state.LeaveIntegerMode();
+    state.current.d = index.d;
+  } else if (state.integerMode) {
+    state.current.i = index.i;
+  } else {
+    state.current.d = static_cast<double>(index.i);
+  }
 }
 } // namespace
 
@@ -179,7 +191,10 @@ void ZenProcLineForOp::AdvanceLoop(ZenProcCall *call, ZenForLoopState &state) {
   if (!tree || !tree->GetVariableValue(call->GetCallIndex(), false))
     throw ZenException(__FILE__, __LINE__, 21072,
                        "Invalid control output parameter: %d", 1);
-  if (!m_compatibility) {
+  ZenScalar index;
+  if (!m_compatibility && tree->EvaluateScalar(call->GetCallIndex(), index, nullptr)) {
+    TakeOverIndex(state, index);
+  } else if (!m_compatibility) {
     // The body may have changed the Index variable: count on from there.
     ZenLocalValueContainer value;
     tree->EvaluateLocked(call->GetCallIndex(), value, nullptr);
@@ -191,20 +206,17 @@ void ZenProcLineForOp::AdvanceLoop(ZenProcCall *call, ZenForLoopState &state) {
       throw ZenException(
           __FILE__, __LINE__, 21080,
           "The Index variable must always evaluate to one numeric value");
-    const ZenTuple &index = value.GetTuple();
-    if (!IsInteger(index)) {
-      state.LeaveIntegerMode();
-      state.current.d = index.At(0).GetD();
-    } else if (state.integerMode) {
-      state.current.i = index.At(0).GetL();
-    } else {
-      state.current.d = static_cast<double>(index.At(0).GetL());
-    }
+    const ZenTuple &read = value.GetTuple();
+    TakeOverIndex(state, IsInteger(read) ? ZenScalar::Integer(read.At(0).GetL())
+                                         : ZenScalar::Real(read.At(0).GetD()));
   }
   state.AdvanceIfPending();
   // A step beyond the integer range ends the loop; Index keeps its value.
-  if (!state.stepOverflowed)
-    StoreIndex(call, OneValue(state));
+  if (!state.stepOverflowed) {
+    ZenScalar next = CurrentValue(state);
+    if (!tree->AssignScalar(call->GetCallIndex(), next, -1, true))
+      StoreIndex(call, next.integer ? ZenTuple(1, next.i) : ZenTuple(1, next.d));
+  }
 }
 
 void ZenProcLineForOp::StoreIndex(ZenProcCall *call, const ZenTuple &value) {

@@ -97,6 +97,8 @@ void ZenProcLineExecutableExpressionOp::BuildText(std::string &out,
 int ZenProcLineAssignOp::Execute(ZenProcCall *call) {
   StampOperatorStart(call);
   const uint64_t callIndex = call->GetCallIndex();
+  if (ExecuteScalar(call, callIndex))
+    return 0;
   ZenLocalValueContainer value;
   int semTypeId = -1;
   int status;
@@ -118,6 +120,29 @@ int ZenProcLineAssignOp::Execute(ZenProcCall *call) {
     ThrowNoResultTree();
   result->AssignValue(callIndex, value, semTypeId, true);
   return 0;
+}
+
+bool ZenProcLineAssignOp::ExecuteScalar(ZenProcCall *call, uint64_t callIndex) {
+  ZenParseTree *expression = TreeOf(*this, 2, 0);
+  ZenParseTree *result = TreeOf(*this, 3, 0);
+  ZenScalar value;
+  int semTypeId = -1;
+  if (!expression || !result ||
+      result->GetNodeKind() != ZenParseTree::KindVariable ||
+      !expression->EvaluateScalar(callIndex, value, &semTypeId))
+    return false;
+  if (semTypeId == -1) {
+    ZenParamDescr *descr = GetParamDescr(3, 0);
+    semTypeId = descr ? descr->GetSemTypeId() : -1;
+  }
+  StampOperatorEnd(call);
+  if (result->AssignScalar(callIndex, value, semTypeId, true))
+    return true;
+  ZenLocalValueContainer general;
+  ZenTuple tuple = value.integer ? ZenTuple(1, value.i) : ZenTuple(1, value.d);
+  general.TakeTuple(tuple);
+  result->AssignValue(callIndex, general, semTypeId, true);
+  return true;
 }
 
 void ZenProcLineAssignOp::DeduceVariableType(ZenVariable *variable,

@@ -30,6 +30,9 @@ public:
 
 private:
   ZenProcLineAssignOp(const ZenProcLineAssignOp &other) = default;
+  /// The whole step for a one-element number; false, having done nothing,
+  /// for anything else.
+  bool ExecuteScalar(ZenProcCall *call, uint64_t callIndex);
 };
 
 /// Result[Index] := Value: one value for every index, or one for all.

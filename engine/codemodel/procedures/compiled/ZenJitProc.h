@@ -11,6 +11,7 @@
 #ifndef ZENGINE_CODEMODEL_ZENJITPROC_H
 #define ZENGINE_CODEMODEL_ZENJITPROC_H
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -81,12 +82,14 @@ private:
 
   ZenProcedure *m_procedure;
   std::string m_jitName;
-  bool m_compiled = false;
-  int32_t m_eligibility = StateUnknown;
+  // Set by the interpreter thread that compiles, read by the user
+  // interface's thread.
+  std::atomic<bool> m_compiled{false};
+  std::atomic<int32_t> m_eligibility{StateUnknown};
   bool m_varBreakpointReason = false;
   std::string m_reasonText;
   int64_t m_reasonLine = 0;
-  int32_t m_reported = StateUnknown;
+  std::atomic<int32_t> m_reported{StateUnknown};
   std::recursive_mutex m_procLock;
   bool m_reporting = false;
 };

@@ -179,6 +179,8 @@ void ZenVariable::RemoveLastInst() {
 }
 
 ZenVariableInst *ZenVariable::GetInst(uint64_t index) const {
+  if (!reference) // a plain local variable, the usual case
+    return instTable.Get(index);
   if (IsReference())
     return reference->GetInst(0);
   if (IsGlobalObject())

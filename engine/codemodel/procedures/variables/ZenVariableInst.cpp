@@ -166,6 +166,28 @@ void ZenVariableInst::Publish(bool notify) {
 
 void ZenVariableInst::NotifyChanged() { variable->PublishInstChanged(this); }
 
+bool ZenVariableInst::ReadScalar(ZenScalar &out, int32_t *semTypeOut) const {
+  Guard guard(lock);
+  if (!defined || !value.PeekScalarUnlocked(out))
+    return false;
+  // Defined as IsDefined says: set, and of the variable's type.
+  if (!value.GetDataObject().IsDefinedAs(variable->GetTypeDescr()))
+    return false;
+  if (semTypeOut)
+    *semTypeOut = semTypeId;
+  return true;
+}
+
+void ZenVariableInst::StoreScalar(const ZenScalar &scalar, int32_t semTypeId) {
+  Guard guard(lock);
+  value.StoreScalarUnlocked(scalar);
+  if (semTypeId >= 0)
+    this->semTypeId = semTypeId;
+  defined = true;
+  cachedTextValid = false;
+  semTypeDirty = true;
+}
+
 void ZenVariableInst::SetValue(const ZenValueContainer &source, int32_t semTypeId,
                                bool notify) {
   {

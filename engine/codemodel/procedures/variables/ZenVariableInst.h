@@ -78,6 +78,14 @@ public:
   void AdaptToType();
   void NotifyChanged();
 
+  // One-element numbers, for the interpreter's short way (ZenScalar.h).
+  /// The defined value as one integer or real and, when asked, the cached
+  /// semantic type; false for any other value.
+  bool ReadScalar(ZenScalar &out, int32_t *semTypeOut) const;
+  /// Stores the number as MarkChanged(1, semTypeId, false) after a store
+  /// would; the caller publishes.
+  void StoreScalar(const ZenScalar &scalar, int32_t semTypeId);
+
   // Watching for a variable breakpoint.
   bool SnapshotForBreakpoint(ZenValueContainer &out) const;
   void CheckBreakpoint(ZenProcCall *call, const ZenValueContainer &old);
