@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 
+class ZenProcLine;
 class ZenProcedure;
 class ZuiActProcWindow;
 class ZuiProcLineIconListView;
@@ -127,12 +128,20 @@ public:
   // IModifySourceCode: refuses while the listing is read-only.
   int ReplaceText(const QString &text, int start, int end) override;
 
+  // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
+  /// Ctrl+Return: the line of the text block at the cursor runs once.
+  void ApplyLineAtCursor();
+  void SetApplyLineIndex(int index) { applyLineIndex = index; }
+  /// Selects parameter `index` of `group` of the line, or the whole line.
+  void SelectErrorPart(ZenProcLine *line, int group, int index);
+
 signals:
   void DoDisplayListing(int reasons);
   void ScrollToSignal(int row, int hint);
   void DoHighlightTextBlocks();
 
 public slots:
+  void ApplyTextBlockSlot();
   void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();
@@ -144,6 +153,7 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void InstallApplyLineShortcut();
   void Trace(const QString &operation);
   void Attach();
   void ShowLockedView();
@@ -185,6 +195,7 @@ private:
   ZbAutoRefPtr<ZenProcCall> procCall;
   int insertCursorLine = 0;
   int progCounterLine = -1;
+  int applyLineIndex = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
 };
