@@ -61,8 +61,12 @@ ZuiOperatorWnd::WndSettings::WndSettings(ZuiOperatorWnd *window)
 ZuiOperatorWnd::ZuiOperatorWnd() : QWidget(nullptr) {
   (void)OperatorWndSettingsQueued;
   settings = std::make_unique<WndSettings>(this);
-  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance()) {
     listingEditor = manager->GetListingEditor(false);
+    // The buttons follow the procedure the user works on.
+    connect(manager, &ZuiActProcMngr::DoUpdateActiveProc, this,
+            [this, manager] { UpdateActiveProc(manager->GetListingEditor(false)); }, Qt::QueuedConnection);
+  }
   setAttribute(Qt::WA_DeleteOnClose);
   // Escape cancels the composed line instead of closing the window.
   setProperty("do_not_close_wnd_on_esc", true);

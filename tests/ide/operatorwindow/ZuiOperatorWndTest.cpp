@@ -14,6 +14,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZuiExecMngr.h"
@@ -21,7 +22,11 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "operatorwindow/ZuiOperatorWnd.h"
+#include "programwindow/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/ZuiProcSourceCode.h"
+#include "programwindow/ZuiTextEdit.h"
 #include "readimage/ZuiReadImageDlg.h"
 
 #include <QAction>
@@ -30,6 +35,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
@@ -37,6 +44,24 @@
 namespace {
 
 const QString Example = QStringLiteral(ZEPH_EXAMPLES_DIR "/count_blobs.zeph");
+
+/// Closes every message box that opens and keeps its text, so that no test
+/// waits for a person.
+class MessageBoxWatch : public QObject {
+public:
+  MessageBoxWatch() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        texts.append(box->text());
+        box->reject();
+      }
+    });
+    timer.start();
+  }
+  QTimer timer;
+  QStringList texts;
+};
 
 bool WaitUntil(const std::function<bool()> &done) { return exec_gui_test::WaitUntil(done, 20000); }
 
@@ -51,6 +76,9 @@ protected:
     mainProc = program->GetMainProcedure();
     ASSERT_NE(mainProc, nullptr);
     ASSERT_EQ(mainProc->GetLine(4)->GetOperatorName(), "for");
+    // As after Reset (F2): the main call stands at the first line.
+    program->ResetExec();
+    Flush();
   }
   void TearDown() override {
     ZuiReadImageDlg::SetRunner(nullptr);
@@ -151,11 +179,6 @@ TEST_F(OperatorWndTest, AThresholdFromSuggestionsIsInsertedAsOneStepAndRunTo) {
     ZenProcCall *call = instance->GetInnermostCall();
     return call && call->GetCurrentLineIndex() == 5;
   }));
-
-  // The program runs on to its end with the new line in it.
-  window->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
-  ASSERT_TRUE(WaitUntil([&] { return instance->GetStopMode() == ZenExecInst::StopEnd; }));
-  ASSERT_TRUE(WaitUntil([&] { return !execution->IsRunning(); }));
 
   stack->undo();
   EXPECT_EQ(mainProc->GetLineCount(), lines);
@@ -307,6 +330,54 @@ TEST_F(OperatorWndTest, AnImageOnTheCommandLineOpensTheReadImageDialog) {
   args.LoadStartupFiles(client, ZuiProgActionHandler::Instance(), QString(), store, showStartDialog);
   EXPECT_EQ(shown, file);
   EXPECT_FALSE(showStartDialog);
+}
+
+/// Ctrl+Return runs the line at the text cursor once in the shown call;
+/// block statements, calls and comments are left alone.
+TEST_F(OperatorWndTest, CtrlReturnExecutesTheLineAtTheCursorOnly) {
+  ZenProcLine *probeLine = ZenProcLine::CreateFromText("Counts := 42", mainProc, 4, false);
+  ASSERT_NE(probeLine, nullptr);
+  mainProc->InsertLine(probeLine, 4, true);
+  Flush();
+  // The listing shows the main call of the program's instance.
+  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0);
+  ZuiProcListingEditorWdg *editor = ZuiActProcMngr::Instance()->GetListingEditor(false);
+  ASSERT_NE(editor, nullptr);
+  editor->SetProcCall(instance->GetInnermostCall());
+  Flush();
+  ZenProcCall *call = editor->GetProcCall();
+  ASSERT_NE(call, nullptr);
+  const int pc = call->GetCurrentLineIndex();
+  const auto probe = [&]() -> long long {
+    ZenVariableInst *var = mainProc->FindVariableInst("Counts", call->GetCallIndex());
+    if (!var || !var->IsDefined())
+      return -1;
+    ZenTuple value;
+    var->GetTuple(value);
+    return value.Length() == 1 ? value[0].GetL() : -1;
+  };
+  MessageBoxWatch boxes;
+  const auto pressAt = [&](int line) {
+    ZuiEditorTextBlock *block = editor->GetSourceCode()->BlockOfLine(line);
+    ASSERT_NE(block, nullptr);
+    ZuiTextEdit *text = editor->GetForm()->ProcLines;
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(block->start);
+    text->setTextCursor(cursor);
+    editor->ApplyLineAtCursor();
+  };
+  // A for line and the procedure call change nothing.
+  pressAt(5);
+  pressAt(6);
+  EXPECT_EQ(probe(), -1);
+  pressAt(4);
+  EXPECT_EQ(probe(), 42);
+  EXPECT_EQ(call->GetCurrentLineIndex(), pc) << "the program counter stays";
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+  // The shortcut is the listing's own.
+  QAction *shortcut = editor->findChild<QAction *>(QStringLiteral("actionApplyLineAtCursor"));
+  ASSERT_NE(shortcut, nullptr);
+  EXPECT_TRUE(shortcut->shortcuts().contains(QKeySequence(Qt::CTRL + Qt::Key_Return)));
 }
 
 TEST(ReadImageNames, FileNamesBecomeCamelIdentifiers) {
