@@ -13,6 +13,8 @@
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "operatorwindow/ZuiOperatorWnd.h"
+#include "activeproc/ZuiActProcMngr.h"
+#include "programwindow/ZuiProcListingEditorWdg.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "windows/ZuiSubWindow.h"
@@ -78,6 +80,8 @@ int main(int argc, char **argv) {
   Settle(200);
   window->close();
   Settle(200);
+  // The old window goes before the new one sets up its managers.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   window = StartMainWindow();
   ok = Save(window, out + QStringLiteral("/mainwnd_restart.png")) && ok;
@@ -89,13 +93,24 @@ int main(int argc, char **argv) {
   // A threshold call composed before the for loop of the example.
   if (ZenProgram *program = ZuiProgActionHandler::Instance()->GetCurrentProgram())
     program->GetMainProcedure()->SetInsertPosition(4);
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+    if (ZuiProcListingEditorWdg *editor = manager->GetListingEditor(false))
+      editor->UpdateListing(ZuiProcListingEditorWdg::ReasonAll);
   window->InsertCodeIntoEditor(QStringLiteral("threshold"), nullptr);
   Settle(200);
   if (ZuiOperatorWnd *operatorWnd = ZuiOperatorWnd::Instance()) {
     operatorWnd->SelectOperatorByText(QStringLiteral("threshold"));
     Settle(300);
-    ok = Save(operatorWnd, out + QStringLiteral("/operatorwnd_threshold.png")) && ok;
     ok = Save(window, out + QStringLiteral("/mainwnd_operatorwnd.png")) && ok;
+    // Floating at its own default size, the fields have room.
+    if (ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(operatorWnd)) {
+      sub->setFloating();
+      Settle(200);
+      if (QWidget *floating = sub->window())
+        floating->resize(786, 555);
+      Settle(300);
+    }
+    ok = Save(operatorWnd, out + QStringLiteral("/operatorwnd_threshold.png")) && ok;
   } else {
     ok = false;
   }
