@@ -28,6 +28,7 @@
 #include "programwindow/ZuiProcSourceCode.h"
 #include "programwindow/ZuiTextEdit.h"
 #include "readimage/ZuiReadImageDlg.h"
+#include "widgets/ZuiLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QTest>
 #include <QUndoStack>
 
@@ -53,7 +57,8 @@ public:
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [this] {
       if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-        texts.append(box->text());
+        texts.append(box->text() + QLatin1Char('\n') + box->informativeText() + QLatin1Char('\n') +
+                     box->detailedText());
         box->reject();
       }
     });
@@ -330,6 +335,80 @@ TEST_F(OperatorWndTest, AnImageOnTheCommandLineOpensTheReadImageDialog) {
   args.LoadStartupFiles(client, ZuiProgActionHandler::Instance(), QString(), store, showStartDialog);
   EXPECT_EQ(shown, file);
   EXPECT_FALSE(showStartDialog);
+}
+
+TEST_F(OperatorWndTest, TheColumnLayoutFollowsAndWritesItsSetting) {
+  {
+    ZuiSettingsStore store;
+    WriteSettingValue(store, QStringLiteral("OperatorWindowLayout"), 5, false);
+  }
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  const auto layout = [] {
+    ZuiSettingsStore store;
+    return ReadSettingInt(store, QStringLiteral("OperatorWindowLayout"));
+  };
+  // Any value but 0 means two columns; applying it wrote 1 back.
+  EXPECT_TRUE(wnd->Form().TwoColumnButton->isChecked());
+  EXPECT_FALSE(wnd->Form().ControlParameterArea->isHidden());
+  EXPECT_EQ(wnd->Form().gridLayout_5->columnStretch(0), 1);
+  EXPECT_EQ(layout(), 1);
+  wnd->Form().OneColumnButton->click();
+  EXPECT_TRUE(wnd->Form().ControlParameterArea->isHidden());
+  EXPECT_EQ(wnd->Form().gridLayout_5->columnStretch(0), 0);
+  EXPECT_EQ(layout(), 0);
+  // In one column the fields of every class stand in one grid and are
+  // still found by class and index.
+  PlaceInsertCursor(4);
+  Choose(wnd, QStringLiteral("threshold"));
+  ASSERT_NE(wnd->FindValueField(2, 1), nullptr);
+  EXPECT_EQ(wnd->FindValueField(2, 1)->parentWidget(), wnd->FindValueField(0, 0)->parentWidget());
+}
+
+TEST_F(OperatorWndTest, TheButtonsFollowTheKindOfTheComposedLine) {
+  PlaceInsertCursor(4);
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  struct Case {
+    const char *name;
+    bool ok, apply;
+  };
+  // Block ends and jumps are only entered; a procedure call runs to but is
+  // not applied alone. With "ExecAtEnterOperator" off, Enter is the default.
+  for (const Case &c : {Case{"threshold", true, true}, Case{"endif", false, false}, Case{"break", false, false},
+                        Case{"count_blobs", true, false}}) {
+    SCOPED_TRACE(c.name);
+    Choose(wnd, QString::fromLatin1(c.name));
+    ASSERT_NE(wnd->GetComposedLine(), nullptr);
+    EXPECT_EQ(wnd->Form().OkButton->isEnabled(), c.ok);
+    EXPECT_EQ(wnd->Form().ApplyButton->isEnabled(), c.apply);
+    EXPECT_TRUE(wnd->Form().EnterButton->isEnabled());
+    EXPECT_TRUE(wnd->Form().EnterButton->isDefault());
+    EXPECT_FALSE(wnd->Form().OkButton->isDefault());
+  }
+}
+
+TEST_F(OperatorWndTest, ARefusedValueIsNamedMarkedAndNothingIsInserted) {
+  PlaceInsertCursor(4);
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  Choose(wnd, QStringLiteral("threshold"));
+  QComboBox *maxGray = Field(wnd, 2, 1);
+  ASSERT_NE(maxGray, nullptr);
+  maxGray->setCurrentText(QStringLiteral("(255"));
+  const size_t lines = mainProc->GetLineCount();
+  MessageBoxWatch boxes;
+  QTest::mouseClick(wnd->Form().EnterButton, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.isEmpty(); }));
+  EXPECT_EQ(mainProc->GetLineCount(), lines);
+  const QString text = boxes.texts.join(QLatin1Char('\n'));
+  EXPECT_TRUE(text.contains(QStringLiteral("control input parameter #2: 'MaxGray'"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Value = <(255>"))) << text.toStdString();
+  auto *edit = qobject_cast<ZuiLineEdit *>(maxGray->lineEdit());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->GetMarkedRanges().isEmpty());
+  // The line stays composed for the user to mend.
+  EXPECT_NE(wnd->GetComposedLine(), nullptr);
 }
 
 /// Ctrl+Return runs the line at the text cursor once in the shown call;
