@@ -88,6 +88,8 @@ public:
 
   // Fields into the line (ZuiOperatorWndFields.cpp) --------------------------
   void ApplyFieldsToLine();
+  /// The thread variable of the par_start options into the line.
+  void ApplyThreadField();
 
   // Parameter area (ZuiOperatorWndParams.cpp) --------------------------------
   void BuildParamArea();

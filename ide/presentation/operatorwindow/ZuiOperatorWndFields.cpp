@@ -3,6 +3,8 @@
 
 #include "operatorwindow/ZuiOperatorWnd.h"
 
+#include "operatorwindow/ZuiLineLayout.h"
+
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "codemodel/lines/control/ZenProcLineControlFor.h"
@@ -106,6 +108,8 @@ void ZuiOperatorWnd::ApplyFieldsToLine() {
   composedLine->SetActive(true, false);
   if (auto *forLine = dynamic_cast<ZenProcLineForOp *>(composedLine))
     forLine->SetCompatibilityMode(form.CheckBoxForWithInternalIndex->isChecked());
+  std::vector<std::string> oldLayout;
+  SplitLineLayout(composedLine, oldLayout);
   if ((composedLine->GetFlags() & ErrorFlags) != 0) {
     composedLine->DropParseResult();
     composedLine->SetFlags(ErrorFlags, false, true);
@@ -136,13 +140,15 @@ void ZuiOperatorWnd::ApplyFieldsToLine() {
   if (composedLine->IsParStart() != wanted) {
     composedLine->SetParStart(wanted);
     composedLine->DropParseResult();
-    if (!wanted) {
+    if (!wanted)
       composedLine->SetThreadParam(false);
-      return;
-    }
   }
-  if (!wanted)
-    return;
+  if (wanted)
+    ApplyThreadField();
+  RestoreLineLayout(composedLine, oldLayout);
+}
+
+void ZuiOperatorWnd::ApplyThreadField() {
   if (!composedLine->GetThreadParam())
     composedLine->SetThreadParam(true);
   try {

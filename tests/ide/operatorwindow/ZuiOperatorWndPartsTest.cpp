@@ -2,12 +2,19 @@
 // the block offer, wrapped parameter descriptions and filled value fields.
 
 #include "operatorwindow/ZuiBlockOffer.h"
+#include "operatorwindow/ZuiLineLayout.h"
 #include "operatorwindow/ZuiValueSuggestions.h"
 
 #include <QComboBox>
 #include <QCompleter>
 
 #include <gtest/gtest.h>
+
+#include "codemodel/lines/ZenProcLine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +75,37 @@ TEST(FillValueComboBox, AddsSuggestionsThenTheTextAndSelectsIt) {
     EXPECT_EQ(box.currentIndex(), c.current) << c.text;
     ASSERT_NE(box.completer(), nullptr);
     EXPECT_EQ(box.completer()->caseSensitivity(), Qt::CaseSensitive);
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LineLayout, PiecesJoinToTheTextAndCarryTheWrittenForm) {
+  const char *const texts[] = {"threshold (Image, Region, 128, 255)", "threshold ( Image ,Region,128 , 255 )",
+                               "threshold (Image, Region, 1 + \\\n    2, 255)"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    std::unique_ptr<ZenProcLine> line(ZenProcLine::CreateFromText(text, nullptr, 0, false));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->GetParseResult(true), nullptr);
+    std::vector<std::string> pieces;
+    SplitLineLayout(line.get(), pieces);
+    // Lead, four separators with their parameters, tail.
+    ASSERT_EQ(pieces.size(), 10u);
+    std::string joined;
+    for (const std::string &piece : pieces)
+      joined += piece;
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(pieces[2], "Image");
+
+    // The rebuilt text of the same values takes the old pieces back.
+    std::unique_ptr<ZenProcLine> rebuilt(ZenProcLine::CreateFromText(text, nullptr, 0, false));
+    rebuilt->DropParseResult();
+    ASSERT_EQ(rebuilt->GetText(), "threshold (Image, Region, " + rebuilt->GetParamText(2, 0) + ", 255)");
+    RestoreLineLayout(rebuilt.get(), pieces);
+    EXPECT_EQ(rebuilt->GetText(), text);
   }
 }
 

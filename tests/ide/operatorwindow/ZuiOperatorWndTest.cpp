@@ -411,6 +411,38 @@ TEST_F(OperatorWndTest, ARefusedValueIsNamedMarkedAndNothingIsInserted) {
   EXPECT_NE(wnd->GetComposedLine(), nullptr);
 }
 
+TEST_F(OperatorWndTest, AnEditedLineIsReplacedInOneStepAndKeepsItsSpacing) {
+  ZenProcLine *written = ZenProcLine::CreateFromText("threshold ( Image ,Region, 128, 255 )", mainProc, 4, false);
+  ASSERT_NE(written, nullptr);
+  mainProc->InsertLine(written, 4, true);
+  Flush();
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  wnd->ShowProcLine(written, nullptr, false);
+  Flush();
+  EXPECT_EQ(wnd->GetEditedLine(), written);
+  EXPECT_EQ(wnd->Form().EnterButton->text(), QStringLiteral("Replace"));
+  EXPECT_TRUE(wnd->windowTitle().contains(QStringLiteral("Edit: 'threshold' in procedure 'main' at line 5")))
+      << wnd->windowTitle().toStdString();
+  QComboBox *maxGray = Field(wnd, 2, 1);
+  ASSERT_NE(maxGray, nullptr);
+  EXPECT_EQ(maxGray->currentText(), QStringLiteral("255"));
+  maxGray->setCurrentText(QStringLiteral("200"));
+
+  QUndoStack *stack = window->GetUndoStack();
+  const int steps = stack->count();
+  const size_t lines = mainProc->GetLineCount();
+  QTest::mouseClick(wnd->Form().EnterButton, Qt::LeftButton);
+  Flush();
+  EXPECT_EQ(mainProc->GetLineCount(), lines);
+  EXPECT_EQ(mainProc->GetLine(4)->GetText(), "threshold ( Image ,Region, 128, 200 )");
+  ASSERT_EQ(stack->count(), steps + 1);
+  EXPECT_EQ(stack->undoText(), QStringLiteral("Edited operator 'threshold' in procedure 'main' at line 5"));
+  EXPECT_EQ(wnd->GetEditedLine(), nullptr);
+  stack->undo();
+  EXPECT_EQ(mainProc->GetLine(4)->GetText(), "threshold ( Image ,Region, 128, 255 )");
+}
+
 /// Ctrl+Return runs the line at the text cursor once in the shown call;
 /// block statements, calls and comments are left alone.
 TEST_F(OperatorWndTest, CtrlReturnExecutesTheLineAtTheCursorOnly) {
