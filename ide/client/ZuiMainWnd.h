@@ -167,7 +167,7 @@ public:
   /// Opens the operator window (docked) and shows the procedure or the
   /// operator name in it.
   void InsertCodeIntoEditor(const QString &name, ZenProcedure *procedure);
-  QWidget *OperatorWndSlot();
+  Q_INVOKABLE QWidget *OperatorWndSlot();
 
 signals:
   void GlobalStopRequested();

@@ -10,6 +10,7 @@
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "graphics/ZuiComboBox.h"
 #include "gui/ZuiConvert.h"
+#include "gui/ZuiMainWndLink.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
@@ -158,6 +159,19 @@ ZuiOperatorWnd *ZuiOperatorWnd::Instance() { return instance; }
 void ZuiOperatorWnd::RegisterWindowKind() {
   ZuiWindowManager::RegisterWindowKind(Zui::WindowManager::OperatorWnd,
                                        [](const QString &, const QVariant &) -> QObject * { return CreateOperatorWnd(); });
+  // A double click in a listing opens the line here, the window docked by
+  // the main window when there is one.
+  ZuiProcListingEditorWdg::DoubleClickHandler() = [](ZenProcLine *line, ZenProcCall *call) {
+    if (QWidget *main = ZuiMainWndLink::MainWindow()) {
+      QWidget *opened = nullptr;
+      QMetaObject::invokeMethod(main, "OperatorWndSlot", Qt::DirectConnection, Q_RETURN_ARG(QWidget *, opened));
+    }
+    ZuiOperatorWnd *window = Instance() ? Instance() : CreateOperatorWnd();
+    window->ShowProcLine(line, call, false);
+    if (!window->isVisible())
+      window->show();
+    window->activateWindow();
+  };
 }
 
 // Layout and buttons -----------------------------------------------------------

@@ -134,6 +134,10 @@ public:
   void SetApplyLineIndex(int index) { applyLineIndex = index; }
   /// Selects parameter `index` of `group` of the line, or the whole line.
   void SelectErrorPart(ZenProcLine *line, int group, int index);
+  /// Who edits a double-clicked line (the operator window, once it is
+  /// registered): the line under the cursor and the editor's call.
+  using LineEditor = std::function<void(ZenProcLine *, ZenProcCall *)>;
+  static LineEditor &DoubleClickHandler();
 
 signals:
   void DoDisplayListing(int reasons);
@@ -142,6 +146,7 @@ signals:
 
 public slots:
   void ApplyTextBlockSlot();
+  void DoubleClicked();
   void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();

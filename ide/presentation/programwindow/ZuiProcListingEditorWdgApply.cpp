@@ -1,5 +1,6 @@
 // Ctrl+Return in the listing executes the line at the text cursor once, in
-// the shown call, without moving the program counter.
+// the shown call, without moving the program counter; a double click hands
+// the line to whoever edits lines.
 
 #include "programwindow/ZuiProcListingEditorWdg.h"
 
@@ -40,6 +41,20 @@ void ZuiProcListingEditorWdg::InstallApplyLineShortcut() {
   apply->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(apply, &QAction::triggered, this, &ZuiProcListingEditorWdg::ApplyLineAtCursor);
   form->ProcLines->addAction(apply);
+  connect(form->ProcLines, &ZuiTextEdit::DoubleClicked, this, &ZuiProcListingEditorWdg::DoubleClicked);
+}
+
+ZuiProcListingEditorWdg::LineEditor &ZuiProcListingEditorWdg::DoubleClickHandler() {
+  static LineEditor handler;
+  return handler;
+}
+
+void ZuiProcListingEditorWdg::DoubleClicked() {
+  const int index = sourceCode->BlockIndexAtPosition(form->ProcLines->textCursor().position());
+  if (index < 0 || index >= sourceCode->BlockCount() || !DoubleClickHandler())
+    return;
+  if (ZenProcLine *line = sourceCode->GetBlocks()[static_cast<size_t>(index)]->line)
+    DoubleClickHandler()(line, procCall.Get());
 }
 
 void ZuiProcListingEditorWdg::ApplyLineAtCursor() {

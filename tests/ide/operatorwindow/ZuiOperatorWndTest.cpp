@@ -443,6 +443,25 @@ TEST_F(OperatorWndTest, AnEditedLineIsReplacedInOneStepAndKeepsItsSpacing) {
   EXPECT_EQ(mainProc->GetLine(4)->GetText(), "threshold ( Image ,Region, 128, 255 )");
 }
 
+TEST_F(OperatorWndTest, ADoubleClickedListingLineOpensInTheOperatorWindow) {
+  ZuiProcListingEditorWdg *editor = ZuiActProcMngr::Instance()->GetListingEditor(false);
+  ASSERT_NE(editor, nullptr);
+  ZuiEditorTextBlock *block = editor->GetSourceCode()->BlockOfLine(2);
+  ASSERT_NE(block, nullptr);
+  ZuiTextEdit *text = editor->GetForm()->ProcLines;
+  QTextCursor cursor = text->textCursor();
+  cursor.setPosition(block->start + 2);
+  text->setTextCursor(cursor);
+  emit text->DoubleClicked();
+  Flush();
+  ZuiOperatorWnd *wnd = ZuiOperatorWnd::Instance();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(wnd->GetEditedLine(), mainProc->GetLine(2));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  EXPECT_EQ(wnd->GetComposedLine()->GetOperatorName(), "read_image");
+  EXPECT_EQ(MainWindowTest::SubWindowsOf(Zui::WindowManager::OperatorWnd).size(), 1);
+}
+
 /// Ctrl+Return runs the line at the text cursor once in the shown call;
 /// block statements, calls and comments are left alone.
 TEST_F(OperatorWndTest, CtrlReturnExecutesTheLineAtTheCursorOnly) {
