@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
@@ -191,9 +192,16 @@ void ZuiOperatorWnd::BuildParamFields(int paramClass, ZenProcedure *procedure, Z
       for (QWidget *widget : std::initializer_list<QWidget *>{name, field, type})
         widget->setToolTip(description);
 
-    // Acquisition devices come with the acquisition support; file names
-    // get a chooser.
-    if (QString::fromStdString(param->GetSemType()).startsWith(QLatin1String("filename"))) {
+    // The interfaces of image acquisition are not offered in this build:
+    // the interface name gets no suggestions and says why.
+    const std::string &operation = operationDescr->GetName();
+    if (param->GetName() == "Name" && (operation == "open_framegrabber" || operation == "info_framegrabber")) {
+      field->clear();
+      field->setEditText(QString());
+      field->lineEdit()->setPlaceholderText(tr("No image acquisition interfaces are available in this build"));
+      field->setToolTip(field->lineEdit()->placeholderText());
+    } else if (QString::fromStdString(param->GetSemType()).startsWith(QLatin1String("filename"))) {
+      // File names get a chooser.
       auto *button = new QToolButton(container);
       auto *action = new QAction(ZuiRuntimeIcons::Get("folder_korvane"), QString(), button);
       action->setData(QVariant::fromValue(static_cast<QWidget *>(field)));
