@@ -190,6 +190,34 @@ TEST_F(OperatorWndTest, AThresholdFromSuggestionsIsInsertedAsOneStepAndRunTo) {
   EXPECT_EQ(mainProc->GetLine(4)->GetOperatorName(), "for");
 }
 
+TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
+  PlaceInsertCursor(4);
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  Choose(wnd, QStringLiteral("gen_image_const"));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  QComboBox *output = Field(wnd, 1, 0);
+  ASSERT_NE(output, nullptr);
+  output->setCurrentText(QStringLiteral("Applied"));
+  Field(wnd, 2, 1)->setCurrentText(QStringLiteral("32"));
+  Field(wnd, 2, 2)->setCurrentText(QStringLiteral("24"));
+  ASSERT_TRUE(wnd->Form().ApplyButton->isEnabled());
+  MessageBoxWatch boxes;
+  const size_t lines = mainProc->GetLineCount();
+  QTest::mouseClick(wnd->Form().ApplyButton, Qt::LeftButton);
+  Flush();
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(mainProc->GetLineCount(), lines);
+  // The line ran in the main call and stays composed, detached again.
+  ZenProcCall *call = program->GetExecInst(0)->GetInnermostCall();
+  ASSERT_NE(call, nullptr);
+  ZenVariableInst *applied = mainProc->FindVariableInst("Applied", call->GetCallIndex());
+  ASSERT_NE(applied, nullptr);
+  EXPECT_TRUE(applied->IsDefined());
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  EXPECT_EQ(wnd->GetComposedLine()->GetProcedure(), nullptr);
+}
+
 TEST_F(OperatorWndTest, IfWithTheBlockBoxInsertsIfAndEndifAsOneStep) {
   PlaceInsertCursor(4);
   ZuiOperatorWnd *wnd = OpenOperatorWnd();
