@@ -89,8 +89,10 @@ protected:
     ZuiReadImageDlg::SetRunner(nullptr);
     if (ZuiOperatorWnd *open = ZuiOperatorWnd::Instance())
       delete open;
+    // Tests wait for their runs to stop; a hard stop here would stay with
+    // the instance into the next test.
     if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
-      execution->StopExecution(true, true);
+      WaitUntil([&] { return !execution->IsRunning() && !execution->IsExecuting(); });
     program->ClearModified();
     program->Clear();
     MainWindowTest::TearDown();
@@ -199,9 +201,19 @@ TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
   QComboBox *output = Field(wnd, 1, 0);
   ASSERT_NE(output, nullptr);
   output->setCurrentText(QStringLiteral("Applied"));
+  Field(wnd, 2, 0)->setCurrentText(QStringLiteral("'byte'"));
   Field(wnd, 2, 1)->setCurrentText(QStringLiteral("32"));
   Field(wnd, 2, 2)->setCurrentText(QStringLiteral("24"));
   ASSERT_TRUE(wnd->Form().ApplyButton->isEnabled());
+  // The program window shows the main call standing at its first line.
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  ASSERT_TRUE(WaitUntil([&] { return !execution->IsRunning() && !execution->IsExecuting(); }));
+  program->ResetExec();
+  ZenProcCall *call = program->GetExecInst(0)->GetInnermostCall();
+  ASSERT_NE(call, nullptr);
+  ZuiActProcMngr::Instance()->SetActProc(mainProc, call, 2, false);
+  Flush();
+  ASSERT_EQ(ZuiActProcMngr::Instance()->GetActProcCall(), call);
   MessageBoxWatch boxes;
   const size_t lines = mainProc->GetLineCount();
   QTest::mouseClick(wnd->Form().ApplyButton, Qt::LeftButton);
@@ -209,8 +221,6 @@ TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(mainProc->GetLineCount(), lines);
   // The line ran in the main call and stays composed, detached again.
-  ZenProcCall *call = program->GetExecInst(0)->GetInnermostCall();
-  ASSERT_NE(call, nullptr);
   ZenVariableInst *applied = mainProc->FindVariableInst("Applied", call->GetCallIndex());
   ASSERT_NE(applied, nullptr);
   EXPECT_TRUE(applied->IsDefined());
