@@ -4,7 +4,8 @@
 # (message dialog, message box, image file dialog, widget set, graphics window
 # with an image and coloured regions, the listing of an example program;
 # light and dark), and the main window after a first start and after a
-# restart that restored a changed layout, and with an example program open.
+# restart that restored a changed layout, with an example program open, and
+# the operator window with a composed threshold call.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

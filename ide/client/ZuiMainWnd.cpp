@@ -165,6 +165,7 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
 
   m_handler->SetupActions(this, &m_form, m_disabled);
   WireWindowCommands();
+  BuildOperatorMenus();
   m_form.actionCascadeFloatingWindows->setVisible(true);
   m_form.actionFullScreen->setVisible(true);
   m_disabled.SetWidgetDisabled(1, m_form.menuCanvas, false);
@@ -280,6 +281,8 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionEventLog, &QAction::triggered, this, [this] {
     ActivateWidget(DockNewWindow(Zui::WindowManager::EventLogWdg, QString(), 0, Location_OnBottom));
   });
+  connect(f.actionOperator, &QAction::triggered, this, [this] { ActivateWidget(OperatorWndSlot()); });
+  connect(f.menuOperators, &QMenu::triggered, this, &ZuiMainWnd::OperatorSelectedSlot);
   connect(f.actionCanvas, &QAction::triggered, this, &ZuiMainWnd::CanvasSlot);
   connect(f.actionCanvasGridToggle, &QAction::triggered, this, &ZuiMainWnd::ShowCanvasGridSlot);
   connect(f.actionToolbarToggle, &QAction::triggered, this, &ZuiMainWnd::ShowCanvasGWToolbarSlot);
@@ -342,6 +345,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
     keep.insert(QLatin1String(name));
   if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::EventLogWdg))
     keep.insert(QStringLiteral("actionEventLog"));
+  if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::OperatorWnd))
+    keep.insert(QStringLiteral("actionOperator"));
   keep.unite(m_handler->WiredActions());
   for (QAction *action : findChildren<QAction *>()) {
     if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))

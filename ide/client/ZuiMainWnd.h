@@ -25,6 +25,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 class QMenu;
 class QToolButton;
@@ -40,6 +42,8 @@ class ZenExecInst;
 class ZenProcCall;
 class ZenProcLine;
 class ZenProgram;
+class ZenOperatorDescr;
+class ZenProcedure;
 
 class ZuiMainWnd : public QMainWindow, public ZuiWindowHost {
   Q_OBJECT
@@ -149,6 +153,22 @@ public:
   ZuiFileChangeHandler *GetFileChangeHandler() const;
   int GetRunningThreadCount() const;
 
+  // Operator menus (ZuiMainWndOperatorMenus.cpp) -----------------------------
+  /// A vision-library operator as the collection hands it to the menus.
+  struct Operator {
+    std::string name;
+    ZenOperatorDescr *descr = nullptr;
+    std::string shortDescription;
+  };
+  void BuildOperatorMenus();
+  void AddOperatorsToMenus(const std::vector<Operator> &operators);
+  /// The library's operators that have a chapter, in the library's order.
+  static std::vector<Operator> CollectLibraryOperators();
+  /// Opens the operator window (docked) and shows the procedure or the
+  /// operator name in it.
+  void InsertCodeIntoEditor(const QString &name, ZenProcedure *procedure);
+  Q_INVOKABLE QWidget *OperatorWndSlot();
+
 signals:
   void GlobalStopRequested();
 
@@ -167,6 +187,9 @@ public slots:
   void AutoZoomOutSlot(bool on);
   void AutoZoomInSlot(bool on);
   void OnActiveWidgetChanged(QWidget *widget);
+
+protected slots:
+  void OperatorSelectedSlot(QAction *action);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -1,4 +1,5 @@
 #include "client/ZuiProgActionHandler.h"
+#include "readimage/ZuiReadImageDlg.h"
 
 #include "client/ZuiMainWndForm.h"
 #include "client/ZuiNotAvailableYet.h"
@@ -50,6 +51,8 @@ void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *
   m_form = form;
   connect(form->actionReloadAll, &QAction::triggered, this, &ZuiProgActionHandler::ReloadAll);
   m_wired.insert(QStringLiteral("actionReloadAll"));
+  connect(form->actionReadImage, &QAction::triggered, this, [] { ZuiReadImageDlg::Run(QString()); });
+  m_wired.insert(QStringLiteral("actionReadImage"));
   if (ExportDialogOpener) {
     connect(form->actionExport, &QAction::triggered, this, &ZuiProgActionHandler::ExportSlot);
     m_wired.insert(QStringLiteral("actionExport"));

@@ -75,6 +75,19 @@ TEST_F(ExecInstTest, TheMainInstanceStartsInFrameZeroMadeWithTheProcedure) {
   EXPECT_FALSE(pool.IsFree(0));
 }
 
+TEST_F(ExecInstTest, ClearingTheProgramStartsTheInstanceAtTheNewMain) {
+  Add("a");
+  Start();
+  ZenProcedure *oldMain = mainProc;
+  ASSERT_EQ(inst->GetInnermostCall()->GetProcedure(), oldMain);
+  // The old frames went with their procedures; none may be left behind.
+  program->Clear();
+  mainProc = program->GetMainProcedure();
+  ASSERT_NE(inst->GetInnermostCall(), nullptr);
+  EXPECT_EQ(inst->GetInnermostCall()->GetProcedure(), mainProc);
+  EXPECT_EQ(inst->GetInnermostCall()->GetCaller(), nullptr);
+}
+
 TEST_F(ExecInstTest, CallStackQueriesAnswerSafely) {
   ZenProcedure *sub = program->AddProcedure("p");
   Add(sub, "p0");

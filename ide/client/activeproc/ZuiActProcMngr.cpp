@@ -182,6 +182,12 @@ ZuiProcListingEditorWdg *ZuiActProcMngr::SetActProc(ZenProcedure *procedure, Zen
 
 ZenExecInst *ZuiActProcMngr::GetRootExecInst() const {
   std::shared_ptr<ZenExecInst> instance = execInst.lock();
+  // A window that became current before its program had an instance
+  // answers for it now.
+  if (!instance)
+    if (ZuiActProcWindow *window = Current())
+      if (ZenExecInst *own = window->GetExecInst())
+        instance = own->shared_from_this();
   if (!instance)
     return nullptr;
   ZenExecInst *main = instance->GetMainInst();

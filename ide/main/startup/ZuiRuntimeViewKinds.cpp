@@ -1,6 +1,7 @@
 #include "ZuiRuntimeViewKinds.h"
 
 #include "execwindow/ZuiExecWnd.h"
+#include "operatorwindow/ZuiOperatorWnd.h"
 #include "outputconsole/ZuiEventLogWdg.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 
@@ -8,4 +9,5 @@ void RegisterRuntimeViewKinds() {
   ZuiExecWnd::RegisterWindowKind();
   ZuiEventLogWdg::RegisterWindowKind();
   ZuiRuntimeStatisticsWdg::RegisterWindowKind();
+  ZuiOperatorWnd::RegisterWindowKind();
 }

@@ -7,6 +7,7 @@
 #include "ZuiStartupFileNames.h"
 
 #include "client/ZuiProgActionHandler.h"
+#include "readimage/ZuiReadImageDlg.h"
 #include "gui/ZuiFileKinds.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"
@@ -50,10 +51,9 @@ void ZuiArguments::LoadStartupFiles(LoadAndExportClient &client, ZuiProgActionHa
   const bool protection = protectProcedures || unprotectProcedures || unlockProcedures;
   bool opened = false;
   if (programFile.isEmpty()) {
+    // The first image goes through the read-image dialog; the others are not used.
     if (!imageFiles.isEmpty())
-      client.PrintError(Tr("Opening '%1' at start-up needs the read-image dialog, which is not "
-                           "available yet.")
-                            .arg(imageFiles.first()));
+      ZuiReadImageDlg::Run(imageFiles.first());
     else if (ReadSettingBool(store, QStringLiteral("ShowStartDialog")))
       showStartDialog = true;
   } else if (handler) {

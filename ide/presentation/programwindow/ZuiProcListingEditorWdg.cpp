@@ -110,6 +110,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
                                            Qt::TextSelectableByKeyboard);
   form->FrameLockedProc->hide();
   form->FrameSubthreadInfo->hide();
+  InstallApplyLineShortcut();
   if (procedure) {
     new ZbSubscriptionOC<ZuiProcListingEditorWdg, ZbChangeContext>(
         &procedure->GetProcPublisher(), this, &ZuiProcListingEditorWdg::OnProcedureChange,

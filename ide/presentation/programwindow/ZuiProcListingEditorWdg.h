@@ -34,9 +34,9 @@
 #include <memory>
 #include <vector>
 
+class ZenProcLine;
 class ZenProcedure;
 class ZuiActProcWindow;
-class ZenProcLine;
 class ZuiProcLineIconDelegate;
 class ZuiProcLineIconListView;
 class ZuiProcLineIconModel;
@@ -217,6 +217,17 @@ public:
   // IModifySourceCode: refuses while the listing is read-only.
   int ReplaceText(const QString &text, int start, int end) override;
 
+  // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
+  /// Ctrl+Return: the line of the text block at the cursor runs once.
+  void ApplyLineAtCursor();
+  void SetApplyLineIndex(int index) { applyLineIndex = index; }
+  /// Selects parameter `index` of `group` of the line, or the whole line.
+  void SelectErrorPart(ZenProcLine *line, int group, int index);
+  /// Who edits a double-clicked line (the operator window, once it is
+  /// registered): the line under the cursor and the editor's call.
+  using LineEditor = std::function<void(ZenProcLine *, ZenProcCall *)>;
+  static LineEditor &DoubleClickHandler();
+
 signals:
   /// The summed figure of the selected profiler rows, for the status bar.
   void ProfilerSelectionSum(const QString &text);
@@ -237,6 +248,8 @@ public slots:
   /// The profiler column's menu: the program window's profiler actions.
   void CustomContextMenuSlot(const QPoint &pos);
   void ShowProfilerSelectionSum(bool clearWhenEmpty);
+  void ApplyTextBlockSlot();
+  void DoubleClicked();
   void PasswordClicked();
   void DebugModeEnabledSlot(bool remote);
   void ActivateListingSlot();
@@ -248,6 +261,7 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void InstallApplyLineShortcut();
   void Trace(const QString &operation);
   void Attach();
   void ShowLockedView();
@@ -301,6 +315,7 @@ private:
   ZbAutoRefPtr<ZenProcCall> procCall;
   int insertCursorLine = 0;
   int progCounterLine = -1;
+  int applyLineIndex = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
   bool pasting = false;

@@ -2,6 +2,7 @@
 
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
+#include "execution/ZenExecInstMain.h"
 #include "infra/ZbException.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
@@ -302,6 +303,12 @@ void ZuiProgWnd::ShowProcCall(ZenProcedure *procedure, ZenProcCall *call, bool f
 void ZuiProgWnd::SetEditorProcCall(ZenProcedure *procedure, ZenProcCall *call) {
   if (ZuiProcListingEditorWdg *editor = FindEditor(procedure))
     editor->SetProcCall(call);
+}
+
+ZenExecInst *ZuiProgWnd::GetExecInst() const {
+  if (!mProgram || mProgram->GetExecInstCount() == 0)
+    return nullptr;
+  return mProgram->GetExecInst(0).get();
 }
 
 int ZuiProgWnd::GetCurrentLine() const {

@@ -70,7 +70,8 @@ public:
 
   // ZuiActProcWindow
   QWidget *AsWidget() override { return this; }
-  ZenExecInst *GetExecInst() const override { return nullptr; }
+  /// The shown program's main instance: run and step act on it.
+  ZenExecInst *GetExecInst() const override;
   ZuiProcListingEditorWdg *GetListingEditor() const override;
   int GetListingEditorPcLine() const override;
   ZenProcedure *GetEditorProcedure() const override;

@@ -1,7 +1,9 @@
 // Photographs the main window: after a first start with empty settings, and
 // after a restart that restored a changed layout. Writes
 // mainwnd_first_start.png and mainwnd_restart.png into the directory given
-// as the argument, and mainwnd_example.png with an example program open.
+// as the argument, mainwnd_example.png with an example program open, and
+// operatorwnd_threshold.png with a threshold call composed in the operator
+// window.
 // Settings live in a temporary directory.
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
@@ -10,6 +12,11 @@
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingMngr.h"
+#include "operatorwindow/ZuiOperatorWnd.h"
+#include "activeproc/ZuiActProcMngr.h"
+#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/program/ZenProgram.h"
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
@@ -60,6 +67,7 @@ int main(int argc, char **argv) {
   ZuiSettings::EnsureMainQSettings(home.filePath(QStringLiteral("Zephrel.ini")));
   ZuiGlobalSettingsImpl::Create(ZuiSettingMngr::Instance());
   ConfigureDocking();
+  ZuiOperatorWnd::RegisterWindowKind();
 
   QPointer<ZuiMainWnd> window = StartMainWindow();
   bool ok = Save(window, out + QStringLiteral("/mainwnd_first_start.png"));
@@ -72,6 +80,8 @@ int main(int argc, char **argv) {
   Settle(200);
   window->close();
   Settle(200);
+  // The old window goes before the new one sets up its managers.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   window = StartMainWindow();
   ok = Save(window, out + QStringLiteral("/mainwnd_restart.png")) && ok;
@@ -79,6 +89,31 @@ int main(int argc, char **argv) {
   ZuiProgActionHandler::Instance()->OpenProgramSlot(QStringLiteral(ZEPH_EXAMPLES_DIR "/count_blobs.zeph"));
   Settle(300);
   ok = Save(window, out + QStringLiteral("/mainwnd_example.png")) && ok;
+
+  // A threshold call composed before the for loop of the example.
+  if (ZenProgram *program = ZuiProgActionHandler::Instance()->GetCurrentProgram())
+    program->GetMainProcedure()->SetInsertPosition(4);
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+    if (ZuiProcListingEditorWdg *editor = manager->GetListingEditor(false))
+      editor->UpdateListing(ZuiProcListingEditorWdg::ReasonAll);
+  window->InsertCodeIntoEditor(QStringLiteral("threshold"), nullptr);
+  Settle(200);
+  if (ZuiOperatorWnd *operatorWnd = ZuiOperatorWnd::Instance()) {
+    operatorWnd->SelectOperatorByText(QStringLiteral("threshold"));
+    Settle(300);
+    ok = Save(window, out + QStringLiteral("/mainwnd_operatorwnd.png")) && ok;
+    // Floating at its own default size, the fields have room.
+    if (ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(operatorWnd)) {
+      sub->setFloating();
+      Settle(200);
+      if (QWidget *floating = sub->window())
+        floating->resize(786, 555);
+      Settle(300);
+    }
+    ok = Save(operatorWnd, out + QStringLiteral("/operatorwnd_threshold.png")) && ok;
+  } else {
+    ok = false;
+  }
   window->close();
   Settle(100);
   return ok ? 0 : 1;

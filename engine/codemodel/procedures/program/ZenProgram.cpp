@@ -66,6 +66,9 @@ int ZenProgram::Clear() {
     WarnCallOutsideGuiThread("ZenProgram::Clear");
   PublishSelf(ClearStarted);
   m_publisher.SetEnabled(false);
+  // Frames of the old procedures must not outlive them in an instance;
+  // the instances start again at the new main procedure below.
+  DropExecCallStacks();
   while (!m_procedures.empty()) {
     ZenProcedure *procedure = m_procedures.back();
     m_procedures.pop_back();
@@ -77,6 +80,7 @@ int ZenProgram::Clear() {
   m_protectionState = 0;
   CreateMainProcedure();
   m_publisher.SetEnabled(true);
+  ResetExec();
   PublishSelf(ClearFinished);
   return 0;
 }
