@@ -269,8 +269,10 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   if (!askName && loadedTime != 0 && QFileInfo(fileName).lastModified().toSecsSinceEpoch() > loadedTime &&
       ZuiMessageBox::YesNo(m_mainWindow, tr("Program was modified outside Zephrel\nDo you want to overwrite?"),
                            true) != QMessageBox::Yes) {
+    const QString text = tr("Saving program '%1' was aborted").arg(fileName);
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
-      status->ShowExclusiveMessage(tr("Saving program '%1' was aborted").arg(fileName), 0);
+      status->ShowExclusiveMessage(text, 0);
+    ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
     return;
   }
   emit FileAboutToBeSaved(fileName);
@@ -280,8 +282,10 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
     ZuiProgramFiles::Write(program, fileName, ZuiProgramFiles::SaveUtf8());
     if (askName)
       ZuiProgramFiles::AddRecentProgram(QFileInfo(fileName).absoluteFilePath());
+    const QString text = tr("Saved program '%1'").arg(fileName);
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
-      status->ShowExclusiveMessage(tr("Saved program '%1'").arg(fileName), 0);
+      status->ShowExclusiveMessage(text, 0);
+    ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
   } catch (ZbException &exception) {
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
       status->ShowExclusiveMessage(tr("Saving of program '%1' failed").arg(fileName), 0);
