@@ -7,6 +7,7 @@
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/files/ZenLoaderBase.h"
 #include "execution/ZenEngine.h"
 
@@ -140,6 +141,26 @@ TEST_F(ProcSaveAsTest, AFailedSaveAsLeavesTheProcedureOnItsOwnFile) {
   EXPECT_EQ(procedure->GetFilePath(), before);
   EXPECT_EQ(procedure->GetName(), "stays");
   EXPECT_TRUE(shown.contains(QStringLiteral("Select a different file name for saving"))) << shown.toStdString();
+}
+
+TEST_F(ProcSaveAsTest, ALibrarySavedAsGetsTheLibraryExtensionAndItsNewPath) {
+  std::unique_ptr<ZenProcLibrary> library(new ZenProcLibrary(dir.File("tools.zppl"), true));
+  ZenProcedure *first = library->AddProcedure("first");
+  ASSERT_NE(first->AddLineFromText("X := 1", 0), nullptr);
+  const QString typed = QString::fromStdString(dir.File("tools_copy"));
+  SaveDialogAnswersInTurn({typed});
+  handler->SaveProcLibrary(true, library.get(), nullptr);
+  const QString written = typed + QStringLiteral(".zppl");
+  EXPECT_EQ(announced, QStringList{written});
+  ASSERT_TRUE(QFile::exists(written));
+  EXPECT_EQ(library->GetFilePath(), written.toStdString());
+  EXPECT_NE(file_test::ReadText(written.toStdString()).find("X := 1"), std::string::npos);
+  // Its own file again: the same as Save, which writes nothing unmodified.
+  announced.clear();
+  SaveDialogAnswersInTurn({written});
+  AnswerNextMessageBox(QMessageBox::Yes, nullptr); // replace the existing file
+  handler->SaveProcLibrary(true, library.get(), nullptr);
+  EXPECT_TRUE(announced.isEmpty());
 }
 
 TEST_F(ProcSaveAsTest, TheModifiedProceduresQuestionListsEightAndCountsTheRest) {
