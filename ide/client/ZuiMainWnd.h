@@ -143,6 +143,9 @@ public:
   void OnExecThreadFinished(ZenExecInst *instance);
   /// The current execution instance profiles its lines.
   bool IsProfilerActive() const;
+  /// Switches profiling of the current execution instance (off without
+  /// one), remembers the choice and updates the profiler commands.
+  void SetProfilerActive(bool on);
   /// Lets every holder of vision-library handles drop them.
   void ClearZarvikHandles();
   /// "<program> [*] - Zephrel".

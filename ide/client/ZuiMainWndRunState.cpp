@@ -20,8 +20,12 @@
 #include "execution/ZenProcCall.h"
 #include "execution/ZuiExecMngr.h"
 #include "programwindow/ZuiProgWnd.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingMngr.h"
+#include "infra/settings/ZuiSettingsStore.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QUndoStack>
 
 void ZuiMainWnd::SetItemEnabled(uint64_t reasons, QAction *action, bool enable) {
@@ -201,4 +205,24 @@ bool ZuiMainWnd::IsProfilerActive() const {
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   ZenExecInst *instance = execution ? execution->GetCurrentRootInst() : nullptr;
   return instance && instance->IsProfilerActive();
+}
+
+void ZuiMainWnd::SetProfilerActive(bool on) {
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  ZenExecInst *instance = execution ? execution->GetCurrentRootInst() : nullptr;
+  ZenExecInstMain *main = instance ? instance->GetMainInst() : nullptr;
+  if (main)
+    main->SetProfilerActive(on);
+  else
+    on = false;
+  if (ZuiSettingMngr::Existing()) {
+    ZuiSettingsStore store;
+    WriteSettingValue(store, QStringLiteral("ProfilerActive"), on, false);
+  }
+  m_form.actionDeActivateProfiler->setChecked(on);
+  m_form.actionDeActivateProfiler->setText(on ? tr("Deactivate &Profiler") : tr("Activate &Profiler"));
+  m_form.actionDeActivateProfiler->setToolTip(on ? tr("Deactivate Profiler") : tr("Activate Profiler"));
+  SetWidgetEnabled(1, m_form.menuProfiler, on);
+  SetItemEnabled(1, m_form.actionProfReset, on);
+  SetItemEnabled(1, m_form.actionProfStats, on);
 }

@@ -107,6 +107,21 @@ TEST_F(RunStateTest, SaveCommandsFollowTheActiveProcedure) {
   EXPECT_EQ(f.actionCloseProcedure->text(), QStringLiteral("Close Procedure"));
 }
 
+TEST_F(RunStateTest, TheProfilerSwitchFollowsTheExecutionInstance) {
+  ZuiMainWndForm &f = *window->GetForm();
+  handler->OpenProgramSlot(Example);
+  window->SetProfilerActive(true);
+  EXPECT_TRUE(window->IsProfilerActive());
+  EXPECT_TRUE(f.actionDeActivateProfiler->isChecked());
+  EXPECT_EQ(f.actionDeActivateProfiler->text(), QStringLiteral("Deactivate &Profiler"));
+  EXPECT_FALSE(HeldByWindow(f.actionProfReset));
+  window->SetProfilerActive(false);
+  EXPECT_FALSE(window->IsProfilerActive());
+  EXPECT_FALSE(f.actionDeActivateProfiler->isChecked());
+  EXPECT_EQ(f.actionDeActivateProfiler->toolTip(), QStringLiteral("Activate Profiler"));
+  EXPECT_TRUE(HeldByWindow(f.actionProfStats));
+}
+
 TEST_F(RunStateTest, ARunEndsWithItsSummaryInTheStatusBar) {
   handler->OpenProgramSlot(Example);
   std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0);
