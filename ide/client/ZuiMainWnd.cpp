@@ -217,9 +217,12 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
   if (!m_progWindows.isEmpty() && m_progWindows.first())
     ActivateWidget(m_progWindows.first());
   UpdateTitle();
+  SetUpRunState();
 }
 
 ZuiMainWnd::~ZuiMainWnd() {
+  // The collection thread emits through this window: it ends first.
+  m_operatorCollector.Stop();
   // The canvas goes with the dock manager, after this window's members.
   if (m_canvas)
     m_canvas->disconnect(this);
@@ -541,6 +544,7 @@ void ZuiMainWnd::OnActiveWidgetChanged(QWidget *widget) {
   m_lastActiveWidget = widget;
   if (m_canvas)
     m_canvas->SetCanvasFocused(widget == m_canvas);
+  UpdateEditActions(widget);
 }
 
 // Closing -----------------------------------------------------------------------------------------
@@ -552,6 +556,12 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     WriteSettingValue(store, StateKey, saveState(0), false);
     if (WndGeometryCache *cache = WndGeometryCache::Instance())
       cache->WriteToStore(store);
+  }
+  // Nothing modified goes without the user's word.
+  if (m_handler && (m_handler->AskSaveProgram(m_handler->GetCurrentProgram(), QString()) ||
+                    m_handler->AskSaveModifiedProcedures(QString(), QString()))) {
+    event->ignore();
+    return;
   }
   if (!ZuiWindowManager::Instance()->SaveWindows()) {
     // A tool window refused; the close is tried again shortly.

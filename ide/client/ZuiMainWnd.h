@@ -18,6 +18,7 @@
 #include "windows/ZuiCanvas.h"
 #include "windows/ZuiWindowHost.h"
 #include "windows/ZuiWndSettingsBase.h"
+#include "client/ZuiOperatorCollector.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -142,6 +143,11 @@ public:
   void UpdateAfterStopAtLine(ZenExecInst *instance, bool external);
   void UpdateAfterStop(ZenProcCall *call, ZenProcLine *line, bool external);
   void OnExecThreadFinished(ZenExecInst *instance);
+  /// The current execution instance profiles its lines.
+  bool IsProfilerActive() const;
+  /// Switches profiling of the current execution instance (off without
+  /// one), remembers the choice and updates the profiler commands.
+  void SetProfilerActive(bool on);
   /// Lets every holder of vision-library handles drop them.
   void ClearZarvikHandles();
   /// "<program> [*] - Zephrel".
@@ -149,6 +155,37 @@ public:
   /// Every program window shows the current program afresh, with its main
   /// procedure active; a program window is opened when there is none.
   void ShowCurrentProgram();
+  // Run state and action states (ZuiMainWndRunState.cpp) ------------------
+  /// A run of `call`'s instance starts: status bar, interaction recording
+  /// suspended, run icons; the canvas when there is one.
+  QWidget *UpdateOnRun(ZenProcCall *call);
+  QWidget *UpdateOnRunAtLine(ZenProcLine *line);
+  /// Stop actions while running, undo and redo while not; "_2" icons.
+  void SetRunIcons(bool running);
+  void ResetExecutionSettings();
+  /// A new or another program: handles, undo stack, execution flags,
+  /// graphics windows.
+  void ResetForNewProgram();
+  /// Cut, copy, paste, delete and (de)activate follow the focused window.
+  void UpdateEditActions(QWidget *focus);
+  /// Save, save-as and close follow the active procedure.
+  void UpdateProcActions();
+  /// The active procedure; while the active-procedure manager knows none,
+  /// the one the active (else the first) program window shows.
+  ZenProcedure *GetShownProcedure() const;
+  void UpdateGraphicsWndActionTexts();
+  void OnExecThreadStarted(ZenExecInst *instance);
+  /// The recording flag as it was before the run.
+  void RestoreRecordInteractions();
+  bool GetFlag2020() const { return m_recordInteractions; }
+  /// Records interactions or stops; publishes 2020 on a change.
+  void SetFlag2020(bool on);
+  /// Enables the item only when no reason in `reasons` or before holds it.
+  void SetItemEnabled(uint64_t reasons, QAction *action, bool enable);
+  void SetWidgetEnabled(uint64_t reasons, QWidget *widget, bool enable);
+  /// The operators the collection thread gathered, once it is done (empty
+  /// before).
+  const std::vector<Operator> &GetCollectedOperators() const { return m_operators; }
   IFileTracker *GetFileTracker() const;
   ZuiFileChangeHandler *GetFileChangeHandler() const;
   int GetRunningThreadCount() const;
@@ -171,6 +208,8 @@ public:
 
 signals:
   void GlobalStopRequested();
+  /// From the operator-collection thread (queued to the GUI thread).
+  void GotOperators(std::vector<Operator> operators);
 
 public slots:
   void GraphicsWndSlot();
@@ -201,6 +240,8 @@ private:
   void MarkUnbuiltCommands();
   void RegisterStandInKinds();
   void SetUpRuntimeServices();
+  /// Run icons, action texts and the operator-collection thread.
+  void SetUpRunState();
   void TearDownRuntimeServices();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
   void RegisterGraphicsWndKind();
@@ -235,6 +276,10 @@ private:
   QList<QAction *> m_windowListActions;
   bool m_closing = false;
   std::unique_ptr<ZuiMainWndRuntime> m_runtime;
+  bool m_recordInteractions = false;
+  bool m_savedRecordInteractions = false;
+  std::vector<Operator> m_operators;
+  ZuiOperatorCollector m_operatorCollector;
 };
 
 #endif

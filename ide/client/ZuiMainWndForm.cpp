@@ -48,6 +48,8 @@ const ToolBarSpec ToolBars[ZuiMainWndForm::ToolBarCount] = {
 
 } // namespace
 
+QIcon ZuiMainWndIcon(const char *name) { return FormIcon(name, false); }
+
 void ZuiMainWndForm::Setup(QMainWindow *window) {
   if (window->objectName().isEmpty())
     window->setObjectName(QStringLiteral("ZuiMainWnd"));

@@ -12,6 +12,8 @@
 #ifndef ZEPH_IDE_CLIENT_ZUIMAINWNDFORM_H
 #define ZEPH_IDE_CLIENT_ZUIMAINWNDFORM_H
 
+#include <QIcon>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -249,5 +251,8 @@ struct ZuiMainWndForm {
   QToolBar *toolBarExecute = nullptr;
   QToolBar *toolBarTools = nullptr;
 };
+
+/// A themed icon of the main window, else the light set's file.
+QIcon ZuiMainWndIcon(const char *name);
 
 #endif

@@ -8,6 +8,8 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstMain.h"
+#include "execution/ZenProcCall.h"
+#include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZuiExecMngr.h"
 #include "filetracking/IFileTracker.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -85,7 +87,13 @@ void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
   case ZenProgram::ModifiedChanged:
   case ZenProgram::LoadFinished:
   case ZenProgram::ClearFinished:
-    QMetaObject::invokeMethod(window, [w = window] { w->UpdateTitle(); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [w = window] {
+          w->UpdateTitle();
+          w->UpdateProcActions();
+        },
+        Qt::AutoConnection);
     break;
   case ZenProgram::FileRenamed:
     QMetaObject::invokeMethod(window, [w = window] { w->UpdateTitle(); }, Qt::AutoConnection);
@@ -125,8 +133,11 @@ void ZuiMainWnd::SetUpRuntimeServices() {
   ZuiExecMngr::CreateInstance(this);
   ZuiActProcMngr::CreateInstance(this);
   ZuiExecMngr::Hooks execHooks;
+  execHooks.runStarted = [this](ZenExecInst *instance) {
+    UpdateOnRun(instance ? instance->GetActiveCall() : nullptr);
+  };
   execHooks.runEnded = [this](ZenExecInst *instance) { UpdateAfterStopAtLine(instance, false); };
-  execHooks.threadStarted = [this](ZenExecInst *) { ++m_runtime->runningThreads; };
+  execHooks.threadStarted = [this](ZenExecInst *instance) { OnExecThreadStarted(instance); };
   execHooks.threadEnded = [this](ZenExecInst *instance) { OnExecThreadFinished(instance); };
   execHooks.showStatusMessage = [this](const QString &text) {
     if (m_statusBar)
@@ -148,6 +159,7 @@ void ZuiMainWnd::SetUpRuntimeServices() {
       ZuiActProcMngr::Instance()->SetProgWnd(window);
   };
   procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
+  procHooks.updateProcActions = [this](ZenProcedure *) { UpdateProcActions(); };
   ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
   connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
     auto *window = qobject_cast<ZuiProgWnd *>(widget);
@@ -207,25 +219,49 @@ void ZuiMainWnd::RequestGlobalStop() {
 
 void ZuiMainWnd::UpdateAfterStopAtLine(ZenExecInst *instance, bool external) {
   ZenProcCall *call = instance ? instance->GetActiveCall() : nullptr;
-  UpdateAfterStop(call, nullptr, external);
+  UpdateAfterStop(call, call ? call->GetExecutingLine() : nullptr, external);
 }
 
-void ZuiMainWnd::UpdateAfterStop(ZenProcCall *, ZenProcLine *, bool external) {
+void ZuiMainWnd::UpdateAfterStop(ZenProcCall *call, ZenProcLine *line, bool external) {
+  if (m_statusBar)
+    m_statusBar->ShowExecutionStatus(call, line, external);
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  if (!execution || !execution->GetUpdatePcFlag())
+    for (const QPointer<QWidget> &window : m_progWindows)
+      if (auto *program = qobject_cast<ZuiProgWnd *>(window.data()))
+        program->ScrollToPc(false);
+  // A line that stops the program by itself (not a step target or a
+  // breakpoint) leaves it waiting for the user to continue.
+  std::shared_ptr<ZenExecInst> instance = call ? call->GetExecInst() : nullptr;
+  ZenProcLine *current = call ? call->GetCurrentLine() : nullptr;
+  if (instance && current && current->StopsExecution(call) && instance->GetRunMode() != 0 &&
+      !instance->IsStepTargetReached() && m_statusBar)
+    m_statusBar->ShowExclusiveMessage(tr("Automatic program stop; press Run (F5) to continue"), 0);
+  RestoreRecordInteractions();
   // A stop inside an attached application keeps its thread view available.
-  m_disabled.SetActionDisabled(1, m_form.actionShowApplicationThreads, external);
+  SetItemEnabled(1, m_form.actionShowApplicationThreads, !external);
+  SetRunIcons(false);
+  // The profiler columns show the figures of the run.
   for (const QPointer<QWidget> &window : m_progWindows)
-    if (auto *program = qobject_cast<ZuiProgWnd *>(window.data())) {
-      program->ScrollToPc(false);
-      // The profiler columns show the figures of the run.
+    if (auto *program = qobject_cast<ZuiProgWnd *>(window.data()))
       program->ProfRecalcProcTimesSlot();
-    }
   if (m_canvas)
     m_canvas->update();
 }
 
-void ZuiMainWnd::OnExecThreadFinished(ZenExecInst *) {
-  if (m_runtime && m_runtime->runningThreads > 0)
+void ZuiMainWnd::OnExecThreadFinished(ZenExecInst *instance) {
+  if (!m_runtime)
+    return;
+  const int before = m_runtime->runningThreads;
+  if (before > 0)
     --m_runtime->runningThreads;
+  if (before <= 1)
+    return; // the last thread: the summary follows with the stop
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  ZenExecInst *current = execution ? execution->GetCurrentRootInst() : nullptr;
+  if (current && m_statusBar)
+    m_statusBar->ShowThreadStopped(current->GetStopMode() != ZenExecInst::StopNone,
+                                   instance ? QString::fromStdString(instance->GetDisplayName()) : QString());
 }
 
 void ZuiMainWnd::ClearZarvikHandles() {
@@ -263,7 +299,15 @@ void ZuiMainWnd::ShowCurrentProgram() {
   if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
     if (std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0))
       execution->SetExecInst(instance.get());
-  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance()) {
+    // The manager follows the execution instance of the window it works
+    // with; the window may have become its window before the program had
+    // one, so it is attached again.
+    if (ZuiActProcWindow *current = manager->GetProgWnd(false)) {
+      manager->SetProgWnd(nullptr);
+      manager->SetProgWnd(current);
+    }
     manager->SetActProcedure(program->GetMainProcedure(), 3, false);
+  }
   UpdateTitle();
 }

@@ -11,12 +11,16 @@
 #ifndef ZEPH_IDE_CLIENT_ZUIPROGACTIONHANDLER_H
 #define ZEPH_IDE_CLIENT_ZUIPROGACTIONHANDLER_H
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -70,14 +74,34 @@ public slots:
   QString ChooseProgramToOpen(const QString &fileName);
   void OpenLatestProgram();
   // Procedures and libraries (ZuiProgActionHandlerProcSave.cpp) ------------
-  /// Writes a modified external procedure (the active one for null).
-  /// Choosing another file (save as) is not offered yet.
+  /// Writes a modified external procedure (the active one for null); with
+  /// `saveAs` any procedure under a chosen name: as procedure file, or as
+  /// local procedure of a new program file, in either file form.
   void SaveProcedure(bool saveAs, ZenProcedure *procedure);
   /// Writes a modified procedure library: the given one, else the one of
   /// `procedure`, else the one of the active procedure.
   void SaveProcLibrary(bool saveAs, ZenProcLibrary *library, ZenProcedure *procedure);
   /// The modified program, libraries and external procedures.
   void SaveAllSlot();
+  void SaveProcAsSlot() { SaveProcedure(true, nullptr); }
+  /// Lists the modified libraries and external procedures (of `filePath`
+  /// only when given) and offers to save them; true when the caller must
+  /// not go on (cancelled, or something is still modified).
+  bool AskSaveModifiedProcedures(const QString &filePath, const QString &text);
+  /// The question's text for these names and files; empty when there is
+  /// nothing to ask.
+  static QString ModifiedProceduresText(const QList<QPair<QString, QString>> &libraries,
+                                        const QList<QPair<QString, QString>> &procedures,
+                                        const QString &text);
+  /// The confirmation before the new protection format is written; true
+  /// when the user did not accept (the save is abandoned).
+  bool ConfirmObsoleteProtectionSave(const QString &filePath);
+  /// The warning before a file with the obsolete protection is edited;
+  /// true when it was accepted.
+  bool ShowObsoleteProtectionWarning(const QString &fileNames);
+  /// Opens a procedure file or library (asking for one when the name is
+  /// empty) and shows the procedures it opened; `opened` lists them.
+  void OpenProcedureFile(const QString &fileName, QList<ZenProcedure *> &opened);
   /// Reads a file changed outside into the environment again.
   void ReloadProgram(const QString &fileName);
 
@@ -103,12 +127,26 @@ protected slots:
 
 private:
   void SetupFileActions();
+  /// One save-as round for a procedure: 0 done or given up, 1 choose again.
+  int SaveProcedureAs(ZenProcedure *procedure, bool legacyImpossible, const std::vector<int32_t> &reasons);
+  /// Writes `procedure` and the procedures it calls from its own program or
+  /// library into a new program file; the procedure itself stays.
+  void WriteLocalProcedureProgram(ZenProcedure *procedure, const QString &fileName);
+  /// Moves an external procedure to `fileName`, or copies any other
+  /// procedure there as a new external procedure; the new file is written
+  /// before anything is rebound.
+  ZenProcedure *WriteExternalProcedureAs(ZenProcedure *procedure, const QString &fileName);
+  /// Adds or reactivates the directory of `fileName` in the external
+  /// procedure directories when the user wants; false when cancelled.
+  bool CheckProcedureDirectory(const QString &fileName);
+  /// 0 done, 1 again without save-as, 2 again with save-as.
+  int SaveLibraryAsRound(ZenProcLibrary *library, const std::string &oldPath);
   void SetupExecutionActions();
   /// Edit-menu line commands, edit-key routes and the undo hooks
   /// (ZuiProgActionHandlerEdit.cpp).
   void SetupEditActions();
   /// The save dialog until a usable name is chosen; empty when cancelled.
-  QString ChooseProgramFileName(ZenProgram *program, bool legacyImpossible);
+  QString ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &legacyReasons);
   void BuildRecentProgsMenu();
   void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
   /// Changes the output window's context with the library value `op`; with

@@ -6,6 +6,7 @@
 #include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiMainWndForm.h"
+#include "client/ZuiLegacySaveQuestion.h"
 #include "client/ZuiProgramFiles.h"
 #include "client/ZuiStatusBar.h"
 #include "codemodel/procedures/ZenProcedure.h"
@@ -43,11 +44,7 @@ void WriteLastDir(const QString &path) {
   WriteSettingStringNotify(store, QStringLiteral("ProgramLastDir"), QFileInfo(path).absolutePath(), true);
 }
 
-/// Restores the arrow cursor however the guarded block ends.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ZuiProgramFiles::WaitCursor;
 
 } // namespace
 
@@ -61,7 +58,13 @@ void ZuiProgActionHandler::SetupFileActions() {
   connect(f.menuRecentPrograms, &QMenu::aboutToShow, this, &ZuiProgActionHandler::BuildRecentProgsMenu);
   connect(f.menuRecentPrograms, &QMenu::triggered, this,
           [this](QAction *action) { OpenProgramSlot(action->text()); });
-  for (const char *name : {"actionOpenProgram", "actionNewProgram", "actionSave", "actionSaveProgramAs", "actionSaveAll"})
+  connect(f.actionSaveProcedureAs, &QAction::triggered, this, &ZuiProgActionHandler::SaveProcAsSlot);
+  connect(f.actionOpenProcedure, &QAction::triggered, this, [this] {
+    QList<ZenProcedure *> opened;
+    OpenProcedureFile(QString(), opened);
+  });
+  for (const char *name : {"actionOpenProgram", "actionNewProgram", "actionSave", "actionSaveProgramAs", "actionSaveAll",
+                           "actionSaveProcedureAs", "actionOpenProcedure"})
     m_wired.insert(QLatin1String(name));
 }
 
@@ -112,7 +115,7 @@ void ZuiProgActionHandler::RetryOpenProgramSlot() {
       program->MarkModified(1);
     }
     if (m_mainWindow)
-      m_mainWindow->ClearZarvikHandles();
+      m_mainWindow->ResetForNewProgram();
     if (status)
       status->ShowExclusiveMessage(m_recover ? tr("Recovered '%1'").arg(QFileInfo(path).fileName())
                                              : tr("Loaded '%1'").arg(path),
@@ -155,12 +158,9 @@ void ZuiProgActionHandler::NewProgramSlot(bool *cancel) {
     *cancel = cancelled;
   if (cancelled)
     return;
-  if (m_mainWindow) {
-    m_mainWindow->ClearZarvikHandles();
-    if (QUndoStack *stack = m_mainWindow->GetUndoStack())
-      stack->clear();
-  }
-  program->Clear();
+  if (m_mainWindow)
+    m_mainWindow->ResetForNewProgram();
+  ZuiProgramFiles::ReplaceContent(program, [program] { program->Clear(); });
   if (m_mainWindow) {
     if (ZuiStatusBar *status = m_mainWindow->GetStatusBar())
       status->RestoreItems();
@@ -192,8 +192,7 @@ bool ZuiProgActionHandler::AskSaveProgram(ZenProgram *program, const QString &co
 
 void ZuiProgActionHandler::SaveSlot() {
   // Save writes the file the active procedure lives in.
-  ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
-  ZenProcedure *procedure = manager ? manager->GetActProc() : nullptr;
+  ZenProcedure *procedure = m_mainWindow ? m_mainWindow->GetShownProcedure() : nullptr;
   if (procedure && procedure->IsExternal())
     SaveProcedure(false, procedure);
   else if (procedure && procedure->GetLibrary())
@@ -204,7 +203,8 @@ void ZuiProgActionHandler::SaveSlot() {
 
 void ZuiProgActionHandler::SaveProgramAsSlot() { SaveProgram(true); }
 
-QString ZuiProgActionHandler::ChooseProgramFileName(ZenProgram *program, bool legacyImpossible) {
+QString ZuiProgActionHandler::ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &reasons) {
+  const bool legacyImpossible = !reasons.empty();
   const QString current = QString::fromStdString(program->GetFileNameOrName(true));
   const QString start = current.isEmpty() ? ReadLastDir() : current;
   const QString filters = legacyImpossible
@@ -221,6 +221,14 @@ QString ZuiProgActionHandler::ChooseProgramFileName(ZenProgram *program, bool le
     if (!fileName.endsWith(QLatin1String(".zeph"), Qt::CaseInsensitive) &&
         !fileName.endsWith(QLatin1String(".dev"), Qt::CaseInsensitive))
       fileName += selected == LegacyFilter() ? QStringLiteral(".dev") : QStringLiteral(".zeph");
+    // A legacy name typed or kept although the program needs the new form.
+    if (fileName.endsWith(QLatin1String(".dev"), Qt::CaseInsensitive)) {
+      const ZuiLegacySave::Answer legacy = ZuiLegacySave::Confirm(m_mainWindow, reasons);
+      if (legacy == ZuiLegacySave::Cancel)
+        return QString();
+      if (legacy == ZuiLegacySave::ChooseOther)
+        continue;
+    }
     // An existing file is replaced only when the user confirms it.
     const int check = ConfirmSaveFilePath(fileName, m_mainWindow);
     if (check < 0)
@@ -237,11 +245,21 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   if (!program || (!program->IsModified() && !saveAs))
     return;
   std::vector<int32_t> reasons;
-  const bool legacyImpossible = program->CheckLegacySave(reasons, false);
+  program->CheckLegacySave(reasons, false);
   QString fileName = QString::fromStdString(program->GetFileNameOrName(false));
-  const bool askName = saveAs || fileName.isEmpty();
+  // Saving writes the new protection format, which older releases cannot
+  // read: the user confirms that first.
+  if (program->UsesLegacyProtection() &&
+      ConfirmObsoleteProtectionSave(QString::fromStdString(program->GetFileNameOrName(true))))
+    return;
+  bool askName = saveAs || fileName.isEmpty();
+  if (!askName && fileName.endsWith(QLatin1String(".dev"), Qt::CaseInsensitive) && !reasons.empty()) {
+    if (ZuiLegacySave::Confirm(m_mainWindow, reasons) == ZuiLegacySave::Cancel)
+      return;
+    askName = true;
+  }
   if (askName) {
-    fileName = ChooseProgramFileName(program, legacyImpossible);
+    fileName = ChooseProgramFileName(program, reasons);
     if (fileName.isEmpty())
       return;
   }
@@ -251,8 +269,10 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
   if (!askName && loadedTime != 0 && QFileInfo(fileName).lastModified().toSecsSinceEpoch() > loadedTime &&
       ZuiMessageBox::YesNo(m_mainWindow, tr("Program was modified outside Zephrel\nDo you want to overwrite?"),
                            true) != QMessageBox::Yes) {
+    const QString text = tr("Saving program '%1' was aborted").arg(fileName);
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
-      status->ShowExclusiveMessage(tr("Saving program '%1' was aborted").arg(fileName), 0);
+      status->ShowExclusiveMessage(text, 0);
+    ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
     return;
   }
   emit FileAboutToBeSaved(fileName);
@@ -262,8 +282,10 @@ void ZuiProgActionHandler::SaveProgram(bool saveAs) {
     ZuiProgramFiles::Write(program, fileName, ZuiProgramFiles::SaveUtf8());
     if (askName)
       ZuiProgramFiles::AddRecentProgram(QFileInfo(fileName).absoluteFilePath());
+    const QString text = tr("Saved program '%1'").arg(fileName);
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
-      status->ShowExclusiveMessage(tr("Saved program '%1'").arg(fileName), 0);
+      status->ShowExclusiveMessage(text, 0);
+    ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
   } catch (ZbException &exception) {
     if (ZuiStatusBar *status = m_mainWindow ? m_mainWindow->GetStatusBar() : nullptr)
       status->ShowExclusiveMessage(tr("Saving of program '%1' failed").arg(fileName), 0);

@@ -1,5 +1,6 @@
 // The program action handler's saving of external procedures, procedure
-// libraries and of everything at once.
+// libraries and of everything at once. Choosing another file (save as)
+// is in ZuiProgActionHandlerProcSaveAs.cpp.
 
 #include "client/ZuiProgActionHandler.h"
 
@@ -17,15 +18,15 @@
 #include "infra/ZbException.h"
 #include "widgets/ZuiMessageBox.h"
 
-#include <QApplication>
-
 #include <list>
+
+using ZuiProgramFiles::WaitCursor;
 
 namespace {
 
 ZenProcedure *ActiveProcedure() {
-  ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
-  return manager ? manager->GetActProc() : nullptr;
+  ZuiMainWnd *window = ZuiMainWnd::Instance();
+  return window ? window->GetShownProcedure() : nullptr;
 }
 
 void ShowStatus(ZuiMainWnd *window, const QString &text) {
@@ -33,37 +34,79 @@ void ShowStatus(ZuiMainWnd *window, const QString &text) {
     window->GetStatusBar()->ShowExclusiveMessage(text, 0);
 }
 
+QString MessageOf(const ZbException &exception) {
+  QString text = QString::fromStdString(exception.GetMessage());
+  return text.isEmpty() ? QString::fromStdString(exception.GetCodeText()) : text;
+}
+
+/// The retry box after a failed write: 0 give up, 1 retry, 2 save as.
+int AskRetry(QWidget *parent, const QString &text) {
+  const int answer = ZuiMessageBox::Warning(
+      parent, text, ZuiProgActionHandler::tr("Warning"),
+      {ZuiMessageBoxButton(QMessageBox::Retry, true),
+       ZuiMessageBoxButton(QMessageBox::Save, ZuiProgActionHandler::tr("Save As..."), false),
+       ZuiMessageBoxButton(QMessageBox::Cancel, false)});
+  if (answer == QMessageBox::Cancel)
+    return 0;
+  return answer == QMessageBox::Save ? 2 : 1;
+}
+
 } // namespace
 
 void ZuiProgActionHandler::SaveProcedure(bool saveAs, ZenProcedure *procedure) {
   if (!procedure)
     procedure = ActiveProcedure();
-  if (!procedure || saveAs || !procedure->IsExternal() || procedure->GetChangeCounter() == 0)
+  if (!procedure)
     return;
-  const QString file = QString::fromStdString(procedure->GetFilePath());
-  emit FileAboutToBeSaved(file);
-  try {
-    ZenExternProcSaver saver(procedure, ZuiProgramFiles::SaveUtf8(), false);
-    // A file changed outside since it was read is overwritten only when
-    // the user says so.
-    ZenExternProcDescr *descr = procedure->GetExternProcDescr();
-    bool write = true;
-    if (descr && descr->GetFileTime() != 0 && saver.GetFileTime() > descr->GetFileTime())
-      write = ZuiMessageBox::YesNo(m_mainWindow,
-                                   tr("External procedure %1 was modified outside Zephrel\nDo you want to overwrite?")
-                                       .arg(file),
-                                   false) == QMessageBox::Yes;
-    if (write) {
-      saver.Write();
-      ShowStatus(m_mainWindow, tr("Saved external procedure '%1'").arg(file));
-    } else {
-      ShowStatus(m_mainWindow, tr("Saving external procedure '%1' was aborted").arg(file));
+  std::vector<int32_t> reasons;
+  const bool legacyImpossible = procedure->CheckLegacySave(reasons, false, false);
+  if (procedure->HasLegacyProtection() &&
+      ConfirmObsoleteProtectionSave(QString::fromStdString(procedure->GetFilePath())))
+    return;
+  for (;;) {
+    if (saveAs) {
+      SaveProcedureAs(procedure, legacyImpossible, reasons);
+      return;
     }
-  } catch (ZbException &exception) {
-    ShowStatus(m_mainWindow, tr("Saving of external procedure '%1' failed").arg(file));
-    ZuiMessageBox::ShowException(m_mainWindow, exception, QString(), tr("Saving failed"));
+    if (!procedure->IsExternal() || procedure->GetChangeCounter() == 0)
+      return;
+    const QString file = QString::fromStdString(procedure->GetFilePath());
+    emit FileAboutToBeSaved(file);
+    try {
+      ZenExternProcSaver saver(procedure, ZuiProgramFiles::SaveUtf8(), false);
+      // A file changed outside since it was read is overwritten only when
+      // the user says so.
+      ZenExternProcDescr *descr = procedure->GetExternProcDescr();
+      bool write = true;
+      if (descr && descr->GetFileTime() != 0 && saver.GetFileTime() > descr->GetFileTime())
+        write = ZuiMessageBox::YesNo(m_mainWindow,
+                                     tr("External procedure %1 was modified outside Zephrel\nDo you want to overwrite?")
+                                         .arg(file),
+                                     false, QString(), true) == QMessageBox::Yes;
+      QString text;
+      if (write) {
+        WaitCursor wait;
+        saver.Write();
+        text = tr("Saved external procedure '%1'").arg(file);
+      } else {
+        text = tr("Saving external procedure '%1' was aborted").arg(file);
+      }
+      ShowStatus(m_mainWindow, text);
+      ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
+      emit FileSaved(file);
+      return;
+    } catch (ZbException &exception) {
+      ShowStatus(m_mainWindow, tr("Saving of external procedure '%1' failed").arg(file));
+      emit FileSaved(file);
+      const int answer = AskRetry(
+          m_mainWindow,
+          tr("Error while saving external procedure file: \n%1\nDo you want to retry or save under a different name?")
+              .arg(MessageOf(exception)));
+      if (answer == 0)
+        return;
+      saveAs = answer == 2;
+    }
   }
-  emit FileSaved(file);
 }
 
 void ZuiProgActionHandler::SaveProcLibrary(bool saveAs, ZenProcLibrary *library, ZenProcedure *procedure) {
@@ -72,17 +115,55 @@ void ZuiProgActionHandler::SaveProcLibrary(bool saveAs, ZenProcLibrary *library,
   if (!library)
     if (ZenProcedure *active = ActiveProcedure())
       library = active->GetLibrary();
-  if (!library || saveAs || !library->IsModified())
+  if (!library)
     return;
-  const QString file = QString::fromStdString(library->GetFilePath());
-  emit FileAboutToBeSaved(file);
-  try {
-    ZenProcLibSaver(library, false).Write();
-    ShowStatus(m_mainWindow, tr("Saved procedure library '%1'").arg(file));
-  } catch (ZbException &exception) {
-    ZuiMessageBox::ShowException(m_mainWindow, exception, QString(), tr("Saving failed"));
+  const std::string oldPath = library->GetFilePath();
+  if (library->UsesObsoleteProtection() && ConfirmObsoleteProtectionSave(QString::fromStdString(oldPath)))
+    return;
+  for (;;) {
+    if (saveAs) {
+      const int next = SaveLibraryAsRound(library, oldPath);
+      if (next == 0)
+        return;
+      saveAs = next == 2;
+      continue;
+    }
+    if (!library->IsModified())
+      return;
+    const QString file = QString::fromStdString(library->GetFilePath());
+    emit FileAboutToBeSaved(file);
+    try {
+      ZenProcLibSaver saver(library, false);
+      bool write = true;
+      if (library->GetFileTime() != 0 && library->GetFileTime() < saver.GetFileTime())
+        write = ZuiMessageBox::YesNo(m_mainWindow,
+                                     tr("Procedure library '%1' was modified outside Zephrel\nDo you want to overwrite?")
+                                         .arg(file),
+                                     false, QString(), true) == QMessageBox::Yes;
+      QString text;
+      if (write) {
+        WaitCursor wait;
+        saver.Write();
+        text = tr("Saved procedure library '%1'").arg(file);
+      } else {
+        text = tr("Saving of procedure library '%1' was aborted").arg(file);
+      }
+      ShowStatus(m_mainWindow, text);
+      ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
+      emit FileSaved(file);
+      return;
+    } catch (ZbException &exception) {
+      ShowStatus(m_mainWindow, tr("Saving of procedure library '%1' failed").arg(file));
+      emit FileSaved(file);
+      const int answer = AskRetry(
+          m_mainWindow,
+          tr("Error while saving procedure library file: \n%1\nDo you want to retry or save under a different name?")
+              .arg(MessageOf(exception)));
+      if (answer == 0)
+        return;
+      saveAs = answer == 2;
+    }
   }
-  emit FileSaved(file);
 }
 
 void ZuiProgActionHandler::SaveAllSlot() {
@@ -97,6 +178,6 @@ void ZuiProgActionHandler::SaveAllSlot() {
   std::list<ZenProcedure *> procedures;
   manager->GetAllProcedures(procedures);
   for (ZenProcedure *procedure : procedures)
-    if (procedure && procedure->GetChangeCounter() != 0)
+    if (procedure && procedure->IsExternal() && procedure->GetChangeCounter() != 0)
       SaveProcedure(false, procedure);
 }

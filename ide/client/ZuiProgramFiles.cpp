@@ -3,11 +3,15 @@
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenEngine.h"
+#include "execution/ZenExecInstMain.h"
 #include "gui/ZuiFileKinds.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 
+#include "utilities/events/ZenEventLogger.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,9 +34,25 @@ bool SaveUtf8() {
   return ReadSettingString(store, QStringLiteral("SaveProgEncodingIsUtf8")) != QLatin1String("false");
 }
 
+void ReplaceContent(ZenProgram *program, const std::function<void()> &replace) {
+  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0);
+  if (instance)
+    instance->ClearCallStack();
+  struct Restart {
+    ZenExecInstMain *instance;
+    ~Restart() {
+      if (instance)
+        instance->Reset();
+    }
+  } restart{instance.get()};
+  replace();
+}
+
 void Read(ZenProgram *program, const QString &path) {
-  ZenProgLoader loader(path.toStdString(), program, 0);
-  loader.ReadProgram(false);
+  ReplaceContent(program, [&] {
+    ZenProgLoader loader(path.toStdString(), program, 0);
+    loader.ReadProgram(false);
+  });
 }
 
 void Write(ZenProgram *program, const QString &path, bool utf8) {
@@ -82,5 +102,13 @@ QStringList GetRecentProgramsForMenu() {
   }
   return shown;
 }
+
+void PostFileInfo(const QString &title, const QString &text) {
+  if (ZenEventLogger *logger = ZenEventLogger::Instance())
+    logger->Post(ZenEventLogEntry(-39, title.toStdString(), text.toStdString(), false, false));
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 } // namespace ZuiProgramFiles

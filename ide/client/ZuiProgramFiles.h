@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ZenProgram;
 
 namespace ZuiProgramFiles {
@@ -20,6 +22,12 @@ namespace ZuiProgramFiles {
 ZenProgram *CurrentProgram();
 /// The encoding chosen for saving ("SaveProgEncodingIsUtf8").
 bool SaveUtf8();
+
+/// Replaces the program's content by `replace` (a clear or a read). The
+/// execution instance first lets go of its calls, which point into the
+/// procedures that go away, and afterwards starts over at the (new) main
+/// procedure, also when `replace` throws.
+void ReplaceContent(ZenProgram *program, const std::function<void()> &replace);
 
 /// Reads `path` into `program`. A file that cannot be read raises the
 /// engine's exception and leaves the program as it was.
@@ -33,6 +41,17 @@ void Write(ZenProgram *program, const QString &path, bool utf8);
 void AddRecentProgram(const QString &fileName);
 /// The entries the Recent Programs menu shows.
 QStringList GetRecentProgramsForMenu();
+
+/// An output-console entry of the file-operation kind (-39).
+void PostFileInfo(const QString &title, const QString &text);
+
+/// The wait cursor for the scope however it ends.
+struct WaitCursor {
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor &) = delete;
+  WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 } // namespace ZuiProgramFiles
 

@@ -25,6 +25,9 @@ class QToolButton;
 class ZuiLabel;
 class ZuiLogoLabel;
 class ZuiStatusViewIcon;
+class ZenExecInst;
+class ZenProcCall;
+class ZenProcLine;
 
 class ZuiStatusBar : public QStatusBar {
   Q_OBJECT
@@ -52,6 +55,14 @@ public:
   void ShowRunning(const QString &runModeName);
   void ShowThreadStopped(bool stopping, const QString &threadName);
   void AddToHistory(const QString &text);
+  // The run's summary (ZuiStatusBarExecution.cpp) ---------------------------
+  void ShowSubThreadStarted(ZenExecInst *instance);
+  /// After a stop: lines executed and the time taken, the last line's
+  /// operator and time; posted to the output console and kept in the
+  /// history. Call and line may be null.
+  void ShowExecutionStatus(ZenProcCall *call, ZenProcLine *line, bool waitingForApplication);
+  /// The summary text without the bookkeeping; empty without an instance.
+  static QString ExecutionSummary(ZenExecInst *instance, ZenProcCall *call, ZenProcLine *line);
   QStringList GetHistory() const { return m_history; }
   /// 0 stopped, 1 stopping, 2 running.
   int GetRunState() const { return m_runState; }

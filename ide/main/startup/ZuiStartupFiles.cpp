@@ -16,6 +16,8 @@
 #include "infra/settings/ZuiSettingsStore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QList>
 
 #include <set>
 
@@ -40,6 +42,15 @@ std::vector<ZenProcedure *> ProtectionTargets(ZenProgram *program) {
     if (procedure != main)
       targets.push_back(procedure);
   return targets;
+}
+
+/// A relative name that exists in the working directory is made absolute
+/// there. (A backslash is part of a file name on this system and stays.)
+QString ResolveStartupPath(const QString &name) {
+  const QFileInfo info(name);
+  if (info.isRelative() && info.exists())
+    return info.absoluteFilePath();
+  return name;
 }
 
 } // namespace
@@ -69,8 +80,12 @@ void ZuiArguments::LoadStartupFiles(LoadAndExportClient &client, ZuiProgActionHa
       if (opened && runProgram)
         handler->RunSlot();
     } else if (IsProcedureFileName(name)) {
-      client.PrintError(Tr("Opening the procedure file '%1' at start-up is not available yet.")
-                            .arg(name));
+      QList<ZenProcedure *> opened;
+      handler->OpenProcedureFile(ResolveStartupPath(name), opened);
+      if (protection)
+        for (ZenProcedure *procedure : opened)
+          ApplyProtectionChange(client, procedure, password, protectProcedures,
+                                unprotectProcedures, unlockProcedures, false);
     }
   }
   if (opened || showStartDialog || !handler)

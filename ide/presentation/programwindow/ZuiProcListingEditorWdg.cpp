@@ -93,6 +93,9 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   form->ProcLineSplitter->setStretchFactor(1, 0);
   // The profiler column starts narrow; the text takes the rest.
   form->ProcLineSplitter->setSizes({width(), 100});
+  // The profiler column shows only while the profiler is on; until then
+  // the text takes the whole width.
+  form->ProcProfilerLines->hide();
   // The form's scroll bar below all three columns stands for the text's own.
   QScrollBar *textBar = form->ProcLines->horizontalScrollBar();
   QScrollBar *formBar = form->horizontalScrollBar;

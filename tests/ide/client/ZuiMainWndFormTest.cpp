@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
 TEST_F(MainWindowTest, CommandsNotBuiltYetAreDisabledAndSaySo) {
   Start();
   ZuiMainWndForm &f = *window->GetForm();
-  for (QAction *action : {f.actionRunTo, f.actionOpenProcedure, f.actionAbout, f.actionZoom}) {
+  for (QAction *action : {f.actionRunTo, f.actionCloseAllProcedures, f.actionAbout, f.actionZoom}) {
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(IsMarkedNotAvailableYet(action));
     EXPECT_TRUE(action->toolTip().endsWith(QLatin1String("(not available yet)")))
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, CommandsNotBuiltYetAreDisabledAndSaySo) {
   // A command that works keeps its own tool tip.
   EXPECT_TRUE(f.actionRun->isEnabled());
   EXPECT_EQ(f.actionRun->toolTip(), QStringLiteral("Run (F5)"));
-  for (QAction *action : {f.actionOpenProgram, f.actionNewProgram, f.actionSaveProgramAs, f.actionQuit, f.actionGraphics, f.actionProgram, f.actionVariable, f.actionCanvas,
+  for (QAction *action : {f.actionOpenProgram, f.actionOpenProcedure, f.actionNewProgram, f.actionSaveProgramAs, f.actionQuit, f.actionGraphics, f.actionProgram, f.actionVariable, f.actionCanvas,
                           f.actionRestoreWithCanvas, f.actionCascadeFloatingWindows})
     EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 }

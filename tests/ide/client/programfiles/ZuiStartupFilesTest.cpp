@@ -8,7 +8,14 @@
 
 #include "LoadAndExportClient.h"
 #include "ZuiArguments.h"
+#include "programwindow/ZuiProgWnd.h"
+
+#include <QApplication>
 #include "client/ZuiProgramFiles.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "codemodel/files/ZenLoaderBase.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "execution/ZenEngine.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZuiExecMngr.h"
@@ -18,6 +25,12 @@
 #include <QFile>
 
 namespace {
+
+/// Empties the current program the way New Program does.
+void ClearProgram() {
+  ZenProgram *program = ZuiProgramFiles::CurrentProgram();
+  ZuiProgramFiles::ReplaceContent(program, [program] { program->Clear(); });
+}
 
 class StartupFilesTest : public MainWindowTest {
 protected:
@@ -30,7 +43,7 @@ protected:
   }
   void TearDown() override {
     ZuiProgramFiles::CurrentProgram()->ClearModified();
-    ZuiProgramFiles::CurrentProgram()->Clear();
+    ClearProgram();
     MainWindowTest::TearDown();
   }
   /// Runs the start-up step with these settings; the file the current
@@ -71,7 +84,7 @@ TEST_F(StartupFilesTest, RecentProgramByOptionOrSetting) {
   for (const Case c : {Case{1, false, true}, Case{0, true, false}, Case{-1, true, true},
                        Case{-1, false, false}}) {
     SCOPED_TRACE(std::to_string(c.option) + (c.autoLoad ? " auto" : ""));
-    ZuiProgramFiles::CurrentProgram()->Clear();
+    ClearProgram();
     ZuiArguments args;
     args.loadRecentProgram = c.option;
     bool show = true;
@@ -91,6 +104,40 @@ TEST_F(StartupFilesTest, TheNamedProgramWithEnvironmentReferences) {
   qunsetenv("ZEPH_STARTUP_FILES_DIR");
 }
 
+TEST_F(StartupFilesTest, AProcedureFileIsOpenedAndShownThenTheRecentProgramRuleHolds) {
+  const std::string path = dir.File("startup_helper.zphp");
+  {
+    std::unique_ptr<ZenProcedure> written(new ZenProcedure(path, "", true));
+    ASSERT_NE(written->AddLineFromText("X := 1", 0), nullptr);
+    ZenExternProcSaver(written.get(), true, false).Write();
+  }
+  struct Case {
+    int option;
+    bool programOpened;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.option);
+    ClearProgram();
+    ZuiArguments args;
+    args.programFile = QString::fromStdString(path);
+    args.loadRecentProgram = c.option;
+    const std::string opened = Load(args, false, false);
+    if (!c.programOpened) {
+      // The program window shows the procedure of the file.
+      ZuiProgWnd *view = nullptr;
+      for (QWidget *widget : QApplication::allWidgets())
+        if (auto *found = qobject_cast<ZuiProgWnd *>(widget))
+          view = found;
+      ASSERT_NE(view, nullptr);
+      ZenProcedure *shown = view->GetEditorProcedure();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_TRUE(shown->IsExternal());
+      EXPECT_EQ(shown->GetFilePath(), path);
+    }
+    EXPECT_EQ(!opened.empty(), c.programOpened) << opened;
+  }
+  ZenEngine::GetExternProcMngr()->CloseAllProcedures();
+}
 
 TEST_F(StartupFilesTest, RunStartsTheNamedProgram) {
   ZuiArguments args;
