@@ -4,7 +4,9 @@
 # (message dialog, message box, image file dialog, widget set, graphics window
 # with an image and coloured regions, the listing of an example program;
 # light and dark), and the main window after a first start and after a
-# restart that restored a changed layout, and with an example program open.
+# restart that restored a changed layout, with an example program open,
+# after running an example that shows an image and its regions, and the
+# exception box of a failing operator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

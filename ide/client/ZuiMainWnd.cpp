@@ -179,6 +179,8 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
   MarkNotAvailableYet(m_disabled, m_feedbackButton);
   MarkUnbuiltCommands();
   SetUpRuntimeServices();
+  SetUpDropHandler();
+  SetUpToolOpeners();
   RegisterStandInKinds();
 
   show();
@@ -538,22 +540,3 @@ void ZuiMainWnd::OnActiveWidgetChanged(QWidget *widget) {
     m_canvas->SetCanvasFocused(widget == m_canvas);
 }
 
-// Closing -----------------------------------------------------------------------------------------
-
-void ZuiMainWnd::closeEvent(QCloseEvent *event) {
-  {
-    ZuiSettingsStore store;
-    WriteSettingByteArray(store, GeometryKey, saveGeometry(), false);
-    WriteSettingValue(store, StateKey, saveState(0), false);
-    if (WndGeometryCache *cache = WndGeometryCache::Instance())
-      cache->WriteToStore(store);
-  }
-  if (!ZuiWindowManager::Instance()->SaveWindows()) {
-    // A tool window refused; the close is tried again shortly.
-    event->ignore();
-    QTimer::singleShot(100, this, &QWidget::close);
-    return;
-  }
-  TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);
-  event->accept();
-}

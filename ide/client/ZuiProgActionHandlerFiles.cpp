@@ -2,6 +2,7 @@
 // programs, a new program and saving.
 
 #include "client/ZuiProgActionHandler.h"
+#include "execution/ZenExecInstMain.h"
 
 #include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiMainWnd.h"
@@ -17,6 +18,9 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
+
+#include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +95,25 @@ QString ZuiProgActionHandler::ChooseProgramToOpen(const QString &fileName) {
                          QFileDialog::DontResolveSymlinks);
 }
 
+namespace {
+// The main instance must hold no frame of a procedure that the new content
+// replaces; it starts again at the new main procedure, also after a failed
+// read.
+void ReplaceProgramContent(ZenProgram *program, const std::function<void()> &replace) {
+  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInstCount() ? program->GetExecInst(0) : nullptr;
+  if (instance)
+    instance->Cleanup();
+  struct Restart {
+    ZenExecInstMain *instance;
+    ~Restart() {
+      if (instance)
+        instance->Reset();
+    }
+  } restart{instance.get()};
+  replace();
+}
+} // namespace
+
 void ZuiProgActionHandler::RetryOpenProgramSlot() {
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (execution && execution->RequestStop(true, this, SLOT(RetryOpenProgramSlot())))
@@ -105,7 +128,7 @@ void ZuiProgActionHandler::RetryOpenProgramSlot() {
     if (status)
       status->ShowExclusiveMessage(tr("Loading '%1' ...").arg(path), 0);
     WaitCursor wait;
-    ZuiProgramFiles::Read(program, path);
+    ReplaceProgramContent(program, [&] { ZuiProgramFiles::Read(program, path); });
     if (m_recover) {
       QFile::remove(path);
       program->SetFileName(QFileInfo(path).fileName().toStdString(), true);
@@ -160,7 +183,7 @@ void ZuiProgActionHandler::NewProgramSlot(bool *cancel) {
     if (QUndoStack *stack = m_mainWindow->GetUndoStack())
       stack->clear();
   }
-  program->Clear();
+  ReplaceProgramContent(program, [&] { program->Clear(); });
   if (m_mainWindow) {
     if (ZuiStatusBar *status = m_mainWindow->GetStatusBar())
       status->RestoreItems();

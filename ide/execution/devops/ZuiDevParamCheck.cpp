@@ -52,6 +52,30 @@ void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names
       ThrowWrongType(i + 1, names[i], format);
 }
 
+std::string FillFormat(const char *format, std::initializer_list<std::string> args) {
+  const std::string text = TranslateText(format, "Zb").toStdString();
+  std::string out;
+  auto next = args.begin();
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t length = 0;
+    if (text.compare(i, 2, "%d") == 0 || text.compare(i, 2, "%s") == 0)
+      length = 2;
+    else if (text.compare(i, 3, "%ld") == 0)
+      length = 3;
+    if (length && next != args.end()) {
+      out += *next++;
+      i += length - 1;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void Throw(int code, int extCode, const char *format, std::initializer_list<std::string> args) {
+  throw ZenException(__FILE__, __LINE__, code, extCode, FillFormat(format, args));
+}
+
 Zlong IntegerAt(const Zctuple &tuple) {
   return ElemType(tuple, 0) == Z_TYPE_REAL ? static_cast<Zlong>(F_get_d(&tuple, 0)) : F_get_i(&tuple, 0);
 }
