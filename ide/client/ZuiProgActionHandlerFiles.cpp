@@ -2,7 +2,6 @@
 // programs, a new program and saving.
 
 #include "client/ZuiProgActionHandler.h"
-#include "execution/ZenExecInstMain.h"
 
 #include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiMainWnd.h"
@@ -18,9 +17,6 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "widgets/ZuiMessageBox.h"
 #include "widgets/ZuiPathChecks.h"
-
-#include <functional>
-#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -95,25 +91,6 @@ QString ZuiProgActionHandler::ChooseProgramToOpen(const QString &fileName) {
                          QFileDialog::DontResolveSymlinks);
 }
 
-namespace {
-// The main instance must hold no frame of a procedure that the new content
-// replaces; it starts again at the new main procedure, also after a failed
-// read.
-void ReplaceProgramContent(ZenProgram *program, const std::function<void()> &replace) {
-  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInstCount() ? program->GetExecInst(0) : nullptr;
-  if (instance)
-    instance->Cleanup();
-  struct Restart {
-    ZenExecInstMain *instance;
-    ~Restart() {
-      if (instance)
-        instance->Reset();
-    }
-  } restart{instance.get()};
-  replace();
-}
-} // namespace
-
 void ZuiProgActionHandler::RetryOpenProgramSlot() {
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (execution && execution->RequestStop(true, this, SLOT(RetryOpenProgramSlot())))
@@ -128,7 +105,7 @@ void ZuiProgActionHandler::RetryOpenProgramSlot() {
     if (status)
       status->ShowExclusiveMessage(tr("Loading '%1' ...").arg(path), 0);
     WaitCursor wait;
-    ReplaceProgramContent(program, [&] { ZuiProgramFiles::Read(program, path); });
+    ZuiProgramFiles::Read(program, path);
     if (m_recover) {
       QFile::remove(path);
       program->SetFileName(QFileInfo(path).fileName().toStdString(), true);
@@ -183,7 +160,7 @@ void ZuiProgActionHandler::NewProgramSlot(bool *cancel) {
     if (QUndoStack *stack = m_mainWindow->GetUndoStack())
       stack->clear();
   }
-  ReplaceProgramContent(program, [&] { program->Clear(); });
+  program->Clear();
   if (m_mainWindow) {
     if (ZuiStatusBar *status = m_mainWindow->GetStatusBar())
       status->RestoreItems();

@@ -182,6 +182,9 @@ private:
 
   QWidget *DialogParent() const;
   void ClearVarBreakpointHits();
+  /// Every variable of the current root instance's frames loses its
+  /// value-changed mark, without notifying.
+  void ClearVarChangeMarks();
 
   QWidget *owner;
   Hooks hooks;

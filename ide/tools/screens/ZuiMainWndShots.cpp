@@ -118,6 +118,11 @@ int main(int argc, char **argv) {
   ok = Save(window, out + QStringLiteral("/mainwnd_example.png")) && ok;
 
   ZuiDevOperatorHandler::CreateInstance();
+  // The example opens its own window; the others would only crowd it.
+  for (QWidget *widget : window->GetGraphicsWindows())
+    if (auto *graphics = qobject_cast<ZuiGraphicsWnd *>(widget))
+      window->CloseGraphicsWndByHandle(graphics->GetWindowHandle());
+  Settle(200);
   ZuiProgActionHandler::Instance()->OpenProgramSlot(QStringLiteral(ZEPH_EXAMPLES_DIR "/display_regions.zeph"));
   Settle(300);
   ok = RunToEnd(window, QString()) && ok;

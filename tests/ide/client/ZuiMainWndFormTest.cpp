@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
 TEST_F(MainWindowTest, CommandsNotBuiltYetAreDisabledAndSaySo) {
   Start();
   ZuiMainWndForm &f = *window->GetForm();
-  for (QAction *action : {f.actionRunTo, f.actionOpenProcedure, f.actionAbout, f.actionZoom}) {
+  for (QAction *action : {f.actionAttachToProcess, f.actionOpenProcedure, f.actionAbout, f.actionZoom}) {
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(IsMarkedNotAvailableYet(action));
     EXPECT_TRUE(action->toolTip().endsWith(QLatin1String("(not available yet)")))

@@ -109,13 +109,13 @@ TEST_F(RunCommandsTest, ResetWhileRunningWaitsForTheStopThenResets) {
   OpenLines({QStringLiteral("I := 0"), QStringLiteral("while (1)"), QStringLiteral("I := I + 1"),
              QStringLiteral("endwhile")});
   Action("actionRun")->trigger();
-  ASSERT_TRUE(WaitUntil([&] { return execution->IsRunning(); }));
+  ASSERT_TRUE(WaitUntil([&] { return execution->IsRunning() && ValueOf("I").Length() == 1; }));
   Action("actionResetExec")->trigger();
   // Only the stop was asked for; the reset follows the stop.
   ASSERT_TRUE(WaitStopped());
-  ASSERT_TRUE(WaitUntil([&] { return Pc().second == 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return window->GetStatusBar()->GetMessageText() == QStringLiteral("Program reset"); }));
   EXPECT_EQ(Pc(), std::make_pair(std::string("main"), 0));
-  EXPECT_EQ(window->GetStatusBar()->GetMessageText(), QStringLiteral("Program reset"));
+  EXPECT_EQ(ValueOf("I").Length(), 0);
 }
 
 TEST_F(RunCommandsTest, ResetAndAbortOfTheActiveProcedureStartItsCallAgain) {

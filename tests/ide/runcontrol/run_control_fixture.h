@@ -81,9 +81,6 @@ protected:
     }
     instance.reset();
     program->ClearModified();
-    // As the program commands do: no frame outlives the procedures.
-    if (std::shared_ptr<ZenExecInstMain> main = program->GetExecInst(0))
-      main->Cleanup();
     program->Clear();
     MainWindowTest::TearDown();
   }

@@ -66,6 +66,8 @@ int ZenProgram::Clear() {
     WarnCallOutsideGuiThread("ZenProgram::Clear");
   PublishSelf(ClearStarted);
   m_publisher.SetEnabled(false);
+  // No execution frame may outlive the procedures deleted here.
+  CleanupExecInsts();
   while (!m_procedures.empty()) {
     ZenProcedure *procedure = m_procedures.back();
     m_procedures.pop_back();
@@ -76,6 +78,7 @@ int ZenProgram::Clear() {
   m_changeCounter = 0;
   m_protectionState = 0;
   CreateMainProcedure();
+  ResetExec();
   m_publisher.SetEnabled(true);
   PublishSelf(ClearFinished);
   return 0;
