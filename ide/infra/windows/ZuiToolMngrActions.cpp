@@ -61,10 +61,9 @@ int ZuiToolMngr::OpenTool(const QString &name, QString &id, const QStringList &g
   if (window) {
     // A window that did not register itself gets its id here, so that the
     // program can address it.
-    if (window->property("ToolID").toString().isEmpty()) {
-      const QString given = RegisterTool(window, info->name, false, false);
-      QObject::connect(window, &QObject::destroyed, [this, given] { m_ids.remove(given); });
-    }
+    // (A closed window's id stays taken; it finds nothing any more.)
+    if (window->property("ToolID").toString().isEmpty())
+      RegisterTool(window, info->name, false, false);
     id = window->property("ToolID").toString();
     PlaceToolWindow(window, x, y, width, height);
   }

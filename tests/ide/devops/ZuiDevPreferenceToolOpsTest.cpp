@@ -9,7 +9,10 @@
 #include "operatordb/ZenOperatorDB.h"
 #include "operatordb/ZenOperatorDescr.h"
 #include "operatordb/ZenParamDescr.h"
+#include "windows/ZuiSubWindow.h"
 #include "windows/ZuiToolMngr.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -121,6 +124,26 @@ TEST_F(DevPreferenceToolOpsTest, MappingHidesAndShowsTheMainWindow) {
   EXPECT_FALSE(window->isVisible());
   ASSERT_EQ(Run({"dev_map_prog ()"}), nullptr);
   EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DevPreferenceToolOpsTest, MappingOpensAndClosesTheVariableWindow) {
+  StartMainWindow();
+  auto variableWindows = [] {
+    int open = 0;
+    for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+      if (!sub->isClosed() &&
+          WindowClassNameOf(sub->GetWidget()) == WindowClassNameList(Zui::WindowManager::VarWnd))
+        ++open;
+    return open;
+  };
+  ASSERT_EQ(Run({"dev_unmap_var ()"}), nullptr);
+  Flush();
+  EXPECT_EQ(variableWindows(), 0);
+  // Closing what is not open succeeds as well.
+  ASSERT_EQ(Run({"dev_unmap_var ()"}), nullptr);
+  ASSERT_EQ(Run({"dev_map_var ()"}), nullptr);
+  Flush();
+  EXPECT_EQ(variableWindows(), 1);
 }
 
 TEST_F(DevPreferenceToolOpsTest, ToolsAreOpenedPlacedAndClosedById) {

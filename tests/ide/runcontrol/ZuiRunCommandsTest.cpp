@@ -7,6 +7,8 @@
 
 #include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiStatusBar.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 
@@ -130,6 +132,22 @@ TEST_F(RunCommandsTest, ResetAndAbortOfTheActiveProcedureStartItsCallAgain) {
     // The main call is the only one: it starts again at its first line.
     EXPECT_EQ(Pc(), std::make_pair(std::string("main"), first));
   }
+}
+
+TEST_F(RunCommandsTest, RunsAndStepsSaveFirstOnlyWhenAsked) {
+  OpenLines({QStringLiteral("A := 1"), QStringLiteral("B := 2")});
+  for (bool autoSave : {false, true}) {
+    SCOPED_TRACE(autoSave);
+    {
+      ZuiSettingsStore store;
+      WriteSettingValue(store, QStringLiteral("AutoSaveOnExec"), autoSave, false);
+    }
+    program->MarkModified(1);
+    ASSERT_TRUE(Command("actionStep"));
+    EXPECT_EQ(program->IsModified(), !autoSave);
+  }
+  ZuiSettingsStore store;
+  WriteSettingValue(store, QStringLiteral("AutoSaveOnExec"), false, false);
 }
 
 TEST_F(RunCommandsTest, CommandsThatCannotActDoNothing) {
