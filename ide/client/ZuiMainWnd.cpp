@@ -5,6 +5,10 @@
 #include "client/ZuiMainWndRuntime.h"
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiStatusBar.h"
+#include "windows/ZuiWndSettingsBase.h"
+#include "gui/ZuiConvert.h"
+#include "execution/ZuiExecMngr.h"
+#include "client/ZuiProgramFiles.h"
 
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
@@ -30,6 +34,7 @@
 #include <atomic>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -540,3 +545,71 @@ void ZuiMainWnd::OnActiveWidgetChanged(QWidget *widget) {
     m_canvas->SetCanvasFocused(widget == m_canvas);
 }
 
+void ZuiMainWnd::changeEvent(QEvent *event) {
+  // The size grip only makes sense while the window can be resized.
+  if (event->type() == QEvent::WindowStateChange && m_statusBar)
+    m_statusBar->setSizeGripEnabled(!isMaximized());
+  QMainWindow::changeEvent(event);
+}
+
+// Closing -----------------------------------------------------------------------------------------
+
+void ZuiMainWnd::CloseSilently() {
+  m_closeSilently = true;
+  close();
+}
+
+namespace {
+bool MayClose(QObject *object) {
+  auto *handler = dynamic_cast<Zui::ICheckCloseWindowHandler *>(object);
+  return !handler || handler->CanCloseWindow();
+}
+} // namespace
+
+bool ZuiMainWnd::AskBeforeClose() {
+  if (m_handler && m_handler->AskSaveProgram(ZuiProgramFiles::CurrentProgram(), QString()))
+    return false;
+  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+    if (!sub->isClosed() && sub->GetWidget() != this && !MayClose(sub->GetWidget()))
+      return false;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (widget != this && widget->isWindow() && !widget->parentWidget() && !widget->objectName().isEmpty() &&
+        !MayClose(widget))
+      return false;
+  return true;
+}
+
+void ZuiMainWnd::closeEvent(QCloseEvent *event) {
+  if (IsRemoteDebuggingActive()) {
+    if (m_handler)
+      m_handler->StopDebuggingSlot();
+    event->ignore();
+    QTimer::singleShot(1000, this, &QWidget::close);
+    return;
+  }
+  // A running program is stopped first; the close comes back once it has.
+  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+    if (execution->RequestStop(true, this, SLOT(close()))) {
+      event->ignore();
+      return;
+    }
+  {
+    ZuiSettingsStore store;
+    WriteSettingByteArray(store, GeometryKey, saveGeometry(), false);
+    WriteSettingValue(store, StateKey, saveState(0), false);
+    if (WndGeometryCache *cache = WndGeometryCache::Instance())
+      cache->WriteToStore(store);
+  }
+  if (!m_closeSilently && !AskBeforeClose()) {
+    event->ignore();
+    return;
+  }
+  if (!ZuiWindowManager::Instance()->SaveWindows()) {
+    // A tool window refused (its own question was cancelled): the quit is
+    // cancelled too, rather than asking again and again.
+    event->ignore();
+    return;
+  }
+  TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);
+  event->accept();
+}

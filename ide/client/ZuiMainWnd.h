@@ -150,7 +150,7 @@ public:
   ZuiFileChangeHandler *GetFileChangeHandler() const;
   int GetRunningThreadCount() const;
 
-  // Dropping files and closing (ZuiMainWndDropClose.cpp) -------------------
+  // Dropping files (ZuiMainWndDrop.cpp) -------------------------------------
   /// Set while a graphics window waits for the user to draw: drops wait.
   void SetInteractiveDrawing(bool on) { m_interactiveDrawing = on; }
   bool IsInteractiveDrawing() const { return m_interactiveDrawing; }

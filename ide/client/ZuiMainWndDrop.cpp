@@ -1,39 +1,25 @@
-// Files dropped on the main window, and whether and when the application
-// may close: a running program is stopped first, then the user is asked
-// about modified programs, and tool windows may refuse.
+// Files dropped on the main window: checked by kind while they are dragged
+// over it, handed to the drop handler, which opens them from the event loop
+// once a running program has stopped.
 
 #include "client/ZuiMainWnd.h"
 
 #include "activeproc/ZuiActProcMngr.h"
 #include "activeproc/ZuiActProcWindow.h"
 #include "client/ZuiProgActionHandler.h"
-#include "client/ZuiProgramFiles.h"
-#include "client/ZuiStatusBar.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZuiExecMngr.h"
-#include "gui/ZuiConvert.h"
 #include "gui/ZuiFileKinds.h"
 #include "infra/ZbException.h"
-#include "infra/settings/ZuiSettingAccess.h"
-#include "infra/settings/ZuiSettingsStore.h"
-#include "telemetry/TelemetryEvents.h"
 #include "widgets/ZuiMessageBox.h"
 #include "windows/ZuiDropHandler.h"
-#include "windows/ZuiSubWindow.h"
-#include "windows/ZuiWindowManager.h"
-#include "windows/ZuiWndGeometryCache.h"
-#include "windows/ZuiWndSettingsBase.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QStatusBar>
-#include <QTimer>
 
 #include <list>
 
@@ -43,10 +29,6 @@ bool IsDroppableFile(const QString &file) {
          DirContainsImageFiles(file) || IsReadableDataFile(file);
 }
 
-bool MayClose(QObject *object) {
-  auto *handler = dynamic_cast<Zui::ICheckCloseWindowHandler *>(object);
-  return !handler || handler->CanCloseWindow();
-}
 } // namespace
 
 // Dropping ------------------------------------------------------------------------------------
@@ -119,65 +101,4 @@ void ZuiMainWnd::dropEvent(QDropEvent *event) {
     ActivateWidget(window->AsWidget());
   else
     activateWindow();
-}
-
-void ZuiMainWnd::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::WindowStateChange && m_statusBar)
-    m_statusBar->setSizeGripEnabled(!isMaximized());
-  QMainWindow::changeEvent(event);
-}
-
-// Closing -----------------------------------------------------------------------------------------
-
-void ZuiMainWnd::CloseSilently() {
-  m_closeSilently = true;
-  close();
-}
-
-bool ZuiMainWnd::AskBeforeClose() {
-  if (m_handler && m_handler->AskSaveProgram(ZuiProgramFiles::CurrentProgram(), QString()))
-    return false;
-  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
-    if (!sub->isClosed() && sub->GetWidget() != this && !MayClose(sub->GetWidget()))
-      return false;
-  for (QWidget *widget : QApplication::topLevelWidgets())
-    if (widget != this && widget->isWindow() && !widget->parentWidget() && !widget->objectName().isEmpty() &&
-        !MayClose(widget))
-      return false;
-  return true;
-}
-
-void ZuiMainWnd::closeEvent(QCloseEvent *event) {
-  if (IsRemoteDebuggingActive()) {
-    if (m_handler)
-      m_handler->StopDebuggingSlot();
-    event->ignore();
-    QTimer::singleShot(1000, this, &QWidget::close);
-    return;
-  }
-  // A running program is stopped first; the close comes back once it has.
-  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
-    if (execution->RequestStop(true, this, SLOT(close()))) {
-      event->ignore();
-      return;
-    }
-  {
-    ZuiSettingsStore store;
-    WriteSettingByteArray(store, QStringLiteral("MainWndGeometry"), saveGeometry(), false);
-    WriteSettingValue(store, QStringLiteral("MainWndState10"), saveState(0), false);
-    if (WndGeometryCache *cache = WndGeometryCache::Instance())
-      cache->WriteToStore(store);
-  }
-  if (!m_closeSilently && !AskBeforeClose()) {
-    event->ignore();
-    return;
-  }
-  if (!ZuiWindowManager::Instance()->SaveWindows()) {
-    // A tool window refused (its own question was cancelled): the quit is
-    // cancelled too, rather than asking again and again.
-    event->ignore();
-    return;
-  }
-  TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);
-  event->accept();
 }
