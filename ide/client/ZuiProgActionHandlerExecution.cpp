@@ -36,13 +36,19 @@ void SaveAllWhenAsked(ZuiProgActionHandler *handler) {
 }
 
 // The active procedure's call, where the procedure commands act; the
-// instance's own active call while the manager has none.
+// instance's own active call while the manager has none. A call that is no
+// longer on the instance's stack (a program was loaded since) is never used.
 ZenProcCall *ActiveCall(ZenExecInst *instance) {
+  if (!instance)
+    return nullptr;
   ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
   ZenProcCall *call = manager ? manager->GetActProcCall() : nullptr;
-  if (!call && instance)
-    call = instance->GetActiveCall() ? instance->GetActiveCall() : instance->GetInnermostCall();
-  return call;
+  if (call && instance->GetCallIndex(call) >= 0)
+    return call;
+  call = instance->GetActiveCall();
+  if (call && instance->GetCallIndex(call) >= 0)
+    return call;
+  return instance->GetInnermostCall();
 }
 } // namespace
 

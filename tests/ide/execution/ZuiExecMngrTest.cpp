@@ -127,6 +127,13 @@ TEST_F(ExecMngrTest, AStopRequestWhileRunningRetriesTheActionOnceAfterTheStop) {
   EXPECT_EQ(retry.calls, 1);
   EXPECT_FALSE(retry.runningWhenCalled);
   EXPECT_FALSE(manager->IsRunning());
+  // A later plain stop does not call the deferred action again.
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return manager->IsRunning(); }));
+  EXPECT_TRUE(manager->RequestStop(true, nullptr, nullptr));
+  ASSERT_TRUE(WaitUntil([&] { return !manager->IsRunning(); }));
+  WaitUntil([] { return false; }, 200);
+  EXPECT_EQ(retry.calls, 1);
 }
 
 TEST_F(ExecMngrTest, AStopWithWaitingReturnsOnlyWhenTheRunHasEnded) {
