@@ -4,8 +4,10 @@
 # (message dialog, message box, image file dialog, widget set, graphics window
 # with an image and coloured regions, the listing of an example program;
 # light and dark), and the main window after a first start and after a
-# restart that restored a changed layout, with an example program open, and
-# the operator window with a composed threshold call.
+# restart that restored a changed layout, with an example program open,
+# the operator window with a composed threshold call, after running an
+# example that shows an image and its regions, and the exception box of a
+# failing operator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

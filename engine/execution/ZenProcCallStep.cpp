@@ -24,6 +24,8 @@
 #include "operatordb/ZenParamDescr.h"
 
 #include <zarvik/zproc.h>
+#include <zarvik/zerror.h>
+#include <zarvik/zstop.h>
 
 namespace {
 
@@ -243,6 +245,12 @@ int ZenProcCall::HandleLineException(ZenException &exception) {
   InstRef inst(*this);
   if (!inst)
     return 1;
+  // An operator that the stop hook cut short has not failed: the program
+  // stops before the line, which runs again on the next run.
+  const int extCode = exception.GetExtCode();
+  if ((extCode == Z_ERR_STOPPED || extCode == Z_ERR_STOPPED_DRAW) &&
+      (ZStopRequested() != 0 || inst->GetStopMode() != ZenExecInst::StopNone))
+    return StepInterrupted;
   // An error that already names a procedure was raised by a compiled callee
   // that ran inside this line; it passes on as an interpreted callee's would.
   if (IsAlwaysRaised(line, exception.GetCode()) || inst->GetGiveError() ||

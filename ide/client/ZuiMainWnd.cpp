@@ -5,6 +5,10 @@
 #include "client/ZuiMainWndRuntime.h"
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiStatusBar.h"
+#include "windows/ZuiWndSettingsBase.h"
+#include "gui/ZuiConvert.h"
+#include "execution/ZuiExecMngr.h"
+#include "client/ZuiProgramFiles.h"
 
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
@@ -30,6 +34,7 @@
 #include <atomic>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -180,6 +185,8 @@ ZuiMainWnd::ZuiMainWnd(ZuiProgActionHandler *handler, QWidget *parent, Qt::Windo
   MarkNotAvailableYet(m_disabled, m_feedbackButton);
   MarkUnbuiltCommands();
   SetUpRuntimeServices();
+  SetUpDropHandler();
+  SetUpToolOpeners();
   RegisterStandInKinds();
 
   show();
@@ -547,9 +554,56 @@ void ZuiMainWnd::OnActiveWidgetChanged(QWidget *widget) {
   UpdateEditActions(widget);
 }
 
+void ZuiMainWnd::changeEvent(QEvent *event) {
+  // The size grip only makes sense while the window can be resized.
+  if (event->type() == QEvent::WindowStateChange && m_statusBar)
+    m_statusBar->setSizeGripEnabled(!isMaximized());
+  QMainWindow::changeEvent(event);
+}
+
 // Closing -----------------------------------------------------------------------------------------
 
+void ZuiMainWnd::CloseSilently() {
+  m_closeSilently = true;
+  close();
+}
+
+namespace {
+bool MayClose(QObject *object) {
+  auto *handler = dynamic_cast<Zui::ICheckCloseWindowHandler *>(object);
+  return !handler || handler->CanCloseWindow();
+}
+} // namespace
+
+bool ZuiMainWnd::AskBeforeClose() {
+  // Nothing modified goes without the user's word.
+  if (m_handler && (m_handler->AskSaveProgram(m_handler->GetCurrentProgram(), QString()) ||
+                    m_handler->AskSaveModifiedProcedures(QString(), QString())))
+    return false;
+  for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
+    if (!sub->isClosed() && sub->GetWidget() != this && !MayClose(sub->GetWidget()))
+      return false;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (widget != this && widget->isWindow() && !widget->parentWidget() && !widget->objectName().isEmpty() &&
+        !MayClose(widget))
+      return false;
+  return true;
+}
+
 void ZuiMainWnd::closeEvent(QCloseEvent *event) {
+  if (IsRemoteDebuggingActive()) {
+    if (m_handler)
+      m_handler->StopDebuggingSlot();
+    event->ignore();
+    QTimer::singleShot(1000, this, &QWidget::close);
+    return;
+  }
+  // A running program is stopped first; the close comes back once it has.
+  if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+    if (execution->RequestStop(true, this, SLOT(close()))) {
+      event->ignore();
+      return;
+    }
   {
     ZuiSettingsStore store;
     WriteSettingByteArray(store, GeometryKey, saveGeometry(), false);
@@ -557,16 +611,14 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     if (WndGeometryCache *cache = WndGeometryCache::Instance())
       cache->WriteToStore(store);
   }
-  // Nothing modified goes without the user's word.
-  if (m_handler && (m_handler->AskSaveProgram(m_handler->GetCurrentProgram(), QString()) ||
-                    m_handler->AskSaveModifiedProcedures(QString(), QString()))) {
+  if (!m_closeSilently && !AskBeforeClose()) {
     event->ignore();
     return;
   }
   if (!ZuiWindowManager::Instance()->SaveWindows()) {
-    // A tool window refused; the close is tried again shortly.
+    // A tool window refused (its own question was cancelled): the quit is
+    // cancelled too, rather than asking again and again.
     event->ignore();
-    QTimer::singleShot(100, this, &QWidget::close);
     return;
   }
   TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);

@@ -33,6 +33,7 @@ class QMenu;
 class QToolButton;
 class QUndoGroup;
 class QUndoStack;
+class ZuiDropHandler;
 class ZuiProgActionHandler;
 class ZuiSettingChangeContext;
 class ZuiStatusBar;
@@ -206,6 +207,11 @@ public:
   void InsertCodeIntoEditor(const QString &name, ZenProcedure *procedure);
   Q_INVOKABLE QWidget *OperatorWndSlot();
 
+  // Dropping files (ZuiMainWndDrop.cpp) -------------------------------------
+  /// Set while a graphics window waits for the user to draw: drops wait.
+  void SetInteractiveDrawing(bool on) { m_interactiveDrawing = on; }
+  bool IsInteractiveDrawing() const { return m_interactiveDrawing; }
+
 signals:
   void GlobalStopRequested();
   /// From the operator-collection thread (queued to the GUI thread).
@@ -226,12 +232,18 @@ public slots:
   void AutoZoomOutSlot(bool on);
   void AutoZoomInSlot(bool on);
   void OnActiveWidgetChanged(QWidget *widget);
+  /// Closes without any save question (geometry and layout are stored).
+  void CloseSilently();
 
 protected slots:
   void OperatorSelectedSlot(QAction *action);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
 private:
   void SetUpUndo();
@@ -249,6 +261,12 @@ private:
   void ActivateByButton(ZuiGraphicsWnd *window);
   void UpdateActiveHandleSnapshot();
   void BuildWindowListMenu();
+  void SetUpDropHandler();
+  /// The tools and dialogs of this window that programs may open by name.
+  void SetUpToolOpeners();
+  /// Whether the user lets the close go on: save questions and the windows
+  /// that may refuse.
+  bool AskBeforeClose();
   void WindowMenuTrigger(QAction *action);
 
   ZuiMainWndForm m_form;
@@ -275,6 +293,9 @@ private:
   ZenTuple m_activeHandle;
   QList<QAction *> m_windowListActions;
   bool m_closing = false;
+  bool m_interactiveDrawing = false;
+  bool m_closeSilently = false;
+  ZuiDropHandler *m_dropHandler = nullptr;
   std::unique_ptr<ZuiMainWndRuntime> m_runtime;
   bool m_recordInteractions = false;
   bool m_savedRecordInteractions = false;

@@ -16,6 +16,7 @@
 #include "filetracking/ZuiFileChangedDlg.h"
 #include "filetracking/ZuiFileTrackerByHand.h"
 #include "filetracking/ZuiFileTrackerSys.h"
+#include "graphicswindow/ZuiZarvikWdg.h"
 #include "infra/notify/ZbChangeContext.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/settings/ZuiSettingAccess.h"
@@ -144,6 +145,20 @@ void ZuiMainWnd::SetUpRuntimeServices() {
       m_statusBar->ShowExclusiveMessage(text, 0);
   };
   execHooks.dialogParent = [this]() -> QWidget * { return this; };
+  execHooks.findGraphicsWindow = [this](const ZenTuple &handle) -> QWidget * {
+    ZuiGraphicsWnd *window = FindGraphicsWndByHandle(handle);
+    return window ? static_cast<QWidget *>(window->GetZarvikWdg()) : nullptr;
+  };
+  execHooks.closeGraphicsWindow = [this](const ZenTuple &handle) { return CloseGraphicsWndByHandle(handle); };
+  execHooks.setDrawMode = [this](bool on, const QString &, const ZenTuple &handle) {
+    SetInteractiveDrawing(on);
+    if (ZuiGraphicsWnd *window = on ? FindGraphicsWndByHandle(handle) : nullptr)
+      window->GetZarvikWdg()->SetInDrawMode(true);
+    if (!on)
+      for (QWidget *widget : GetGraphicsWindows())
+        if (auto *window = qobject_cast<ZuiGraphicsWnd *>(widget))
+          window->GetZarvikWdg()->SetInDrawMode(false);
+  };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
 
   ZuiActProcMngr::Hooks procHooks;

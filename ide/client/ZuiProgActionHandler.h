@@ -32,6 +32,10 @@ class ZuiMainWnd;
 class ZenProgram;
 class ZenProcedure;
 class ZenProcLibrary;
+class ZenExecInst;
+class ZenProcCall;
+class ZenProcLine;
+class QWidget;
 struct ZuiMainWndForm;
 
 class ZuiProgActionHandler : public QObject {
@@ -114,7 +118,41 @@ public slots:
   void StepIntoSlot() { ExecCommand(2); }
   void StepOutSlot() { ExecCommand(6); }
   void StepToNextSlot() { ExecCommand(7); }
+  void RunToSlot() { ExecCommand(9); }
   void StopSlot();
+  /// Runs until `line` (nothing for null) of `procedure`, in `call` when
+  /// given; the flags go to the execution manager unchanged.
+  void RunToLine(ZenProcedure *procedure, ZenProcCall *call, ZenProcLine *line, int toEnd, int stopFirst);
+  /// The execution instance a program window (the current one for null)
+  /// shows; throws 20019 when there is none.
+  ZenExecInst *GetExecInst(QWidget *programWindow);
+  /// Stops at the line after the active call's current line; does not run.
+  void StopAfterProcSlot();
+  /// These three act once the program has stopped; a running program is
+  /// asked to stop first and the command runs again afterwards.
+  void ResetExecSlot();
+  void ResetProcExecSlot();
+  void AbortProcSlot();
+  void AttachToProcessSlot();
+  void StopDebuggingSlot();
+  /// The thread view and call-stack window, or null without an instance.
+  QWidget *CallStackSlot();
+  void DeActivateProfilerSlot();
+  // Profiler display of the active procedure's program window.
+  void ProfDeActivateCodeLineSlot();
+  void ProfActivateOnlyCodeLineSlot();
+  void ProfNumCallsSlot();
+  void ProfTimeSumSlot();
+  void ProfTimeAvgSlot();
+  void ProfTimeMinSlot();
+  void ProfTimeMaxSlot();
+  void ProfTimeLastSlot();
+  void ProfExecSlot();
+  void ProfOpSlot();
+  void ProfTimeSlot();
+  void ProfPercSlot();
+  void ProfResetSlot();
+  void ProfStatsSlot();
 
 signals:
   void FileAboutToBeSaved(QString file_name);
@@ -145,6 +183,8 @@ private:
   /// Edit-menu line commands, edit-key routes and the undo hooks
   /// (ZuiProgActionHandlerEdit.cpp).
   void SetupEditActions();
+  /// Calls a profiler-display slot of the active procedure's program window.
+  void ForwardToProfilerDisplay(const char *slot, const char *argumentType = nullptr, bool argument = false);
   /// The save dialog until a usable name is chosen; empty when cancelled.
   QString ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &legacyReasons);
   void BuildRecentProgsMenu();

@@ -160,8 +160,13 @@ void ZuiExecEngineAsyncHelper::StopAndWait(bool hard) {
 void ZuiExecEngineAsyncHelper::CarryOut(ZuiExecInstCommand *command) {
   if (auto *stop = dynamic_cast<ZuiExecInstCommandStop *>(command)) {
     StopAndWait(stop->hard);
-    if (!owner->IsRunning() && keepRunning.load())
+    if (!owner->IsRunning() && keepRunning.load()) {
+      // The deferred command runs once: a later stop must not call it again
+      // (its call already posted to the GUI thread is still delivered).
+      std::lock_guard<std::recursive_mutex> guard(lock);
       emit HasStopped();
+      disconnect(this, &ZuiExecEngineAsyncHelper::HasStopped, nullptr, nullptr);
+    }
   } else if (auto *run = dynamic_cast<ZuiExecInstCommandRun *>(command)) {
     if (std::shared_ptr<ZenExecInst> instance = run->instance.lock())
       instance->StartRun(run->mode, true);

@@ -3,6 +3,9 @@
 #include "activeproc/ZuiActProcMngr.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZuiExecEngineAsyncHelper.h"
 #include "execution/ZuiSyncToGuiSubscription.h"
 #include "gui/ZuiExternProcLink.h"
@@ -261,6 +264,26 @@ void ZuiExecMngr::ClearVarBreakpointHits() {
     actProc->ClearSelection();
 }
 
+void ZuiExecMngr::ClearVarChangeMarks() {
+  // The variable window marks what the coming run changes, not the last.
+  ZenExecInst *root = GetCurrentRootInst();
+  if (!root)
+    return;
+  const int depth = static_cast<int>(root->GetCallDepth());
+  for (int index = 0; index < depth; ++index) {
+    ZenProcCall *call = root->GetCall(index);
+    ZenProcedure *procedure = call ? call->GetProcedure() : nullptr;
+    if (!procedure)
+      break;
+    std::list<std::string> names;
+    procedure->CollectVariablesWithPrefix(std::string(), names);
+    for (const std::string &name : names)
+      if (ZenVariable *variable = procedure->FindVariable(name))
+        if (ZenVariableInst *instance = variable->GetInstFor(call))
+          instance->SetChanged(false);
+  }
+}
+
 void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
   std::shared_ptr<ZenExecInst> currentInstance = CurrentInstance();
   if (!currentInstance)
@@ -275,6 +298,7 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
     ZuiSettings::MainQSettings::HoldSync();
     running.store(true);
     ClearVarBreakpointHits();
+    ClearVarChangeMarks();
     if (hooks.runStarted)
       hooks.runStarted(instance);
     break;

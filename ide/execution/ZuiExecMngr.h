@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -29,6 +30,8 @@ class ZenProcLine;
 class ZenExecInst;
 class ZenProcCall;
 class ZenProcedure;
+class ZenExecutionContext;
+class ZenTuple;
 class ZuiExecEngineAsyncHelper;
 
 class ZuiExecMngr : public QObject {
@@ -64,6 +67,15 @@ public:
     std::function<void(ZenProcLine *, int kind, int index)> markErrorParam;
     /// Parent of the questions during a run.
     std::function<QWidget *()> dialogParent;
+    /// The display widget of the environment's graphics window with this
+    /// handle, or null when the handle names none of them.
+    std::function<QWidget *(const ZenTuple &handle)> findGraphicsWindow;
+    /// Closes the environment's graphics window with this handle; false
+    /// when it is none of them.
+    std::function<bool(const ZenTuple &handle)> closeGraphicsWindow;
+    /// The main window enters (true) or leaves the interactive drawing
+    /// mode of an operator on a window (an empty tuple when it names none).
+    std::function<void(bool on, const QString &op, const ZenTuple &window)> setDrawMode;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -139,8 +151,23 @@ public:
   /// The report of a stop at a variable breakpoint (run end); empty when
   /// the run did not stop at one.
   QString ShowVarBreakpointStop();
-  /// An invalid program line was reached (1008).
+  /// An invalid program line was reached (1008), or a window operator is
+  /// about to run (1005) or has run (1006).
   void OnExecutionContext(ZbChangeContext *context);
+
+  // Window operators of the library (ZuiExecMngrWindowOps.cpp) --------------
+  /// Decides where the call's current line runs; runs it here when it must
+  /// touch the environment's windows.
+  void ExecuteWindowOperator(ZenExecutionContext *context, ZenProcCall *call);
+  void AfterWindowOperator(ZenExecutionContext *context, ZenProcCall *call);
+  void EnterDrawMode(ZenProcCall *call, ZenProcLine *line);
+  void LeaveDrawMode();
+  /// True when it opened the window itself (never: a father window of the
+  /// environment is not supported by the library's buffer windows).
+  bool OpenDevWindow(ZenProcCall *call, ZenProcLine *line);
+  void GetDevWindowExtents(ZenProcCall *call, ZenProcLine *line);
+  /// The calls between their window operator's two events.
+  size_t GetPendingWindowOperatorCount() const { return windowOps.size(); }
 
 signals:
   void IsAboutToStart();
@@ -155,6 +182,9 @@ private:
 
   QWidget *DialogParent() const;
   void ClearVarBreakpointHits();
+  /// Every variable of the current root instance's frames loses its
+  /// value-changed mark, without notifying.
+  void ClearVarChangeMarks();
 
   QWidget *owner;
   Hooks hooks;
@@ -179,6 +209,12 @@ private:
   ZbSubscriber instanceSubscriber;
   ZbSubscriber jobSubscriber;
   std::unique_ptr<ZuiExecEngineAsyncHelper> execThread;
+  // The line and instance of each call between events 1005 and 1006.
+  struct WindowOperatorRecord {
+    ZenProcLine *line;
+    ZenExecInst *instance;
+  };
+  std::map<ZenProcCall *, std::unique_ptr<WindowOperatorRecord>> windowOps;
 };
 
 #endif

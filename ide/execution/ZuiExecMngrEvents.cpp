@@ -147,10 +147,18 @@ void ZuiExecMngr::OnExecutionContext(ZbChangeContext *context) {
   auto *execution = dynamic_cast<ZenExecutionContext *>(context);
   if (!execution || !execution->GetFrame())
     return;
-  // Window operators (1005, 1006) are handled with the graphics windows.
+  ZenProcCall *call = execution->GetFrame();
+  if (execution->GetKind() == ZenExecutionContext::BeforeLine) {
+    if (!call->IsFinished())
+      ExecuteWindowOperator(execution, call);
+    return;
+  }
+  if (execution->GetKind() == ZenExecutionContext::AfterLine) {
+    AfterWindowOperator(execution, call);
+    return;
+  }
   if (execution->GetKind() != ZenExecutionContext::InvalidLine)
     return;
-  ZenProcCall *call = execution->GetFrame();
   if (call->IsFinished())
     return;
   ZenProcLine *line = call->GetCurrentLine();

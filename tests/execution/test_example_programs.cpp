@@ -71,4 +71,29 @@ TEST_F(ExamplePrograms, CountBlobsCallsItsProcedureForEveryThreshold) {
   EXPECT_GT(counts[2], 0);
 }
 
+// Clearing or loading over a program whose instance stopped inside a call
+// leaves no frame of a deleted procedure: the instance starts again at the
+// new main procedure and runs it.
+TEST_F(ExamplePrograms, LoadingOrClearingRestartsTheInstanceAtTheNewMain) {
+  Load("count_blobs.zeph");
+  Start();
+  ZenProcedure *local = program->FindProcedure("count_blobs", false, false, false);
+  ASSERT_NE(local, nullptr);
+  inst->RunToLine(local, nullptr, 1, false);
+  ASSERT_TRUE(log->WaitFor(ZenExecInstMain::ChangeAllStopped, 1));
+  ASSERT_EQ(Position().first, "count_blobs");
+  ASSERT_EQ(inst->GetCallDepth(), 2u);
+
+  Load("blob_analysis.zeph");
+  ASSERT_EQ(inst->GetCallDepth(), 1u);
+  EXPECT_EQ(inst->GetCall(0)->GetProcedure(), program->GetMainProcedure());
+  RunAndWait(8);
+  EXPECT_EQ(inst->GetStopMode(), 9);
+  EXPECT_FALSE(Longs("NumBlobs").empty());
+
+  program->Clear();
+  ASSERT_EQ(inst->GetCallDepth(), 1u);
+  EXPECT_EQ(inst->GetCall(0)->GetProcedure(), program->GetMainProcedure());
+}
+
 } // namespace

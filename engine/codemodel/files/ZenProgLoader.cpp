@@ -50,6 +50,19 @@ void DisposeProcedure(ZenProcedure *procedure) {
 // the main procedure stays first.
 void MoveProgramContent(ZenProgram *source, ZenProgram *target) {
   target->Clear();
+  // The instances start again at the moved-in main procedure; until then
+  // they hold no frame of a procedure disposed of here.
+  target->CleanupExecInsts();
+  struct Restart {
+    ZenProgram *program;
+    ~Restart() {
+      try {
+        program->ResetExec();
+      } catch (const ZbException &) {
+        // A move that failed half-way leaves the instances without a frame.
+      }
+    }
+  } restart{target};
   while (target->GetProcedureCount() != 0)
     DisposeProcedure(target->RemoveProcedure(
         target->GetProcedureAt(target->GetProcedureCount() - 1)));

@@ -56,3 +56,10 @@ int ZuiDevOperatorHandler::DevDispText(const Zobject *, Zobject *, const Zctuple
     window->DisplayText(values[0], values[1], values[2], values[3], values[4], values[5], values[6], nullptr);
   return 2;
 }
+
+// The inspection of control variables lives in the variable window, which
+// this build does not have: without it both operators succeed and do
+// nothing.
+int ZuiDevOperatorHandler::DevInspectCtrl(ZenProcLine *, ZenProcCall *) { return 2; }
+
+int ZuiDevOperatorHandler::DevCloseInspectCtrl(ZenProcLine *, ZenProcCall *) { return 2; }

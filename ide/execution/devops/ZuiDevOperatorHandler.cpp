@@ -6,6 +6,9 @@
 #include "devops/ZuiDevOpCallHelpers.h"
 #include "infra/ZbException.h"
 #include "operatordb/ZenOperatorDB.h"
+#include "operatordb/ZenOperatorDescr.h"
+#include "operatordb/ZenParamDescr.h"
+#include "windows/ZuiToolMngr.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,12 +86,70 @@ const ZenCtrlInParamDef kDispTextIn[] = {
     {"GenParamValues", "any", "attribute.value", "[]", kTextParamValues},
     {}};
 const char *const kDisplayIconic[] = {"Object", nullptr};
+const char *const kOnOff[] = {"on", "off", nullptr};
+const ZenCtrlInParamDef kDisplayModeIn[] = {{"DisplayMode", "string", "string", "off", kOnOff}, {}};
+const ZenCtrlInParamDef kVariableIn[] = {{"Variable", "any", "variable", nullptr, nullptr}, {}};
+const char *const kPreferenceNames[] = {"graphics_window_context_menu", "graphics_window_mouse_wheel",
+                                        "graphics_window_tool_tip", "suppress_handled_exceptions_dlg", nullptr};
+const char *const kTrueFalse[] = {"true", "false", nullptr};
+const ZenCtrlInParamDef kPreferenceNamesIn[] = {
+    {"PreferenceNames", "string", "attribute.name", "graphics_window_context_menu", kPreferenceNames}, {}};
+const ZenCtrlInParamDef kSetPreferencesIn[] = {
+    {"PreferenceNames", "string", "attribute.name", "graphics_window_context_menu", kPreferenceNames},
+    {"PreferenceValues", "any", "attribute.value", "false", kTrueFalse},
+    {}};
+const ZenCtrlOutParamDef kPreferenceValuesOut[] = {{"PreferenceValues", "any", "attribute.value"}, {}};
+const ZenCtrlInParamDef kDialogTypeIn[] = {{"DialogType", "string", "tool", nullptr, nullptr}, {}};
+const char *const kFileModes[] = {"read", "read_multi", "write", "dir", nullptr};
+const ZenCtrlInParamDef kFileDialogIn[] = {{"Filter", "string", "string", "read_image", nullptr},
+                                           {"Mode", "string", "string", "default", kFileModes},
+                                           {"Path", "string", "string", "default", nullptr},
+                                           {}};
+const ZenCtrlOutParamDef kSelectionOut[] = {{"Selection", "string", "string"}, {}};
+const char *const kToolRows[] = {"-1", "0", "100", "200", "[]", nullptr};
+const char *const kToolSizes[] = {"-1", "100", "300", "500", "[]", nullptr};
+#define ZEPH_TOOL_GEOMETRY                                                                                        \
+  {"Row", "integer", "rectangle.origin.y", "default", kToolRows},                                               \
+      {"Column", "integer", "rectangle.origin.x", "default", kToolRows},                                        \
+      {"Width", "integer", "rectangle.extent.x", "default", kToolSizes},                                        \
+      {"Height", "integer", "rectangle.extent.y", "default", kToolSizes}
+const ZenCtrlInParamDef kOpenToolIn[] = {{"ToolType", "string", "tool", nullptr, nullptr},
+                                         ZEPH_TOOL_GEOMETRY,
+                                         {"GenParamNames", "string", "attribute.name", "[]", nullptr},
+                                         {"GenParamValue", "string", "attribute.value", "[]", nullptr},
+                                         {}};
+const ZenCtrlOutParamDef kToolIdOut[] = {{"ToolId", "string", "tool"}, {}};
+const ZenCtrlInParamDef kToolIdIn[] = {{"ToolId", "string", "tool", nullptr, nullptr}, {}};
+const ZenCtrlInParamDef kToolGeometryIn[] = {{"ToolId", "string", "tool", nullptr, nullptr}, ZEPH_TOOL_GEOMETRY, {}};
+#undef ZEPH_TOOL_GEOMETRY
+const char *const kToolActions[] = {"show", "normal", "maximize", "minimize", "hide", nullptr};
+const ZenCtrlInParamDef kShowToolIn[] = {{"ToolId", "string", "tool", nullptr, nullptr},
+                                         {"Action", "string", "string", "normal", kToolActions},
+                                         {}};
 
-void Add(ZenOperatorDB *db, ZenOperatorDescr *descr) { db->AddInternalOperator(descr); }
+// The first control input of a registered operator takes `values` as its
+// suggestions and the first of them as its default.
+void SuggestForFirstInput(ZenOperatorDescr *descr, const std::list<std::string> &values) {
+  ZenParamDescr *param = descr ? descr->GetParams(2).at(0) : nullptr;
+  if (!param)
+    return;
+  param->SetValueList(values);
+  param->SetDefaultValueText(values.empty() ? nullptr : values.front().c_str());
+}
 
-void AddGui(ZenOperatorDB *db, const char *name, H *handler, ZuiDevFuncMember member,
-            const ZuiDevOpParams &params) {
-  Add(db, ZuiSyncGuiFuncOpCallHelper::Create(name, handler, member, params));
+ZenOperatorDescr *Add(ZenOperatorDB *db, ZenOperatorDescr *descr) {
+  db->AddInternalOperator(descr);
+  return descr;
+}
+
+ZenOperatorDescr *AddGui(ZenOperatorDB *db, const char *name, H *handler, ZuiDevFuncMember member,
+                         const ZuiDevOpParams &params) {
+  return Add(db, ZuiSyncGuiFuncOpCallHelper::Create(name, handler, member, params));
+}
+
+ZenOperatorDescr *AddGuiExec(ZenOperatorDB *db, const char *name, H *handler, ZuiDevExecMember member,
+                             const ZuiDevOpParams &params) {
+  return Add(db, ZuiSyncGuiExecOpCallHelper::Create(name, handler, member, params));
 }
 } // namespace
 
@@ -135,4 +196,48 @@ void ZuiDevOperatorHandler::RegisterOperators() {
   Add(db, ZuiSyncGuiExecOpCallHelper::Create("dev_display", this, &H::DevDisplay,
                                              {kDisplayIconic, nullptr, nullptr, nullptr}));
   AddGui(db, "dev_disp_text", this, &H::DevDispText, {nullptr, nullptr, kDispTextIn, nullptr});
+  AddGui(db, "dev_update_window", this, &H::DevUpdateWindow, {nullptr, nullptr, kDisplayModeIn, nullptr});
+  AddGui(db, "dev_update_var", this, &H::DevUpdateVar, {nullptr, nullptr, kDisplayModeIn, nullptr});
+  AddGui(db, "dev_map_par", this, &H::DevMapPar, {});
+  AddGui(db, "dev_unmap_par", this, &H::DevUnmapPar, {});
+  AddGui(db, "dev_map_var", this, &H::DevMapVar, {});
+  AddGui(db, "dev_unmap_var", this, &H::DevUnmapVar, {});
+  AddGui(db, "dev_map_prog", this, &H::DevMapProg, {});
+  AddGui(db, "dev_unmap_prog", this, &H::DevUnmapProg, {});
+  // Vector variables are inspected too.
+  for (ZenOperatorDescr *inspect :
+       {AddGuiExec(db, "dev_inspect_ctrl", this, &H::DevInspectCtrl, {nullptr, nullptr, kVariableIn, nullptr}),
+        AddGuiExec(db, "dev_close_inspect_ctrl", this, &H::DevCloseInspectCtrl,
+                   {nullptr, nullptr, kVariableIn, nullptr})})
+    inspect->GetParams(2).at(0)->SetType(ZenVarType(ZenVarType::KindControl, ZenVarType::DimAny));
+  AddGui(db, "dev_set_preferences", this, &H::DevSetPreferences, {nullptr, nullptr, kSetPreferencesIn, nullptr});
+  AddGui(db, "dev_get_preferences", this, &H::DevGetPreferences,
+         {nullptr, nullptr, kPreferenceNamesIn, kPreferenceValuesOut});
+  RegisterToolOperators();
+}
+
+void ZuiDevOperatorHandler::RegisterToolOperators() {
+  ZenOperatorDB *db = ZenOperatorDB::Instance();
+  ZuiToolMngr *tools = ZuiToolMngr::Instance();
+  std::list<std::string> dialogs;
+  SuggestForFirstInput(
+      AddGui(db, "dev_open_dialog", this, &H::DevOpenDialog, {nullptr, nullptr, kDialogTypeIn, nullptr}),
+      tools->GetDialogNames(dialogs, false));
+  ZenOperatorDescr *fileDialog = AddGui(db, "dev_open_file_dialog", this, &H::DevOpenFileDialog,
+                                        {nullptr, nullptr, kFileDialogIn, kSelectionOut});
+  std::list<std::string> filters;
+  db->CollectOperatorsBySemType("filename", 2, filters, true);
+  fileDialog->GetParams(2).at(0)->SetValueList(filters);
+  std::list<std::string> toolNames;
+  tools->GetToolNames(toolNames, false);
+  toolNames.sort();
+  SuggestForFirstInput(
+      AddGui(db, "dev_open_tool", this, &H::DevOpenTool, {nullptr, nullptr, kOpenToolIn, kToolIdOut}), toolNames);
+  SuggestForFirstInput(AddGui(db, "dev_close_tool", this, &H::DevCloseTool, {nullptr, nullptr, kToolIdIn, nullptr}),
+                       toolNames);
+  SuggestForFirstInput(
+      AddGui(db, "dev_set_tool_geometry", this, &H::DevSetToolGeometry, {nullptr, nullptr, kToolGeometryIn, nullptr}),
+      toolNames);
+  SuggestForFirstInput(AddGui(db, "dev_show_tool", this, &H::DevShowTool, {nullptr, nullptr, kShowToolIn, nullptr}),
+                       toolNames);
 }

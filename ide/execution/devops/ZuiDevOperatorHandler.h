@@ -48,10 +48,36 @@ public:
   // Display ----------------------------------------------------------------
   int DevDisplay(ZenProcLine *line, ZenProcCall *call);
   int DevDispText(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevInspectCtrl(ZenProcLine *line, ZenProcCall *call);
+  int DevCloseInspectCtrl(ZenProcLine *line, ZenProcCall *call);
+
+  // Updates and showing the environment's parts --------------------------------
+  int DevUpdateWindow(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevUpdateVar(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevMapPar(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevUnmapPar(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevMapVar(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevUnmapVar(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevMapProg(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevUnmapProg(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+
+  // Preferences, dialogs and tools ------------------------------------------------
+  int DevSetPreferences(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevGetPreferences(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevOpenDialog(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevOpenFileDialog(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevOpenTool(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevCloseTool(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevSetToolGeometry(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
+  int DevShowTool(const Zobject *, Zobject *, const Zctuple *in, Zctuple *out);
 
 private:
   ZuiDevOperatorHandler();
   void RegisterOperators();
+  void RegisterToolOperators();
+
+  // dev_unmap_prog remembers it for dev_map_prog.
+  bool varWndWasMinimized = false;
 };
 
 #endif

@@ -7,20 +7,6 @@
 
 #include <string>
 
-namespace {
-// The translated format filled with the parameter's number and name; the
-// text is never used as a printf format, so a translation cannot misuse it.
-std::string FillMessage(const char *format, int n, const char *name) {
-  std::string text = TranslateText(format, "Zb").toStdString();
-  const size_t number = text.find("%d");
-  if (number != std::string::npos)
-    text.replace(number, 2, std::to_string(n));
-  const size_t word = text.find("%s");
-  if (word != std::string::npos)
-    text.replace(word, 2, name);
-  return text;
-}
-} // namespace
 
 namespace ZuiDevParamCheck {
 
@@ -37,11 +23,11 @@ void RequireOneValue(const Zctuple &tuple, int n, const char *name, const char *
 }
 
 void ThrowWrongCount(int n, const char *name, const char *format) {
-  throw ZenException(__FILE__, __LINE__, 21062, 1400 + n, FillMessage(format, n, name));
+  throw ZenException(__FILE__, __LINE__, 21062, 1400 + n, FillFormat(format, {std::to_string(n), name}));
 }
 
 void ThrowWrongType(int n, const char *name, const char *format) {
-  throw ZenException(__FILE__, __LINE__, 21063, 1200 + n, FillMessage(format, n, name));
+  throw ZenException(__FILE__, __LINE__, 21063, 1200 + n, FillFormat(format, {std::to_string(n), name}));
 }
 
 void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names, const char *format) {
@@ -50,6 +36,30 @@ void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names
   for (int i = 0; i < count; ++i)
     if (!IsNumericElem(in[i], 0))
       ThrowWrongType(i + 1, names[i], format);
+}
+
+std::string FillFormat(const char *format, std::initializer_list<std::string> args) {
+  const std::string text = TranslateText(format, "Zb").toStdString();
+  std::string out;
+  auto next = args.begin();
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t length = 0;
+    if (text.compare(i, 2, "%d") == 0 || text.compare(i, 2, "%s") == 0)
+      length = 2;
+    else if (text.compare(i, 3, "%ld") == 0)
+      length = 3;
+    if (length && next != args.end()) {
+      out += *next++;
+      i += length - 1;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void Throw(int code, int extCode, const char *format, std::initializer_list<std::string> args) {
+  throw ZenException(__FILE__, __LINE__, code, extCode, FillFormat(format, args));
 }
 
 Zlong IntegerAt(const Zctuple &tuple) {

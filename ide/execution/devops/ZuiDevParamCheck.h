@@ -11,6 +11,9 @@
 
 #include <zarvik/ztypes.h>
 
+#include <initializer_list>
+#include <string>
+
 namespace ZuiDevParamCheck {
 
 /// The type of element `index` (for a mixed tuple the element's own type).
@@ -26,6 +29,12 @@ void RequireOneValue(const Zctuple &tuple, int n, const char *name, const char *
 /// `count` inputs of one numeric value each: first every count (21062),
 /// then every type (21063), in parameter order.
 void RequireOneNumberEach(const Zctuple *in, int count, const char *const *names, const char *format);
+/// The translated format with its "%d", "%ld" and "%s" filled in order
+/// with `args` (never used as a printf format).
+std::string FillFormat(const char *format, std::initializer_list<std::string> args);
+/// Throws `code` / `extCode` with the filled format.
+[[noreturn]] void Throw(int code, int extCode, const char *format, std::initializer_list<std::string> args);
+
 /// Element 0 as an integer (a real is truncated).
 Zlong IntegerAt(const Zctuple &tuple);
 

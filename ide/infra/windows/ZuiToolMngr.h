@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -52,6 +53,30 @@ public:
   QString GetToolId(QObject *window) const;
   QWidget *FindToolWidget(const QString &idOrName) const;
 
+  // What programs open (ZuiToolMngrActions.cpp) ------------------------------
+  /// Opens a tool's window with the program's generic parameters; null
+  /// when it opened none (the id then stays empty).
+  using ToolOpener = std::function<QWidget *(const QStringList &names, const QStringList &values)>;
+  /// The window or action behind a tool or dialog name; set by the windows
+  /// that exist (main window, action handler). Names without one are
+  /// refused as not available.
+  void SetToolOpener(const QString &name, ToolOpener opener) { m_openers[name] = std::move(opener); }
+  void SetDialogAction(const QString &name, std::function<void()> action) { m_dialogActions[name] = std::move(action); }
+  /// Geometry values of INT_MAX keep the window's own; 0 or an error
+  /// (ZenException 21064 / 1301 for an unknown name).
+  int OpenTool(const QString &name, QString &id, const QStringList &genParamNames,
+               const QStringList &genParamValues, int x, int y, int width, int height);
+  int OpenDialog(const QString &name);
+  /// Actions: 0 close, 1 show, 2 normal, 3 maximize, 4 minimize, 5 hide;
+  /// 1301 for an id that names no window.
+  int ShowTool(const QString &id, int action);
+  int SetToolGeometry(const QString &id, int x, int y, int width, int height);
+  static void PlaceToolWindow(QWidget *widget, int x, int y, int width, int height);
+  /// The file dialog for one operator name or name filter; mode "read",
+  /// "read_multi", "write", "dir" or "default".
+  int OpenFileDialog(const QString &filter, const QString &mode, const QString &path, QStringList &selection,
+                     QWidget *parent);
+
 private:
   ZuiToolMngr();
   void RegisterToolSettings();
@@ -60,6 +85,8 @@ private:
   std::vector<ToolInfo> m_tools;
   std::vector<ToolInfo> m_dialogs;
   QMap<QString, QPointer<QObject>> m_ids;
+  QMap<QString, ToolOpener> m_openers;
+  QMap<QString, std::function<void()>> m_dialogActions;
   bool m_openViaScript = false;
 };
 

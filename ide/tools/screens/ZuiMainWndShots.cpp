@@ -1,13 +1,19 @@
 // Photographs the main window: after a first start with empty settings, and
 // after a restart that restored a changed layout. Writes
 // mainwnd_first_start.png and mainwnd_restart.png into the directory given
-// as the argument, mainwnd_example.png with an example program open, and
+// as the argument, mainwnd_example.png with an example program open,
 // operatorwnd_threshold.png with a threshold call composed in the operator
-// window.
+// window, mainwnd_run_example.png after running an example that shows an
+// image and its regions, and exception_box.png with the box of a failing
+// operator.
 // Settings live in a temporary directory.
 #include "client/ZuiDockingConfig.h"
 #include "client/ZuiMainWnd.h"
 #include "client/ZuiProgActionHandler.h"
+#include "client/ZuiProgramFiles.h"
+#include "codemodel/procedures/program/ZenProgram.h"
+#include "devops/ZuiDevOperatorHandler.h"
+#include "execution/ZuiExecMngr.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiMainQSettings.h"
@@ -22,7 +28,12 @@
 #include "windows/ZuiWindowManager.h"
 #include "tools/ZuiSettle.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QPointer>
 #include <QSettings>
@@ -53,6 +64,32 @@ bool Save(QWidget *window, const QString &path) {
   const bool saved = window->grab().save(path);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
+}
+
+// Runs the shown program to its end; the box of a failing operator is
+// photographed into `boxPicture` (when given) and answered.
+bool RunToEnd(ZuiMainWnd *window, const QString &boxPicture) {
+  bool boxSaved = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+      return;
+    Settle(200);
+    if (!boxPicture.isEmpty() && !boxSaved)
+      boxSaved = Save(box, boxPicture);
+    box->accept();
+  });
+  answer.start(50);
+  window->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  QElapsedTimer timer;
+  timer.start();
+  Settle(100);
+  while ((execution->IsRunning() || execution->IsExecuting()) && timer.elapsed() < 20000)
+    Settle(50);
+  Settle(300);
+  return boxPicture.isEmpty() || boxSaved;
 }
 
 } // namespace
@@ -114,6 +151,34 @@ int main(int argc, char **argv) {
   } else {
     ok = false;
   }
+
+  ZuiDevOperatorHandler::CreateInstance();
+  // The example opens its own window; the others would only crowd it.
+  for (QWidget *widget : window->GetGraphicsWindows())
+    if (auto *graphics = qobject_cast<ZuiGraphicsWnd *>(widget))
+      window->CloseGraphicsWndByHandle(graphics->GetWindowHandle());
+  Settle(200);
+  ZuiProgActionHandler::Instance()->OpenProgramSlot(QStringLiteral(ZEPH_EXAMPLES_DIR "/display_regions.zeph"));
+  Settle(300);
+  ok = RunToEnd(window, QString()) && ok;
+  ok = Save(window, out + QStringLiteral("/mainwnd_run_example.png")) && ok;
+
+  // A program whose operator fails on a missing file.
+  const QString failing = home.filePath(QStringLiteral("failing.zeph"));
+  QFile file(failing);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zephrel file_version=\"1.2\">\n"
+               "<procedure name=\"main\">\n<interface/>\n<body>\n"
+               "<l>read_image (Image, 'ramp_disk')</l>\n"
+               "<l>read_image (Missing, 'no_such_image')</l>\n"
+               "</body>\n<docu id=\"main\">\n<parameters/>\n</docu>\n</procedure>\n</zephrel>\n");
+    file.close();
+  }
+  ZuiProgramFiles::CurrentProgram()->ClearModified();
+  ZuiProgActionHandler::Instance()->OpenProgramSlot(failing);
+  Settle(300);
+  ok = RunToEnd(window, out + QStringLiteral("/exception_box.png")) && ok;
+  ZuiProgramFiles::CurrentProgram()->ClearModified();
   window->close();
   Settle(100);
   return ok ? 0 : 1;

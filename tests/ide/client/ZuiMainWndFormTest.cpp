@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
 TEST_F(MainWindowTest, CommandsNotBuiltYetAreDisabledAndSaySo) {
   Start();
   ZuiMainWndForm &f = *window->GetForm();
-  for (QAction *action : {f.actionRunTo, f.actionCloseAllProcedures, f.actionAbout, f.actionZoom}) {
+  for (QAction *action : {f.actionAttachToProcess, f.actionCloseAllProcedures, f.actionAbout, f.actionZoom}) {
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(IsMarkedNotAvailableYet(action));
     EXPECT_TRUE(action->toolTip().endsWith(QLatin1String("(not available yet)")))

@@ -8,6 +8,7 @@
 #include "execution/ZuiExecEngineAsyncHelper.h"
 #include "execution/ZuiExecMngr.h"
 #include "execution/ZenProcCall.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "codemodel/procedures/compiled/ZenJitCompilerContext.h"
 #include "execution/ZenDeadLockContext.h"
 #include "utilities/ZenTuple.h"
@@ -126,6 +127,13 @@ TEST_F(ExecMngrTest, AStopRequestWhileRunningRetriesTheActionOnceAfterTheStop) {
   EXPECT_EQ(retry.calls, 1);
   EXPECT_FALSE(retry.runningWhenCalled);
   EXPECT_FALSE(manager->IsRunning());
+  // A later plain stop does not call the deferred action again.
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return manager->IsRunning(); }));
+  EXPECT_TRUE(manager->RequestStop(true, nullptr, nullptr));
+  ASSERT_TRUE(WaitUntil([&] { return !manager->IsRunning(); }));
+  WaitUntil([] { return false; }, 200);
+  EXPECT_EQ(retry.calls, 1);
 }
 
 TEST_F(ExecMngrTest, AStopWithWaitingReturnsOnlyWhenTheRunHasEnded) {
@@ -356,3 +364,23 @@ TEST_F(ExecMngrTest, TheDeadlockQuestionStopsOrWakesTheThreads) {
 } // namespace
 
 #include "ZuiExecMngrTest.moc"
+
+namespace {
+
+// A run starts with no variable marked as changed by an earlier run.
+TEST_F(ExecMngrTest, ARunStartsWithoutTheChangeMarksOfTheLastOne) {
+  Write({"A := 1", "stop ()", "B := 2"});
+  manager->SetExecInst(MainInst().get());
+  QSignalSpy stopped(manager.get(), &ZuiExecMngr::HasStopped);
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return stopped.count() == 1 && !manager->IsRunning(); }));
+  ZenVariableInst *a = mainProc->FindVariableInst("A", 0);
+  ASSERT_NE(a, nullptr);
+  a->SetChanged(true);
+  manager->Run(8);
+  ASSERT_TRUE(WaitUntil([&] { return stopped.count() == 2 && !manager->IsRunning(); }));
+  EXPECT_FALSE(a->IsChanged());
+  EXPECT_EQ(Value("B"), 2);
+}
+
+} // namespace

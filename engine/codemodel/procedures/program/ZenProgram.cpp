@@ -66,9 +66,8 @@ int ZenProgram::Clear() {
     WarnCallOutsideGuiThread("ZenProgram::Clear");
   PublishSelf(ClearStarted);
   m_publisher.SetEnabled(false);
-  // Frames of the old procedures must not outlive them in an instance;
-  // the instances start again at the new main procedure below.
-  DropExecCallStacks();
+  // No execution frame may outlive the procedures deleted here.
+  CleanupExecInsts();
   while (!m_procedures.empty()) {
     ZenProcedure *procedure = m_procedures.back();
     m_procedures.pop_back();
@@ -79,8 +78,8 @@ int ZenProgram::Clear() {
   m_changeCounter = 0;
   m_protectionState = 0;
   CreateMainProcedure();
-  m_publisher.SetEnabled(true);
   ResetExec();
+  m_publisher.SetEnabled(true);
   PublishSelf(ClearFinished);
   return 0;
 }

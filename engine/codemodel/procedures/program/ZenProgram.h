@@ -158,9 +158,6 @@ public:
   void CleanupExecInsts();
   /// GUI thread: resets every instance to the program start.
   void ResetExec();
-  /// Every instance forgets its frames; they belong to procedures that
-  /// are about to go.
-  void DropExecCallStacks();
   /// Ends every instance's thread and drops the list's references.
   void ShutdownExecInsts();
   /// Runs the instances' loops: no worker at start, at most 65.

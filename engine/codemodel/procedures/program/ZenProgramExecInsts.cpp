@@ -81,12 +81,6 @@ void ZenProgram::ResetExec() {
       inst->Reset();
 }
 
-void ZenProgram::DropExecCallStacks() {
-  for (size_t i = 0; i < GetExecInstCount(); ++i)
-    if (std::shared_ptr<ZenExecInstMain> inst = GetExecInst(i))
-      inst->ClearCallStack();
-}
-
 void ZenProgram::ShutdownExecInsts() {
   std::vector<std::shared_ptr<ZenExecInst>> insts;
   {
