@@ -4,7 +4,8 @@
 # (message dialog, message box, image file dialog, widget set, graphics window
 # with an image and coloured regions, the listing of an example program;
 # light and dark), and the main window after a first start and after a
-# restart that restored a changed layout, and with an example program open.
+# restart that restored a changed layout, and with an example program open,
+# and the variable window during a step through that example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,9 +16,10 @@ OUT_DIR="${1:-build/screens}"
 if [ ! -f "${BUILD_DIR}/build.ninja" ]; then
   cmake --preset "${PRESET}"
 fi
-cmake --build --preset "${PRESET}" -j3 --target zephrel_gallery zephrel_mainwnd_shots
+cmake --build --preset "${PRESET}" -j3 --target zephrel_gallery zephrel_mainwnd_shots zephrel_varwnd_shots
 
 mkdir -p "${OUT_DIR}"
 xvfb-run -a -s "-screen 0 1600x1000x24" "${BUILD_DIR}/bin/zephrel_gallery" "${OUT_DIR}"
 xvfb-run -a -s "-screen 0 1600x1000x24" "${BUILD_DIR}/bin/zephrel_mainwnd_shots" "${OUT_DIR}"
+xvfb-run -a -s "-screen 0 1600x1000x24" "${BUILD_DIR}/bin/zephrel_varwnd_shots" "${OUT_DIR}"
 echo "screenshot: pictures in ${OUT_DIR}/"

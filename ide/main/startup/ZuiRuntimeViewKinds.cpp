@@ -3,9 +3,11 @@
 #include "execwindow/ZuiExecWnd.h"
 #include "outputconsole/ZuiEventLogWdg.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
+#include "variablewindow/ZuiVarWnd.h"
 
 void RegisterRuntimeViewKinds() {
   ZuiExecWnd::RegisterWindowKind();
   ZuiEventLogWdg::RegisterWindowKind();
   ZuiRuntimeStatisticsWdg::RegisterWindowKind();
+  ZuiVarWnd::RegisterWindowKind();
 }

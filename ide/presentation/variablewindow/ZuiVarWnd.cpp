@@ -414,7 +414,10 @@ void ZuiVarWnd::OnProgramChange(ZbChangeContext *context) {
     case ZenProgram::ClearStarted: RemoveAllProcedures(); return;
     case ZenProgram::ClearFinished: ShowMainProcedure(); break;
     case ZenProgram::LoadFinished:
-      if (ZuiVarWdg *widget = PushVarWdg(program->GetMainProcedure()))
+      // The loaded procedures are new objects: widgets start afresh.
+      ClearStack();
+      ShowMainProcedure();
+      if (ZuiVarWdg *widget = ActiveVarWdg())
         widget->SetLocked(program->GetMainProcedure()->IsLocked());
       break;
     default: break;

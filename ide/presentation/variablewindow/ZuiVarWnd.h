@@ -92,6 +92,11 @@ public:
   void DockBeside(QWidget *widget);
   ZuiIconicObjectSelectDlg *GetSelectDialog() const { return selectDlg; }
 
+  /// The default geometry's size; at least one row of tiles and a few
+  /// rows of values when docked.
+  QSize sizeHint() const override { return QSize(616, 343); }
+  QSize minimumSizeHint() const override { return QSize(200, 200); }
+
 protected:
   void closeEvent(QCloseEvent *event) override;
 

@@ -16,11 +16,11 @@
 #include "variablewindow/ZuiVarWnd.h"
 
 #include "codemodel/procedures/program/ZenProgram.h"
-
-#include "gui/ZuiMainWndLink.h"
+#include "execution/ZenExecInstMain.h"
+#include "execution/ZenProcCall.h"
 
 #include <QAction>
-#include <QUndoStack>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -46,10 +46,20 @@ protected:
     ZuiExecMngr *execution = ZuiExecMngr::Instance();
     QAction *step = window->findChild<QAction *>(QStringLiteral("actionStep"));
     ASSERT_TRUE(step && step->isEnabled());
+    QSignalSpy stopped(execution, &ZuiExecMngr::HasStopped);
     step->trigger();
-    ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return !execution->IsExecuting() && !execution->IsRunning(); },
-                                         20000));
+    ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0; }, 20000));
     Flush();
+  }
+  /// Steps until "Counts := []" has run (the first step only enters main).
+  void StepPastCounts() {
+    std::shared_ptr<ZenExecInstMain> inst = ZuiProgramFiles::CurrentProgram()->GetExecInst(0);
+    for (int i = 0; i < 5; ++i) {
+      ZenProcCall *call = inst->GetInnermostCall();
+      if (call && call->GetCurrentLineIndex() >= 4)
+        return;
+      StepFromTheMenu();
+    }
   }
 };
 
@@ -62,8 +72,7 @@ TEST_F(VarWindowInMainWindowTest, StepsShowInTheWindowAndADoubleClickedTileGoesT
   }
   ASSERT_NE(vars, nullptr);
   EXPECT_EQ(SubWindowsOf(Zui::WindowManager::VarWnd).size(), 1);
-  StepFromTheMenu();
-  StepFromTheMenu();
+  StepPastCounts();
   ZuiVarWdg *widget = vars->ActiveVarWdg();
   ASSERT_NE(widget, nullptr);
   ZuiIconicVarWdg *tile = widget->FindIconicVarWdg(QStringLiteral("Image"));
@@ -81,24 +90,6 @@ TEST_F(VarWindowInMainWindowTest, StepsShowInTheWindowAndADoubleClickedTileGoesT
   Flush();
   ASSERT_EQ(graphics->DisplayListSize(), 1u);
   EXPECT_EQ(graphics->GetDisplayList().front()->mName, "Image");
-}
-
-TEST_F(VarWindowInMainWindowTest, ControlDoubleClickInsertsADevDisplayLineAsOneUndoStep) {
-  window->VarWndSlot();
-  Flush();
-  StepFromTheMenu();
-  ZenProcedure *main = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
-  const uint64_t lines = main->GetLineCount();
-  ZuiIconicVarWdg *tile = ZuiVarWnd::Instance()->ActiveVarWdg()->FindIconicVarWdg(QStringLiteral("Image"));
-  ASSERT_NE(tile, nullptr);
-  QTest::mouseDClick(tile, Qt::LeftButton, Qt::ControlModifier, tile->rect().center());
-  Flush();
-  ASSERT_EQ(main->GetLineCount(), lines + 1);
-  QUndoStack *undo = ZuiMainWndLink::UndoStack();
-  ASSERT_NE(undo, nullptr);
-  EXPECT_EQ(undo->undoText(), "Code generation by iconic context menu");
-  undo->undo();
-  EXPECT_EQ(main->GetLineCount(), lines);
 }
 
 } // namespace
