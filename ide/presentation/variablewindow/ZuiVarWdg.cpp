@@ -119,7 +119,12 @@ ZuiVarWdg::~ZuiVarWdg() {
   selectedTiles.clear();
   ctrlUserMap.clear();
   iconicUserMap.clear();
-  // Tiles tell their owner when they go; they are going with it.
+  // Rows and tiles ask this widget for refreshes from the publishing
+  // thread: their subscriptions end (waiting for handlers under way, which
+  // never wait for the GUI) before the widget goes.
+  for (int row = 0; row < tableControlVars->rowCount(); ++row)
+    if (auto *item = dynamic_cast<ZuiCtrlVarWdgItem *>(tableControlVars->item(row, 0)))
+      item->UnsubscribeAll();
   for (int i = flowLayout->count() - 1; i >= 0; --i)
     if (auto *tile = qobject_cast<ZuiIconicVarWdg *>(flowLayout->itemAt(i)->widget()))
       tile->UnsubscribeAll();
