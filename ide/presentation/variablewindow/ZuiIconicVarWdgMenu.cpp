@@ -1,6 +1,7 @@
 // The context menu of an iconic tile: display the value whole, object by
 // object, channel by channel or element by element; breakpoints; the User
 // tab; find; dev_display; sorting and "Update Variables".
+#include "variablewindow/ZuiGlobalDeclarations.h"
 #include "variablewindow/ZuiIconicVarWdg.h"
 #include "variablewindow/ZuiVarDisplay.h"
 #include "variablewindow/ZuiVarWdg.h"
@@ -29,6 +30,7 @@ enum Code {
   SortByOccurrence = 3,
   AddToUserTab = 4,
   RemoveFromUserTab = 5,
+  DeclaredIn = 6,
   ClearVariable = 7,
   Display = 8,
   Select = 9,
@@ -162,6 +164,14 @@ void ZuiIconicVarWdg::ShowContextMenu(const QPoint &p) {
       menu.addSeparator();
     }
   }
+  if (ZuiGlobalDeclarations::HasDeclarations(target)) {
+    QMenu *declared = menu.addMenu(tr("Declared in"));
+    for (const ZuiGlobalDeclarations::Entry &entry : ZuiGlobalDeclarations::EntriesOf(target))
+      ZuiGlobalDeclarations::SetProcedure(AddEntry(declared, entry.text, Codes({DeclaredIn}), entry.icon),
+                                          entry.procedure);
+    declared->setEnabled(!declared->isEmpty());
+    menu.addSeparator();
+  }
   if (target->GetBreakpoint()) {
     AddEntry(&menu, tr("Clear Breakpoint on %1").arg(name), Codes({ClearBreakpoint}), "clear_breakpoint_korvane");
     if (target->GetBreakpointState() == -1)
@@ -287,6 +297,7 @@ void ZuiIconicVarWdg::ContextActionTriggered(QAction *ac) {
     }
     break;
   case RemoveFromUserTab: owner->UpdateIconUserTabFromSelection(false); break;
+  case DeclaredIn: owner->ShowGlobalSlot(ac); break;
   case InsertCode: emit DoInsertCode(name); break;
   case FindVariable: owner->FindVarSlot(name); break;
   case SetBreakpoint:

@@ -2,6 +2,7 @@
 // selection, the User-tab edits, typed values, and the item slots (tool
 // tips, status echo, Copy).
 #include "variablewindow/ZuiCtrlVarWdgItem.h"
+#include "variablewindow/ZuiGlobalDeclarations.h"
 #include "variablewindow/ZuiIconicVarWdg.h"
 #include "variablewindow/ZuiVarValueTexts.h"
 #include "variablewindow/ZuiVarWdg.h"
@@ -33,6 +34,7 @@ enum Command {
   AddToUser = -7,
   RemoveFromUser = -8,
   ClearVariable = -14,
+  DeclaredIn = -15,
   FindVariable = -16,
   SetBreakpoint = -19,
   ClearBreakpoint = -20,
@@ -203,8 +205,18 @@ void ZuiVarWdg::ControlContextMenu(QPoint pos) {
   RunMenuAt(menu, QCursor::pos());
 }
 
-void ZuiVarWdg::ControlContextMenuAddGlobalVarActions(QMenu &, ZuiCtrlVarWdgItem *) {
-  // The declarations of a global variable are not listed yet.
+void ZuiVarWdg::ControlContextMenuAddGlobalVarActions(QMenu &menu, ZuiCtrlVarWdgItem *varItem) {
+  ZenVariable *variable = varItem ? varItem->GetVariable() : nullptr;
+  if (!ZuiGlobalDeclarations::HasDeclarations(variable))
+    return;
+  QMenu *declared = menu.addMenu(tr("Declared in"));
+  for (const ZuiGlobalDeclarations::Entry &entry : ZuiGlobalDeclarations::EntriesOf(variable)) {
+    auto *action = new Action(DeclaredIn, QIcon::fromTheme(QLatin1String(entry.icon)), entry.text, declared);
+    ZuiGlobalDeclarations::SetProcedure(action, entry.procedure);
+    declared->addAction(action);
+  }
+  declared->setEnabled(!declared->isEmpty());
+  menu.addSeparator();
 }
 
 void ZuiVarWdg::SetBreakpointsOfSelection(int code) {
@@ -233,6 +245,7 @@ void ZuiVarWdg::ControlContextMenuTriggered(QAction *action) {
   case ClearBreakpoint:
   case ActivateBreakpoint:
   case DeactivateBreakpoint: SetBreakpointsOfSelection(entry->code); break;
+  case DeclaredIn: ShowGlobalSlot(action); break;
   case FindVariable:
     if (auto *item = dynamic_cast<ZuiCtrlVarWdgItem *>(tableControlVars->currentItem()); item && item->GetVariable())
       FindVarSlot(QString::fromStdString(item->GetVariable()->GetName()));

@@ -1,10 +1,12 @@
 // Sorting both panes in place, finding a variable and the sort-order
 // setting.
 #include "variablewindow/ZuiCtrlVarWdgItem.h"
+#include "variablewindow/ZuiGlobalDeclarations.h"
 #include "variablewindow/ZuiIconicVarWdg.h"
 #include "variablewindow/ZuiVarWdg.h"
 #include "variablewindow/ZuiVarWnd.h"
 
+#include "activeproc/ZuiActProcMngr.h"
 #include "gui/ZuiGlobal.h"
 #include "widgets/ZuiFlowLayout.h"
 #include "windows/ZuiWindowKinds.h"
@@ -165,7 +167,13 @@ void ZuiVarWdg::FindVarSlot(QString varName) {
       check->setChecked(true);
 }
 
-void ZuiVarWdg::ShowGlobalSlot(QAction *) {
-  // The declarations of a global variable are not listed yet (see the
-  // control menu), so no entry leads here.
+void ZuiVarWdg::ShowGlobalSlot(QAction *action) {
+  ZenProcedure *target = nullptr;
+  int lineIndex = 0;
+  ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
+  if (!manager || !ZuiGlobalDeclarations::Target(action, target, lineIndex))
+    return;
+  manager->SetActProcedure(target, 3, false);
+  manager->ScrollToLines(lineIndex, 1);
+  manager->SelectLines(lineIndex, true, 1);
 }
