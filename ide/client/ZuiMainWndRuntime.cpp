@@ -23,6 +23,7 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProgWnd.h"
+#include "variablewindow/ZuiVarWnd.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
 
@@ -175,6 +176,7 @@ void ZuiMainWnd::SetUpRuntimeServices() {
   };
   procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
   procHooks.updateProcActions = [this](ZenProcedure *) { UpdateProcActions(); };
+  procHooks.activeProcChanged = &ZuiVarWnd::FollowActiveProc;
   ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
   connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
     auto *window = qobject_cast<ZuiProgWnd *>(widget);

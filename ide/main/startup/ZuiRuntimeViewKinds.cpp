@@ -4,10 +4,12 @@
 #include "operatorwindow/ZuiOperatorWnd.h"
 #include "outputconsole/ZuiEventLogWdg.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
+#include "variablewindow/ZuiVarWnd.h"
 
 void RegisterRuntimeViewKinds() {
   ZuiExecWnd::RegisterWindowKind();
   ZuiEventLogWdg::RegisterWindowKind();
   ZuiRuntimeStatisticsWdg::RegisterWindowKind();
   ZuiOperatorWnd::RegisterWindowKind();
+  ZuiVarWnd::RegisterWindowKind();
 }
