@@ -11,8 +11,8 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "themes/ZuiTheme.h"
@@ -72,13 +72,13 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
       keyRing(diagnosticSize) {
   Trace(ClassName);
   ZuiEditorTraceGuard guard(traceRing, ClassName, ClassName);
-  sourceCode = std::make_shared<ZuiProcSourceCode>(procedure, this, nullptr);
+  sourceCode = std::make_shared<ZuiProcSourceCode>(procedure, this, this);
   connect(sourceCode.get(), &ZuiProcSourceCode::DoHighlightTextBlocks, this,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   form->SetupUi(this);
   connect(form->ButtonPassword, &QPushButton::clicked, this,
           &ZuiProcListingEditorWdg::PasswordClicked);
-  sourceCode->SetConsistencyCheck(SettingOr("DbgCheckTextBlocksConsistency", false).toBool());
+  sourceCode->SetCheckConsistency(SettingOr("DbgCheckTextBlocksConsistency", false).toBool());
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
   form->ProcIconLines->SetEditorWidget(this);
@@ -101,10 +101,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   connect(this, &ZuiProcListingEditorWdg::ScrollToSignal, this,
           &ZuiProcListingEditorWdg::ScrollToSlot, Qt::QueuedConnection);
-  // Read-only listing: no typing into the program.
-  form->ProcLines->setReadOnly(true);
-  form->ProcLines->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
+  ConnectEditing();
   form->FrameLockedProc->hide();
   form->FrameSubthreadInfo->hide();
   if (procedure) {
@@ -123,11 +120,6 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
 ZuiProcListingEditorWdg::~ZuiProcListingEditorWdg() {
   subscriber.UnsubscribeAll();
   toHighlight.clear();
-}
-
-QString ZuiProcListingEditorWdg::ReadOnlyReason() {
-  return tr("Program lines cannot be edited in the listing of this version; "
-            "the program is shown read-only.");
 }
 
 void ZuiProcListingEditorWdg::Trace(const QString &operation) {
@@ -200,7 +192,8 @@ void ZuiProcListingEditorWdg::UpdateListing(int reasons) {
 }
 
 void ZuiProcListingEditorWdg::Rebuild() {
-  sourceCode->ClearBlocks();
+  ZuiProcSourceCode::Blocks &blocks = sourceCode->GetBlocks();
+  blocks.clear();
   QString whole;
   int textLine = 0, position = 0;
   const uint64_t count = procedure->GetLineCount();
@@ -210,7 +203,8 @@ void ZuiProcListingEditorWdg::Rebuild() {
     const int lines = CountTextLines(text);
     whole += text;
     whole += QLatin1Char('\n');
-    sourceCode->AppendBlock(ZuiEditorTextBlock(position, text.length(), textLine, lines, line));
+    blocks.push_back(
+        std::make_unique<ZuiEditorTextBlock>(position, text.length(), textLine, lines, false, line));
     textLine += lines;
     position += text.length() + 1;
   }
@@ -224,8 +218,8 @@ void ZuiProcListingEditorWdg::Rebuild() {
     programmaticChange = false;
   }
   insertCursorLine = static_cast<int>(procedure->GetInsertPosition());
-  ZuiEditorTextBlock *insertBlock = sourceCode->BlockOfLine(insertCursorLine);
-  SetCursorPosition(insertBlock ? insertBlock->start : 0);
+  ZuiEditorTextBlock *insertBlock = sourceCode->GetBlock(insertCursorLine);
+  SetCursorPosition(insertBlock ? insertBlock->GetPos() : 0);
   if (IsInActiveProgWnd()) {
     ZenProcCall *call = procCall.Get();
     ScrollToLine(call ? call->GetCurrentLineIndex() : insertCursorLine, 0, false);
@@ -363,11 +357,10 @@ void ZuiProcListingEditorWdg::ApplyColors() {
 }
 
 void ZuiProcListingEditorWdg::DebugModeEnabledSlot(bool remote) {
-  // The listing is read-only in any case; remote debugging keeps keyboard
-  // selection as well.
-  form->ProcLines->setReadOnly(true);
+  // While a remote engine is attached the program is only looked at.
+  form->ProcLines->setReadOnly(remote);
   if (remote)
-    form->ProcLines->setTextInteractionFlags(form->ProcLines->textInteractionFlags() |
+    form->ProcLines->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
   form->ProcIconLines->setEnabled(!remote);
   UpdateListing(ReasonAll);
@@ -391,13 +384,6 @@ void ZuiProcListingEditorWdg::ActivateListingSlot() {
     else if (form->ButtonPassword->isVisible())
       form->ButtonPassword->setFocus();
   });
-}
-
-void ZuiProcListingEditorWdg::HighlightTextBlocksSlot() {
-  // The formatting of lines by their kind comes with the editing share of
-  // the listing; the set only has to forget what it was asked for.
-  highlightAll = false;
-  toHighlight.clear();
 }
 
 // Cursor ---------------------------------------------------------------------------
@@ -476,7 +462,8 @@ void ZuiProcListingEditorWdg::ClearLineFormats(int from, int to) {
 // Lines and scrolling -----------------------------------------------------------
 
 void ZuiProcListingEditorWdg::ScrollToLine(int lineIndex, int hint, bool force) {
-  const int row = sourceCode->FirstTextLineOfLine(lineIndex);
+  ZuiEditorTextBlock *lineBlock = sourceCode->GetBlock(lineIndex);
+  const int row = lineBlock ? lineBlock->GetFirstLine() : -1;
   if (row < 0 || (!force && displaySuppressed))
     return;
   ++pendingScrolls;
@@ -501,7 +488,7 @@ int ZuiProcListingEditorWdg::GetLineCount() const {
   return procedure ? static_cast<int>(procedure->GetLineCount()) : 0;
 }
 
-int ZuiProcListingEditorWdg::GetIconRowCount() const { return sourceCode->BlockCount(); }
+int ZuiProcListingEditorWdg::GetIconRowCount() const { return static_cast<int>(sourceCode->GetBlocks().size()); }
 
 void ZuiProcListingEditorWdg::RefreshProgCounter() {
   ZenProcCall *call = procCall.Get();
@@ -548,6 +535,9 @@ void ZuiProcListingEditorWdg::ScheduleDisplay(int reasons) {
 }
 
 void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
+  // The listing's own edits: the text is already what the lines say.
+  if (editing || syncGuard)
+    return;
   switch (context->GetType()) {
   case 1071:
   case ZenProcedure::KindChanged:
@@ -565,14 +555,22 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
 }
 
 void ZuiProcListingEditorWdg::OnLineChange(ZbChangeContext *context) {
-  if (context->GetType() != ZbChangeContext::PublisherDies)
-    ScheduleDisplay(ReasonProcedureReplaced);
+  if (context->GetType() == ZbChangeContext::PublisherDies)
+    return;
+  if (editing || syncGuard) {
+    // Flags, indentation and activation of a typed line: only its colour.
+    auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
+    if (change && MarkLineForHighlight(change->GetObject()))
+      emit DoHighlightTextBlocks();
+    return;
+  }
+  ScheduleDisplay(ReasonProcedureReplaced);
 }
 
 // Source-code interfaces ----------------------------------------------------------
 
 QString ZuiProcListingEditorWdg::GetBlockText(const ZuiEditorTextBlock *block) {
-  return block ? GetText(block->start, block->length) : QString();
+  return block ? GetText(block->GetPos(), block->GetLength()) : QString();
 }
 
 QString ZuiProcListingEditorWdg::GetText(int position, int length) {
@@ -618,7 +616,17 @@ int ZuiProcListingEditorWdg::ReplaceText(const QString &text, int start, int end
           .arg(start)
           .arg(end));
   ZuiEditorTraceGuard guard(traceRing, ClassName, QStringLiteral("ReplaceText"));
-  // Text typed into the listing would change program lines, which this
-  // listing cannot do yet.
-  return -1;
+  if (IsLocked() || form->ProcLines->isReadOnly())
+    return -1;
+  QTextCursor edit = form->ProcLines->textCursor();
+  if (!edit.hasSelection()) {
+    const int last = form->ProcLines->document()->characterCount() - 1;
+    if (start < 0 || end < start || end > last)
+      return -1;
+    edit.setPosition(start);
+    edit.setPosition(end, QTextCursor::KeepAnchor);
+  }
+  edit.insertText(text);
+  form->ProcLines->setTextCursor(edit);
+  return edit.position();
 }

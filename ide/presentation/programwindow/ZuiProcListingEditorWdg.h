@@ -6,9 +6,9 @@
 // protection or the shown call changes. A locked procedure shows the locked
 // view instead, a call of a sub-thread a banner above the text.
 //
-// This is the read-only listing: the text cannot be typed into, and every
-// operation that would change the program refuses with ReadOnlyReason.
-// GUI thread only.
+// Typed text becomes program lines through the source-code model; each
+// key press with what follows from it (indentation, block ends) is one
+// undo step. GUI thread only.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,9 +19,10 @@
 #include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/notify/ZbPublisher.h"
 #include "infra/notify/ZbSubscriber.h"
+#include "listing/IQuerySourceCode.h"
+#include "listing/ISourceCodeEditorState.h"
+#include "listing/ZuiEditorTextBlock.h"
 #include "programwindow/IModifySourceCode.h"
-#include "programwindow/IQuerySourceCode.h"
-#include "programwindow/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiEditorTraceRing.h"
 
 #include <QTextCursor>
@@ -31,13 +32,19 @@
 #include <map>
 #include <memory>
 
+class QKeyEvent;
 class ZenProcedure;
+class ZenProcLine;
 class ZuiActProcWindow;
+class ZuiCommand;
 class ZuiProcLineIconListView;
 class ZuiProcListingEditorWdgForm;
 class ZuiProcSourceCode;
 
-class ZuiProcListingEditorWdg : public QWidget, public IQuerySourceCode, public IModifySourceCode {
+class ZuiProcListingEditorWdg : public QWidget,
+                                public IQuerySourceCode,
+                                public IModifySourceCode,
+                                public ISourceCodeEditorState {
   Q_OBJECT
 public:
   /// Display reasons: bits of UpdateListing.
@@ -124,11 +131,45 @@ public:
   void MarkBlockForHighlight(ZuiEditorTextBlock *block) override;
   int GetBlockNumber(int position) override;
   void ReportInconsistency(const QString &message) override;
-  // IModifySourceCode: refuses while the listing is read-only.
+  // IModifySourceCode
   int ReplaceText(const QString &text, int start, int end) override;
+  // ISourceCodeEditorState
+  bool GetSyncGuard() const override { return syncGuard; }
+  void SetSyncGuard(bool on) override { syncGuard = on; }
+  ZuiCommand *GetPendingMacro() const override { return pendingMacro; }
+  void SetPendingMacro(ZuiCommand *macro) override { pendingMacro = macro; }
+  bool IsAutoIndenting() const override { return autoIndenting; }
+  int GetUndoTag1() const override { return undoTag1; }
+  void SetUndoTag1(int tag) override { undoTag1 = tag; }
+  int GetUndoTag2() const override;
+  void LinesInserted(int, int, int) override {}
+  void LinesRemoved(int, int, int) override {}
+  void ScheduleProfilerUpdate() override {}
+
+  // Editing (ZuiProcListingEditorWdgText.cpp) ------------------------------
+  /// True while a text change is being handled; follow-ups wait for it.
+  bool IsEditorBugInterruption();
+  /// The program line of the text block at a position; null without one.
+  ZenProcLine *ProgramLineAt(int position, int *offset = nullptr) const;
+  /// Whether Enter after `line` should add the lines that close its block.
+  bool IsBlockEndMissing(ZenProcLine *line) const;
+  /// Preferred number of leading characters of the text line at a position.
+  int PreferredIndent(int position);
+  /// Re-indents every text line from the one of `from` to the one of `to`.
+  void IndentTextLines(int from, int to);
+  /// Tab and Backtab over a selection.
+  void ShiftSelectedLines(bool indent);
+  /// The tool-tip HTML for a global mouse position; empty when none.
+  QString ToolTipAt(const QPoint &globalPos);
+  /// The colour of a program line in the listing.
+  QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
+  bool FormatTextBlock(ZuiEditorTextBlock *block);
 
 signals:
   void DoDisplayListing(int reasons);
+  void TriggerIndentAsync(bool checkCursorPos);
+  void TriggerInsertBlockEndAsync(ZenProcLine *line);
+  void DoExecuteTextBlock(int blockIndex);
   void ScrollToSignal(int row, int hint);
   void DoHighlightTextBlocks();
 
@@ -139,9 +180,13 @@ public slots:
   void DisplayListingSlot(int reasons);
   void HighlightTextBlocksSlot();
   void ScrollToSlot(int row, int hint);
+  void TextChanged(int position, int removed, int added);
+  void SetToPreferredIndentSlot(bool checkCursorPos);
+  void InsertBlockEndSlot(ZenProcLine *line);
 
 protected:
   void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void Trace(const QString &operation);
@@ -156,6 +201,13 @@ private:
   void OnProcedureChange(ZbChangeContext *context);
   void OnLineChange(ZbChangeContext *context);
   void ScheduleDisplay(int reasons);
+  void ConnectEditing();
+  /// A key press in the text as one undo step with its follow-ups.
+  bool HandleEditKey(QKeyEvent *event);
+  void RunFollowUps();
+  /// Marks the block of a changed line for colouring; false when the
+  /// line has no block.
+  bool MarkLineForHighlight(ZenProcLine *line);
 
   ZbPublisher publisher;
   bool attached = false;
@@ -187,6 +239,20 @@ private:
   int progCounterLine = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
+  // Editing state.
+  bool inTextChange = false;
+  bool selfEdit = false;
+  bool syncGuard = false;
+  bool autoIndenting = false;
+  // Set while a key press and its follow-ups change the program: the
+  // line notifications they cause re-colour lines instead of rebuilding.
+  bool editing = false;
+  bool forwardingKey = false;
+  ZuiCommand *pendingMacro = nullptr;
+  int undoTag1 = -1;
+  int lastKey = 0;
+  int lastModifiers = 0;
+  int posAfterEdit = -1;
 };
 
 #endif
