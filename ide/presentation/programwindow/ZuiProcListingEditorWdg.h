@@ -205,6 +205,7 @@ private:
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
   void RunFollowUps();
+  void RelinkBlocks();
   /// Marks the block of a changed line for colouring; false when the
   /// line has no block.
   bool MarkLineForHighlight(ZenProcLine *line);

@@ -162,6 +162,8 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
       }
     }
     if (enter) {
+      RelinkBlocks();
+      line = blocks[index]->GetProcLine();
       if (::IsBlockEndMissing(line))
         emit TriggerInsertBlockEndAsync(line);
       const bool execAtEnter = ListingSetting("ExecAtEnterOperator", false).toBool();
@@ -251,11 +253,15 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
   return true;
 }
 
-void ZuiProcListingEditorWdg::RunFollowUps() {
+void ZuiProcListingEditorWdg::RelinkBlocks() {
   // Block ends and indentation look at the links between block parts,
-  // which the open macro renews only when it is pushed.
-  if (procedure && procedure->GetBody())
+  // which an open macro renews only when it is pushed.
+  if (pendingMacro && procedure && procedure->GetBody())
     procedure->LinkControlFlow(false, false);
+}
+
+void ZuiProcListingEditorWdg::RunFollowUps() {
+  RelinkBlocks();
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -400,6 +406,7 @@ void ZuiProcListingEditorWdg::IndentTextLines(int from, int to) {
     macro->SetUndoCursorPos(from);
     pendingMacro = macro;
   }
+  RelinkBlocks();
   const QTextCursor saved = form->ProcLines->textCursor();
   for (int number = first; number <= last; ++number) {
     const QTextBlock block = document->findBlockByNumber(number);
