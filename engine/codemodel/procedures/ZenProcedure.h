@@ -429,6 +429,23 @@ public:
   /// Derives every variable's type again and lets the lines re-check
   /// their variable errors; `mode` goes to the type deduction.
   void RevalidateVariables(bool skipRebinding, int mode);
+  /// What changed since the last revalidation, so that the next one can
+  /// look only at the lines and variables an edit can reach. Lines note
+  /// themselves when inserted, removed, re-flagged, re-activated or
+  /// changed; variables when their uses or parameter binding change.
+  void NoteLineChanged(ZenProcLine *line);
+  void NoteLineRemoved(ZenProcLine *line);
+  void NoteVariableChanged(ZenVariable *variable);
+  /// The next revalidation looks at everything.
+  void RequireFullRevalidation();
+  /// Like RevalidateVariables, but only over the lines and variables that
+  /// the noted changes can reach (the part of the body connected to them
+  /// through shared variables); false, doing nothing, when it cannot
+  /// answer the same as the full revalidation would.
+  bool RevalidateChanged(int mode);
+  /// Deduces the types of `variables` (in list order) and lets undecided
+  /// ones settle on each other.
+  void ResolveVariableTypes(const std::vector<ZenVariable *> &variables, int mode);
   /// Drops unused variables and sorts the rest: parameters in signature
   /// order, then by first use. Answers the number dropped.
   int UpdateVariableOrder(bool publishTypes);
@@ -716,6 +733,11 @@ private:
   std::string m_displayName;
   std::string m_name;
   std::list<std::unique_ptr<ZenVariable, VariableDeleter>> m_variables;
+  // Changes since the last revalidation (ZenProcedureRevalidateChanged.cpp).
+  std::set<ZenProcLine *> m_changedLines;
+  std::set<ZenVariable *> m_changedVariables;
+  bool m_fullRevalidationNeeded = true;
+  bool m_revalidating = false;
   ZenProgram *m_program = nullptr;
   ZenProcLibrary *m_library = nullptr;
   std::unique_ptr<ZenExternProcDescr> m_externDescr;
