@@ -249,6 +249,8 @@ private:
   // line notifications they cause re-colour lines instead of rebuilding.
   bool editing = false;
   bool forwardingKey = false;
+  // A follow-up needs the links between block parts renewed first.
+  bool linksStale = false;
   ZuiCommand *pendingMacro = nullptr;
   int undoTag1 = -1;
   int lastKey = 0;

@@ -133,7 +133,7 @@ QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
     return QString();
   // Value texts of valid lines need the shown call's evaluation; until
   // then every line explains itself: operator, parameters or errors.
-  QString tip = ProgLineToolTip(block->GetProcLine(), true, nullptr,
+  QString tip = ProgLineToolTip(block->GetProcLine(), false, nullptr,
                                 at.position() - block->GetPos());
   return tip.isEmpty() ? QString() : ToNoBreakHtml(tip);
 }

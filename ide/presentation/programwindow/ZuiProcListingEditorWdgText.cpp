@@ -153,8 +153,11 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
         const QString name = QString::fromStdString(line->GetOperatorName());
         const int keyword = text.indexOf(name);
         const int end = position + added - removed - blocks[index]->GetPos();
-        if (keyword >= 0 && keyword < end && keyword + name.size() >= end)
+        if (keyword >= 0 && keyword < end && keyword + name.size() >= end) {
+          // The indentation looks for the block partner of the new keyword.
+          linksStale = true;
           emit TriggerIndentAsync(false);
+        }
       } else if (lastChar == QLatin1String("#")) {
         const QString text = QString::fromStdString(line->GetText());
         if (text.trimmed() == QLatin1String("#") && text.size() > 1)
@@ -261,7 +264,9 @@ void ZuiProcListingEditorWdg::RelinkBlocks() {
 }
 
 void ZuiProcListingEditorWdg::RunFollowUps() {
-  RelinkBlocks();
+  if (linksStale)
+    RelinkBlocks();
+  linksStale = false;
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

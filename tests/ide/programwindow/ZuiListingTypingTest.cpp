@@ -214,9 +214,12 @@ TEST_F(ListingTypingTest, AnInvalidLineIsColouredAsInvalidAndExplainsItsError) {
   const QString tip = editor->ToolTipAt(global);
   ZenParseTreeErrorList *errors = line->GetParseErrors();
   ASSERT_TRUE(errors && !errors->errors.empty());
-  EXPECT_TRUE(tip.contains(QString::fromStdString(errors->errors.front()->message).toHtmlEscaped()) ||
-              tip.contains(QString::fromStdString(errors->errors.front()->message)))
-      << tip.toStdString();
+  // The error's text and code, not only the operator's description.
+  const ZenParseTreeError *error = errors->errors.front();
+  const QString text = QString::fromStdString(error->GetText(true)).section(" - ", 0, 0);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(tip.contains(text.toHtmlEscaped())) << tip.toStdString();
+  EXPECT_TRUE(tip.contains(QString::number(error->code))) << tip.toStdString();
   // Behind the text of the line there is nothing to explain.
   const QPoint behind = Text()->viewport()->mapToGlobal(QPoint(500, at.center().y()));
   EXPECT_TRUE(editor->ToolTipAt(behind).isEmpty());
