@@ -15,11 +15,19 @@
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "themes/ZuiTheme.h"
+#include "undo/ZuiCommandGuiLink.h"
+#include "execution/ZenExecInstEditMutex.h"
 #include "utilities/ZenParseTreeError.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
+#include <QElapsedTimer>
 #include <QUndoStack>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +50,7 @@ protected:
     ZuiTextEdit::SetRoutes(routes);
   }
   void TearDown() override {
+    ZuiCommandGuiLink::Set({});
     editor.reset();
     ZuiTextEdit::SetRoutes({});
     ZuiMainWndLink::Set(nullptr);
@@ -232,6 +241,47 @@ TEST_F(ListingTypingTest, AnInvalidLineIsColouredAsInvalidAndExplainsItsError) {
            GetThemeColor(ListingColorRole(mainProc->GetLine(0)));
   }));
   EXPECT_NE(ListingColorRole(mainProc->GetLine(0)), ListingRoleInvalid);
+}
+
+TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceStopped) {
+  ZenExecInstEditMutex *mutex = ZenExecInstEditMutex::Instance();
+  ASSERT_NE(mutex, nullptr);
+  bool running = true;
+  int stops = 0;
+  ZuiCommandGuiLink::Hooks hooks;
+  hooks.isRunning = [&] { return running; };
+  hooks.stopExecution = [&] {
+    ++stops;
+    QTimer::singleShot(50, [&] { running = false; });
+  };
+  ZuiCommandGuiLink::Set(hooks);
+  Open();
+  // An interpreter step of 150 ms holds the edit lock.
+  std::atomic<bool> holding{false};
+  std::thread step([&] {
+    mutex->RegisterThread();
+    {
+      ZenExecInstEditMutex::LockGuard guard = mutex->Lock();
+      holding = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    mutex->UnregisterThread();
+  });
+  while (!holding)
+    std::this_thread::yield();
+  QElapsedTimer timer;
+  timer.start();
+  Type("A");
+  const qint64 waited = timer.elapsed();
+  step.join();
+  EXPECT_GE(waited, 100);  // the key waited for the step
+  EXPECT_LT(waited, 2000); // and not for more
+  EXPECT_EQ(Lines(), QStringList{"A"});
+  EXPECT_GE(stops, 1);
+  EXPECT_EQ(mainProc->GetLineCount(), 0u); // not while the program runs
+  ASSERT_TRUE(WaitUntil([&] { return mainProc->GetLineCount() == 1; }, 3000));
+  EXPECT_EQ(mainProc->GetLine(0)->GetText(), "A");
+  ZuiCommandGuiLink::Set({});
 }
 
 TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
