@@ -6,11 +6,9 @@
 #include "execution/ZenExecInst.h"
 #include "gui/ZuiConvert.h"
 #include "infra/notify/ZbSubscriptionOC.h"
-#include "infra/settings/ZuiSettingAccess.h"
-#include "infra/settings/ZuiSettingMngr.h"
-#include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "listing/ZuiListingSetting.h"
 #include "listing/ZuiProcSourceCode.h"
 #include "listing/ZuiTextEdit.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
@@ -39,18 +37,6 @@ const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
 constexpr int ThemeColorBackground = 10;
 constexpr int ThemeColorRemoteBackground = 12;
 
-// A registered setting's value, or the fallback when the registry or the
-// setting does not exist (tests and tools without the settings).
-QVariant SettingOr(const char *key, const QVariant &fallback) {
-  ZuiSettingMngr *registry = ZuiSettingMngr::Existing();
-  if (!registry || !registry->GetSetting(QString::fromLatin1(key), false))
-    return fallback;
-  ZuiSettingsStore store;
-  QVariant value;
-  ReadSettingValue(store, QString::fromLatin1(key), value);
-  return value;
-}
-
 class SignalBlock {
 public:
   explicit SignalBlock(QObject *object) : object(object), was(object->blockSignals(true)) {}
@@ -67,8 +53,8 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
                                                  QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), procedure(procedure), programWindow(programWindow),
       form(std::make_unique<ZuiProcListingEditorWdgForm>()),
-      diagnosticSize(SettingOr("EditorBugDiagSize", 0).toInt()),
-      mitigation(SettingOr("EditorBugMitigation", true).toBool()), traceRing(diagnosticSize),
+      diagnosticSize(ListingSettingOr("EditorBugDiagSize", 0).toInt()),
+      mitigation(ListingSettingOr("EditorBugMitigation", true).toBool()), traceRing(diagnosticSize),
       keyRing(diagnosticSize) {
   Trace(ClassName);
   ZuiEditorTraceGuard guard(traceRing, ClassName, ClassName);
@@ -78,13 +64,13 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   form->SetupUi(this);
   connect(form->ButtonPassword, &QPushButton::clicked, this,
           &ZuiProcListingEditorWdg::PasswordClicked);
-  sourceCode->SetCheckConsistency(SettingOr("DbgCheckTextBlocksConsistency", false).toBool());
+  sourceCode->SetCheckConsistency(ListingSettingOr("DbgCheckTextBlocksConsistency", false).toBool());
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
   form->ProcIconLines->SetEditorWidget(this);
   form->ProcProfilerLines->SetEditorWidget(this);
   form->ProcLines->document()->setDocumentMargin(0);
-  SetListingFont(SettingOr("ProcListingFont", QFont(QStringLiteral("Consolas"), 10)).value<QFont>());
+  SetListingFont(ListingSettingOr("ProcListingFont", QFont(QStringLiteral("Consolas"), 10)).value<QFont>());
   form->ProcLineSplitter->setHandleWidth(4);
   form->ProcLineSplitter->setStretchFactor(0, 1);
   form->ProcLineSplitter->setStretchFactor(1, 0);

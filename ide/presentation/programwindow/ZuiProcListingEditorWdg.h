@@ -161,6 +161,9 @@ public:
   void ShiftSelectedLines(bool indent);
   /// The tool-tip HTML for a global mouse position; empty when none.
   QString ToolTipAt(const QPoint &globalPos);
+  /// The value text of the variable at a column of a valid line's text;
+  /// "-" when there is none.
+  QString VariableToolTip(const QString &lineText, int column);
   /// The colour of a program line in the listing.
   QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
   bool FormatTextBlock(ZuiEditorTextBlock *block);

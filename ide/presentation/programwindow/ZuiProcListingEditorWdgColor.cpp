@@ -5,9 +5,15 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
+#include "execution/ZenProcCall.h"
+#include "utilities/values/ZenValueContainer.h"
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "listing/ZuiListingLineColor.h"
+#include "listing/ZuiListingValueText.h"
+#include "listing/ZuiListingSetting.h"
 #include "listing/ZuiProcSourceCode.h"
 #include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
@@ -131,9 +137,62 @@ QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
   ZuiEditorTextBlock *block = sourceCode->GetBlockAtPos(at.position());
   if (!block || block->GetLength() == 0 || !block->GetProcLine())
     return QString();
-  // Value texts of valid lines need the shown call's evaluation; until
-  // then every line explains itself: operator, parameters or errors.
-  QString tip = ProgLineToolTip(block->GetProcLine(), false, nullptr,
-                                at.position() - block->GetPos());
+  ZenProcLine *line = block->GetProcLine();
+  const int column = at.position() - block->GetPos();
+  if (line->IsValid()) {
+    QString text = VariableToolTip(GetBlockText(block), column);
+    if (text != QLatin1String("-"))
+      return text.isEmpty() ? text : ToNoBreakHtml(text);
+  }
+  // Everything else explains the line: operator, parameters or errors.
+  QString tip = ProgLineToolTip(line, false, nullptr, column);
   return tip.isEmpty() ? QString() : ToNoBreakHtml(tip);
+}
+
+QString ZuiProcListingEditorWdg::VariableToolTip(const QString &lineText, int column) {
+  // The identifier under the mouse, outside string literals.
+  if (column < 0 || column >= lineText.size() || lineText.left(column).count('\'') % 2 == 1)
+    return QStringLiteral("-");
+  auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  int begin = column, end = column;
+  while (begin > 0 && isWord(lineText[begin - 1]))
+    --begin;
+  while (end < lineText.size() && isWord(lineText[end]))
+    ++end;
+  if (begin == end || lineText[begin].isDigit())
+    return QStringLiteral("-");
+  const std::string name = lineText.mid(begin, end - begin).toStdString();
+  ZenVariable *variable = procedure->FindVariable(name);
+  if (!variable)
+    return QStringLiteral("-");
+  const QString shownName = QString::fromStdString(name).toHtmlEscaped();
+  const ZenVarType type = variable->GetTypeDescr();
+  const bool iconic = type.kind == ZenVarType::KindIconic;
+  const bool vector = type.dimension > 0 || type.dimension == ZenVarType::DimAnyVector;
+  ZenProcCall *call = procCall.Get();
+  ZenVariableInst *instance =
+      call && call->GetProcedure() == procedure ? procedure->FindVariableInst(name, call->GetCallIndex())
+                                                : nullptr;
+  if (instance && instance->IsDefined()) {
+    std::string semType;
+    instance->GetSemTypeName(semType);
+    const ZenValueContainer &value = instance->GetValue();
+    if (!iconic && !vector && value.GetTypeDescr().dimension == 0)
+      return TupleToolTip(value.GetTuple(), shownName, QString::fromStdString(semType), -1,
+                          ListingSettingOr("DispStringValuesQuoted", false).toBool());
+    if (iconic && !vector)
+      return shownName + QStringLiteral(" &brvbar; ") +
+             tr("Iconic object\n%1: %2").arg(tr("semantics"), QString::fromStdString(semType));
+  }
+  if (type.kind < 1 || type.kind > 5)
+    return QStringLiteral("-");
+  const QString semantics = QStringLiteral("unknown");
+  const QString what = iconic ? (vector ? tr("Uninitialized iconic vector variable")
+                                        : tr("Uninitialized iconic variable"))
+                              : (vector ? tr("Uninitialized control vector variable")
+                                        : tr("Uninitialized control variable"));
+  QString text = QStringLiteral("%1 &brvbar; %2\n%3: %4").arg(shownName, what, tr("semantics"), semantics);
+  if (vector)
+    text += QStringLiteral(", %1: %2").arg(tr("dimension")).arg(type.dimension);
+  return text;
 }

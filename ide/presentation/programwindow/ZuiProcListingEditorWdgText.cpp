@@ -7,10 +7,8 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
-#include "infra/settings/ZuiSettingAccess.h"
-#include "infra/settings/ZuiSettingMngr.h"
-#include "infra/settings/ZuiSettingsStore.h"
 #include "listing/ZuiListingBlocks.h"
+#include "listing/ZuiListingSetting.h"
 #include "listing/ZuiProcSourceCode.h"
 #include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
@@ -24,16 +22,6 @@
 
 namespace {
 const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
-
-QVariant ListingSetting(const char *key, const QVariant &fallback) {
-  ZuiSettingMngr *registry = ZuiSettingMngr::Existing();
-  if (!registry || !registry->GetSetting(QString::fromLatin1(key), false))
-    return fallback;
-  ZuiSettingsStore store;
-  QVariant value;
-  ReadSettingValue(store, QString::fromLatin1(key), value);
-  return value;
-}
 
 bool IsOnlyHash(const QString &trimmed) {
   return trimmed == QLatin1String("#") || trimmed == QLatin1String("*#") ||
@@ -169,7 +157,7 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
       line = blocks[index]->GetProcLine();
       if (::IsBlockEndMissing(line))
         emit TriggerInsertBlockEndAsync(line);
-      const bool execAtEnter = ListingSetting("ExecAtEnterOperator", false).toBool();
+      const bool execAtEnter = ListingSettingOr("ExecAtEnterOperator", false).toBool();
       const bool shiftOnly = lastModifiers == Qt::ShiftModifier;
       if (execAtEnter == !shiftOnly)
         emit DoExecuteTextBlock(index);
@@ -203,7 +191,7 @@ bool ZuiProcListingEditorWdg::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::ToolTip && (inText || watched == form->ProcLines->viewport())) {
     auto *help = static_cast<QHelpEvent *>(event);
-    const bool always = ListingSetting("ProgWndAlwaysToolTip", true).toBool();
+    const bool always = ListingSettingOr("ProgWndAlwaysToolTip", true).toBool();
     form->ProcLines->setToolTip(always ? ToolTipAt(help->globalPos()) : QString());
     return false;
   }
@@ -433,7 +421,7 @@ void ZuiProcListingEditorWdg::ShiftSelectedLines(bool indent) {
   if (IsLocked())
     return;
   const QString unit =
-      ListingSetting("IndentBaseString", QStringLiteral("    ")).toString();
+      ListingSettingOr("IndentBaseString", QStringLiteral("    ")).toString();
   const int n = unit.size();
   QTextCursor selection = form->ProcLines->textCursor();
   int start = selection.selectionStart();

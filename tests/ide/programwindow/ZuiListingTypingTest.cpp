@@ -243,6 +243,25 @@ TEST_F(ListingTypingTest, AnInvalidLineIsColouredAsInvalidAndExplainsItsError) {
   EXPECT_NE(ListingColorRole(mainProc->GetLine(0)), ListingRoleInvalid);
 }
 
+TEST_F(ListingTypingTest, AVariableOfAValidLineShowsItsValueText) {
+  Write({"Count := 5", "* no variables here"});
+  mainProc->RefreshAfterEdit();
+  Open();
+  QTextCursor at(Text()->document());
+  at.setPosition(2);
+  const QPoint global =
+      Text()->viewport()->mapToGlobal(Text()->cursorRect(at).center() + QPoint(2, 0));
+  // No call shown: the variable has no value to show yet.
+  const QString tip = editor->ToolTipAt(global);
+  EXPECT_TRUE(tip.contains("Count &brvbar; Uninitialized control variable")) << tip.toStdString();
+  // Over the operator of the line, not a variable: the line explains itself.
+  at.setPosition(6);
+  const QString operatorTip = editor->ToolTipAt(
+      Text()->viewport()->mapToGlobal(Text()->cursorRect(at).center() + QPoint(2, 0)));
+  EXPECT_FALSE(operatorTip.isEmpty());
+  EXPECT_FALSE(operatorTip.contains("&brvbar;")) << operatorTip.toStdString();
+}
+
 TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceStopped) {
   ZenExecInstEditMutex *mutex = ZenExecInstEditMutex::Instance();
   ASSERT_NE(mutex, nullptr);
