@@ -98,6 +98,21 @@ ZuiEditorTextBlock *ZuiProcSourceCode::GetBlockOfProcLine(ZenProcLine *line) con
   return GetBlock(start);
 }
 
+int ZuiProcSourceCode::FindBlockOfProcLine(ZenProcLine *line) const {
+  if (!line)
+    return -1;
+  // Outward from where the line stands in the body: usually a hit at once.
+  const int count = static_cast<int>(m_blocks.size());
+  const int guess = std::min(static_cast<int>(line->GetLineIndex(false)), count - 1);
+  for (int i = std::max(guess, 0), j = guess - 1; i < count || j >= 0; ++i, --j) {
+    if (i < count && m_blocks[i]->GetProcLine() == line)
+      return i;
+    if (j >= 0 && m_blocks[j]->GetProcLine() == line)
+      return j;
+  }
+  return -1;
+}
+
 int ZuiProcSourceCode::GetFirstLineOfBlock(int index, int &lineCount) const {
   lineCount = 1;
   if (m_blocks.empty() || index < 0)

@@ -5,6 +5,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
 #include "gui/ZuiConvert.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -524,11 +526,19 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
   // The listing's own edits: the text is already what the lines say.
   if (editing || syncGuard)
     return;
+  auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
+  const bool here = QThread::currentThread() == thread();
   switch (context->GetType()) {
+  case ZenProcedure::LineInserted:
+    if (!here || !change || !attached || !InsertLineText(change->GetObject()))
+      ScheduleDisplay(ReasonProcedureReplaced);
+    break;
+  case ZenProcedure::LineRemoved:
+    if (!here || !change || !attached || !RemoveLineText(change->GetObject()))
+      ScheduleDisplay(ReasonProcedureReplaced);
+    break;
   case 1071:
   case ZenProcedure::KindChanged:
-  case ZenProcedure::LineInserted:
-  case ZenProcedure::LineRemoved:
     ScheduleDisplay(ReasonProcedureReplaced);
     break;
   case 1087:
@@ -543,14 +553,34 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
 void ZuiProcListingEditorWdg::OnLineChange(ZbChangeContext *context) {
   if (context->GetType() == ZbChangeContext::PublisherDies)
     return;
+  auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
+  ZenProcLine *line = change ? change->GetObject() : nullptr;
   if (editing || syncGuard) {
     // Flags, indentation and activation of a typed line: only its colour.
-    auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
-    if (change && MarkLineForHighlight(change->GetObject()))
+    if (MarkLineForHighlight(line))
       emit DoHighlightTextBlocks();
     return;
   }
-  ScheduleDisplay(ReasonProcedureReplaced);
+  if (QThread::currentThread() != thread() || !line) {
+    ScheduleDisplay(ReasonProcedureReplaced);
+    return;
+  }
+  switch (context->GetType()) {
+  case ZenProcLine::ContentChanged:
+  case ZenProcLine::ActivationChanged:
+    ReplaceLineText(line, context->GetValue() != 1000);
+    break;
+  case ZenProcLine::IndentChanged:
+  case ZenProcLine::AssistantChanged:
+    ReplaceLineText(line, false);
+    break;
+  case ZenProcLine::FlagsChanged:
+    if (MarkLineForHighlight(line))
+      emit DoHighlightTextBlocks();
+    break;
+  default:
+    break;
+  }
 }
 
 // Source-code interfaces ----------------------------------------------------------

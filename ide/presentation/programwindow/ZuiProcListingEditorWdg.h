@@ -212,6 +212,11 @@ private:
   /// Marks the block of a changed line for colouring; false when the
   /// line has no block.
   bool MarkLineForHighlight(ZenProcLine *line);
+  // Lines changed without the listing (ZuiProcListingEditorWdgModel.cpp);
+  // false when the table cannot follow and the listing must be rebuilt.
+  bool InsertLineText(ZenProcLine *line);
+  bool RemoveLineText(ZenProcLine *line);
+  void ReplaceLineText(ZenProcLine *line, bool moveCursor);
 
   ZbPublisher publisher;
   bool attached = false;

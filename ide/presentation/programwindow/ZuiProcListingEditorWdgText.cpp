@@ -78,23 +78,12 @@ bool ZuiProcListingEditorWdg::IsBlockEndMissing(ZenProcLine *line) const {
 }
 
 bool ZuiProcListingEditorWdg::MarkLineForHighlight(ZenProcLine *line) {
-  if (!line)
-    return false;
   // Exactly the block of this line: a neighbour's text must not be taken.
-  const auto &blocks = sourceCode->GetBlocks();
-  const int count = static_cast<int>(blocks.size());
-  int guess = std::min(static_cast<int>(line->GetLineIndex(true)), count - 1);
-  for (int i = std::max(guess, 0), j = guess - 1; i < count || j >= 0; ++i, --j) {
-    if (i < count && blocks[i]->GetProcLine() == line) {
-      MarkBlockForHighlight(blocks[i].get());
-      return true;
-    }
-    if (j >= 0 && blocks[j]->GetProcLine() == line) {
-      MarkBlockForHighlight(blocks[j].get());
-      return true;
-    }
-  }
-  return false;
+  ZuiEditorTextBlock *block = sourceCode->GetBlock(sourceCode->FindBlockOfProcLine(line));
+  if (!block)
+    return false;
+  MarkBlockForHighlight(block);
+  return true;
 }
 
 // Text changes ------------------------------------------------------------------

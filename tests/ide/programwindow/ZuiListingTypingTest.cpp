@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -198,11 +199,52 @@ TEST_F(ListingTypingTest, EachKeyIsOneUndoStep) {
   Type("A := 1");
   const int steps = stack.count();
   EXPECT_EQ(steps, 6);
+  // The text follows the undone lines at once, in place.
   Undo();
-  EXPECT_TRUE(WaitForText({"A := "}));
+  EXPECT_EQ(Lines(), QStringList{"A := "});
   Undo();
-  EXPECT_TRUE(WaitForText({"A :="}));
+  EXPECT_EQ(Lines(), QStringList{"A :="});
   ExpectTextIsProgram();
+}
+
+TEST_F(ListingTypingTest, LinesChangedWithoutTheListingChangeItsTextInPlace) {
+  struct Case {
+    const char *what;
+    std::function<void(ZenProcedure *)> change;
+    QStringList lines;
+  };
+  auto insert = [](ZenProcedure *proc, uint64_t at, const char *text) {
+    proc->InsertLine(ZenProcLine::CreateFromText(text, proc, static_cast<int32_t>(at), false), at,
+                     true);
+  };
+  auto remove = [](ZenProcedure *proc, uint64_t at) {
+    ZenProcLine *line = proc->GetLine(at);
+    proc->RemoveLine(line);
+    delete line;
+  };
+  const Case cases[] = {
+      {"insert at the end", [&](ZenProcedure *p) { insert(p, 2, "C := 3"); },
+       {"A := 1", "B := 2", "C := 3"}},
+      {"insert at the start", [&](ZenProcedure *p) { insert(p, 0, "C := 3"); },
+       {"C := 3", "A := 1", "B := 2"}},
+      {"remove the last line", [&](ZenProcedure *p) { remove(p, 1); }, {"A := 1"}},
+      {"remove the first line", [&](ZenProcedure *p) { remove(p, 0); }, {"B := 2"}},
+      {"deactivate a line", [](ZenProcedure *p) { p->GetLine(1)->SetActive(false, true); },
+       {"A := 1", "* B := 2"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Write({"A := 1", "B := 2"});
+    Open();
+    c.change(mainProc);
+    EXPECT_EQ(Lines(), c.lines); // before any rebuild could run
+    ExpectTextIsProgram();
+    const auto &blocks = editor->GetSourceCode()->GetBlocks();
+    ASSERT_EQ(blocks.size(), mainProc->GetLineCount());
+    EXPECT_EQ(editor->GetSourceCode()->CheckConsistency(), 0);
+  }
 }
 
 TEST_F(ListingTypingTest, AnInvalidLineIsColouredAsInvalidAndExplainsItsError) {
