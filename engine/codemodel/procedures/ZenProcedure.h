@@ -664,6 +664,8 @@ public:
   uint64_t GetInsertPosition() const;
   /// Below 1: none; below the line count: line `position`; else the last.
   void SetInsertPosition(int64_t position);
+  /// The same by the line behind which new lines go (null: first).
+  void SetInsertLine(ZenProcLine *line);
   void LinkControlFlow(bool notify, bool markForLoops);
   /// True while the body relinks its control flow.
   bool IsRelinking() const;
@@ -734,10 +736,13 @@ private:
   std::string m_name;
   std::list<std::unique_ptr<ZenVariable, VariableDeleter>> m_variables;
   // Changes since the last revalidation (ZenProcedureRevalidateChanged.cpp).
+  // Lines may note themselves from an interpreter thread (flags of a
+  // running line), so the notes have a lock of their own.
+  std::mutex m_changeNotesLock;
   std::set<ZenProcLine *> m_changedLines;
   std::set<ZenVariable *> m_changedVariables;
   bool m_fullRevalidationNeeded = true;
-  bool m_revalidating = false;
+  std::atomic<bool> m_revalidating{false};
   ZenProgram *m_program = nullptr;
   ZenProcLibrary *m_library = nullptr;
   std::unique_ptr<ZenExternProcDescr> m_externDescr;

@@ -148,7 +148,7 @@ void ZenProcedure::RevalidateVariables(bool skipRebinding, int mode) {
   if (IsOutsideLifetime(m_kind))
     return;
   // Changes made by the revalidation itself are results, not edits.
-  const bool wasRevalidating = m_revalidating;
+  const bool wasRevalidating = m_revalidating.load();
   m_revalidating = true;
   if (!skipRebinding && m_body)
     for (ZenProcLine *line = m_body->GetFirstLine(); line;
@@ -168,6 +168,7 @@ void ZenProcedure::RevalidateVariables(bool skipRebinding, int mode) {
   m_revalidating = wasRevalidating;
   if (!skipRebinding && mode == 0) {
     // Everything has been looked at: later edits start from here.
+    std::lock_guard<std::mutex> lock(m_changeNotesLock);
     m_changedLines.clear();
     m_changedVariables.clear();
     m_fullRevalidationNeeded = false;

@@ -25,8 +25,10 @@
 void ZenProcedure::NoteLineChanged(ZenProcLine *line) {
   // Lines parsed for this procedure but never inserted come and go
   // unseen; only lines of the body are kept.
-  if (!m_revalidating && line && line->GetProcedure() == this && line->IsInBody())
+  if (!m_revalidating && line && line->GetProcedure() == this && line->IsInBody()) {
+    std::lock_guard<std::mutex> lock(m_changeNotesLock);
     m_changedLines.insert(line);
+  }
 }
 
 void ZenProcedure::NoteLineRemoved(ZenProcLine *line) {
@@ -34,26 +36,37 @@ void ZenProcedure::NoteLineRemoved(ZenProcLine *line) {
     return;
   // The line leaves: its variables lose a use, the line itself is no
   // longer there to look at.
-  m_changedLines.erase(line);
   std::set<ZenVariable *> variables;
   line->CollectVariables(variables, true);
+  std::lock_guard<std::mutex> lock(m_changeNotesLock);
+  m_changedLines.erase(line);
   m_changedVariables.insert(variables.begin(), variables.end());
 }
 
 void ZenProcedure::NoteVariableChanged(ZenVariable *variable) {
-  if (!m_revalidating && variable)
+  if (!m_revalidating && variable) {
+    std::lock_guard<std::mutex> lock(m_changeNotesLock);
     m_changedVariables.insert(variable);
+  }
 }
 
 void ZenProcedure::RequireFullRevalidation() {
+  std::lock_guard<std::mutex> lock(m_changeNotesLock);
   m_fullRevalidationNeeded = true;
   m_changedLines.clear();
   m_changedVariables.clear();
 }
 
 bool ZenProcedure::RevalidateChanged(int mode) {
-  if (m_fullRevalidationNeeded || !m_body)
-    return false;
+  std::set<ZenProcLine *> changedLines;
+  std::set<ZenVariable *> changedVariables;
+  {
+    std::lock_guard<std::mutex> lock(m_changeNotesLock);
+    if (m_fullRevalidationNeeded || !m_body)
+      return false;
+    changedLines = m_changedLines;
+    changedVariables = m_changedVariables;
+  }
   // Noted variables may have gone since: only current ones count.
   // What the lines of a variable see of it: its type and whether it is
   // set before use.
@@ -78,13 +91,13 @@ bool ZenProcedure::RevalidateChanged(int mode) {
 
   std::unordered_set<ZenProcLine *> revalidate;
   std::unordered_set<ZenVariable *> wave;
-  for (ZenProcLine *line : m_changedLines) {
+  for (ZenProcLine *line : changedLines) {
     revalidate.insert(line);
     std::set<ZenVariable *> used;
     line->CollectVariables(used, true);
     wave.insert(used.begin(), used.end());
   }
-  for (ZenVariable *variable : m_changedVariables)
+  for (ZenVariable *variable : changedVariables)
     if (types.count(variable))
       wave.insert(variable);
 
@@ -131,6 +144,7 @@ bool ZenProcedure::RevalidateChanged(int mode) {
     if (revalidate.erase(line))
       line->RevalidateVariables(true);
   m_revalidating = false;
+  std::lock_guard<std::mutex> lock(m_changeNotesLock);
   m_changedLines.clear();
   m_changedVariables.clear();
   return true;

@@ -207,7 +207,11 @@ void ZuiProcListingEditorWdg::Rebuild() {
   }
   insertCursorLine = static_cast<int>(procedure->GetInsertPosition());
   ZuiEditorTextBlock *insertBlock = sourceCode->GetBlock(insertCursorLine);
-  SetCursorPosition(insertBlock ? insertBlock->GetPos() : 0);
+  // Behind the last line the cursor stands at the end of the text, so
+  // that the insert position it stands for stays the same.
+  SetCursorPosition(insertBlock         ? insertBlock->GetPos()
+                    : insertCursorLine > 0 ? form->ProcLines->document()->characterCount() - 1
+                                           : 0);
   if (IsInActiveProgWnd()) {
     ZenProcCall *call = procCall.Get();
     ScrollToLine(call ? call->GetCurrentLineIndex() : insertCursorLine, 0, false);
@@ -523,6 +527,14 @@ void ZuiProcListingEditorWdg::ScheduleDisplay(int reasons) {
 }
 
 void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
+  if (context->GetType() == ZbChangeContext::PublisherDies) {
+    // The procedure goes with its lines: nothing may look at them again.
+    ForgetLines();
+    attached = false;
+    procedure = nullptr;
+    form->ProcLines->setReadOnly(true);
+    return;
+  }
   // The listing's own edits: the text is already what the lines say.
   if (editing || syncGuard)
     return;
@@ -534,11 +546,20 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
       ScheduleDisplay(ReasonProcedureReplaced);
     break;
   case ZenProcedure::LineRemoved:
-    if (!here || !change || !attached || !RemoveLineText(change->GetObject()))
+    if (!here || !change || !attached || !RemoveLineText(change->GetObject())) {
+      // The removed line may be deleted before the rebuild comes.
+      if (here && change)
+        if (ZuiEditorTextBlock *block =
+                sourceCode->GetBlock(sourceCode->FindBlockOfProcLine(change->GetObject())))
+          block->SetProcLine(nullptr);
       ScheduleDisplay(ReasonProcedureReplaced);
+    }
     break;
   case 1071:
   case ZenProcedure::KindChanged:
+    // A reloaded body has new lines; the old ones may be gone already.
+    if (here)
+      ForgetLines();
     ScheduleDisplay(ReasonProcedureReplaced);
     break;
   case 1087:
@@ -548,6 +569,13 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
   default:
     break;
   }
+}
+
+void ZuiProcListingEditorWdg::ForgetLines() {
+  for (const auto &block : sourceCode->GetBlocks())
+    block->SetProcLine(nullptr);
+  toHighlight.clear();
+  highlightAll = false;
 }
 
 void ZuiProcListingEditorWdg::OnLineChange(ZbChangeContext *context) {

@@ -186,6 +186,8 @@ public slots:
   void TextChanged(int position, int removed, int added);
   void SetToPreferredIndentSlot(bool checkCursorPos);
   void InsertBlockEndSlot(ZenProcLine *line);
+  /// Follows the text cursor with the procedure's insert position.
+  void CursorMoved();
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -204,11 +206,16 @@ private:
   void OnProcedureChange(ZbChangeContext *context);
   void OnLineChange(ZbChangeContext *context);
   void ScheduleDisplay(int reasons);
+  /// Drops every block's program line and pending colouring, for lines
+  /// that are gone or about to go.
+  void ForgetLines();
   void ConnectEditing();
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
   void RunFollowUps();
   void RelinkBlocks();
+  /// The undo macro of the key being handled, at its first text change.
+  void OpenKeyMacro();
   /// Marks the block of a changed line for colouring; false when the
   /// line has no block.
   bool MarkLineForHighlight(ZenProcLine *line);
@@ -261,6 +268,7 @@ private:
   bool linksStale = false;
   ZuiCommand *pendingMacro = nullptr;
   int undoTag1 = -1;
+  int keyUndoPosition = -1;
   int lastKey = 0;
   int lastModifiers = 0;
   int posAfterEdit = -1;

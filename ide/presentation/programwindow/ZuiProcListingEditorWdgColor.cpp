@@ -32,7 +32,8 @@ constexpr uint32_t LineProblemFlags = 0x7DFFC8;
 } // namespace
 
 void ZuiProcListingEditorWdg::HighlightTextBlocksSlot() {
-  if ((!highlightAll && toHighlight.empty()) || IsLocked() || sourceCode->IsSyncPending())
+  if ((!highlightAll && toHighlight.empty()) || !attached || IsLocked() ||
+      sourceCode->IsSyncPending())
     return;
   QTextDocument *document = form->ProcLines->document();
   traceRing.Append(

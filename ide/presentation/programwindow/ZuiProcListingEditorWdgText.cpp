@@ -49,6 +49,8 @@ void ZuiProcListingEditorWdg::ConnectEditing() {
           &ZuiProcListingEditorWdg::SetToPreferredIndentSlot, Qt::QueuedConnection);
   connect(this, &ZuiProcListingEditorWdg::TriggerInsertBlockEndAsync, this,
           &ZuiProcListingEditorWdg::InsertBlockEndSlot, Qt::QueuedConnection);
+  connect(form->ProcLines, &QPlainTextEdit::cursorPositionChanged, this,
+          &ZuiProcListingEditorWdg::CursorMoved);
   form->ProcLines->installEventFilter(this);
   form->ProcLines->viewport()->installEventFilter(this);
 }
@@ -117,6 +119,8 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
   const bool enter = added == 1 && lastChar == QLatin1String("\n") &&
                      (lastKey == Qt::Key_Return || lastKey == Qt::Key_Enter);
   posAfterEdit = form->ProcLines->textCursor().position();
+  if (forwardingKey && !pendingMacro)
+    OpenKeyMacro();
   const int index = sourceCode->GetEditBlockIndex(position);
   sourceCode->ApplyTextChange(position, removed, added);
 
@@ -216,21 +220,51 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
   lastModifiers = static_cast<int>(event->modifiers());
   // The key, the program-line edits it causes and the follow-ups those
   // ask for (indentation, block ends) are one user action: one macro.
+  // The macro is opened by the first text change (OpenKeyMacro): keys that
+  // only move the cursor neither stop a running program nor wait for it.
   QScopedValueRollback<bool> busy(editing, true);
-  auto *macro = new ZuiCommand(procedure, -1, nullptr, true);
-  macro->setText(tr("Selected text edited"));
-  macro->SetUndoCursorPos(form->ProcLines->textCursor().position());
-  pendingMacro = macro;
+  keyUndoPosition = form->ProcLines->textCursor().position();
   {
     QScopedValueRollback<bool> forwarding(forwardingKey, true);
     QCoreApplication::sendEvent(form->ProcLines, event);
   }
-  RunFollowUps();
-  pendingMacro = nullptr;
-  macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
-  macro->Push(nullptr);
+  if (ZuiCommand *macro = pendingMacro) {
+    RunFollowUps();
+    pendingMacro = nullptr;
+    macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
+    macro->Push(nullptr);
+  }
   lastKey = 0;
+  editing = false;
+  CursorMoved();
   return true;
+}
+
+void ZuiProcListingEditorWdg::CursorMoved() {
+  // In the middle of an edit the blocks are not yet where the text is;
+  // the edit calls again when it is done.
+  if (selfEdit || editing || inTextChange || programmaticChange || IsLocked() || !procedure ||
+      !procedure->GetBody())
+    return;
+  const int position = form->ProcLines->textCursor().position();
+  const int index = sourceCode->GetBlockIndexAtPos(position);
+  int insert = 0;
+  if (ZuiEditorTextBlock *block = sourceCode->GetBlock(index))
+    insert = position == block->GetPos() ? index : index + 1;
+  // New lines from elsewhere go before the cursor's line when the cursor
+  // stands at its start, else behind it.
+  ZuiEditorTextBlock *behind = sourceCode->GetBlock(insert - 1);
+  if (insert > 0 && (!behind || !behind->GetProcLine()))
+    return;
+  insertCursorLine = insert;
+  procedure->SetInsertLine(insert > 0 ? behind->GetProcLine() : nullptr);
+}
+
+void ZuiProcListingEditorWdg::OpenKeyMacro() {
+  auto *macro = new ZuiCommand(procedure, -1, nullptr, true);
+  macro->setText(tr("Selected text edited"));
+  macro->SetUndoCursorPos(keyUndoPosition);
+  pendingMacro = macro;
 }
 
 void ZuiProcListingEditorWdg::RelinkBlocks() {

@@ -317,6 +317,10 @@ TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceSt
   };
   ZuiCommandGuiLink::Set(hooks);
   Open();
+  // Moving around leaves the program running.
+  QTest::keyClick(Text(), Qt::Key_End);
+  QTest::keyClick(Text(), Qt::Key_Home);
+  EXPECT_EQ(stops, 0);
   // An interpreter step of 150 ms holds the edit lock.
   std::atomic<bool> holding{false};
   std::thread step([&] {
@@ -343,6 +347,29 @@ TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceSt
   ASSERT_TRUE(WaitUntil([&] { return mainProc->GetLineCount() == 1; }, 3000));
   EXPECT_EQ(mainProc->GetLine(0)->GetText(), "A");
   ZuiCommandGuiLink::Set({});
+}
+
+TEST_F(ListingTypingTest, TheCursorSetsWhereNewLinesGo) {
+  Write({"A := 1", "B := 2", "C := 3", "D := 4", "E := 5", "F := 6"});
+  Open();
+  struct Case {
+    int line;
+    int column;
+    uint64_t insertPosition;
+  };
+  // At the start of line 5 new lines go before it, anywhere else behind it.
+  const Case cases[] = {{4, 0, 4}, {4, 3, 5}, {4, 6, 5}, {0, 0, 0}, {5, 6, 6}};
+  for (const Case &c : cases) {
+    QTextCursor cursor(Text()->document()->findBlockByNumber(c.line));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, c.column);
+    Text()->setTextCursor(cursor);
+    EXPECT_EQ(mainProc->GetInsertPosition(), c.insertPosition) << c.line << ":" << c.column;
+    EXPECT_EQ(editor->GetCurrentLine(), static_cast<int>(c.insertPosition));
+  }
+  // Typing keeps it behind the line typed in.
+  CursorToEndOfLine(2);
+  Type("0");
+  EXPECT_EQ(mainProc->GetInsertPosition(), 3u);
 }
 
 TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
