@@ -643,14 +643,6 @@ int ZuiProcListingEditorWdg::GetBlockNumber(int position) {
   return copy.blockNumber();
 }
 
-void ZuiProcListingEditorWdg::ReportInconsistency(const QString &message) {
-  std::fprintf(stderr, "listing of %s disagrees with its program lines: %s\n",
-               procedure ? procedure->GetName().c_str() : "?", message.toUtf8().constData());
-  for (const QString &entry : traceRing.Entries())
-    std::fprintf(stderr, "  %s\n", entry.toUtf8().constData());
-  for (const QKeySequence &keys : keyRing.Entries())
-    std::fprintf(stderr, "  key %s\n", keys.toString().toUtf8().constData());
-}
 
 int ZuiProcListingEditorWdg::ReplaceText(const QString &text, int start, int end) {
   traceRing.Append(

@@ -74,6 +74,11 @@ public:
       std::function<bool(QWidget *parent, int scope, const QString &message, QString &password)>;
   /// Replaces the password question (tests; the protected-procedure dialogs).
   static void SetPasswordAsker(PasswordAsker asker);
+  /// Shows the consistency report (text, caption); a warning box unless
+  /// replaced (tests).
+  using ReportShower = std::function<void(QWidget *parent, const QString &text,
+                                          const QString &caption)>;
+  static void SetReportShower(ReportShower shower);
 
   ZbPublisher &GetPublisher() { return publisher; }
   ZenProcedure *GetProcedure() const { return procedure; }

@@ -19,6 +19,10 @@
 #include "execution/ZenExecInstEditMutex.h"
 #include "utilities/ZenParseTreeError.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTextBlock>
@@ -370,6 +374,43 @@ TEST_F(ListingTypingTest, TheCursorSetsWhereNewLinesGo) {
   CursorToEndOfLine(2);
   Type("0");
   EXPECT_EQ(mainProc->GetInsertPosition(), 3u);
+}
+
+TEST_F(ListingTypingTest, AnInconsistencySecuresTheTextWithoutOverwritingAFile) {
+  QString shown, caption;
+  ZuiProcListingEditorWdg::SetReportShower(
+      [&](QWidget *, const QString &text, const QString &title) {
+        shown = text;
+        caption = title;
+      });
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Write({"A := 1"});
+  Open();
+  // Not saved yet: the clipboard gets the text.
+  editor->ReportInconsistency("test problem");
+  EXPECT_EQ(caption, QStringLiteral("Internal data corruption"));
+  EXPECT_TRUE(shown.contains("copied to the clipboard")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("The encountered inconsistency was: 'test problem'"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A := 1"));
+  // Saved: a copy next to the program, beside a user's file of that name.
+  program->SetFileName(dir.filePath("prog.zeph").toStdString(), false);
+  const QString taken = dir.filePath("prog_" + QString::fromStdString(mainProc->GetName()) + ".txt");
+  {
+    QFile user(taken);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("mine");
+  }
+  editor->ReportInconsistency("again");
+  const QString copy = dir.filePath("prog_" + QString::fromStdString(mainProc->GetName()) + "_1.txt");
+  EXPECT_TRUE(shown.contains(copy)) << shown.toStdString();
+  QFile written(copy);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), QByteArray("A := 1"));
+  QFile user(taken);
+  ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+  EXPECT_EQ(user.readAll(), QByteArray("mine"));
+  ZuiProcListingEditorWdg::SetReportShower(nullptr);
 }
 
 TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
