@@ -139,10 +139,15 @@ bool ZenProcedure::RevalidateChanged(int mode) {
     return false;
   }
 
-  for (ZenProcLine *line = m_body->GetFirstLine(); line && !revalidate.empty();
-       line = line->GetNext())
-    if (revalidate.erase(line))
-      line->RevalidateVariables(true);
+  // In body order, as the full revalidation goes; by index, not by a walk
+  // from the first line.
+  std::vector<std::pair<int32_t, ZenProcLine *>> ordered;
+  ordered.reserve(revalidate.size());
+  for (ZenProcLine *line : revalidate)
+    ordered.emplace_back(line->GetLineIndex(true), line);
+  std::sort(ordered.begin(), ordered.end());
+  for (const auto &entry : ordered)
+    entry.second->RevalidateVariables(true);
   m_revalidating = false;
   std::lock_guard<std::mutex> lock(m_changeNotesLock);
   m_changedLines.clear();

@@ -101,6 +101,10 @@ private:
   QTimer m_syncTimer;
   int m_savedCursorTag = -1;
   bool m_waitingForStop = false;
+  // Set while removed blocks (which keep stale positions) may be in the
+  // table, until the synchronisation erases them; without any, positions
+  // rise with the index.
+  bool m_mayHoldRemoved = false;
 };
 
 #endif
