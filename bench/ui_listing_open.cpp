@@ -8,7 +8,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInstEditMutex.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcSourceCode.h"
+#include "listing/ZuiProcSourceCode.h"
 
 #include <QApplication>
 
@@ -38,7 +38,7 @@ void BM_OpenProgramInListing(benchmark::State &state) {
         state.SkipWithError("program not read");
     }
     auto editor = std::make_unique<ZuiProcListingEditorWdg>(program->GetMainProcedure(), nullptr);
-    benchmark::DoNotOptimize(editor->GetSourceCode()->BlockCount());
+    benchmark::DoNotOptimize(editor->GetSourceCode()->GetBlocks().size());
     // Closing is not part of opening.
     state.PauseTiming();
     editor.reset();

@@ -2,7 +2,8 @@
 # Photographs the shared user interface: builds the gallery program and runs
 # it under Xvfb, which writes one PNG per scene and theme into build/screens/
 # (message dialog, message box, image file dialog, widget set, graphics window
-# with an image and coloured regions, the listing of an example program;
+# with an image and coloured regions, the listing of an example program,
+# a listing with an invalid line and its tool tip;
 # light and dark), and the main window after a first start and after a
 # restart that restored a changed layout, with an example program open,
 # the operator window with a composed threshold call, after running an

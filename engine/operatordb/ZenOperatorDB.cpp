@@ -357,6 +357,11 @@ std::string ZenOperatorDB::GetBlockRule(const ZenOperationId &id) const {
   return descr ? descr->blockRule : std::string();
 }
 
+std::string ZenOperatorDB::GetBlockCompletion(const ZenOperationId &id) const {
+  const ControlOpDescr *descr = ControlDescr(id);
+  return descr ? descr->blockCompletion : std::string();
+}
+
 void ZenOperatorDB::GetBlockPartners(const ZenOperationId &id,
                                      std::list<std::string> &predecessors,
                                      std::list<std::string> &successors) const {

@@ -123,6 +123,9 @@ public:
   int GetBlockCode(const ZenOperationId &id) const;
   bool GetConditionFlag(const ZenOperationId &id) const;
   std::string GetBlockRule(const ZenOperationId &id) const;
+  /// The lines the editor adds after a typed block begin, each introduced
+  /// by "+" ("+endif"); empty for other statements.
+  std::string GetBlockCompletion(const ZenOperationId &id) const;
   void GetBlockPartners(const ZenOperationId &id,
                         std::list<std::string> &predecessors,
                         std::list<std::string> &successors) const;

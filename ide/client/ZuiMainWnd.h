@@ -192,16 +192,9 @@ public:
   int GetRunningThreadCount() const;
 
   // Operator menus (ZuiMainWndOperatorMenus.cpp) -----------------------------
-  /// A vision-library operator as the collection hands it to the menus.
-  struct Operator {
-    std::string name;
-    ZenOperatorDescr *descr = nullptr;
-    std::string shortDescription;
-  };
   void BuildOperatorMenus();
+  /// Files the library's operators under their chapter menus.
   void AddOperatorsToMenus(const std::vector<Operator> &operators);
-  /// The library's operators that have a chapter, in the library's order.
-  static std::vector<Operator> CollectLibraryOperators();
   /// Opens the operator window (docked) and shows the procedure or the
   /// operator name in it.
   void InsertCodeIntoEditor(const QString &name, ZenProcedure *procedure);

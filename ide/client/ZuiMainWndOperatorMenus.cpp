@@ -115,26 +115,9 @@ void ZuiMainWnd::BuildOperatorMenus() {
   }
   f.menuUser->menuAction()->setVisible(userCount > 0);
 
-  // The library's operators are gathered once the window is up.
-  QTimer::singleShot(0, this, [this] { AddOperatorsToMenus(CollectLibraryOperators()); });
-}
-
-std::vector<ZuiMainWnd::Operator> ZuiMainWnd::CollectLibraryOperators() {
-  std::vector<Operator> operators;
-  ZenZarvik *library = ZenZarvik::Instance();
-  if (!library)
-    return operators;
-  const int count = library->GetOperatorCount();
-  for (int i = 0; i < count; ++i) {
-    try {
-      ZenOperatorDescr *descr = library->GetOperatorDescr(i);
-      if (descr)
-        operators.push_back({descr->GetName(), descr, descr->GetShortDescription()});
-    } catch (...) {
-      continue;
-    }
-  }
-  return operators;
+  // The library's operators come from the collection thread (SetUpRunState);
+  // a list that arrived before the menus were built is filed now.
+  AddOperatorsToMenus(m_operators);
 }
 
 void ZuiMainWnd::AddOperatorsToMenus(const std::vector<Operator> &operators) {

@@ -189,10 +189,13 @@ void ZuiMainWnd::OnExecThreadStarted(ZenExecInst *instance) {
 
 void ZuiMainWnd::SetUpRunState() {
   qRegisterMetaType<std::vector<Operator>>();
-  // The operator menus take the list when it arrives; until then this
-  // window keeps it.
+  // The operator menus take the list when it arrives; this window keeps it.
   connect(this, &ZuiMainWnd::GotOperators, this,
-          [this](std::vector<Operator> operators) { m_operators = std::move(operators); }, Qt::QueuedConnection);
+          [this](std::vector<Operator> operators) {
+            m_operators = std::move(operators);
+            AddOperatorsToMenus(m_operators);
+          },
+          Qt::QueuedConnection);
   SetRunIcons(false);
   UpdateGraphicsWndActionTexts();
   UpdateEditActions(m_lastActiveWidget);

@@ -230,6 +230,10 @@ int32_t ZenProcLine::GetLineIndex(bool update) const {
 }
 
 void ZenProcLine::Notify(int kind, int64_t value) {
-  if (m_procedure)
+  if (m_procedure) {
+    // Indentation, marks and profiling do not bear on variable types.
+    if (kind == ContentChanged || kind == ActivationChanged)
+      m_procedure->NoteLineChanged(this);
     m_procedure->PublishLine(this, kind, value);
+  }
 }

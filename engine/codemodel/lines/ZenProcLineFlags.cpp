@@ -66,6 +66,8 @@ bool ZenProcLine::ChangeFlags(uint32_t mask, bool on) {
     return false;
   bool wasValid = IsValid();
   m_flags = on ? m_flags | mask : m_flags & ~mask;
+  if (m_procedure)
+    m_procedure->NoteLineChanged(this);
   if (m_procedure && wasValid != IsValid())
     if (ZenProcBody *body = m_procedure->GetBody())
       body->UpdateInvalidLines(this);
@@ -127,6 +129,7 @@ void ZenProcLine::SetActive(bool active, bool notify, int changeValue) {
   m_prefixApplied = false;
   if (!m_procedure)
     return;
+  m_procedure->NoteLineChanged(this);
   if (notify)
     Notify(ActivationChanged, changeValue);
   m_procedure->RefreshAfterEdit();

@@ -46,6 +46,9 @@ bool ZenProcLine::InheritSettings(ZenProcLine *other) {
   if (!other)
     throw ZbException(__FILE__, __LINE__, 20019,
                       "empty proc line in InheritSettings");
+  // An edit in place: the next revalidation looks at this line again.
+  if (m_procedure)
+    m_procedure->NoteLineChanged(this);
   auto isCall = [](int kind) {
     return kind == ZenOperationId::KindNone ||
            kind == ZenOperationId::KindProcedure;

@@ -71,6 +71,8 @@ void ZenProcBody::InsertLine(ZenProcLine *line, uint64_t position) {
     m_indicesValid = false;
 
   line->AttachToProcedure(m_owner);
+  if (m_owner)
+    m_owner->NoteLineChanged(line);
   if (line->IsProcedureCall()) {
     // The call looks its procedure up by its own line index.
     if (!m_indicesValid)
@@ -108,12 +110,18 @@ void ZenProcBody::Unlink(ZenProcLine *line) {
 bool ZenProcBody::RemoveLine(ZenProcLine *line) {
   if (!line)
     return false;
+  if (m_owner)
+    m_owner->NoteLineRemoved(line);
   if (m_count != 0)
     Unlink(line);
   m_indicesValid = false;
   if (!line->IsValid())
     m_invalidLines.erase(line);
-  return line->DetachFromProcedure();
+  const bool detached = line->DetachFromProcedure();
+  // Detaching may re-flag the line once more; it must not stay noted.
+  if (m_owner)
+    m_owner->NoteLineRemoved(line);
+  return detached;
 }
 
 void ZenProcBody::Clear() {
@@ -125,6 +133,8 @@ void ZenProcBody::Clear() {
     line->DetachFromProcedure();
   }
   m_indicesValid = false;
+  if (m_owner)
+    m_owner->RequireFullRevalidation();
 }
 
 uint64_t ZenProcBody::GetInsertLineNumber() const {

@@ -67,6 +67,9 @@ public:
   /// Below 1: before the first line; 1 to count - 1: after that line;
   /// otherwise after the last line.
   void SetInsertLineNumber(int64_t number);
+  /// New lines go behind `line` (a line of this body), or first when null;
+  /// unlike the number, no walk through the body.
+  void SetInsertLine(ZenProcLine *line) { m_insertPos = line; }
 
   bool AreIndicesValid() const { return m_indicesValid; }
   /// Renumbers from `start` (or the first line); one past the last index.

@@ -429,6 +429,23 @@ public:
   /// Derives every variable's type again and lets the lines re-check
   /// their variable errors; `mode` goes to the type deduction.
   void RevalidateVariables(bool skipRebinding, int mode);
+  /// What changed since the last revalidation, so that the next one can
+  /// look only at the lines and variables an edit can reach. Lines note
+  /// themselves when inserted, removed, re-flagged, re-activated or
+  /// changed; variables when their uses or parameter binding change.
+  void NoteLineChanged(ZenProcLine *line);
+  void NoteLineRemoved(ZenProcLine *line);
+  void NoteVariableChanged(ZenVariable *variable);
+  /// The next revalidation looks at everything.
+  void RequireFullRevalidation();
+  /// Like RevalidateVariables, but only over the lines and variables that
+  /// the noted changes can reach (the part of the body connected to them
+  /// through shared variables); false, doing nothing, when it cannot
+  /// answer the same as the full revalidation would.
+  bool RevalidateChanged(int mode);
+  /// Deduces the types of `variables` (in list order) and lets undecided
+  /// ones settle on each other.
+  void ResolveVariableTypes(const std::vector<ZenVariable *> &variables, int mode);
   /// Drops unused variables and sorts the rest: parameters in signature
   /// order, then by first use. Answers the number dropped.
   int UpdateVariableOrder(bool publishTypes);
@@ -647,6 +664,8 @@ public:
   uint64_t GetInsertPosition() const;
   /// Below 1: none; below the line count: line `position`; else the last.
   void SetInsertPosition(int64_t position);
+  /// The same by the line behind which new lines go (null: first).
+  void SetInsertLine(ZenProcLine *line);
   void LinkControlFlow(bool notify, bool markForLoops);
   /// True while the body relinks its control flow.
   bool IsRelinking() const;
@@ -716,6 +735,14 @@ private:
   std::string m_displayName;
   std::string m_name;
   std::list<std::unique_ptr<ZenVariable, VariableDeleter>> m_variables;
+  // Changes since the last revalidation (ZenProcedureRevalidateChanged.cpp).
+  // Lines may note themselves from an interpreter thread (flags of a
+  // running line), so the notes have a lock of their own.
+  std::mutex m_changeNotesLock;
+  std::set<ZenProcLine *> m_changedLines;
+  std::set<ZenVariable *> m_changedVariables;
+  bool m_fullRevalidationNeeded = true;
+  std::atomic<bool> m_revalidating{false};
   ZenProgram *m_program = nullptr;
   ZenProcLibrary *m_library = nullptr;
   std::unique_ptr<ZenExternProcDescr> m_externDescr;

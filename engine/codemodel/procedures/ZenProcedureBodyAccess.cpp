@@ -64,6 +64,11 @@ void ZenProcedure::SetInsertPosition(int64_t position) {
     m_body->SetInsertLineNumber(position);
 }
 
+void ZenProcedure::SetInsertLine(ZenProcLine *line) {
+  if (m_body && (!line || line->GetProcedure() == this))
+    m_body->SetInsertLine(line);
+}
+
 void ZenProcedure::LinkControlFlow(bool notify, bool markForLoops) {
   if (m_body)
     m_body->LinkControlFlow(notify, markForLoops);

@@ -122,33 +122,57 @@ void ZenProcedure::RefreshAfterEdit() {
   // the end of the run finishes the work.
   if (executing)
     AddToPendingRefresh(this);
-  RevalidateVariables(false, 0);
+  if (RevalidateChanged(0)) {
+    if (!IsPendingRefresh(this) && m_procPublisher.CanNotify())
+      m_procPublisher.Notify(VariableTypesChanged);
+  } else {
+    RevalidateVariables(false, 0);
+  }
   if (!executing)
     UpdateVariableOrder(false);
+}
+
+void ZenProcedure::ResolveVariableTypes(const std::vector<ZenVariable *> &variables, int mode) {
+  bool assumeInitialized = mode != 0;
+  ResolutionSet unresolved;
+  for (ZenVariable *variable : variables) {
+    variable->DeduceType(true, assumeInitialized, 0);
+    if (variable->GetTypeDescr().kind == ZenVarType::KindUndefined)
+      unresolved.insert(variable);
+  }
+  ResolvePass(unresolved, assumeInitialized, 0);
+  ResolvePass(unresolved, assumeInitialized, 1);
 }
 
 void ZenProcedure::RevalidateVariables(bool skipRebinding, int mode) {
   if (IsOutsideLifetime(m_kind))
     return;
+  // Changes made by the revalidation itself are results, not edits.
+  const bool wasRevalidating = m_revalidating.load();
+  m_revalidating = true;
   if (!skipRebinding && m_body)
     for (ZenProcLine *line = m_body->GetFirstLine(); line;
          line = line->GetNext())
       line->ResetExpressionCaches();
 
-  bool assumeInitialized = mode != 0;
-  ResolutionSet unresolved;
-  for (const auto &variable : m_variables) {
-    variable->DeduceType(true, assumeInitialized, 0);
-    if (variable->GetTypeDescr().kind == ZenVarType::KindUndefined)
-      unresolved.insert(variable.get());
-  }
-  ResolvePass(unresolved, assumeInitialized, 0);
-  ResolvePass(unresolved, assumeInitialized, 1);
+  std::vector<ZenVariable *> all;
+  all.reserve(m_variables.size());
+  for (const auto &variable : m_variables)
+    all.push_back(variable.get());
+  ResolveVariableTypes(all, mode);
 
   if (m_body)
     for (ZenProcLine *line = m_body->GetFirstLine(); line;
          line = line->GetNext())
       line->RevalidateVariables(true);
+  m_revalidating = wasRevalidating;
+  if (!skipRebinding && mode == 0) {
+    // Everything has been looked at: later edits start from here.
+    std::lock_guard<std::mutex> lock(m_changeNotesLock);
+    m_changedLines.clear();
+    m_changedVariables.clear();
+    m_fullRevalidationNeeded = false;
+  }
   if (!IsPendingRefresh(this) && m_procPublisher.CanNotify())
     m_procPublisher.Notify(VariableTypesChanged);
 }

@@ -12,6 +12,7 @@
 #include "infra/ZbException.h"
 #include "settings/ZuiSettingsAccess.h"
 
+#include <algorithm>
 #include <cstdio>
 
 int CountTextLines(const QString &text) { return text.count('\n') + 1; }
@@ -56,6 +57,15 @@ ZuiEditorTextBlock *ZuiProcSourceCode::GetBlock(int index) const {
 }
 
 int ZuiProcSourceCode::GetBlockIndexAtPos(int position) const {
+  if (!m_mayHoldRemoved) {
+    // Back to back, so the ends rise with the index: a binary search.
+    auto found = std::lower_bound(
+        m_blocks.begin(), m_blocks.end(), position,
+        [](const std::unique_ptr<ZuiEditorTextBlock> &block, int at) {
+          return block->GetEndPos() < at;
+        });
+    return found == m_blocks.end() ? -1 : static_cast<int>(found - m_blocks.begin());
+  }
   for (size_t i = 0; i < m_blocks.size(); ++i)
     if (!m_blocks[i]->IsRemoved() && m_blocks[i]->GetEndPos() >= position)
       return static_cast<int>(i);
@@ -96,6 +106,21 @@ ZuiEditorTextBlock *ZuiProcSourceCode::GetBlockOfProcLine(ZenProcLine *line) con
     if (m_blocks[i]->GetProcLine() == line)
       return m_blocks[i].get();
   return GetBlock(start);
+}
+
+int ZuiProcSourceCode::FindBlockOfProcLine(ZenProcLine *line) const {
+  if (!line)
+    return -1;
+  // Outward from where the line stands in the body: usually a hit at once.
+  const int count = static_cast<int>(m_blocks.size());
+  const int guess = std::min(static_cast<int>(line->GetLineIndex(false)), count - 1);
+  for (int i = std::max(guess, 0), j = guess - 1; i < count || j >= 0; ++i, --j) {
+    if (i < count && m_blocks[i]->GetProcLine() == line)
+      return i;
+    if (j >= 0 && m_blocks[j]->GetProcLine() == line)
+      return j;
+  }
+  return -1;
 }
 
 int ZuiProcSourceCode::GetFirstLineOfBlock(int index, int &lineCount) const {
@@ -178,6 +203,7 @@ void ZuiProcSourceCode::AdjustBlocks(int index, int position, int added, int rem
     wholeRemoved = added == 0 && position == start && end < removedEnd;
     if (wholeRemoved) {
       block->SetRemoved(true);
+      m_mayHoldRemoved = true;
       if (static_cast<size_t>(index) + 1 == m_blocks.size())
         return;
     }
@@ -189,10 +215,12 @@ void ZuiProcSourceCode::AdjustBlocks(int index, int position, int added, int rem
         lastIndex = static_cast<int>(j);
         if (next.GetEndPos() < removedEnd) {
           next.SetRemoved(true);
+          m_mayHoldRemoved = true;
           continue;
         }
         if (!wholeRemoved)
           next.SetRemoved(true);
+          m_mayHoldRemoved = true;
         break;
       }
     }
@@ -268,6 +296,7 @@ void ZuiProcSourceCode::SplitBlock(int index) {
       current->SetLength(next.GetEndPos() - current->GetPos());
       current->SetLineCount(current->GetLineCount() + next.GetLineCount());
       next.SetRemoved(true);
+      m_mayHoldRemoved = true;
       break;
     }
   }
@@ -395,6 +424,8 @@ void ZuiProcSourceCode::SyncBlocks(int first) {
     m_editor->SetPendingMacro(nullptr);
     macro->Push(nullptr);
   }
+  // Every removed block from the first changed one on is gone now.
+  m_mayHoldRemoved = false;
   m_editor->SetSyncGuard(guard);
 }
 

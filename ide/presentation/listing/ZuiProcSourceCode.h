@@ -69,6 +69,11 @@ public:
   int GetFirstLineOfBlock(int index, int &lineCount) const;
   int GetTextLineCount() const;
   bool IsSyncPending() const { return m_syncTimer.isActive(); }
+  /// Moves the blocks from `from` on by characters and text lines (lines
+  /// put into or taken out of the text by the editor itself).
+  void ShiftBlocks(size_t from, int delta, int lineDelta);
+  /// The index of the block that shows exactly `line`; -1 when none does.
+  int FindBlockOfProcLine(ZenProcLine *line) const;
   /// Prints position and line mismatches of the blocks; answers their
   /// number.
   int CheckConsistency() const;
@@ -83,7 +88,6 @@ public Q_SLOTS:
 private:
   void AdjustBlocks(int index, int position, int added, int removed);
   void SplitBlock(int index);
-  void ShiftBlocks(size_t from, int delta, int lineDelta);
   void SyncBlocks(int first);
   std::unique_ptr<ZuiEditorTextBlock> NewBlock(int position, int length, int firstLine,
                                                int lineCount) const;
@@ -97,6 +101,10 @@ private:
   QTimer m_syncTimer;
   int m_savedCursorTag = -1;
   bool m_waitingForStop = false;
+  // Set while removed blocks (which keep stale positions) may be in the
+  // table, until the synchronisation erases them; without any, positions
+  // rise with the index.
+  bool m_mayHoldRemoved = false;
 };
 
 #endif

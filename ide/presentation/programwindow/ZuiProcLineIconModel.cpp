@@ -6,7 +6,7 @@
 #include "execution/ZuiExecMngr.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcSourceCode.h"
+#include "listing/ZuiProcSourceCode.h"
 
 #include <QBrush>
 

@@ -4,7 +4,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "gui/ZuiProgLineToolTip.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcSourceCode.h"
+#include "listing/ZuiProcSourceCode.h"
 
 #include <QTimer>
 

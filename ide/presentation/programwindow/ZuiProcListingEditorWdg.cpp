@@ -5,6 +5,7 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenExecInst.h"
 #include "gui/ZuiConvert.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
@@ -13,8 +14,9 @@
 #include "programwindow/ZuiProcLineIconModel.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiListingSetting.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "themes/ZuiTheme.h"
@@ -31,6 +33,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,18 +43,6 @@ namespace {
 const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
 constexpr int ThemeColorBackground = 10;
 constexpr int ThemeColorRemoteBackground = 12;
-
-// A registered setting's value, or the fallback when the registry or the
-// setting does not exist (tests and tools without the settings).
-QVariant SettingOr(const char *key, const QVariant &fallback) {
-  ZuiSettingMngr *registry = ZuiSettingMngr::Existing();
-  if (!registry || !registry->GetSetting(QString::fromLatin1(key), false))
-    return fallback;
-  ZuiSettingsStore store;
-  QVariant value;
-  ReadSettingValue(store, QString::fromLatin1(key), value);
-  return value;
-}
 
 class SignalBlock {
 public:
@@ -69,25 +60,25 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
                                                  QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), procedure(procedure), programWindow(programWindow),
       form(std::make_unique<ZuiProcListingEditorWdgForm>()),
-      diagnosticSize(SettingOr("EditorBugDiagSize", 0).toInt()),
-      mitigation(SettingOr("EditorBugMitigation", true).toBool()), traceRing(diagnosticSize),
+      diagnosticSize(ListingSettingOr("EditorBugDiagSize", 0).toInt()),
+      mitigation(ListingSettingOr("EditorBugMitigation", true).toBool()), traceRing(diagnosticSize),
       keyRing(diagnosticSize) {
   Trace(ClassName);
   ZuiEditorTraceGuard guard(traceRing, ClassName, ClassName);
-  sourceCode = std::make_shared<ZuiProcSourceCode>(procedure, this, nullptr);
+  sourceCode = std::make_shared<ZuiProcSourceCode>(procedure, this, this);
   connect(sourceCode.get(), &ZuiProcSourceCode::DoHighlightTextBlocks, this,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   form->SetupUi(this);
   connect(form->ButtonPassword, &QPushButton::clicked, this,
           &ZuiProcListingEditorWdg::PasswordClicked);
-  sourceCode->SetConsistencyCheck(SettingOr("DbgCheckTextBlocksConsistency", false).toBool());
+  sourceCode->SetCheckConsistency(ListingSettingOr("DbgCheckTextBlocksConsistency", false).toBool());
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
   form->ProcIconLines->SetEditorWidget(this);
   SetUpEditing();
   form->ProcProfilerLines->SetEditorWidget(this);
   form->ProcLines->document()->setDocumentMargin(0);
-  SetListingFont(SettingOr("ProcListingFont", QFont(QStringLiteral("Consolas"), 10)).value<QFont>());
+  SetListingFont(ListingSettingOr("ProcListingFont", QFont(QStringLiteral("Consolas"), 10)).value<QFont>());
   form->ProcLineSplitter->setHandleWidth(4);
   form->ProcLineSplitter->setStretchFactor(0, 1);
   form->ProcLineSplitter->setStretchFactor(1, 0);
@@ -107,10 +98,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
           &ZuiProcListingEditorWdg::HighlightTextBlocksSlot, Qt::QueuedConnection);
   connect(this, &ZuiProcListingEditorWdg::ScrollToSignal, this,
           &ZuiProcListingEditorWdg::ScrollToSlot, Qt::QueuedConnection);
-  // Read-only listing: no typing into the program.
-  form->ProcLines->setReadOnly(true);
-  form->ProcLines->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
+  ConnectEditing();
   form->FrameLockedProc->hide();
   form->FrameSubthreadInfo->hide();
   InstallApplyLineShortcut();
@@ -130,11 +118,6 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
 ZuiProcListingEditorWdg::~ZuiProcListingEditorWdg() {
   subscriber.UnsubscribeAll();
   toHighlight.clear();
-}
-
-QString ZuiProcListingEditorWdg::ReadOnlyReason() {
-  return tr("Program lines cannot be edited in the listing of this version; "
-            "the program is shown read-only.");
 }
 
 void ZuiProcListingEditorWdg::Trace(const QString &operation) {
@@ -214,7 +197,8 @@ void ZuiProcListingEditorWdg::UpdateListing(int reasons) {
 }
 
 void ZuiProcListingEditorWdg::Rebuild() {
-  sourceCode->ClearBlocks();
+  ZuiProcSourceCode::Blocks &blocks = sourceCode->GetBlocks();
+  blocks.clear();
   QString whole;
   int textLine = 0, position = 0;
   const uint64_t count = procedure->GetLineCount();
@@ -224,7 +208,8 @@ void ZuiProcListingEditorWdg::Rebuild() {
     const int lines = CountTextLines(text);
     whole += text;
     whole += QLatin1Char('\n');
-    sourceCode->AppendBlock(ZuiEditorTextBlock(position, text.length(), textLine, lines, line));
+    blocks.push_back(
+        std::make_unique<ZuiEditorTextBlock>(position, text.length(), textLine, lines, false, line));
     textLine += lines;
     position += text.length() + 1;
   }
@@ -238,8 +223,12 @@ void ZuiProcListingEditorWdg::Rebuild() {
     programmaticChange = false;
   }
   insertCursorLine = static_cast<int>(procedure->GetInsertPosition());
-  ZuiEditorTextBlock *insertBlock = sourceCode->BlockOfLine(insertCursorLine);
-  SetCursorPosition(insertBlock ? insertBlock->start : 0);
+  ZuiEditorTextBlock *insertBlock = sourceCode->GetBlock(insertCursorLine);
+  // Behind the last line the cursor stands at the end of the text, so
+  // that the insert position it stands for stays the same.
+  SetCursorPosition(insertBlock         ? insertBlock->GetPos()
+                    : insertCursorLine > 0 ? form->ProcLines->document()->characterCount() - 1
+                                           : 0);
   if (IsInActiveProgWnd()) {
     ZenProcCall *call = procCall.Get();
     ScrollToLine(call ? call->GetCurrentLineIndex() : insertCursorLine, 0, false);
@@ -377,11 +366,10 @@ void ZuiProcListingEditorWdg::ApplyColors() {
 }
 
 void ZuiProcListingEditorWdg::DebugModeEnabledSlot(bool remote) {
-  // The listing is read-only in any case; remote debugging keeps keyboard
-  // selection as well.
-  form->ProcLines->setReadOnly(true);
+  // While a remote engine is attached the program is only looked at.
+  form->ProcLines->setReadOnly(remote);
   if (remote)
-    form->ProcLines->setTextInteractionFlags(form->ProcLines->textInteractionFlags() |
+    form->ProcLines->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                              Qt::TextSelectableByKeyboard);
   form->ProcIconLines->setEnabled(!remote);
   form->ProcIconLines->SetEditable(!remote);
@@ -408,13 +396,6 @@ void ZuiProcListingEditorWdg::ActivateListingSlot() {
     else if (form->ButtonPassword->isVisible())
       form->ButtonPassword->setFocus();
   });
-}
-
-void ZuiProcListingEditorWdg::HighlightTextBlocksSlot() {
-  // The formatting of lines by their kind comes with the editing share of
-  // the listing; the set only has to forget what it was asked for.
-  highlightAll = false;
-  toHighlight.clear();
 }
 
 // Cursor ---------------------------------------------------------------------------
@@ -493,7 +474,8 @@ void ZuiProcListingEditorWdg::ClearLineFormats(int from, int to) {
 // Lines and scrolling -----------------------------------------------------------
 
 void ZuiProcListingEditorWdg::ScrollToLine(int lineIndex, int hint, bool force) {
-  const int row = sourceCode->FirstTextLineOfLine(lineIndex);
+  ZuiEditorTextBlock *lineBlock = sourceCode->GetBlock(lineIndex);
+  const int row = lineBlock ? lineBlock->GetFirstLine() : -1;
   if (row < 0 || (!force && displaySuppressed))
     return;
   ++pendingScrolls;
@@ -518,7 +500,7 @@ int ZuiProcListingEditorWdg::GetLineCount() const {
   return procedure ? static_cast<int>(procedure->GetLineCount()) : 0;
 }
 
-int ZuiProcListingEditorWdg::GetIconRowCount() const { return sourceCode->BlockCount(); }
+int ZuiProcListingEditorWdg::GetIconRowCount() const { return static_cast<int>(sourceCode->GetBlocks().size()); }
 
 void ZuiProcListingEditorWdg::RefreshProgCounter() {
   ZenProcCall *call = procCall.Get();
@@ -565,11 +547,39 @@ void ZuiProcListingEditorWdg::ScheduleDisplay(int reasons) {
 }
 
 void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
+  if (context->GetType() == ZbChangeContext::PublisherDies) {
+    // The procedure goes with its lines: nothing may look at them again.
+    ForgetLines();
+    attached = false;
+    procedure = nullptr;
+    form->ProcLines->setReadOnly(true);
+    return;
+  }
+  // The listing's own edits: the text is already what the lines say.
+  if (editing || syncGuard)
+    return;
+  auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
+  const bool here = QThread::currentThread() == thread();
   switch (context->GetType()) {
+  case ZenProcedure::LineInserted:
+    if (!here || !change || !attached || !InsertLineText(change->GetObject()))
+      ScheduleDisplay(ReasonProcedureReplaced);
+    break;
+  case ZenProcedure::LineRemoved:
+    if (!here || !change || !attached || !RemoveLineText(change->GetObject())) {
+      // The removed line may be deleted before the rebuild comes.
+      if (here && change)
+        if (ZuiEditorTextBlock *block =
+                sourceCode->GetBlock(sourceCode->FindBlockOfProcLine(change->GetObject())))
+          block->SetProcLine(nullptr);
+      ScheduleDisplay(ReasonProcedureReplaced);
+    }
+    break;
   case 1071:
   case ZenProcedure::KindChanged:
-  case ZenProcedure::LineInserted:
-  case ZenProcedure::LineRemoved:
+    // A reloaded body has new lines; the old ones may be gone already.
+    if (here)
+      ForgetLines();
     ScheduleDisplay(ReasonProcedureReplaced);
     break;
   case 1087:
@@ -581,15 +591,50 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
   }
 }
 
+void ZuiProcListingEditorWdg::ForgetLines() {
+  for (const auto &block : sourceCode->GetBlocks())
+    block->SetProcLine(nullptr);
+  toHighlight.clear();
+  highlightAll = false;
+}
+
 void ZuiProcListingEditorWdg::OnLineChange(ZbChangeContext *context) {
-  if (context->GetType() != ZbChangeContext::PublisherDies)
+  if (context->GetType() == ZbChangeContext::PublisherDies)
+    return;
+  auto *change = dynamic_cast<ZbObjChangeContext<ZenProcLine> *>(context);
+  ZenProcLine *line = change ? change->GetObject() : nullptr;
+  if (editing || syncGuard) {
+    // Flags, indentation and activation of a typed line: only its colour.
+    if (MarkLineForHighlight(line))
+      emit DoHighlightTextBlocks();
+    return;
+  }
+  if (QThread::currentThread() != thread() || !line) {
     ScheduleDisplay(ReasonProcedureReplaced);
+    return;
+  }
+  switch (context->GetType()) {
+  case ZenProcLine::ContentChanged:
+  case ZenProcLine::ActivationChanged:
+    ReplaceLineText(line, context->GetValue() != 1000);
+    break;
+  case ZenProcLine::IndentChanged:
+  case ZenProcLine::AssistantChanged:
+    ReplaceLineText(line, false);
+    break;
+  case ZenProcLine::FlagsChanged:
+    if (MarkLineForHighlight(line))
+      emit DoHighlightTextBlocks();
+    break;
+  default:
+    break;
+  }
 }
 
 // Source-code interfaces ----------------------------------------------------------
 
 QString ZuiProcListingEditorWdg::GetBlockText(const ZuiEditorTextBlock *block) {
-  return block ? GetText(block->start, block->length) : QString();
+  return block ? GetText(block->GetPos(), block->GetLength()) : QString();
 }
 
 QString ZuiProcListingEditorWdg::GetText(int position, int length) {
@@ -618,14 +663,6 @@ int ZuiProcListingEditorWdg::GetBlockNumber(int position) {
   return copy.blockNumber();
 }
 
-void ZuiProcListingEditorWdg::ReportInconsistency(const QString &message) {
-  std::fprintf(stderr, "listing of %s disagrees with its program lines: %s\n",
-               procedure ? procedure->GetName().c_str() : "?", message.toUtf8().constData());
-  for (const QString &entry : traceRing.Entries())
-    std::fprintf(stderr, "  %s\n", entry.toUtf8().constData());
-  for (const QKeySequence &keys : keyRing.Entries())
-    std::fprintf(stderr, "  key %s\n", keys.toString().toUtf8().constData());
-}
 
 int ZuiProcListingEditorWdg::ReplaceText(const QString &text, int start, int end) {
   traceRing.Append(
@@ -635,7 +672,17 @@ int ZuiProcListingEditorWdg::ReplaceText(const QString &text, int start, int end
           .arg(start)
           .arg(end));
   ZuiEditorTraceGuard guard(traceRing, ClassName, QStringLiteral("ReplaceText"));
-  // Text typed into the listing would change program lines, which this
-  // listing cannot do yet.
-  return -1;
+  if (IsLocked() || form->ProcLines->isReadOnly())
+    return -1;
+  QTextCursor edit = form->ProcLines->textCursor();
+  if (!edit.hasSelection()) {
+    const int last = form->ProcLines->document()->characterCount() - 1;
+    if (start < 0 || end < start || end > last)
+      return -1;
+    edit.setPosition(start);
+    edit.setPosition(end, QTextCursor::KeepAnchor);
+  }
+  edit.insertText(text);
+  form->ProcLines->setTextCursor(edit);
+  return edit.position();
 }

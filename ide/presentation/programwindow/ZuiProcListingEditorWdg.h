@@ -6,9 +6,9 @@
 // protection or the shown call changes. A locked procedure shows the locked
 // view instead, a call of a sub-thread a banner above the text.
 //
-// This is the read-only listing: the text cannot be typed into, and every
-// operation that would change the program refuses with ReadOnlyReason.
-// GUI thread only.
+// Typed text becomes program lines through the source-code model; each
+// key press with what follows from it (indentation, block ends) is one
+// undo step. GUI thread only.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,9 +19,10 @@
 #include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/notify/ZbPublisher.h"
 #include "infra/notify/ZbSubscriber.h"
+#include "listing/IQuerySourceCode.h"
+#include "listing/ISourceCodeEditorState.h"
+#include "listing/ZuiEditorTextBlock.h"
 #include "programwindow/IModifySourceCode.h"
-#include "programwindow/IQuerySourceCode.h"
-#include "programwindow/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiEditorTraceRing.h"
 
 #include <QColor>
@@ -35,9 +36,11 @@
 #include <vector>
 
 class ZenProcLine;
+class QKeyEvent;
 class ZenProcedure;
 class ZuiActProcWindow;
 class ZuiProcLineIconDelegate;
+class ZuiCommand;
 class ZuiProcLineIconListView;
 class ZuiProcLineIconModel;
 class ZuiProcLineProfilerDelegate;
@@ -45,7 +48,10 @@ class ZuiProcLineProfilerModel;
 class ZuiProcListingEditorWdgForm;
 class ZuiProcSourceCode;
 
-class ZuiProcListingEditorWdg : public QWidget, public IQuerySourceCode, public IModifySourceCode {
+class ZuiProcListingEditorWdg : public QWidget,
+                                public IQuerySourceCode,
+                                public IModifySourceCode,
+                                public ISourceCodeEditorState {
   Q_OBJECT
 public:
   /// Display reasons: bits of UpdateListing.
@@ -75,6 +81,11 @@ public:
       std::function<bool(QWidget *parent, int scope, const QString &message, QString &password)>;
   /// Replaces the password question (tests; the protected-procedure dialogs).
   static void SetPasswordAsker(PasswordAsker asker);
+  /// Shows the consistency report (text, caption); a warning box unless
+  /// replaced (tests).
+  using ReportShower = std::function<void(QWidget *parent, const QString &text,
+                                          const QString &caption)>;
+  static void SetReportShower(ReportShower shower);
 
   ZbPublisher &GetPublisher() { return publisher; }
   ZenProcedure *GetProcedure() const { return procedure; }
@@ -214,8 +225,42 @@ public:
   void MarkBlockForHighlight(ZuiEditorTextBlock *block) override;
   int GetBlockNumber(int position) override;
   void ReportInconsistency(const QString &message) override;
-  // IModifySourceCode: refuses while the listing is read-only.
+  // IModifySourceCode
   int ReplaceText(const QString &text, int start, int end) override;
+  // ISourceCodeEditorState
+  bool GetSyncGuard() const override { return syncGuard; }
+  void SetSyncGuard(bool on) override { syncGuard = on; }
+  ZuiCommand *GetPendingMacro() const override { return pendingMacro; }
+  void SetPendingMacro(ZuiCommand *macro) override { pendingMacro = macro; }
+  bool IsAutoIndenting() const override { return autoIndenting; }
+  int GetUndoTag1() const override { return undoTag1; }
+  void SetUndoTag1(int tag) override { undoTag1 = tag; }
+  int GetUndoTag2() const override;
+  void LinesInserted(int, int, int) override {}
+  void LinesRemoved(int, int, int) override {}
+  void ScheduleProfilerUpdate() override {}
+
+  // Editing (ZuiProcListingEditorWdgText.cpp) ------------------------------
+  /// True while a text change is being handled; follow-ups wait for it.
+  bool IsEditorBugInterruption();
+  /// The program line of the text block at a position; null without one.
+  ZenProcLine *ProgramLineAt(int position, int *offset = nullptr) const;
+  /// Whether Enter after `line` should add the lines that close its block.
+  bool IsBlockEndMissing(ZenProcLine *line) const;
+  /// Preferred number of leading characters of the text line at a position.
+  int PreferredIndent(int position);
+  /// Re-indents every text line from the one of `from` to the one of `to`.
+  void IndentTextLines(int from, int to);
+  /// Tab and Backtab over a selection.
+  void ShiftSelectedLines(bool indent);
+  /// The tool-tip HTML for a global mouse position; empty when none.
+  QString ToolTipAt(const QPoint &globalPos);
+  /// The value text of the variable at a column of a valid line's text;
+  /// "-" when there is none.
+  QString VariableToolTip(const QString &lineText, int column);
+  /// The colour of a program line in the listing.
+  QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
+  bool FormatTextBlock(ZuiEditorTextBlock *block);
 
   // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
   /// Ctrl+Return: the line of the text block at the cursor runs once.
@@ -232,6 +277,9 @@ signals:
   /// The summed figure of the selected profiler rows, for the status bar.
   void ProfilerSelectionSum(const QString &text);
   void DoDisplayListing(int reasons);
+  void TriggerIndentAsync(bool checkCursorPos);
+  void TriggerInsertBlockEndAsync(ZenProcLine *line);
+  void DoExecuteTextBlock(int blockIndex);
   void ScrollToSignal(int row, int hint);
   void DoHighlightTextBlocks();
 
@@ -256,9 +304,15 @@ public slots:
   void DisplayListingSlot(int reasons);
   void HighlightTextBlocksSlot();
   void ScrollToSlot(int row, int hint);
+  void TextChanged(int position, int removed, int added);
+  void SetToPreferredIndentSlot(bool checkCursorPos);
+  void InsertBlockEndSlot(ZenProcLine *line);
+  /// Follows the text cursor with the procedure's insert position.
+  void CursorMoved();
 
 protected:
   void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void InstallApplyLineShortcut();
@@ -286,6 +340,24 @@ private:
   ZenProcLine *LineAtPosition(int position, int *column) const;
   void RemoveSelectedText();
   void ScrollRowIntoView(int row, int hint);
+  /// Drops every block's program line and pending colouring, for lines
+  /// that are gone or about to go.
+  void ForgetLines();
+  void ConnectEditing();
+  /// A key press in the text as one undo step with its follow-ups.
+  bool HandleEditKey(QKeyEvent *event);
+  void RunFollowUps();
+  void RelinkBlocks();
+  /// The undo macro of the key being handled, at its first text change.
+  void OpenKeyMacro();
+  /// Marks the block of a changed line for colouring; false when the
+  /// line has no block.
+  bool MarkLineForHighlight(ZenProcLine *line);
+  // Lines changed without the listing (ZuiProcListingEditorWdgModel.cpp);
+  // false when the table cannot follow and the listing must be rebuilt.
+  bool InsertLineText(ZenProcLine *line);
+  bool RemoveLineText(ZenProcLine *line);
+  void ReplaceLineText(ZenProcLine *line, bool moveCursor);
 
   ZbPublisher publisher;
   bool attached = false;
@@ -325,6 +397,23 @@ private:
   ZuiProcLineIconDelegate *iconDelegate = nullptr;
   ZuiProcLineProfilerModel *profilerModel = nullptr;
   ZuiProcLineProfilerDelegate *profilerDelegate = nullptr;
+  // Editing state.
+  bool inTextChange = false;
+  bool selfEdit = false;
+  bool syncGuard = false;
+  bool autoIndenting = false;
+  // Set while a key press and its follow-ups change the program: the
+  // line notifications they cause re-colour lines instead of rebuilding.
+  bool editing = false;
+  bool forwardingKey = false;
+  // A follow-up needs the links between block parts renewed first.
+  bool linksStale = false;
+  ZuiCommand *pendingMacro = nullptr;
+  int undoTag1 = -1;
+  int keyUndoPosition = -1;
+  int lastKey = 0;
+  int lastModifiers = 0;
+  int posAfterEdit = -1;
 };
 
 #endif

@@ -14,10 +14,10 @@
 #include "execution/ZuiExecMngr.h"
 #include "infra/ZbException.h"
 #include "infra/ZenException.h"
-#include "programwindow/ZuiEditorTextBlock.h"
+#include "listing/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 #include "utilities/ZenParseTreeError.h"
 #include "widgets/ZuiMessageBox.h"
 
@@ -50,26 +50,26 @@ ZuiProcListingEditorWdg::LineEditor &ZuiProcListingEditorWdg::DoubleClickHandler
 }
 
 void ZuiProcListingEditorWdg::DoubleClicked() {
-  const int index = sourceCode->BlockIndexAtPosition(form->ProcLines->textCursor().position());
-  if (index < 0 || index >= sourceCode->BlockCount() || !DoubleClickHandler())
+  const int index = sourceCode->GetBlockIndexAtPos(form->ProcLines->textCursor().position());
+  if (index < 0 || index >= static_cast<int>(sourceCode->GetBlocks().size()) || !DoubleClickHandler())
     return;
-  if (ZenProcLine *line = sourceCode->GetBlocks()[static_cast<size_t>(index)]->line)
+  if (ZenProcLine *line = sourceCode->GetBlocks()[static_cast<size_t>(index)]->GetProcLine())
     DoubleClickHandler()(line, procCall.Get());
 }
 
 void ZuiProcListingEditorWdg::ApplyLineAtCursor() {
-  applyLineIndex = sourceCode->BlockIndexAtPosition(form->ProcLines->textCursor().position());
+  applyLineIndex = sourceCode->GetBlockIndexAtPos(form->ProcLines->textCursor().position());
   ApplyTextBlockSlot();
 }
 
 void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
-  if (applyLineIndex < 0 || applyLineIndex >= sourceCode->BlockCount())
+  if (applyLineIndex < 0 || applyLineIndex >= static_cast<int>(sourceCode->GetBlocks().size()))
     return;
   ZenProcCall *call = procCall.Get();
   if (!call || !procedure)
     return;
   ZuiEditorTextBlock *block = sourceCode->GetBlocks()[static_cast<size_t>(applyLineIndex)].get();
-  ZenProcLine *line = block ? block->line : nullptr;
+  ZenProcLine *line = block ? block->GetProcLine() : nullptr;
   if (!line)
     return;
   if (const ZenParseTreeErrorList *errors = line->GetParseErrors(); errors && !errors->errors.empty())
@@ -110,11 +110,11 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
 void ZuiProcListingEditorWdg::SelectErrorPart(ZenProcLine *line, int group, int index) {
   if (!line || !procedure || procedure->IsLocked())
     return;
-  ZuiEditorTextBlock *block = sourceCode->BlockOfLine(line->GetLineIndex(true));
+  ZuiEditorTextBlock *block = sourceCode->GetBlockOfProcLine(line);
   if (!block)
     return;
-  int from = block->start;
-  int length = block->length;
+  int from = block->GetPos();
+  int length = block->GetLength();
   ZenParseTreeOperator *parsed = line->GetParseResult(false);
   if (group >= 0 && group <= 3 && index >= 0 && parsed) {
     int64_t counts[4] = {0, 0, 0, 0};
@@ -130,7 +130,7 @@ void ZuiProcListingEditorWdg::SelectErrorPart(ZenProcLine *line, int group, int 
     int s = start.charColumn, e = end.charColumn;
     if (e < s)
       e = length;
-    from = block->start + s;
+    from = block->GetPos() + s;
     length = e - s;
   }
   QTextCursor cursor = form->ProcLines->textCursor();

@@ -15,8 +15,8 @@
 #include "programwindow/ZuiProcLineIconModel.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -97,7 +97,7 @@ ZenProcLine *ZuiProcListingEditorWdg::GetSingleSelectedLine() const {
 }
 
 int ZuiProcListingEditorWdg::GetSelectedLines(std::vector<ZenProcLine *> &lines) const {
-  if (IsLocked() || sourceCode->BlockCount() == 0)
+  if (IsLocked() || sourceCode->GetBlocks().empty())
     return 0;
   int first = -1, last = -1;
   const int lineCount = GetLineCount();

@@ -1,7 +1,7 @@
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 
 #include "programwindow/ZuiProcLineListViews.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "programwindow/ZuiProcLineProfilerModel.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProgWnd.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>

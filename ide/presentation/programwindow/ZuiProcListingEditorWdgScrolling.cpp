@@ -7,8 +7,8 @@
 #include "programwindow/ZuiProcLineIconModel.h"
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

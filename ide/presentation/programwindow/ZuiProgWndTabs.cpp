@@ -8,7 +8,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProgWndActions.h"
 #include "programwindow/ZuiProgWndTabData.h"
 #include "themes/ZuiThemeManager.h"

@@ -184,5 +184,6 @@ std::vector<ZuiGalleryScene> GalleryScenes() {
           {"file_dialog", FileDialogScene},
           {"widgets", WidgetSetScene},
           {"graphics_window", GraphicsWindowScene},
-          {"listing_example", ListingScene}};
+          {"listing_example", ListingScene},
+          {"listing_invalid_line", ListingErrorScene}};
 }

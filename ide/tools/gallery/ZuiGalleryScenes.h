@@ -21,10 +21,12 @@ struct ZuiGalleryScene {
 };
 
 /// The message dialog, a message box, the image file dialog, a widget set
-/// a graphics window with an image and coloured regions, and the listing of
-/// an example program.
+/// a graphics window with an image and coloured regions, the listing of
+/// an example program and a listing with an invalid line.
 std::vector<ZuiGalleryScene> GalleryScenes();
 std::unique_ptr<QWidget> ListingScene(const QString &imageDir);
+/// The listing with an invalid line and the tool tip that explains it.
+std::unique_ptr<QWidget> ListingErrorScene(const QString &imageDir);
 
 /// A graphics window showing an image and regions in twelve colours.
 std::unique_ptr<QWidget> GraphicsWindowScene(const QString &imageDir);

@@ -14,7 +14,7 @@
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProgWnd.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 #include "undo/ZuiCommandGuiLink.h"
 
 #include <QAction>

@@ -22,11 +22,11 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "operatorwindow/ZuiOperatorWnd.h"
-#include "programwindow/ZuiEditorTextBlock.h"
+#include "listing/ZuiEditorTextBlock.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 #include "readimage/ZuiReadImageDlg.h"
 #include "widgets/ZuiLineEdit.h"
 
@@ -484,11 +484,11 @@ TEST_F(OperatorWndTest, AnEditedLineIsReplacedInOneStepAndKeepsItsSpacing) {
 TEST_F(OperatorWndTest, ADoubleClickedListingLineOpensInTheOperatorWindow) {
   ZuiProcListingEditorWdg *editor = ZuiActProcMngr::Instance()->GetListingEditor(false);
   ASSERT_NE(editor, nullptr);
-  ZuiEditorTextBlock *block = editor->GetSourceCode()->BlockOfLine(2);
+  ZuiEditorTextBlock *block = editor->GetSourceCode()->GetBlock(2);
   ASSERT_NE(block, nullptr);
   ZuiTextEdit *text = editor->GetForm()->ProcLines;
   QTextCursor cursor = text->textCursor();
-  cursor.setPosition(block->start + 2);
+  cursor.setPosition(block->GetPos() + 2);
   text->setTextCursor(cursor);
   emit text->DoubleClicked();
   Flush();
@@ -526,11 +526,11 @@ TEST_F(OperatorWndTest, CtrlReturnExecutesTheLineAtTheCursorOnly) {
   };
   MessageBoxWatch boxes;
   const auto pressAt = [&](int line) {
-    ZuiEditorTextBlock *block = editor->GetSourceCode()->BlockOfLine(line);
+    ZuiEditorTextBlock *block = editor->GetSourceCode()->GetBlock(line);
     ASSERT_NE(block, nullptr);
     ZuiTextEdit *text = editor->GetForm()->ProcLines;
     QTextCursor cursor = text->textCursor();
-    cursor.setPosition(block->start);
+    cursor.setPosition(block->GetPos());
     text->setTextCursor(cursor);
     editor->ApplyLineAtCursor();
   };

@@ -7,7 +7,7 @@
 
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

@@ -14,7 +14,7 @@
 #include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,8 +9,8 @@
 #include "programwindow/ZuiEditorTraceRing.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcSourceCode.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
 #include "themes/ZuiTheme.h"
 
 #include <QApplication>
@@ -48,16 +48,16 @@ protected:
       SCOPED_TRACE(i);
       const ZuiEditorTextBlock &block = *blocks[i];
       const QString text = QString::fromStdString(proc->GetLine(i)->GetText());
-      EXPECT_EQ(block.line, proc->GetLine(i));
-      EXPECT_EQ(block.start, start);
-      EXPECT_EQ(block.length, text.length());
-      EXPECT_EQ(block.firstTextLine, textLine);
-      EXPECT_EQ(block.textLineCount, text.count('\n') + 1);
+      EXPECT_EQ(block.GetProcLine(), proc->GetLine(i));
+      EXPECT_EQ(block.GetPos(), start);
+      EXPECT_EQ(block.GetLength(), text.length());
+      EXPECT_EQ(block.GetFirstLine(), textLine);
+      EXPECT_EQ(block.GetLineCount(), text.count('\n') + 1);
       EXPECT_EQ(editor->GetBlockText(&block), text);
-      start += block.length + 1;
-      textLine += block.textLineCount;
+      start += block.GetLength() + 1;
+      textLine += block.GetLineCount();
     }
-    EXPECT_TRUE(editor->GetSourceCode()->IsConsistent(Text().length()));
+    EXPECT_EQ(editor->GetSourceCode()->CheckConsistency(), 0);
   }
 
   std::unique_ptr<ZuiProcListingEditorWdg> editor;
@@ -79,7 +79,7 @@ TEST_F(ListingEditorTest, TheTextIsTheLineTextsJoinedByLineFeeds) {
 TEST_F(ListingEditorTest, AnEmptyBodyGivesNoTextAndNoBlocks) {
   Open();
   EXPECT_TRUE(Text().isEmpty());
-  EXPECT_EQ(editor->GetSourceCode()->BlockCount(), 0);
+  EXPECT_TRUE(editor->GetSourceCode()->GetBlocks().empty());
   EXPECT_EQ(editor->GetForm()->ProcLines->textCursor().position(), 0);
 }
 
@@ -93,8 +93,8 @@ TEST_F(ListingEditorTest, ALineOfSeveralTextLinesIsOneBlock) {
   Open();
   const auto &blocks = editor->GetSourceCode()->GetBlocks();
   ASSERT_EQ(blocks.size(), 3u);
-  EXPECT_EQ(blocks[1]->textLineCount, 2);
-  EXPECT_EQ(blocks[2]->firstTextLine, 3);
+  EXPECT_EQ(blocks[1]->GetLineCount(), 2);
+  EXPECT_EQ(blocks[2]->GetFirstLine(), 3);
   EXPECT_EQ(editor->GetForm()->ProcLines->document()->blockCount(), 4);
   ExpectBlocksFollowLines(mainProc);
 }
@@ -261,13 +261,16 @@ TEST_F(ListingEditorTest, TextRangesComeBackWithLineFeeds) {
   EXPECT_EQ(editor->GetBlockNumber(8), 1);
 }
 
-TEST_F(ListingEditorTest, TheListingIsReadOnly) {
+TEST_F(ListingEditorTest, ReplacedTextBecomesTheProgramLine) {
   Write({"A := 1"});
   Open();
-  EXPECT_TRUE(editor->GetForm()->ProcLines->isReadOnly());
-  EXPECT_EQ(editor->ReplaceText(QStringLiteral("B := 2"), 0, 6), -1);
-  EXPECT_EQ(Text(), QStringLiteral("A := 1"));
-  EXPECT_FALSE(ZuiProcListingEditorWdg::ReadOnlyReason().isEmpty());
+  EXPECT_FALSE(editor->GetForm()->ProcLines->isReadOnly());
+  EXPECT_EQ(editor->ReplaceText(QStringLiteral("B := 2"), 0, 6), 6);
+  EXPECT_EQ(Text(), QStringLiteral("B := 2"));
+  EXPECT_EQ(mainProc->GetLine(0)->GetText(), "B := 2");
+  // A range outside the text changes nothing.
+  EXPECT_EQ(editor->ReplaceText(QStringLiteral("C"), 4, 99), -1);
+  EXPECT_EQ(Text(), QStringLiteral("B := 2"));
 }
 
 TEST_F(ListingEditorTest, DarkBackgroundsGetWhiteTextAndSwappedHighlight) {
@@ -302,8 +305,8 @@ TEST_F(ListingEditorTest, HighlightRequestsAreHandledOnceTheEventLoopRuns) {
   Open();
   EXPECT_EQ(editor->GetHighlightCount(), -1); // every block after a rebuild
   ASSERT_TRUE(WaitUntil([&] { return editor->GetHighlightCount() == 0; }));
-  editor->MarkBlockForHighlight(editor->GetSourceCode()->BlockOfLine(1));
-  editor->MarkBlockForHighlight(editor->GetSourceCode()->BlockOfLine(1));
+  editor->MarkBlockForHighlight(editor->GetSourceCode()->GetBlock(1));
+  editor->MarkBlockForHighlight(editor->GetSourceCode()->GetBlock(1));
   EXPECT_EQ(editor->GetHighlightCount(), 1);
 }
 

@@ -204,6 +204,8 @@ TEST_F(ProgWndCommandsTest, GoToLineAsksWithinTheProcedureAndScrollsEvenWhenPinn
 TEST_F(ProgWndCommandsTest, BackAndForwardReturnToTheScrollValueLeft) {
   Write(Lines(300));
   ZenProcedure *other = Procedure("other", Lines(300));
+  // The listing opens at the insert cursor; here it starts at the top.
+  mainProc->SetInsertPosition(0);
   Open();
   ZuiProcListingEditorWdg *mainEditor = window->GetListingEditor();
   ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return mainEditor->GetScrollPos() == 0; }));

@@ -111,6 +111,8 @@ void ZenVariable::SetParamDescr(ZenParamDescr *param) {
     return;
   paramDescr = param;
   paramType = param->GetType();
+  if (procedure)
+    procedure->NoteVariableChanged(this);
 }
 
 void ZenVariable::ClearParamDescr(ZenParamDescr *param) {
@@ -118,6 +120,8 @@ void ZenVariable::ClearParamDescr(ZenParamDescr *param) {
     return;
   paramDescr = nullptr;
   paramType = ZenVarType(0, -1);
+  if (procedure)
+    procedure->NoteVariableChanged(this);
 }
 
 namespace {

@@ -69,6 +69,8 @@ InBodyOrder(const ZenVariable::UseMap &map) {
 void ZenVariable::RegisterUse(ZenProcLine *line, ZenVarType useType, bool writes) {
   if (!line)
     return;
+  if (procedure)
+    procedure->NoteVariableChanged(this);
   useType = StoredUseType(useType);
   if (dynamic_cast<ZenProcLineGlobalOp *>(line)) {
     if (IsReference())
@@ -97,6 +99,8 @@ void ZenVariable::RegisterUse(ZenProcLine *line, ZenVarType useType, bool writes
 void ZenVariable::RemoveUse(ZenProcLine *line) {
   if (!line)
     return;
+  if (procedure)
+    procedure->NoteVariableChanged(this);
   if (IsReference())
     reference->RemoveUse(line);
   if (declLines.erase(line) == 0)

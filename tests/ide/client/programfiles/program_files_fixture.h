@@ -20,7 +20,7 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProgWnd.h"
 #include <QAction>
 #include <QApplication>

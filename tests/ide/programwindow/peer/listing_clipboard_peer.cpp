@@ -12,7 +12,7 @@
 #include "execution/ZenExecInstEditMutex.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiTextEdit.h"
+#include "listing/ZuiTextEdit.h"
 
 #include <QApplication>
 

@@ -1,0 +1,199 @@
+// Colouring the listing's lines by kind and state, with wave underlines
+// under parse errors, and the tool tips that explain a line.
+
+#include "programwindow/ZuiProcListingEditorWdg.h"
+
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "codemodel/procedures/variables/ZenVariable.h"
+#include "codemodel/procedures/variables/ZenVariableInst.h"
+#include "execution/ZenProcCall.h"
+#include "utilities/values/ZenValueContainer.h"
+#include "gui/ZuiGlobal.h"
+#include "gui/ZuiProgLineToolTip.h"
+#include "listing/ZuiListingLineColor.h"
+#include "listing/ZuiListingValueText.h"
+#include "listing/ZuiListingSetting.h"
+#include "listing/ZuiProcSourceCode.h"
+#include "listing/ZuiTextEdit.h"
+#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "themes/ZuiTheme.h"
+#include "utilities/ZenParseTreeError.h"
+
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
+
+// Comments carry no underlines unless the line itself is wrong.
+constexpr uint32_t LineProblemFlags = 0x7DFFC8;
+} // namespace
+
+void ZuiProcListingEditorWdg::HighlightTextBlocksSlot() {
+  if ((!highlightAll && toHighlight.empty()) || !attached || IsLocked() ||
+      sourceCode->IsSyncPending())
+    return;
+  QTextDocument *document = form->ProcLines->document();
+  traceRing.Append(
+      QStringLiteral("ZuiProcListingEditorWdg::HighlightTextBlocksSlot SignalsBlocked?=%1")
+          .arg(document->signalsBlocked() ? 1 : 0));
+  ZuiEditorTraceGuard trace(traceRing, ClassName, QStringLiteral("HighlightTextBlocksSlot"));
+  if (IsEditorBugInterruption()) {
+    emit DoHighlightTextBlocks();
+    return;
+  }
+  if (highlightAll) {
+    highlightAll = false;
+    toHighlight.clear();
+    for (const auto &block : sourceCode->GetBlocks())
+      FormatTextBlock(block.get());
+    return;
+  }
+  auto pending = std::move(toHighlight);
+  toHighlight.clear();
+  for (auto &entry : pending)
+    if (ZuiEditorTextBlock *block = entry.second ? entry.second->Get() : nullptr)
+      FormatTextBlock(block);
+}
+
+bool ZuiProcListingEditorWdg::FormatTextBlock(ZuiEditorTextBlock *block) {
+  ZenProcLine *line = block ? block->GetProcLine() : nullptr;
+  if (!line || !line->GetProcedure())
+    return false;
+  QTextDocument *document = form->ProcLines->document();
+  const int start = block->GetPos();
+  const int length = block->GetLength();
+  if (start < 0 || start + length >= document->characterCount())
+    return false;
+  QColor prefixColor;
+  int prefixFlag = 0;
+  QTextCharFormat format;
+  format.setForeground(QBrush(GetLineColor(line, &prefixColor, &prefixFlag)));
+  format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+
+  QScopedValueRollback<bool> own(selfEdit, true);
+  const bool blocked = document->blockSignals(true);
+  QTextCursor range(document);
+  range.setPosition(start);
+  range.setPosition(start + length, QTextCursor::KeepAnchor);
+  range.setCharFormat(format);
+  if (prefixFlag == 1) {
+    const int colon = QString::fromStdString(line->GetText()).indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+      QTextCharFormat prefix;
+      prefix.setForeground(QBrush(prefixColor));
+      range.setPosition(start);
+      range.setPosition(start + colon + 1, QTextCursor::KeepAnchor);
+      range.mergeCharFormat(prefix);
+    }
+  }
+  ZenParseTreeErrorList *errors = line->GetParseErrors();
+  const bool plainComment = line->IsComment() && line->HasNoFlag(LineProblemFlags);
+  if (!plainComment && errors && !QString::fromStdString(line->GetText()).trimmed().isEmpty()) {
+    QTextCharFormat wave;
+    wave.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    wave.setUnderlineColor(format.foreground().color());
+    for (const ZenParseTreeError *error : errors->errors) {
+      const int from = std::max(0, static_cast<int>(error->begin[1]));
+      const int to = error->end[1];
+      if (from >= length || to > length)
+        continue;
+      range.setPosition(start + from);
+      if (to < 0)
+        range.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      else
+        range.setPosition(start + std::max(from, to), QTextCursor::KeepAnchor);
+      range.mergeCharFormat(wave);
+    }
+  }
+  document->blockSignals(blocked);
+  return true;
+}
+
+QColor ZuiProcListingEditorWdg::GetLineColor(ZenProcLine *line, QColor *prefixColor,
+                                             int *prefixFlag) {
+  if (prefixFlag)
+    *prefixFlag = 0;
+  // Greying the lines outside a shown sub-thread needs the call to place
+  // a line against its thread's start line, which it cannot yet.
+  (void)prefixColor;
+  return GetThemeColor(ListingColorRole(line));
+}
+
+// Tool tips ---------------------------------------------------------------------
+
+QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
+  if (IsLocked())
+    return QString();
+  ZuiTextEdit *text = form->ProcLines;
+  const QPoint local = text->viewport()->mapFromGlobal(globalPos);
+  if (local.x() < 0 || local.y() < 0 || local.x() >= text->viewport()->width() ||
+      local.y() >= text->viewport()->height())
+    return QString();
+  const QTextCursor at = text->cursorForPosition(local);
+  if (at.atBlockEnd())
+    return QString();
+  ZuiEditorTextBlock *block = sourceCode->GetBlockAtPos(at.position());
+  if (!block || block->GetLength() == 0 || !block->GetProcLine())
+    return QString();
+  ZenProcLine *line = block->GetProcLine();
+  const int column = at.position() - block->GetPos();
+  if (line->IsValid()) {
+    QString text = VariableToolTip(GetBlockText(block), column);
+    if (text != QLatin1String("-"))
+      return text.isEmpty() ? text : ToNoBreakHtml(text);
+  }
+  // Everything else explains the line: operator, parameters or errors.
+  QString tip = ProgLineToolTip(line, false, nullptr, column);
+  return tip.isEmpty() ? QString() : ToNoBreakHtml(tip);
+}
+
+QString ZuiProcListingEditorWdg::VariableToolTip(const QString &lineText, int column) {
+  // The identifier under the mouse, outside string literals.
+  if (column < 0 || column >= lineText.size() || lineText.left(column).count('\'') % 2 == 1)
+    return QStringLiteral("-");
+  auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  int begin = column, end = column;
+  while (begin > 0 && isWord(lineText[begin - 1]))
+    --begin;
+  while (end < lineText.size() && isWord(lineText[end]))
+    ++end;
+  if (begin == end || lineText[begin].isDigit())
+    return QStringLiteral("-");
+  const std::string name = lineText.mid(begin, end - begin).toStdString();
+  ZenVariable *variable = procedure->FindVariable(name);
+  if (!variable)
+    return QStringLiteral("-");
+  const QString shownName = QString::fromStdString(name).toHtmlEscaped();
+  const ZenVarType type = variable->GetTypeDescr();
+  const bool iconic = type.kind == ZenVarType::KindIconic;
+  const bool vector = type.dimension > 0 || type.dimension == ZenVarType::DimAnyVector;
+  ZenProcCall *call = procCall.Get();
+  ZenVariableInst *instance =
+      call && call->GetProcedure() == procedure ? procedure->FindVariableInst(name, call->GetCallIndex())
+                                                : nullptr;
+  if (instance && instance->IsDefined()) {
+    std::string semType;
+    instance->GetSemTypeName(semType);
+    const ZenValueContainer &value = instance->GetValue();
+    if (!iconic && !vector && value.GetTypeDescr().dimension == 0)
+      return TupleToolTip(value.GetTuple(), shownName, QString::fromStdString(semType), -1,
+                          ListingSettingOr("DispStringValuesQuoted", false).toBool());
+    if (iconic && !vector)
+      return shownName + QStringLiteral(" &brvbar; ") +
+             tr("Iconic object\n%1: %2").arg(tr("semantics"), QString::fromStdString(semType));
+  }
+  if (type.kind < 1 || type.kind > 5)
+    return QStringLiteral("-");
+  const QString semantics = QStringLiteral("unknown");
+  const QString what = iconic ? (vector ? tr("Uninitialized iconic vector variable")
+                                        : tr("Uninitialized iconic variable"))
+                              : (vector ? tr("Uninitialized control vector variable")
+                                        : tr("Uninitialized control variable"));
+  QString text = QStringLiteral("%1 &brvbar; %2\n%3: %4").arg(shownName, what, tr("semantics"), semantics);
+  if (vector)
+    text += QStringLiteral(", %1: %2").arg(tr("dimension")).arg(type.dimension);
+  return text;
+}
