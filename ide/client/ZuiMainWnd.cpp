@@ -15,6 +15,8 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "infra/shortcuts/ZuiShortcutMngr.h"
+#include "programproperties/ZuiPropertyWnd.h"
+#include "widgets/ZuiMessageBox.h"
 #include "telemetry/TelemetryEvents.h"
 #include "themes/ZuiTheme.h"
 #include "themes/ZuiThemeManager.h"
@@ -264,6 +266,7 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionQuit, &QAction::triggered, this, &QWidget::close);
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
+  connect(f.actionProperties, &QAction::triggered, this, &ZuiMainWnd::PropertiesSlot);
   connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
   connect(f.actionNextWindow, &QAction::triggered, this, &ZuiMainWnd::NextWindowSlot);
   connect(f.actionPrevWindow, &QAction::triggered, this, &ZuiMainWnd::PreviousWindowSlot);
@@ -336,7 +339,7 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
       "actionRestoreWithDockedGraphicsWindow", "actionCascadeFloatingWindows", "actionBringMainToFront",
       "actionBringOthersToFront", "actionUndo", "actionRedo", "actionReloadAll", "actiondummy",
       "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow",
-      "actionNextWindow", "actionPrevWindow"};
+      "actionNextWindow", "actionPrevWindow", "actionProperties"};
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
@@ -471,6 +474,16 @@ QList<QWidget *> ZuiMainWnd::GetGraphicsWindows() const {
 }
 
 // Window commands -------------------------------------------------------------------------------
+
+void ZuiMainWnd::PropertiesSlot() {
+  // A program without main procedure has no properties to show; the
+  // exception must not leave the slot.
+  try {
+    ZuiPropertyWnd::ShowForCurrentProgram();
+  } catch (ZbException &exception) {
+    ZuiMessageBox::ShowException(this, exception);
+  }
+}
 
 void ZuiMainWnd::GraphicsWndSlot() {
   QWidget *window = OpenGraphicsWnd(QString(), 0);

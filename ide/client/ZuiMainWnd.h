@@ -153,6 +153,7 @@ signals:
   void GlobalStopRequested();
 
 public slots:
+  void PropertiesSlot();
   void GraphicsWndSlot();
   void NextWindowSlot();
   void PreviousWindowSlot();
