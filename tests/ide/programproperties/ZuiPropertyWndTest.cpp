@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,8 @@ TEST_F(PropertyWndTest, TheWindowOpensWithItsStoredSizeAndDeletesItselfOnClose) 
   EXPECT_EQ(window->size(), QSize(400, 520));
   window->show();
   window->close();
-  QTRY_VERIFY(window.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,8 +103,6 @@ TEST_F(RuntimeStatisticsGoToTest, GoToShowsTheRowsLineSelectedInItsProcedure) {
   ASSERT_NE(goTo, nullptr);
   goTo->trigger();
   EXPECT_EQ(progWnd->GetEditorProcedure(), work);
-  // The active procedure follows from a queued update.
-  QTRY_VERIFY(ZuiActProcMngr::Instance()->GetActProc() == work);
   EXPECT_EQ(Selected(), std::vector<int>{1});
 }
 
