@@ -267,6 +267,7 @@ void ZuiMainWnd::WireWindowCommands() {
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
   connect(f.actionProperties, &QAction::triggered, this, &ZuiMainWnd::PropertiesSlot);
+  connect(f.actionCallStack, &QAction::triggered, this, &ZuiMainWnd::CallStackWndSlot);
   connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
   connect(f.actionNextWindow, &QAction::triggered, this, &ZuiMainWnd::NextWindowSlot);
   connect(f.actionPrevWindow, &QAction::triggered, this, &ZuiMainWnd::PreviousWindowSlot);
@@ -345,6 +346,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
     keep.insert(QLatin1String(name));
   if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::EventLogWdg))
     keep.insert(QStringLiteral("actionEventLog"));
+  if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::ExecWnd))
+    keep.insert(QStringLiteral("actionCallStack"));
   keep.unite(m_handler->WiredActions());
   for (QAction *action : findChildren<QAction *>()) {
     if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))

@@ -154,6 +154,8 @@ signals:
 
 public slots:
   void PropertiesSlot();
+  /// The execution window of the current main execution instance.
+  void CallStackWndSlot();
   void GraphicsWndSlot();
   void NextWindowSlot();
   void PreviousWindowSlot();

@@ -205,6 +205,15 @@ void ZuiMainWnd::RequestGlobalStop() {
   emit GlobalStopRequested();
 }
 
+void ZuiMainWnd::CallStackWndSlot() {
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  auto *instance = execution ? dynamic_cast<ZenExecInstMain *>(execution->GetCurrentRootInst()) : nullptr;
+  if (!instance)
+    return;
+  ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::ExecWnd, QVariant::fromValue<void *>(instance), 0,
+                                           QString());
+}
+
 void ZuiMainWnd::UpdateAfterStopAtLine(ZenExecInst *instance, bool external) {
   ZenProcCall *call = instance ? instance->GetActiveCall() : nullptr;
   UpdateAfterStop(call, nullptr, external);

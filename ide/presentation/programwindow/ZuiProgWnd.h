@@ -224,6 +224,10 @@ public slots:
   void ProfDispPercentSlot(bool percent);
   void ProfResetSlot();
   void ProfRecalcProcTimesSlot();
+  /// Opens the runtime statistics for the current procedure.
+  void ProfStatsSlot();
+  /// An open runtime statistics window recomputes for this program.
+  void RefreshRuntimeStatistics();
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

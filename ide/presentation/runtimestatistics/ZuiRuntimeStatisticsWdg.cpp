@@ -7,7 +7,6 @@
 #include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenProcCall.h"
 #include "execwindow/ZuiRuntimeIcons.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
 #include "gui/ZuiConvert.h"
 #include "gui/ZuiFileDialogs.h"
 #include "gui/ZuiGlobal.h"
@@ -467,12 +466,13 @@ void ZuiRuntimeStatisticsWdg::GoToProcLine(ZenProcLine *line) {
   ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
   if (!line || !line->GetProcedure() || !manager)
     return;
-  ZuiProcListingEditorWdg *editor = manager->SetActProcedure(line->GetProcedure(), 3, false);
-  if (!editor)
+  // The manager reaches the listing that now shows the procedure; going
+  // through it keeps this window free of the program window's code.
+  if (!manager->SetActProcedure(line->GetProcedure(), 3, false))
     return;
   const int index = line->GetLineIndex(true);
-  editor->EnsureLinesVisible(index, 1, true, false);
-  editor->SelectLines(index, 1);
+  manager->ScrollToLines(index, 1);
+  manager->SelectLines(index, false, 1);
 }
 
 QString ZuiRuntimeStatisticsWdg::ExportText() {
