@@ -1,6 +1,7 @@
-// From a row of the runtime statistics to its program line: the context
-// menu's Go To entry and a double click show the line selected in the
-// program window.
+// The runtime statistics next to the program window after a real run: the
+// program window's statistics command and its refresh after a stop, the
+// profiler column's figures, and from a row back to its program line
+// through the context menu's Go To entry and a double click.
 
 #include "../../execution/program_text_fixture.h"
 
@@ -8,11 +9,14 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZenBookmarkMngr.h"
 #include "execution/ZenBreakpointMngr.h"
+#include "programwindow/ZuiProcLineProfilerModel.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsModel.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 #include "window_test_support.h"
+#include "windows/ZuiWindowManager.h"
+#include "windows/ZuiSubWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +29,7 @@
 
 namespace {
 
-class RuntimeStatisticsGoToTest : public exec_test::ProgramTextTest {
+class StatisticsWithProgWndTest : public exec_test::ProgramTextTest {
 protected:
   void SetUp() override {
     ProgramTextTest::SetUp();
@@ -96,7 +100,7 @@ protected:
   std::unique_ptr<QMenu> menu;
 };
 
-TEST_F(RuntimeStatisticsGoToTest, GoToShowsTheRowsLineSelectedInItsProcedure) {
+TEST_F(StatisticsWithProgWndTest, GoToShowsTheRowsLineSelectedInItsProcedure) {
   const int row = RowOf("work, 2");
   ASSERT_NE(row, -1);
   QAction *goTo = MenuEntry(row, "Go To 'work'Line 2");
@@ -106,7 +110,7 @@ TEST_F(RuntimeStatisticsGoToTest, GoToShowsTheRowsLineSelectedInItsProcedure) {
   EXPECT_EQ(Selected(), std::vector<int>{1});
 }
 
-TEST_F(RuntimeStatisticsGoToTest, ADoubleClickGoesToTheLineOnlyPerProgramLine) {
+TEST_F(StatisticsWithProgWndTest, ADoubleClickGoesToTheLineOnlyPerProgramLine) {
   const int row = RowOf(QString::fromStdString(mainProc->GetName()) + ", 3");
   ASSERT_NE(row, -1);
   statistics->TableViewItemDoubleClickedSlot(statistics->Model()->index(row, 0));
@@ -123,6 +127,55 @@ TEST_F(RuntimeStatisticsGoToTest, ADoubleClickGoesToTheLineOnlyPerProgramLine) {
   statistics->FillContextMenu(*menu, statistics->Table()->visualRect(statistics->Model()->index(0, 0)).center());
   for (QAction *action : menu->actions())
     EXPECT_FALSE(action->text().startsWith("Go To")) << action->text().toStdString();
+}
+
+TEST_F(StatisticsWithProgWndTest, TheProgramWindowsCommandShowsPerLineTimesAndRefreshesAfterARun) {
+  statistics.reset();
+  ZuiRuntimeStatisticsWdg::RegisterWindowKind();
+  ASSERT_EQ(ZuiRuntimeStatisticsWdg::Instance(), nullptr);
+  progWnd->ProfStatsSlot();
+  ZuiRuntimeStatisticsWdg *opened = ZuiRuntimeStatisticsWdg::Instance();
+  ASSERT_NE(opened, nullptr);
+  opened->SetDisplayPerOperator(false);
+  const auto cell = [&](int row, int column) {
+    return opened->Model()->data(opened->Model()->index(row, column), Qt::DisplayRole).toString();
+  };
+  const auto rowOf = [&](const QString &where) {
+    for (int row = 0; row < opened->Model()->rowCount(); ++row)
+      if (cell(row, 1) == where)
+        return row;
+    return -1;
+  };
+  const QString secondLine = QString::fromStdString(mainProc->GetName()) + ", 2";
+  int row = rowOf(secondLine);
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(cell(row, 2), "1");
+  EXPECT_TRUE(cell(row, 3).endsWith(" ms"));
+
+  // The profiler column of the listing sums the same calls.
+  ZuiProcListingEditorWdg *editor = progWnd->GetListingEditor();
+  ASSERT_NE(editor, nullptr);
+  progWnd->ProfRecalcProcTimesSlot();
+  EXPECT_EQ(editor->GetProfilerModel()->GetCountSum(), 3);
+  EXPECT_GT(editor->GetProfilerModel()->GetExecTimeSum(), 0.0);
+
+  // A second run from the start: the refresh after the stop reaches both.
+  inst->Reset();
+  RunAndWait(ZenExecInst::RunContinuous);
+  progWnd->ProfRecalcProcTimesSlot();
+  row = rowOf(secondLine);
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(cell(row, 2), "2");
+  EXPECT_EQ(editor->GetProfilerModel()->GetCountSum(), 6);
+
+  // The reset clears the counters the window shows.
+  progWnd->ProfResetSlot();
+  row = rowOf(secondLine);
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(cell(row, 2), "0");
+
+  QWidget *sub = ZuiWindowManager::GetSubWindow(opened);
+  delete (sub ? sub : static_cast<QWidget *>(opened));
 }
 
 } // namespace
