@@ -226,6 +226,8 @@ public slots:
   void ProfRecalcProcTimesSlot();
   /// Opens the runtime statistics for the current procedure.
   void ProfStatsSlot();
+  /// The listings changed which lines are profiled.
+  void ProfRefreshStatisticSlot() { RefreshRuntimeStatistics(); }
   /// An open runtime statistics window recomputes for this program.
   void RefreshRuntimeStatistics();
 

@@ -11,6 +11,8 @@
 #include "execution/ZenBreakpointMngr.h"
 #include "programwindow/ZuiProcLineProfilerModel.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsModel.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
@@ -173,6 +175,38 @@ TEST_F(StatisticsWithProgWndTest, TheProgramWindowsCommandShowsPerLineTimesAndRe
   row = rowOf(secondLine);
   ASSERT_NE(row, -1);
   EXPECT_EQ(cell(row, 2), "0");
+
+  QWidget *sub = ZuiWindowManager::GetSubWindow(opened);
+  delete (sub ? sub : static_cast<QWidget *>(opened));
+}
+
+TEST_F(StatisticsWithProgWndTest, SwitchingALinesProfilingInTheListingRefreshesTheOpenStatistics) {
+  statistics.reset();
+  ZuiRuntimeStatisticsWdg::RegisterWindowKind();
+  progWnd->ProfStatsSlot();
+  ZuiRuntimeStatisticsWdg *opened = ZuiRuntimeStatisticsWdg::Instance();
+  ASSERT_NE(opened, nullptr);
+  opened->SetDisplayPerOperator(false);
+  opened->SetShowDeactivatedCodeLines(false);
+  const QString firstLine = QString::fromStdString(mainProc->GetName()) + ", 1";
+  const auto shown = [&] {
+    for (int row = 0; row < opened->Model()->rowCount(); ++row)
+      if (opened->Model()->data(opened->Model()->index(row, 1), Qt::DisplayRole).toString() == firstLine)
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(shown());
+
+  ZuiProcListingEditorWdg *editor = progWnd->GetListingEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->RecalcProfilerTimes();
+  QAbstractItemView *column = editor->GetForm()->ProcProfilerLines;
+  column->setCurrentIndex(column->model()->index(0, 0));
+  editor->ToggleProfilerLines();
+  EXPECT_FALSE(mainProc->GetLine(0)->IsProfilingEnabled());
+  EXPECT_FALSE(shown()); // a line switched off is hidden by default
+  editor->ToggleProfilerLines();
+  EXPECT_TRUE(shown());
 
   QWidget *sub = ZuiWindowManager::GetSubWindow(opened);
   delete (sub ? sub : static_cast<QWidget *>(opened));
