@@ -20,6 +20,7 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProgWnd.h"
+#include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
 
@@ -148,6 +149,10 @@ void ZuiMainWnd::SetUpRuntimeServices() {
       ZuiActProcMngr::Instance()->SetProgWnd(window);
   };
   procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
+  procHooks.activeProcChanged = [](ZenProcedure *procedure, ZenProcCall *call) {
+    if (ZuiRuntimeStatisticsWdg *statistics = ZuiRuntimeStatisticsWdg::Instance())
+      statistics->SetProcedure(procedure, call);
+  };
   ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
   connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
     auto *window = qobject_cast<ZuiProgWnd *>(widget);
