@@ -20,6 +20,7 @@
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QElapsedTimer>
 
 namespace {
@@ -90,6 +91,18 @@ TEST_F(MainWindowTest, TheCallStackCommandOpensTheExecutionWindowOfTheMainInstan
   QList<ZuiSubWindow *> windows = SubWindowsOf(Zui::WindowManager::ExecWnd);
   ASSERT_EQ(windows.size(), 1);
   EXPECT_TRUE(qobject_cast<ZuiExecWnd *>(windows.first()->GetWidget()));
+}
+
+TEST_F(MainWindowTest, TheListingsThreadViewButtonOpensTheExecutionWindow) {
+  ZuiExecWnd::RegisterWindowKind();
+  Start();
+  window->ShowCurrentProgram();
+  Flush();
+  auto *button = window->findChild<QToolButton *>("OpenThreadViewButton");
+  ASSERT_TRUE(button);
+  button->click();
+  Flush();
+  EXPECT_EQ(SubWindowsOf(Zui::WindowManager::ExecWnd).size(), 1);
 }
 
 TEST_F(MainWindowTest, ThePropertiesCommandShowsTheProgramModally) {
