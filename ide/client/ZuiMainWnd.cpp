@@ -19,6 +19,8 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "infra/shortcuts/ZuiShortcutMngr.h"
+#include "programproperties/ZuiPropertyWnd.h"
+#include "widgets/ZuiMessageBox.h"
 #include "telemetry/TelemetryEvents.h"
 #include "themes/ZuiTheme.h"
 #include "themes/ZuiThemeManager.h"
@@ -275,6 +277,8 @@ void ZuiMainWnd::WireWindowCommands() {
   connect(f.actionQuit, &QAction::triggered, this, &QWidget::close);
   m_disabled.SetWidgetDisabled(1, f.menuWindowSize, false);
   connect(f.actionGraphics, &QAction::triggered, this, &ZuiMainWnd::GraphicsWndSlot);
+  connect(f.actionProperties, &QAction::triggered, this, &ZuiMainWnd::PropertiesSlot);
+  connect(f.actionCallStack, &QAction::triggered, this, &ZuiMainWnd::CallStackWndSlot);
   connect(f.menuWindow, &QMenu::aboutToShow, this, &ZuiMainWnd::BuildWindowListMenu);
   connect(f.actionNextWindow, &QAction::triggered, this, &ZuiMainWnd::NextWindowSlot);
   connect(f.actionPrevWindow, &QAction::triggered, this, &ZuiMainWnd::PreviousWindowSlot);
@@ -349,7 +353,7 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
       "actionRestoreWithDockedGraphicsWindow", "actionCascadeFloatingWindows", "actionBringMainToFront",
       "actionBringOthersToFront", "actionUndo", "actionRedo", "actionReloadAll", "actiondummy",
       "actionStopDebugging", "actionClearGraphicsWindow", "actionCloseWindow",
-      "actionNextWindow", "actionPrevWindow"};
+      "actionNextWindow", "actionPrevWindow", "actionProperties"};
   QSet<QString> keep;
   for (const char *name : working)
     keep.insert(QLatin1String(name));
@@ -357,6 +361,8 @@ void ZuiMainWnd::MarkUnbuiltCommands() {
     keep.insert(QStringLiteral("actionEventLog"));
   if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::OperatorWnd))
     keep.insert(QStringLiteral("actionOperator"));
+  if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::ExecWnd))
+    keep.insert(QStringLiteral("actionCallStack"));
   keep.unite(m_handler->WiredActions());
   for (QAction *action : findChildren<QAction *>()) {
     if (action->objectName().startsWith(QLatin1String("action")) && !keep.contains(action->objectName()))
@@ -486,6 +492,16 @@ QList<QWidget *> ZuiMainWnd::GetGraphicsWindows() const {
 }
 
 // Window commands -------------------------------------------------------------------------------
+
+void ZuiMainWnd::PropertiesSlot() {
+  // A program without main procedure has no properties to show; the
+  // exception must not leave the slot.
+  try {
+    ZuiPropertyWnd::ShowForCurrentProgram();
+  } catch (ZbException &exception) {
+    ZuiMessageBox::ShowException(this, exception);
+  }
+}
 
 void ZuiMainWnd::GraphicsWndSlot() {
   QWidget *window = OpenGraphicsWnd(QString(), 0);

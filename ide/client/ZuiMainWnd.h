@@ -211,6 +211,9 @@ signals:
   void GotOperators(std::vector<Operator> operators);
 
 public slots:
+  void PropertiesSlot();
+  /// The execution window of the current main execution instance.
+  void CallStackWndSlot();
   void GraphicsWndSlot();
   void NextWindowSlot();
   void PreviousWindowSlot();

@@ -24,6 +24,7 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "variablewindow/ZuiVarWnd.h"
+#include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
 
@@ -176,7 +177,11 @@ void ZuiMainWnd::SetUpRuntimeServices() {
   };
   procHooks.activateWidget = [this](QWidget *widget) { ActivateWidget(widget); };
   procHooks.updateProcActions = [this](ZenProcedure *) { UpdateProcActions(); };
-  procHooks.activeProcChanged = &ZuiVarWnd::FollowActiveProc;
+  procHooks.activeProcChanged = [](ZenProcedure *procedure, ZenProcCall *call) {
+    ZuiVarWnd::FollowActiveProc(procedure, call);
+    if (ZuiRuntimeStatisticsWdg *statistics = ZuiRuntimeStatisticsWdg::Instance())
+      statistics->SetProcedure(procedure, call);
+  };
   ZuiActProcMngr::Instance()->SetHooks(std::move(procHooks));
   connect(ZuiWindowManager::Instance(), &ZuiWindowManager::ActiveWidgetChanged, this, [](QWidget *widget) {
     auto *window = qobject_cast<ZuiProgWnd *>(widget);
@@ -232,6 +237,15 @@ void ZuiMainWnd::RequestGlobalStop() {
   if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
     execution->StopExecution(true, false);
   emit GlobalStopRequested();
+}
+
+void ZuiMainWnd::CallStackWndSlot() {
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  auto *instance = execution ? dynamic_cast<ZenExecInstMain *>(execution->GetCurrentRootInst()) : nullptr;
+  if (!instance)
+    return;
+  ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::ExecWnd, QVariant::fromValue<void *>(instance), 0,
+                                           QString());
 }
 
 void ZuiMainWnd::UpdateAfterStopAtLine(ZenExecInst *instance, bool external) {

@@ -6,6 +6,7 @@
 #include "execution/ZenExecInst.h"
 #include "gui/ZuiConvert.h"
 #include "infra/notify/ZbObjChangeContext.h"
+#include "gui/ZuiMainWndLink.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QThread>
 #include <QTimer>
@@ -71,6 +73,12 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   form->SetupUi(this);
   connect(form->ButtonPassword, &QPushButton::clicked, this,
           &ZuiProcListingEditorWdg::PasswordClicked);
+  // The main window opens the execution window; it is reached by name, as
+  // this library sits below it.
+  connect(form->OpenThreadViewButton, &QToolButton::clicked, this, [] {
+    if (QWidget *mainWindow = ZuiMainWndLink::MainWindow())
+      QMetaObject::invokeMethod(mainWindow, "CallStackWndSlot");
+  });
   sourceCode->SetCheckConsistency(ListingSettingOr("DbgCheckTextBlocksConsistency", false).toBool());
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);

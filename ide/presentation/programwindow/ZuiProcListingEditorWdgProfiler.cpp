@@ -89,6 +89,8 @@ void ZuiProcListingEditorWdg::ToggleProfilerLines() {
     line->SetProfilingEnabled(!line->IsProfilingEnabled(), true);
   }
   profilerModel->UpdateFromProcLines();
+  if (ZuiProgWnd *window = WindowOf(programWindow))
+    window->ProfRefreshStatisticSlot();
 }
 
 void ZuiProcListingEditorWdg::ProfileOnlySelectedLines() {
@@ -112,6 +114,8 @@ void ZuiProcListingEditorWdg::ProfileOnlySelectedLines() {
   if (announced)
     announced->PublishProfilingChanged();
   profilerModel->UpdateFromProcLines();
+  if (ZuiProgWnd *window = WindowOf(programWindow))
+    window->ProfRefreshStatisticSlot();
 }
 
 QString ZuiProcListingEditorWdg::GetProfilerSelectionSum() const {

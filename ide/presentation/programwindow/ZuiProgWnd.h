@@ -225,6 +225,12 @@ public slots:
   void ProfDispPercentSlot(bool percent);
   void ProfResetSlot();
   void ProfRecalcProcTimesSlot();
+  /// Opens the runtime statistics for the current procedure.
+  void ProfStatsSlot();
+  /// The listings changed which lines are profiled.
+  void ProfRefreshStatisticSlot() { RefreshRuntimeStatistics(); }
+  /// An open runtime statistics window recomputes for this program.
+  void RefreshRuntimeStatistics();
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,6 +9,9 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
+#include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
+#include "windows/ZuiWindowKinds.h"
+#include "windows/ZuiWindowManager.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,6 +78,7 @@ void ZuiProgWnd::SetupProfilerActions() {
   connect(a.mActProfPerc, &QAction::triggered, this,
           QOverload<>::of(&ZuiProgWnd::ProfDispPercentSlot));
   connect(a.mActProfReset, &QAction::triggered, this, &ZuiProgWnd::ProfResetSlot);
+  connect(a.mActProfStats, &QAction::triggered, this, &ZuiProgWnd::ProfStatsSlot);
   connect(a.mActProfDeActivateCodeline, &QAction::triggered, this, [this] {
     if (ZuiProcListingEditorWdg *editor = GetListingEditor())
       editor->ToggleProfilerLines();
@@ -211,10 +215,26 @@ void ZuiProgWnd::ProfResetSlot() {
   for (int i = 0; i < mStack->count(); ++i)
     if (auto *editor = qobject_cast<ZuiProcListingEditorWdg *>(mStack->widget(i)))
       editor->ResetProfilerModel();
+  RefreshRuntimeStatistics();
 }
 
 void ZuiProgWnd::ProfRecalcProcTimesSlot() {
   for (int i = 0; i < mStack->count(); ++i)
     if (auto *editor = qobject_cast<ZuiProcListingEditorWdg *>(mStack->widget(i)))
       editor->RecalcProfilerTimes();
+  RefreshRuntimeStatistics();
+}
+
+void ZuiProgWnd::ProfStatsSlot() {
+  ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::RuntimeStatisticsWdg, QVariant(), 0, QString());
+  if (ZuiRuntimeStatisticsWdg *statistics = ZuiRuntimeStatisticsWdg::Instance()) {
+    ZuiProcListingEditorWdg *editor = GetListingEditor();
+    statistics->SetProcedure(editor ? editor->GetProcedure() : nullptr, nullptr);
+  }
+  RefreshRuntimeStatistics();
+}
+
+void ZuiProgWnd::RefreshRuntimeStatistics() {
+  if (ZuiRuntimeStatisticsWdg *statistics = ZuiRuntimeStatisticsWdg::Instance())
+    statistics->SetProgram(mProgram);
 }

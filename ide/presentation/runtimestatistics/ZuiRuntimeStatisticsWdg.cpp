@@ -2,7 +2,9 @@
 
 #include "runtimestatistics/ZuiRunEndWatcher.h"
 
+#include "activeproc/ZuiActProcMngr.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "execution/ZenProcCall.h"
 #include "execwindow/ZuiRuntimeIcons.h"
 #include "gui/ZuiConvert.h"
@@ -37,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(ZenProcLine *)
 
 namespace {
 QPointer<ZuiRuntimeStatisticsWdg> openWindow;
@@ -148,6 +152,10 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
          AddAction("actionShowDeactivatedCodeLines", tr("Show deactivated program lines"),
                    tr("Display deactivated program lines "), "prof_disp_deactivated_lines_korvane", true)});
   Action("actionCopy")->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  // Only in the context menu, which gives them the row's text and data.
+  AddAction("actionFind", tr("Find"), QString(), "find_korvane", false);
+  AddAction("actionGoTo", tr("Go To"), QString(), nullptr, false);
+  qRegisterMetaType<ZenProcLine *>("ZenProcLine*");
 
   model = new ZuiRuntimeStatisticsModel(this, table, nullptr, nullptr, CurrentOptions());
   table->setModel(model);
@@ -178,6 +186,9 @@ ZuiRuntimeStatisticsWdg::ZuiRuntimeStatisticsWdg() {
   connectPlain("actionShowDeactivatedCodeLines", &ZuiRuntimeStatisticsWdg::ShowDeactivatedCodeLinesSlot);
   connect(Action("actionShowProcedures"), &QAction::triggered, this, &ZuiRuntimeStatisticsWdg::ShowProceduresSlot);
   connect(Action("actionShowOperators"), &QAction::triggered, this, &ZuiRuntimeStatisticsWdg::ShowOperatorsSlot);
+  connectPlain("actionFind", &ZuiRuntimeStatisticsWdg::FindSlot);
+  connectPlain("actionGoTo", &ZuiRuntimeStatisticsWdg::GoToSlot);
+  connect(table, &QAbstractItemView::doubleClicked, this, &ZuiRuntimeStatisticsWdg::TableViewItemDoubleClickedSlot);
   table->installEventFilter(this);
   table->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table, &QWidget::customContextMenuRequested, this, &ZuiRuntimeStatisticsWdg::ContextMenuSlot);
@@ -399,15 +410,69 @@ void ZuiRuntimeStatisticsWdg::ProfDeActivateCodeLineSlot() {
   UpdateStatistics();
 }
 
-void ZuiRuntimeStatisticsWdg::ContextMenuSlot(const QPoint &) {
+void ZuiRuntimeStatisticsWdg::ContextMenuSlot(const QPoint &pos) {
   QMenu menu(this);
+  FillContextMenu(menu, pos);
+  ExecMenuAtCursor(menu);
+}
+
+void ZuiRuntimeStatisticsWdg::FillContextMenu(QMenu &menu, const QPoint &pos) {
   if (!model->IsPerOperator()) {
     menu.addAction(Action("actionProfDeActivateCodeLine"));
     menu.addSeparator();
   }
   menu.addAction(Action("actionExport"));
   menu.addAction(Action("actionCopy"));
-  ExecMenuAtCursor(menu);
+  const int row = table->rowAt(pos.y());
+  if (row < 0)
+    return;
+  // The find dialog is a window of its own kind; without it there is
+  // nothing to search with.
+  if (ZuiWindowManager::IsWindowKindRegistered(Zui::WindowManager::FindReplaceDlg)) {
+    const QString name = QString::fromStdString(model->GetRowName(row));
+    QAction *find = Action("actionFind");
+    find->setText(tr("Find") + QLatin1String(" '") + name + QLatin1Char('\''));
+    find->setData(name);
+    menu.addAction(find);
+  }
+  ZenProcLine *line = model->IsPerOperator() ? nullptr : model->GetRowProcLine(row);
+  if (line && line->GetProcedure()) {
+    QAction *goTo = Action("actionGoTo");
+    goTo->setText(tr("Go To") + QLatin1String(" '") + QString::fromStdString(line->GetProcedure()->GetName()) +
+                  QLatin1Char('\'') + tr("Line") + QLatin1Char(' ') + QString::number(line->GetLineIndex(true) + 1));
+    goTo->setData(QVariant::fromValue(line));
+    menu.addAction(goTo);
+  }
+}
+
+void ZuiRuntimeStatisticsWdg::FindSlot() {
+  // The search itself is the user's to start.
+  ZuiWindowManager::Instance()->OpenWindow(Zui::WindowManager::FindReplaceDlg, QVariant(false), 0, QString());
+}
+
+void ZuiRuntimeStatisticsWdg::GoToSlot() {
+  auto *action = qobject_cast<QAction *>(sender());
+  GoToProcLine(action ? action->data().value<ZenProcLine *>() : nullptr);
+}
+
+void ZuiRuntimeStatisticsWdg::TableViewItemDoubleClickedSlot(const QModelIndex &index) {
+  if (index.row() < 0 || model->IsPerOperator())
+    return;
+  if (ZenProcLine *line = model->GetRowProcLine(index.row()))
+    GoToProcLine(line);
+}
+
+void ZuiRuntimeStatisticsWdg::GoToProcLine(ZenProcLine *line) {
+  ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
+  if (!line || !line->GetProcedure() || !manager)
+    return;
+  // The manager reaches the listing that now shows the procedure; going
+  // through it keeps this window free of the program window's code.
+  if (!manager->SetActProcedure(line->GetProcedure(), 3, false))
+    return;
+  const int index = line->GetLineIndex(true);
+  manager->ScrollToLines(index, 1);
+  manager->SelectLines(index, false, 1);
 }
 
 QString ZuiRuntimeStatisticsWdg::ExportText() {

@@ -19,6 +19,9 @@
 #include <memory>
 
 class QAction;
+class QMenu;
+class QModelIndex;
+class ZenProcLine;
 class QTableView;
 class ZenExecInstMain;
 class ZenProcCall;
@@ -80,6 +83,11 @@ public:
   ZuiRuntimeStatisticsModel *Model() const { return model; }
   QTableView *Table() const { return table; }
   QAction *Action(const char *objectName) const;
+  /// The context menu's entries for the table position `pos`.
+  void FillContextMenu(QMenu &menu, const QPoint &pos);
+  /// Shows `line` selected in the program window (the active procedure
+  /// becomes its procedure); nothing for null or a line without procedure.
+  void GoToProcLine(ZenProcLine *line);
 
 public slots:
   void ExportTriggeredSlot();
@@ -99,6 +107,9 @@ public slots:
   void ShowAllProceduresSlot() { UpdateStatistics(); }
   void ShowDeactivatedCodeLinesSlot() { UpdateStatistics(); }
   void ContextMenuSlot(const QPoint &pos);
+  void FindSlot();
+  void GoToSlot();
+  void TableViewItemDoubleClickedSlot(const QModelIndex &index);
   void SortSectionSlot(int section);
 
 protected:

@@ -14,6 +14,8 @@
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -39,6 +42,20 @@ protected:
   }
   QString Cell(QAbstractItemModel *model, int row, int column) {
     return model->data(model->index(row, column), Qt::DisplayRole).toString();
+  }
+  /// Runs the event loop until `done` holds; false after ten seconds.
+  static bool WaitFor(const std::function<bool()> &done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+      if (timer.elapsed() > 10000)
+        return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+  }
+  static bool WaitForRows(QAbstractItemModel *model, int rows) {
+    return WaitFor([&] { return model->rowCount() == rows; });
   }
   std::unique_ptr<ZuiExecWnd> window;
 };
@@ -82,6 +99,40 @@ TEST_F(ExecWndTest, CallStackListsTheFramesOfANestedStopInnermostFirst) {
 
   // A row beyond the snapshot is empty, not an error.
   EXPECT_EQ(Cell(model, 7, 1), QString());
+}
+
+// fact calls itself down to N = 1; the run stops in the deepest call, so
+// every level of the recursion is a frame of its own.
+TEST_F(ExecWndTest, CallStackListsEveryFrameOfARecursiveProcedure) {
+  ZenProcedure *fact = AddProcedure("fact", {"N"}, {"Out"});
+  Write(fact, {"if (N <= 1)", "Out := 1", "else", "fact (N - 1, M)", "Out := N * M", "endif"});
+  Write({"A := 3", "fact (A, R)"});
+  Start();
+  size_t ends = log->Only({ZenExecInstMain::ChangeAllStopped}).size();
+  inst->RunToLine(fact, nullptr, 1, false);
+  ASSERT_TRUE(log->WaitFor(ZenExecInstMain::ChangeAllStopped, ends + 1));
+
+  window = std::make_unique<ZuiExecWnd>(inst.get());
+  ZuiCallStackModel *model = window->CallStackWnd()->Model();
+  ASSERT_TRUE(WaitForRows(model, 4));
+  struct Frame {
+    QString procedure;
+    QString line;
+  };
+  const QString main = QString::fromStdString(mainProc->GetName());
+  const Frame frames[] = {{"fact", "2"}, {"fact", "4"}, {"fact", "4"}, {main, "2"}};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(Cell(model, row, 1), frames[row].procedure) << row;
+    EXPECT_EQ(Cell(model, row, 2), frames[row].line) << row;
+  }
+
+  // The frames of one procedure are told apart: choosing the middle one
+  // shows that call.
+  ZenProcCall *deepest = inst->GetActiveCall();
+  model->SelectProcCallSlot(model->index(1, 1));
+  ASSERT_TRUE(WaitFor([&] { return inst->GetActiveCall() != deepest; }));
+  EXPECT_EQ(inst->GetActiveCall()->GetProcedure(), fact);
+  EXPECT_EQ(inst->GetActiveCall()->GetCurrentLineIndex(), 3);
 }
 
 TEST_F(ExecWndTest, ThreadsViewListsParStartThreadsWithTheirStartingLine) {
