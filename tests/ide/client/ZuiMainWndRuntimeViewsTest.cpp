@@ -141,6 +141,9 @@ TEST_F(MainWindowTest, TheRuntimeStatisticsFollowTheActiveProcedure) {
   statistics->SetDisplayPerOperator(false);
   statistics->SetShowAllProcedures(false);
   statistics->SetProgram(program);
+  // Opening the window moves the focus; that settles before the stand-in
+  // program window takes over.
+  Flush();
   const auto showsLineOf = [&](const QString &name) {
     ZuiRuntimeStatisticsModel *model = statistics->Model();
     for (int row = 0; row < model->rowCount(); ++row)
