@@ -267,19 +267,7 @@ void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mod
   }
   if (!target)
     return;
-  target->UpdateActiveState(true, false);
-  const ZenTuple handle = target->GetWindowHandle();
-  // The window's buffer is shown once the display is done, also after an
-  // exception.
-  struct FlushGuard {
-    const ZenTuple &handle;
-    ~FlushGuard() { CallLibraryOperator("flush_buffer", {}, {&handle}); }
-  } flush{handle};
-  const std::string name = title.toStdString();
-  if (mode == 0)
-    target->DisplayObject(object, name, nullptr, true, false, false);
-  else if (mode == 1)
-    target->DisplayObjectPart(object, name);
+  target->ShowObjectOnRequest(object, title.toStdString(), mode);
 }
 
 void ZuiMainWnd::ResetGraphicsWnds() {

@@ -51,6 +51,30 @@ int AskRetry(QWidget *parent, const QString &text) {
   return answer == QMessageBox::Save ? 2 : 1;
 }
 
+/// The texts of one kind of file for `WriteUnlessRefused`.
+struct SaveTexts {
+  QString changedOutside; // the overwrite question
+  QString saved;
+  QString aborted;
+};
+
+/// Writes through `saver` unless the file changed outside since it was read
+/// and the user refuses to overwrite it; the outcome goes to the status bar
+/// and the output console. A failed write throws.
+template <typename Saver>
+void WriteUnlessRefused(ZuiMainWnd *window, Saver &saver, bool changedOutside, const SaveTexts &texts) {
+  bool write = true;
+  if (changedOutside)
+    write = ZuiMessageBox::YesNo(window, texts.changedOutside, false, QString(), true) == QMessageBox::Yes;
+  if (write) {
+    WaitCursor wait;
+    saver.Write();
+  }
+  const QString &text = write ? texts.saved : texts.aborted;
+  ShowStatus(window, text);
+  ZuiProgramFiles::PostFileInfo(ZuiProgActionHandler::tr("Save Program"), text);
+}
+
 } // namespace
 
 void ZuiProgActionHandler::SaveProcedure(bool saveAs, ZenProcedure *procedure) {
@@ -77,22 +101,11 @@ void ZuiProgActionHandler::SaveProcedure(bool saveAs, ZenProcedure *procedure) {
       // A file changed outside since it was read is overwritten only when
       // the user says so.
       ZenExternProcDescr *descr = procedure->GetExternProcDescr();
-      bool write = true;
-      if (descr && descr->GetFileTime() != 0 && saver.GetFileTime() > descr->GetFileTime())
-        write = ZuiMessageBox::YesNo(m_mainWindow,
-                                     tr("External procedure %1 was modified outside Zephrel\nDo you want to overwrite?")
-                                         .arg(file),
-                                     false, QString(), true) == QMessageBox::Yes;
-      QString text;
-      if (write) {
-        WaitCursor wait;
-        saver.Write();
-        text = tr("Saved external procedure '%1'").arg(file);
-      } else {
-        text = tr("Saving external procedure '%1' was aborted").arg(file);
-      }
-      ShowStatus(m_mainWindow, text);
-      ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
+      WriteUnlessRefused(m_mainWindow, saver,
+                         descr && descr->GetFileTime() != 0 && saver.GetFileTime() > descr->GetFileTime(),
+                         {tr("External procedure %1 was modified outside Zephrel\nDo you want to overwrite?").arg(file),
+                          tr("Saved external procedure '%1'").arg(file),
+                          tr("Saving external procedure '%1' was aborted").arg(file)});
       emit FileSaved(file);
       return;
     } catch (ZbException &exception) {
@@ -134,22 +147,10 @@ void ZuiProgActionHandler::SaveProcLibrary(bool saveAs, ZenProcLibrary *library,
     emit FileAboutToBeSaved(file);
     try {
       ZenProcLibSaver saver(library, false);
-      bool write = true;
-      if (library->GetFileTime() != 0 && library->GetFileTime() < saver.GetFileTime())
-        write = ZuiMessageBox::YesNo(m_mainWindow,
-                                     tr("Procedure library '%1' was modified outside Zephrel\nDo you want to overwrite?")
-                                         .arg(file),
-                                     false, QString(), true) == QMessageBox::Yes;
-      QString text;
-      if (write) {
-        WaitCursor wait;
-        saver.Write();
-        text = tr("Saved procedure library '%1'").arg(file);
-      } else {
-        text = tr("Saving of procedure library '%1' was aborted").arg(file);
-      }
-      ShowStatus(m_mainWindow, text);
-      ZuiProgramFiles::PostFileInfo(tr("Save Program"), text);
+      WriteUnlessRefused(m_mainWindow, saver, library->GetFileTime() != 0 && library->GetFileTime() < saver.GetFileTime(),
+                         {tr("Procedure library '%1' was modified outside Zephrel\nDo you want to overwrite?").arg(file),
+                          tr("Saved procedure library '%1'").arg(file),
+                          tr("Saving of procedure library '%1' was aborted").arg(file)});
       emit FileSaved(file);
       return;
     } catch (ZbException &exception) {

@@ -116,6 +116,10 @@ public:
   void DisplayObject(Zkey object, const std::string &name, const ZuiObjGraphicsContext *context,
                      bool update, bool clearFirst, bool keepOnlyImage);
   void DisplayVariable(ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage);
+  /// A user's request to show an object here (mode 0: as a whole, 1: as
+  /// the part entry): the window becomes active and its buffer is flushed
+  /// afterwards, also when the display throws.
+  void ShowObjectOnRequest(Zkey object, const std::string &name, int mode);
   void ClearDisplay();
   void ClearIfUpdating();
   void ApplyGraphicsContext(const ZuiGraphicsContext &context, bool alsoLastEntry);

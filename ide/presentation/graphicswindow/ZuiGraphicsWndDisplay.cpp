@@ -283,6 +283,19 @@ void ZuiGraphicsWnd::DisplayText(const ZenTuple &text, const ZenTuple &coordSyst
   SetUpdateAndRedraw(2001, true, entry, true);
 }
 
+void ZuiGraphicsWnd::ShowObjectOnRequest(Zkey object, const std::string &name, int mode) {
+  UpdateActiveState(true, false);
+  const ZenTuple handle = GetWindowHandle();
+  struct FlushGuard {
+    const ZenTuple &handle;
+    ~FlushGuard() { CallLibraryOperator("flush_buffer", {}, {&handle}); }
+  } flush{handle};
+  if (mode == 0)
+    DisplayObject(object, name, nullptr, true, false, false);
+  else if (mode == 1)
+    DisplayObjectPart(object, name);
+}
+
 void ZuiGraphicsWnd::DisplayObjectPart(Zkey object, const std::string &name) {
   const bool fullRedraw = mPartEntry || !mToolOverlays.IsEmpty();
   if (fullRedraw || object == Z_NO_OBJECT)

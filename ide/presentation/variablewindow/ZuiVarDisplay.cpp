@@ -32,19 +32,7 @@ void DisplayInGraphicsWnd(const ZenZobject &object, const QString &title, int mo
   ZuiGraphicsWnd *target = ActiveGraphicsWnd(mode == 0);
   if (!target)
     return;
-  target->UpdateActiveState(true, false);
-  const ZenTuple handle = target->GetWindowHandle();
-  // The window's buffer is shown once the display is done, also after an
-  // exception.
-  struct FlushGuard {
-    const ZenTuple &handle;
-    ~FlushGuard() { CallLibraryOperator("flush_buffer", {}, {&handle}); }
-  } flush{handle};
-  const std::string name = title.toStdString();
-  if (mode == 0)
-    target->DisplayObject(object.GetKey(), name, nullptr, true, false, false);
-  else
-    target->DisplayObjectPart(object.GetKey(), name);
+  target->ShowObjectOnRequest(object.GetKey(), title.toStdString(), mode == 0 ? 0 : 1);
 }
 
 void ClearActiveGraphicsWnd() {
