@@ -14,6 +14,10 @@ ZuiProcLineIconModel::ZuiProcLineIconModel(ZenProcedure *procedure, ZenExecInst 
                                            ZuiProcListingEditorWdg *editor)
     : QAbstractListModel(editor), procedure(procedure), editor(editor), instance(instance) {}
 
+ZenProcedure *ZuiProcLineIconModel::GetProcedure() const {
+  return editor ? editor->GetProcedure() : procedure;
+}
+
 int ZuiProcLineIconModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : rows;
 }
@@ -148,7 +152,7 @@ void ZuiProcLineIconModel::LineRemoved(int lineIndex, int, int) {
 }
 
 QVariant ZuiProcLineIconModel::data(const QModelIndex &modelIndex, int role) const {
-  if (!modelIndex.isValid() || (procedure && procedure->IsLocked()))
+  if (!modelIndex.isValid() || (GetProcedure() && GetProcedure()->IsLocked()))
     return QVariant();
   if (role == Qt::TextAlignmentRole)
     return int(Qt::AlignLeft | Qt::AlignVCenter);

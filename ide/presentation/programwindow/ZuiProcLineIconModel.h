@@ -38,7 +38,8 @@ public:
   void UpdateRowCount();
   int GetFirstLineOfBlock(int lineIndex, int &count) const;
   ZenProcLine *GetProcLine(int row, int &first, int &last) const;
-  ZenProcedure *GetProcedure() const { return procedure; }
+  /// The editor's procedure: the editor forgets a procedure that goes away.
+  ZenProcedure *GetProcedure() const;
   ZenProcCall *GetProcCall() const { return call.Get(); }
   ZenExecInst *GetExecInst() const { return instance; }
   int GetInsertCursor() const { return insertCursor; }

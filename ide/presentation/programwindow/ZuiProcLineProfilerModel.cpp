@@ -38,6 +38,10 @@ ZuiProcLineProfilerModel::ZuiProcLineProfilerModel(ZenProcedure *procedure, ZenE
                                                    ZuiProcListingEditorWdg *editor)
     : QAbstractListModel(editor), procedure(procedure), editor(editor), instance(instance) {}
 
+ZenProcedure *ZuiProcLineProfilerModel::GetProcedure() const {
+  return editor ? editor->GetProcedure() : procedure;
+}
+
 int ZuiProcLineProfilerModel::rowCount(const QModelIndex &parent) const {
   if (parent.isValid())
     return 0;
@@ -68,6 +72,7 @@ void ZuiProcLineProfilerModel::AnnounceAll() {
 
 void ZuiProcLineProfilerModel::UpdateFromProcLines() {
   Clear();
+  ZenProcedure *procedure = GetProcedure();
   const uint64_t count = procedure ? procedure->GetLineCount() : 0;
   for (uint64_t i = 0; i < count; ++i) {
     ZenProcLine *line = procedure->GetLine(i);
@@ -154,7 +159,7 @@ void ZuiProcLineProfilerModel::GetLineValues(int kind, bool executionTime, ZenPr
 }
 
 QVariant ZuiProcLineProfilerModel::data(const QModelIndex &modelIndex, int role) const {
-  if (!modelIndex.isValid() || (procedure && procedure->IsLocked()))
+  if (!modelIndex.isValid() || (GetProcedure() && GetProcedure()->IsLocked()))
     return QVariant();
   if (role == Qt::TextAlignmentRole)
     return int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -31,6 +31,8 @@ public:
 
   ZuiProcLineProfilerModel(ZenProcedure *procedure, ZenExecInst *instance,
                            ZuiProcListingEditorWdg *editor);
+  /// The editor's procedure: the editor forgets a procedure that goes away.
+  ZenProcedure *GetProcedure() const;
 
   int rowCount(const QModelIndex &parent = QModelIndex()) const override;
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
