@@ -73,10 +73,9 @@ void ZuiProcLineProfilerModel::AnnounceAll() {
 void ZuiProcLineProfilerModel::UpdateFromProcLines() {
   Clear();
   ZenProcedure *procedure = GetProcedure();
-  const uint64_t count = procedure ? procedure->GetLineCount() : 0;
-  for (uint64_t i = 0; i < count; ++i) {
-    ZenProcLine *line = procedure->GetLine(i);
-    if (!line || !line->IsProfilingEnabled())
+  // Walked along the line list: indexed access walks it from the start.
+  for (ZenProcLine *line = procedure ? procedure->GetLine(0) : nullptr; line; line = line->GetNext()) {
+    if (!line->IsProfilingEnabled())
       continue;
     const int n = line->GetExecutionCount();
     if (n > 0) {

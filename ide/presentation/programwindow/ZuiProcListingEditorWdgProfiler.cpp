@@ -100,9 +100,8 @@ void ZuiProcListingEditorWdg::ProfileOnlySelectedLines() {
       SelectedProfilerLines(form->ProcProfilerLines, profilerModel);
   if (lines.empty())
     return;
-  for (uint64_t i = 0; i < procedure->GetLineCount(); ++i)
-    if (ZenProcLine *line = procedure->GetLine(i))
-      line->SetProfilingEnabled(false, false);
+  for (ZenProcLine *line = procedure->GetLine(0); line; line = line->GetNext())
+    line->SetProfilingEnabled(false, false);
   ZenProcLine *announced = nullptr;
   for (ZenProcLine *line : lines)
     if (line) {

@@ -209,9 +209,8 @@ void ZuiProgWnd::ProfResetSlot() {
   if (mProgram)
     for (size_t i = 0; i < mProgram->GetProcedureCount(); ++i)
       if (ZenProcedure *procedure = mProgram->GetProcedureAt(i))
-        for (uint64_t l = 0; l < procedure->GetLineCount(); ++l)
-          if (ZenProcLine *line = procedure->GetLine(l))
-            line->ResetProfile();
+        for (ZenProcLine *line = procedure->GetLine(0); line; line = line->GetNext())
+          line->ResetProfile();
   for (int i = 0; i < mStack->count(); ++i)
     if (auto *editor = qobject_cast<ZuiProcListingEditorWdg *>(mStack->widget(i)))
       editor->ResetProfilerModel();
