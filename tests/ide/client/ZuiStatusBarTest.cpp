@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <thread>
+#include "qtry_gtest.h"
 
 TEST_F(MainWindowTest, TheStatusBarShowsItsFieldsInOrder) {
   Start();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include "qtry_gtest.h"
 
 using namespace ZPCommonGUI;
 

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include "qtry_gtest.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include <thread>
 #include <vector>
+#include "qtry_gtest.h"
 
 namespace {
 

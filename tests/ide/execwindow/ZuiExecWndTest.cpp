@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include "qtry_gtest.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include "qtry_gtest.h"
 
 namespace {
 class GraphicsWndTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "qtry_gtest.h"
 
 namespace {
 class CountingJob : public ZuiContEventHandler {

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "qtry_gtest.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "qtry_gtest.h"
 
 namespace {
 

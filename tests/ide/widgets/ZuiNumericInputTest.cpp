@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "qtry_gtest.h"
 
 namespace {
 TEST(SpinBox, TypingHoldsBackTheSignalUntilReturnOrFocusLoss) {

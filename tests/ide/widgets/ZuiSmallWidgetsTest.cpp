@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include "qtry_gtest.h"
 
 namespace {
 TEST(LineEdit, MarksGoWithAnyEditAndArrowsGoToTheParent) {

@@ -121,3 +121,4 @@ TEST(LibraryLists, DropsOnlyFromTheSamePageAndNotOntoTheOwnLibrary) {
 } // namespace
 
 #include "ZuiTableHelpersTest.moc"
+#include "qtry_gtest.h"

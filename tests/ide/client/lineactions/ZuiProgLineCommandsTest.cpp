@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include "qtry_gtest.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include "qtry_gtest.h"
 
 namespace {
 

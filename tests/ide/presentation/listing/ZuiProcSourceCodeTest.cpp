@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <random>
+#include "qtry_gtest.h"
 
 namespace {
 
