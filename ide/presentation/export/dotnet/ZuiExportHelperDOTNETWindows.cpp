@@ -54,7 +54,8 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
     const std::string name = element ? BaseVariableName(out) : ExportVariables::VariableName(out);
     const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
     if (element) {
-      if (!var || var->iconic || out->GetVectorDimension() > 0 ||
+      // Only C# and Visual Basic .NET know how to store into an element.
+      if (!OwnsCallArguments() || !var || var->iconic || out->GetVectorDimension() > 0 ||
           ExportVariables::VariableName(SplitElementChain(out).base) != name)
         Unsupported(line, "a window handle into what is no tuple element");
       return ElementPath(out) + ".T";
