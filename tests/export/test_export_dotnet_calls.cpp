@@ -78,43 +78,46 @@ const CallCase kCases[] = {
     // in a block of its own.
     {"in_place_object", {"gen_rectangle1 (R, 1, 2, 3, 4)", "dilation_rectangle1 (R, R, 3, 3)"}, CS, true,
      "    {\n"
-     "    ZObject ExpTmpOutVar_0;\n"
-     "    ZOperatorSet.DilationRectangle1(zo_R, out ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3));\n"
-     "    zo_R.Dispose();\n"
-     "    zo_R = ExpTmpOutVar_0;\n"
+     "      ZObject ExpTmpOutVar_0;\n"
+     "      ZOperatorSet.DilationRectangle1(zo_R, out ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3));\n"
+     "      zo_R.Dispose();\n"
+     "      zo_R = ExpTmpOutVar_0;\n"
      "    }\n"},
     {"in_place_object", {"gen_rectangle1 (R, 1, 2, 3, 4)", "dilation_rectangle1 (R, R, 3, 3)"}, VB, true,
      "  If True Then\n"
-     "  Dim ExpTmpOutVar_0 As ZObject = Nothing\n"
-     "  ZOperatorSet.DilationRectangle1(zo_R,  ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3))\n"
-     "  zo_R.Dispose()\n"
-     "  zo_R = ExpTmpOutVar_0\n"
+     "    Dim ExpTmpOutVar_0 As ZObject = Nothing\n"
+     "    ZOperatorSet.DilationRectangle1(zo_R,  ExpTmpOutVar_0, new ZTuple(3), new ZTuple(3))\n"
+     "    zo_R.Dispose()\n"
+     "    zo_R = ExpTmpOutVar_0\n"
      "  End If\n"},
     // A control output that an input expression reads: temporary, and the
     // computed input puts the call into the dispose block.
     {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, CS, true,
      "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
      "    {\n"
-     "    ZTuple ExpTmpOutVar_0;\n"},
+     "      ZTuple ExpTmpOutVar_0;\n"},
     {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, VB, true,
      "  Using dh As New ZephDisposeHelper()\n"
-     "  Dim ExpTmpOutVar_0 As ZTuple = Nothing\n"},
+     "    Dim ExpTmpOutVar_0 As ZTuple = Nothing\n"},
     {"output_read_by_input", {"A := 1", "open_file ('f' + A, 'output', A)"}, VB, true,
-     "  zv_A.Dispose()\n"
-     "  zv_A = ExpTmpOutVar_0\n"
+     "    zv_A.Dispose()\n"
+     "    zv_A = ExpTmpOutVar_0\n"
      "  End Using\n"},
     // An element of an object vector receives a copy of the temporary.
     {"element_output", {"gen_empty_obj (E)", "O := {E}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"}, CS, true,
      "    {\n"
-     "    ZObject ExpTmpOutVar_0;\n"
-     "    ZOperatorSet.GenRectangle1(out ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), \n"
-     "        new ZTuple(4), new ZTuple(4));\n"
-     "    zvec_O[0].O = ExpTmpOutVar_0;\n"
-     "    ExpTmpOutVar_0.Dispose();\n"
+     "      ZObject ExpTmpOutVar_0;\n"
+     "      ZOperatorSet.GenRectangle1(out ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), \n"
+     "          new ZTuple(4), new ZTuple(4));\n"
+     "      zvec_O[0].O = ExpTmpOutVar_0;\n"
+     "      ExpTmpOutVar_0.Dispose();\n"
      "    }\n"},
     {"element_output", {"gen_empty_obj (E)", "O := {E}", "gen_rectangle1 (O.at(0), 0, 0, 4, 4)"}, VB, true,
-     "  ZOperatorSet.GenRectangle1( ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), new ZTuple(4),  _\n"
-     "      new ZTuple(4))\n"},
+     "    ZOperatorSet.GenRectangle1( ExpTmpOutVar_0, new ZTuple(0), new ZTuple(0), new ZTuple(4),  _\n"
+     "        new ZTuple(4))\n"
+     "    zvec_O(0).O = ExpTmpOutVar_0\n"
+     "    ExpTmpOutVar_0.Dispose()\n"
+     "  End If\n"},
     // Every local object starts as an empty object, so the first release
     // has something to release.
     {"initialised_objects", {"read_image (Image, 'a')"}, CS, true,
@@ -131,21 +134,21 @@ const CallCase kCases[] = {
     {"assign_reads_target", {"A := 1", "A := A + 1"}, CS, true,
      "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
      "    {\n"
-     "    {\n"
-     "    ZTuple \n"
-     "      ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1));\n"
-     "    zv_A.Dispose();\n"
-     "    zv_A = ExpTmpLocalVar_A;\n"
-     "    }\n"
+     "      {\n"
+     "        ZTuple \n"
+     "          ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1));\n"
+     "        zv_A.Dispose();\n"
+     "        zv_A = ExpTmpLocalVar_A;\n"
+     "      }\n"
      "    }\n"},
     {"assign_reads_target", {"A := 1", "A := A + 1"}, VB, true,
      "  Using dh As New ZephDisposeHelper()\n"
-     "  If True Then\n"
-     "  Dim ExpTmpLocalVar_A As ZTuple = Nothing\n"
-     "  ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1))\n"
-     "  zv_A.Dispose()\n"
-     "  zv_A = ExpTmpLocalVar_A\n"
-     "  End If\n"
+     "    If True Then\n"
+     "      Dim ExpTmpLocalVar_A As ZTuple = Nothing\n"
+     "      ExpTmpLocalVar_A = zv_A.TupleAdd(new ZTuple(1))\n"
+     "      zv_A.Dispose()\n"
+     "      zv_A = ExpTmpLocalVar_A\n"
+     "    End If\n"
      "  End Using\n"},
     // An object is copied too; its old value is released first.
     {"assign_object", {"gen_empty_obj (E)", "F := E"}, CS, true,
@@ -154,13 +157,72 @@ const CallCase kCases[] = {
     {"assign_object", {"gen_empty_obj (E)", "F := E"}, VB, true,
      "  zo_F.Dispose()\n"
      "  zo_F = new ZObject(zo_E)\n"},
-    // Appending to the target needs no copy of it.
+    // Appending to the target needs no copy of it, and keeps its old value.
     {"assign_append", {"A := 1", "B := 2", "A := [A, B]"}, CS, true,
-     "    zv_A.Dispose();\n"
+     "    // A := [A, B]\n"
      "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
      "    {\n"
-     "    zv_A = zv_A.TupleConcat(zv_B);\n"
+     "      zv_A = zv_A.TupleConcat(zv_B);\n"
      "    }\n"},
+    // A constant of several elements fills the emptied target element by
+    // element; a concatenation appends runs of variables and of constants.
+    {"build_constant", {"T := [1, 2, 3]"}, CS, true,
+     "    zv_T.Dispose();\n"
+     "    zv_T = new ZTuple();\n"
+     "    zv_T[0] = 1;\n"
+     "    zv_T[1] = 2;\n"
+     "    zv_T[2] = 3;\n"},
+    {"build_constant", {"T := [1, 2, 3]"}, VB, true,
+     "  zv_T.Dispose()\n"
+     "  zv_T = ((new ZTuple(1)).TupleConcat(2)).TupleConcat(3)\n"},
+    {"build_variables", {"X := 1", "Y := 2", "T := [X, Y]"}, CS, true,
+     "    zv_T.Dispose();\n"
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "      zv_T = new ZTuple();\n"
+     "      zv_T = zv_T.TupleConcat(zv_X, zv_Y);\n"
+     "    }\n"},
+    {"build_mixed", {"X := 1", "T := [1, 2, X, 'a', 'b', 3.5, X + 1]"}, CS, true,
+     "      zv_T = new ZTuple();\n"
+     "      zv_T[0] = 1;\n"
+     "      zv_T[1] = 2;\n"
+     "      zv_T = zv_T.TupleConcat(zv_X);\n"
+     "      zv_T = zv_T.TupleConcat(new ZTuple(\"a\", \"b\"), 3.5);\n"
+     "      zv_T = zv_T.TupleConcat(zv_X.TupleAdd(new ZTuple(1)));\n"
+     "    }\n"},
+    // Appending keeps the target's old value.
+    {"build_append", {"T := 1", "X := 2", "T := [T, X, 4, 5]"}, CS, true,
+     "    // T := [T, X, 4, 5]\n"
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "      zv_T = zv_T.TupleConcat(zv_X);\n"
+     "      zv_T = zv_T.TupleConcat(new ZTuple(4, 5));\n"
+     "    }\n"},
+    {"assign_append", {"A := 1", "B := 2", "A := [A, B]"}, VB, true,
+     "  ' A := [A, B]\n"
+     "  Using dh As New ZephDisposeHelper()\n"
+     "    zv_A = zv_A.TupleConcat(zv_B)\n"
+     "  End Using\n"},
+    // A value that reads the target otherwise is made whole first.
+    {"build_reads_target", {"T := 1", "T := [1, T + 1]"}, CS, true,
+     "      ExpTmpLocalVar_T = "},
+    // A window handle stored into an element of a tuple vector.
+    {"open_window_element", {"V := {1}", "dev_open_window (0, 0, 32, 24, 'black', V.at(0))"}, CS, false,
+     "    ZOperatorSet.SetWindowAttr(\"background_color\",new ZTuple(\"black\"));\n"
+     "    {\n"
+     "      ZTuple TmpWinHandle;\n"
+     "      ZOperatorSet.OpenWindow(new ZTuple(0),new ZTuple(0),new ZTuple(32),new ZTuple(24),0,\"visible\",\"\",out "
+     "TmpWinHandle);\n"
+     "      zvec_V[0].T = TmpWinHandle;\n"
+     "    }\n"
+     "    ZephWindowStack.Push(zvec_V[0].T);\n"},
+    {"open_window_element", {"V := {1}", "dev_open_window (0, 0, 32, 24, 'black', V.at(0))"}, VB, false,
+     "  ZOperatorSet.OpenWindow(new ZTuple(0),new ZTuple(0),new ZTuple(32),new ZTuple(24),0,\"visible\",\"\","
+     "zvec_V(0).T)\n"
+     "  ZephWindowStack.Push(zvec_V(0).T)\n"},
+    {"get_window_element",
+     {"dev_open_window (0, 0, 32, 24, 'black', W)", "V := {1}", "dev_get_window (V.at(0))"}, CS, false,
+     "      zvec_V[0].T = ZephWindowStack.GetActive();\n"},
     // The window stack.
     {"open_window", {"dev_open_window (0, 0, 320, 240, 'black', W)"}, CS, false,
      "    ZOperatorSet.SetWindowAttr(\"background_color\",new ZTuple(\"black\"));\n"

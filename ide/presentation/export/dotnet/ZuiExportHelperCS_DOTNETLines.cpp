@@ -46,7 +46,8 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     const ExportVariable *var = vars.Find(target);
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "this assignment");
-    ExportPlainAssign(line, target);
+    if (!ExportTupleBuild(line, target))
+      ExportPlainAssign(line, target);
   } else if (op == "if") {
     const std::string condition = test();
     flush();

@@ -151,6 +151,15 @@ protected:
   /// released first, or, when E reads T, the value is made in a temporary
   /// and moved into T.
   void ExportPlainAssign(ZenProcLine *line, const std::string &target);
+  /// T := a constant of several elements or a concatenation [a, b, ...]
+  /// that does not read T otherwise: T is built piece by piece (element
+  /// writes, TupleConcat of runs). False when the value is not built so.
+  bool ExportTupleBuild(ZenProcLine *line, const std::string &target);
+  static bool ContainsVariable(const ZenParseTree *tree, const std::string &name);
+  /// The operands of a concatenation chain in source order; empty for any
+  /// other tree.
+  static std::vector<const ZenParseTree *> ConcatOperands(const ZenParseTree *value);
+  static bool IsSelfConcatenation(const ZenParseTree *value, const std::string &target);
   /// "ExpTmpLocalVar_T = value" with its declaration, as the language writes it.
   virtual void WriteTemporaryAssignment(const std::string &type, const std::string &name,
                                         const std::string &value) = 0;

@@ -23,7 +23,13 @@ bool IsComputed(const ZenParseTree *tree) {
   return tree && !IsPlain(tree) && tree->GetNodeKind() != ZenParseTree::KindConstant;
 }
 
-bool ContainsVariable(const ZenParseTree *tree, const std::string &name) {
+const ZenParseTree *Param(ZenProcLine *line, int group, uint64_t index) {
+  return line->GetParam(group, index)->GetTree();
+}
+
+} // namespace
+
+bool ZuiExportHelperDOTNET::ContainsVariable(const ZenParseTree *tree, const std::string &name) {
   if (!tree)
     return false;
   if (ExportVariables::VariableName(tree) == name)
@@ -34,40 +40,44 @@ bool ContainsVariable(const ZenParseTree *tree, const std::string &name) {
   return false;
 }
 
-const ZenParseTree *Param(ZenProcLine *line, int group, uint64_t index) {
-  return line->GetParam(group, index)->GetTree();
-}
-
-/// [T, ...] whose further operands do not read T: appending to T, which
-/// needs no copy of T.
-bool IsSelfConcatenation(const ZenParseTree *value, const std::string &target) {
-  const ZenParseTree *left = value;
-  std::vector<const ZenParseTree *> others;
+std::vector<const ZenParseTree *> ZuiExportHelperDOTNET::ConcatOperands(const ZenParseTree *value) {
   auto isConcat = [](const ZenParseTree *node) {
     auto *op = dynamic_cast<const ZenParseTreeOp *>(node);
     return op && op->GetOperation() && op->GetOperation()->name == "concat" && op->GetOperandCount() >= 2;
   };
+  // [[a, b], c] nests to the left: collected from the right.
+  std::vector<const ZenParseTree *> reversed;
+  const ZenParseTree *left = value;
   while (isConcat(left)) {
     for (int i = left->GetOperandCount() - 1; i >= 1; --i)
-      others.push_back(left->GetOperand(i));
+      reversed.push_back(left->GetOperand(i));
     left = left->GetOperand(0);
   }
-  if (others.empty() || ExportVariables::VariableName(left) != target)
+  if (reversed.empty())
+    return {};
+  reversed.push_back(left);
+  return {reversed.rbegin(), reversed.rend()};
+}
+
+// [T, ...] whose further operands do not read T: appending to T, which
+// needs no copy of T.
+bool ZuiExportHelperDOTNET::IsSelfConcatenation(const ZenParseTree *value, const std::string &target) {
+  const std::vector<const ZenParseTree *> operands = ConcatOperands(value);
+  if (operands.empty() || ExportVariables::VariableName(operands.front()) != target)
     return false;
-  for (const ZenParseTree *other : others)
-    if (ContainsVariable(other, target))
+  for (size_t i = 1; i < operands.size(); ++i)
+    if (ContainsVariable(operands[i], target))
       return false;
   return true;
 }
-
-} // namespace
 
 void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::string &target) {
   const ZenParseTree *value = Param(line, 2, 0);
   const ExportVariable *var = vars.Find(target);
   const bool iconic = var && var->iconic;
   const bool global = var && var->role == ExportVariable::Global;
-  const bool aliased = !global && ContainsVariable(value, target) && !IsSelfConcatenation(value, target);
+  const bool appends = IsSelfConcatenation(value, target);
+  const bool aliased = !global && ContainsVariable(value, target) && !appends;
   const bool usingBlock = IsComputed(value);
   // A variable (or a vector's element) is copied: the target is released
   // on its next assignment and must not share its value.
@@ -87,22 +97,29 @@ void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::stri
   pending.clear();
   const std::string ref = iconic ? IconicRef(target) : ControlRef(target);
   const std::string end = StatementEndText();
-  if (!global && !aliased)
+  // Appending reads the old value: releasing it first would lose it.
+  if (!global && !aliased && !appends)
     EmitLine(ref + ".Dispose()" + end);
-  if (usingBlock)
+  if (usingBlock) {
     BeginDisposeBlock();
+    ++indentLevel;
+  }
   if (aliased) {
     const std::string temporary = "ExpTmpLocalVar_" + target;
     OpenTemporaryBlock();
+    ++indentLevel;
     WriteTemporaryAssignment(iconic ? "ZObject" : "ZTuple", temporary, text);
     EmitLine(ref + ".Dispose()" + end);
     EmitLine(ref + " = " + temporary + end);
+    --indentLevel;
     EmitLine(TemporaryBlockEnd());
   } else {
     EmitLine(ref + " = " + text + end);
   }
-  if (usingBlock)
+  if (usingBlock) {
+    --indentLevel;
     EndDisposeBlock();
+  }
 }
 
 ZuiExportHelperDOTNET::CallPlan ZuiExportHelperDOTNET::PlanCall(ZenProcLine *line) {
@@ -142,8 +159,11 @@ std::string ZuiExportHelperDOTNET::OutputVariableRef(const ZenParseTree *tree, b
 }
 
 void ZuiExportHelperDOTNET::WriteBeforeCall(ZenProcLine *line, const CallPlan &plan) {
-  if (plan.usingBlock)
+  // Everything inside the call's block is one level deeper.
+  if (plan.usingBlock) {
     BeginDisposeBlock();
+    ++indentLevel;
+  }
   std::string open; // the line being filled (C# shares lines)
   auto endLine = [&]() {
     if (!open.empty())
@@ -168,6 +188,7 @@ void ZuiExportHelperDOTNET::WriteBeforeCall(ZenProcLine *line, const CallPlan &p
         if (first && !plan.usingBlock) {
           endLine();
           OpenTemporaryBlock();
+          ++indentLevel;
         }
         first = false;
         const std::string name = ExportVariables::VariableName(tree);
@@ -204,6 +225,8 @@ void ZuiExportHelperDOTNET::WriteAfterCall(ZenProcLine *line, const CallPlan &pl
       }
     }
   }
+  if (plan.usingBlock || plan.temporaries)
+    --indentLevel;
   CloseCallBlock(plan.usingBlock, plan.temporaries);
 }
 

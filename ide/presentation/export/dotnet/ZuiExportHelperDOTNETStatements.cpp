@@ -104,8 +104,13 @@ void ZuiExportHelperDOTNET::ExportCallStatement(ZenProcLine *line) {
   std::string handle;
   if (line->GetOperatorName().compare(0, 4, "dev_") == 0 && ExportWindowOperatorCall(line, position))
     handle = ActiveWindowText();
+  // The call is written inside the block its frame opens: continuation
+  // lines are measured from there.
+  const int blockDepth = plan.usingBlock || plan.temporaries ? 1 : 0;
+  indentLevel += blockDepth;
   const std::string args =
       PlannedArguments(line, plan, static_cast<size_t>(LineIndentWidth()) + name.size() + 1, handle, position);
+  indentLevel -= blockDepth;
   for (const std::string &statement : pending)
     EmitLine(statement);
   pending.clear();

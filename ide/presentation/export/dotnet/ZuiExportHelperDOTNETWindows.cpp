@@ -8,6 +8,7 @@
 #include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 
 bool ZuiExportHelperDOTNET::IsWindowCall(ZenProcLine *line) const {
@@ -45,9 +46,20 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
   }
   const std::string end = StatementEndText();
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
+  // The handle goes into a tuple variable or into a leaf element of a
+  // tuple vector (written through the element's tuple, ".T").
+  const ZenParseTree *out = line->GetParamCount(3) > 0 ? line->GetParam(3, 0)->GetTree() : nullptr;
+  const bool element = IsElementNode(out);
   auto target = [&]() {
-    const std::string name = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const std::string name = element ? BaseVariableName(out) : ExportVariables::VariableName(out);
     const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+    if (element) {
+      // Only C# and Visual Basic .NET know how to store into an element.
+      if (!OwnsCallArguments() || !var || var->iconic || out->GetVectorDimension() > 0 ||
+          ExportVariables::VariableName(SplitElementChain(out).base) != name)
+        Unsupported(line, "a window handle into what is no tuple element");
+      return ElementPath(out) + ".T";
+    }
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "a window handle into what is no tuple variable");
     return ControlRef(name);
@@ -66,8 +78,21 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
       EmitLine(statement);
     pending.clear();
     EmitLine("ZOperatorSet.SetWindowAttr(" + StringLiteral("background_color") + "," + background + ")" + end);
-    EmitLine("ZOperatorSet.OpenWindow(" + place + ",0," + StringLiteral("visible") + "," + StringLiteral("") + "," +
-             OutMarker() + handle + ")" + end);
+    const std::string open =
+        "ZOperatorSet.OpenWindow(" + place + ",0," + StringLiteral("visible") + "," + StringLiteral("") + ",";
+    // An out argument cannot be an element's property: the handle is
+    // received in a temporary and stored into the element.
+    if (element && !OutMarker().empty()) {
+      EmitLine("{");
+      ++indentLevel;
+      EmitLine(TempTupleDeclaration("TmpWinHandle"));
+      EmitLine(open + OutMarker() + "TmpWinHandle)" + end);
+      EmitLine(handle + " = TmpWinHandle" + end);
+      --indentLevel;
+      EmitLine("}");
+    } else {
+      EmitLine(open + OutMarker() + handle + ")" + end);
+    }
     EmitLine("ZephWindowStack.Push(" + handle + ")" + end);
   }
   return true;

@@ -55,6 +55,9 @@ namespace ZarvikDotNet
     public ZTuple(double value) {}
     public ZTuple(string value) {}
     public ZTuple(ZTuple value) {}
+    public ZTuple(params int[] values) {}
+    public ZTuple(params double[] values) {}
+    public ZTuple(params string[] values) {}
     public static implicit operator ZTuple(int value) { return new ZTuple(value); }
     public static implicit operator ZTuple(long value) { return new ZTuple(value); }
     public static implicit operator ZTuple(double value) { return new ZTuple(value); }
@@ -70,6 +73,7 @@ namespace ZarvikDotNet
     public ZTuple TupleAdd(ZTuple b) { return this; }
     public ZTuple TupleAnd(ZTuple b) { return this; }
     public ZTuple TupleConcat(ZTuple b) { return this; }
+    public ZTuple TupleConcat(params ZTuple[] b) { return this; }
     public ZTuple TupleDiv(ZTuple b) { return this; }
     public ZTuple TupleEqual(ZTuple b) { return this; }
     public ZTuple TupleGreater(ZTuple b) { return this; }

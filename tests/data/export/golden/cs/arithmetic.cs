@@ -44,26 +44,35 @@ public partial class ZephrelExport
     zv_R.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_R = zv_A.TupleAdd(new ZTuple(3).TupleMult(zv_A.TupleSub(new ZTuple(1)))).TupleConcat(zv_A.TupleDiv(new ZTuple(2))).TupleConcat(zv_A.TupleMod(new ZTuple(4))).TupleConcat(zv_A.TupleNeg()).TupleConcat(zv_B.TupleMult(new ZTuple(2))).TupleConcat(zv_A.TupleGreater(new ZTuple(3))).TupleConcat(zv_A.TupleEqual(new ZTuple(7)).TupleAnd(zv_B.TupleLess(new ZTuple(1))));
+      zv_R = new ZTuple();
+      zv_R = zv_R.TupleConcat(zv_A.TupleAdd(new ZTuple(3).TupleMult(zv_A.TupleSub(new ZTuple(1)))));
+      zv_R = zv_R.TupleConcat(zv_A.TupleDiv(new ZTuple(2)));
+      zv_R = zv_R.TupleConcat(zv_A.TupleMod(new ZTuple(4)));
+      zv_R = zv_R.TupleConcat(zv_A.TupleNeg());
+      zv_R = zv_R.TupleConcat(zv_B.TupleMult(new ZTuple(2)));
+      zv_R = zv_R.TupleConcat(zv_A.TupleGreater(new ZTuple(3)));
+      zv_R = zv_R.TupleConcat(zv_A.TupleEqual(new ZTuple(7)).TupleAnd(zv_B.TupleLess(new ZTuple(1))));
     }
     // R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    {
-    ZTuple 
-      ExpTmpLocalVar_R = zv_R.TupleConcat(zv_S.TupleAdd(zv_A)).TupleConcat(new ZTuple(16.0).TupleSqrt()).TupleConcat(new ZTuple(-3).TupleAbs()).TupleConcat(((new ZTuple(1)).TupleConcat(9)).TupleConcat(4).TupleMax()).TupleConcat(zv_R.TupleLength()).TupleConcat(zv_R.TupleSelect(new ZTuple(0)));
-    zv_R.Dispose();
-    zv_R = ExpTmpLocalVar_R;
-    }
+      {
+        ZTuple 
+          ExpTmpLocalVar_R = zv_R.TupleConcat(zv_S.TupleAdd(zv_A)).TupleConcat(new ZTuple(16.0).TupleSqrt()).TupleConcat(new ZTuple(-3).TupleAbs()).TupleConcat(((new ZTuple(1)).TupleConcat(9)).TupleConcat(4).TupleMax()).TupleConcat(zv_R.TupleLength()).TupleConcat(zv_R.TupleSelect(new ZTuple(0)));
+        zv_R.Dispose();
+        zv_R = ExpTmpLocalVar_R;
+      }
     }
     // T := ['x', 1, 2.0]
     zv_T.Dispose();
-    zv_T = ((new ZTuple("x")).TupleConcat(1)).TupleConcat(2.0);
+    zv_T = new ZTuple();
+    zv_T[0] = "x";
+    zv_T[1] = 1;
+    zv_T[2] = 2.0;
     // R := [R, T]
-    zv_R.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_R = zv_R.TupleConcat(zv_T);
+      zv_R = zv_R.TupleConcat(zv_T);
     }
     // write_tuple (R, 'result.tup')
     ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));

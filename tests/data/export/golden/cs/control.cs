@@ -46,12 +46,12 @@ public partial class ZephrelExport
         // S := S + I
         using (ZephDisposeHelper dh = new ZephDisposeHelper())
         {
-        {
-        ZTuple 
-          ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I);
-        zv_S.Dispose();
-        zv_S = ExpTmpLocalVar_S;
-        }
+          {
+            ZTuple 
+              ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I);
+            zv_S.Dispose();
+            zv_S = ExpTmpLocalVar_S;
+          }
         }
       }
     }
@@ -63,12 +63,12 @@ public partial class ZephrelExport
       // W := W + 2
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      {
-      ZTuple 
-        ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2));
-      zv_W.Dispose();
-      zv_W = ExpTmpLocalVar_W;
-      }
+        {
+          ZTuple 
+            ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2));
+          zv_W.Dispose();
+          zv_W = ExpTmpLocalVar_W;
+        }
       }
     }
     // N := 0
@@ -82,12 +82,12 @@ public partial class ZephrelExport
       // N := N + 1
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      {
-      ZTuple 
-        ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1));
-      zv_N.Dispose();
-      zv_N = ExpTmpLocalVar_N;
-      }
+        {
+          ZTuple 
+            ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1));
+          zv_N.Dispose();
+          zv_N = ExpTmpLocalVar_N;
+        }
       }
       if ((int)(zv_N.TupleEqual(new ZTuple(2))) != 0)
       {
@@ -96,12 +96,12 @@ public partial class ZephrelExport
       // C := C + 10
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      {
-      ZTuple 
-        ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10));
-      zv_C.Dispose();
-      zv_C = ExpTmpLocalVar_C;
-      }
+        {
+          ZTuple 
+            ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10));
+          zv_C.Dispose();
+          zv_C = ExpTmpLocalVar_C;
+        }
       }
     } while ((int)(zv_N.TupleGreaterEqual(new ZTuple(4))) == 0);
     // K := []
@@ -113,26 +113,23 @@ public partial class ZephrelExport
       {
       case 1:
         // K := [K, J]
-        zv_K.Dispose();
         using (ZephDisposeHelper dh = new ZephDisposeHelper())
         {
-        zv_K = zv_K.TupleConcat(zv_J);
+          zv_K = zv_K.TupleConcat(zv_J);
         }
         break;
       case 2:
         // K := [K, -J]
-        zv_K.Dispose();
         using (ZephDisposeHelper dh = new ZephDisposeHelper())
         {
-        zv_K = zv_K.TupleConcat(zv_J.TupleNeg());
+          zv_K = zv_K.TupleConcat(zv_J.TupleNeg());
         }
         goto default;
       default:
         // K := [K, 0]
-        zv_K.Dispose();
         using (ZephDisposeHelper dh = new ZephDisposeHelper())
         {
-        zv_K = zv_K.TupleConcat(new ZTuple(0));
+          zv_K = zv_K.TupleConcat(0);
         }
         break;
       }
@@ -140,8 +137,8 @@ public partial class ZephrelExport
     // write_tuple ([S, W, N, C, I, K], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), 
+          new ZTuple("result.tup"));
     }
   }
 

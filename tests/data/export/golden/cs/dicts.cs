@@ -52,7 +52,7 @@ public partial class ZephrelExport
     ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), out ExpTmpDictValue_0);
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)));
+      ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)));
     }
     // create_dict (E)
     zv_E.Dispose();
@@ -62,7 +62,7 @@ public partial class ZephrelExport
     ZOperatorSet.GetDictTuple(zv_D, zv_K, out ExpTmpDictValue_1);
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength());
+      ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength());
     }
     // fill_dict (E)
     fill_dict(zv_E);
@@ -79,8 +79,8 @@ public partial class ZephrelExport
     ZOperatorSet.GetDictTuple(zv_E, new ZTuple("y"), out ExpTmpDictValue_6);
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), 
+          new ZTuple("result.tup"));
     }
   }
 

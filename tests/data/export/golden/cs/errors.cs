@@ -82,10 +82,9 @@ public partial class ZephrelExport
       zo_Bad.Dispose();
       ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
       // R := [R, 'not reached']
-      zv_R.Dispose();
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      zv_R = zv_R.TupleConcat(new ZTuple("not reached"));
+        zv_R = zv_R.TupleConcat("not reached");
       }
     }
     // catch (E) 
@@ -93,10 +92,9 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_E);
       // R := [R, E[0] > 0]
-      zv_R.Dispose();
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
+        zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
       }
     }
     try
@@ -109,20 +107,18 @@ public partial class ZephrelExport
     {
       ZephExpDefaultException1.ToZTuple(out zv_T);
       // R := [R, T]
-      zv_R.Dispose();
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      zv_R = zv_R.TupleConcat(zv_T);
+        zv_R = zv_R.TupleConcat(zv_T);
       }
     }
     // fail_inside (Code)
     zv_Code.Dispose();
     fail_inside(out zv_Code);
     // R := [R, Code]
-    zv_R.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_R = zv_R.TupleConcat(zv_Code);
+      zv_R = zv_R.TupleConcat(zv_Code);
     }
     // write_tuple (R, 'result.tup')
     ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));

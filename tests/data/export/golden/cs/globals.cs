@@ -65,7 +65,7 @@ public partial class ZephrelExport
     // Counter := Counter + Amount + A
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A);
+      Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A);
     }
   }
 
@@ -104,8 +104,8 @@ public partial class ZephrelExport
     // write_tuple ([Counter, Area, Row, Col], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
+          new ZTuple("result.tup"));
     }
   }
 

@@ -30,7 +30,7 @@ public partial class ZephrelExport
     zv_Y.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_Y = zv_X.TupleMult(new ZTuple(2));
+      zv_Y = zv_X.TupleMult(new ZTuple(2));
     }
   }
 
@@ -246,8 +246,8 @@ public partial class ZephrelExport
     // write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
+          new ZTuple("result.tup"));
     }
     }
   }

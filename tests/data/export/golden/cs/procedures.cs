@@ -40,7 +40,7 @@ public partial class ZephrelExport
     zv_Scaled.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_Scaled = zv_Area.TupleMult(zv_Factor);
+      zv_Scaled = zv_Area.TupleMult(zv_Factor);
     }
     // copy_obj (Region, Copy, 1, -1)
     zo_Copy.Dispose();
@@ -60,18 +60,18 @@ public partial class ZephrelExport
     // In := In + 1
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    {
-    ZTuple 
-      ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
-    zv_In_COPY_INP_TMP.Dispose();
-    zv_In_COPY_INP_TMP = ExpTmpLocalVar_In;
-    }
+      {
+        ZTuple 
+          ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1));
+        zv_In_COPY_INP_TMP.Dispose();
+        zv_In_COPY_INP_TMP = ExpTmpLocalVar_In;
+      }
     }
     // Out := In * 10
     zv_Out.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10));
+      zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10));
     }
   }
 
@@ -85,7 +85,7 @@ public partial class ZephrelExport
     zv_Y.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_Y = zv_X.TupleMult(new ZTuple(2));
+      zv_Y = zv_X.TupleMult(new ZTuple(2));
     }
   }
 
@@ -117,10 +117,10 @@ public partial class ZephrelExport
     zv_V = new ZTuple(5);
     // bump (V, V)
     {
-    ZTuple ExpTmpOutVar_0;
-    bump(zv_V, out ExpTmpOutVar_0);
-    zv_V.Dispose();
-    zv_V = ExpTmpOutVar_0;
+      ZTuple ExpTmpOutVar_0;
+      bump(zv_V, out ExpTmpOutVar_0);
+      zv_V.Dispose();
+      zv_V = ExpTmpOutVar_0;
     }
     // twice (V, W)
     zv_W.Dispose();
@@ -134,8 +134,8 @@ public partial class ZephrelExport
     // write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), 
+          new ZTuple("result.tup"));
     }
   }
 

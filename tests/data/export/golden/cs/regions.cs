@@ -57,8 +57,8 @@ public partial class ZephrelExport
     // write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2), 
+          new ZTuple("result.tup"));
     }
   }
 

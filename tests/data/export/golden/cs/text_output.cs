@@ -35,7 +35,7 @@ public partial class ZephrelExport
       // fwrite_string (File, [I * I, ' '])
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")));
+        ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")));
       }
     }
     // close_file (File)

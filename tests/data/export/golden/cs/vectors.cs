@@ -39,12 +39,12 @@ public partial class ZephrelExport
       // S := S + Vec.at(I)
       using (ZephDisposeHelper dh = new ZephDisposeHelper())
       {
-      {
-      ZTuple 
-        ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
-      zv_S.Dispose();
-      zv_S = ExpTmpLocalVar_S;
-      }
+        {
+          ZTuple 
+            ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec[zv_I].T);
+          zv_S.Dispose();
+          zv_S = ExpTmpLocalVar_S;
+        }
       }
     }
   }
@@ -114,13 +114,13 @@ public partial class ZephrelExport
     zv_W.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_W = new ZTuple(zvec_V[1].T);
+      zv_W = new ZTuple(zvec_V[1].T);
     }
     // N := V.length()
     zv_N.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_N = new ZTuple(zvec_V.Length);
+      zv_N = new ZTuple(zvec_V.Length);
     }
     // M := {{1}, {2, 3}}
     zvec_M.Dispose();
@@ -132,13 +132,13 @@ public partial class ZephrelExport
     zv_X.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_X = new ZTuple(zvec_M[1][1].T);
+      zv_X = new ZTuple(zvec_M[1][1].T);
     }
     // L := M.at(1).length()
     zv_L.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_L = new ZTuple(zvec_M[1].Length);
+      zv_L = new ZTuple(zvec_M[1].Length);
     }
     // V.insert(0, 5)
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
@@ -170,14 +170,14 @@ public partial class ZephrelExport
     // area_center (O.at(1), A, Row, Col)
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_A.Dispose();zv_Row.Dispose();zv_Col.Dispose();
-    ZOperatorSet.AreaCenter(zvec_O[1].O, out zv_A, out zv_Row, out zv_Col);
+      zv_A.Dispose();zv_Row.Dispose();zv_Col.Dispose();
+      ZOperatorSet.AreaCenter(zvec_O[1].O, out zv_A, out zv_Row, out zv_Col);
     }
     // Q := O.at(0)
     zo_Q.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zo_Q = new ZObject(zvec_O[0].O);
+      zo_Q = new ZObject(zvec_O[0].O);
     }
     // area_center (Q, A0, R0, C0)
     zv_A0.Dispose();zv_R0.Dispose();zv_C0.Dispose();
@@ -192,19 +192,19 @@ public partial class ZephrelExport
     zv_K.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_K = new ZTuple(zvec_M2.Length);
+      zv_K = new ZTuple(zvec_M2.Length);
     }
     // K0 := M.at(0).length()
     zv_K0.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_K0 = new ZTuple(zvec_M[0].Length);
+      zv_K0 = new ZTuple(zvec_M[0].Length);
     }
     // K1 := M2.at(0).length()
     zv_K1.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_K1 = new ZTuple(zvec_M2[0].Length);
+      zv_K1 = new ZTuple(zvec_M2[0].Length);
     }
     // V.clear()
     zvec_V.Clear();
@@ -212,13 +212,13 @@ public partial class ZephrelExport
     zv_Z.Dispose();
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    zv_Z = new ZTuple(zvec_V.Length);
+      zv_Z = new ZTuple(zvec_V.Length);
     }
     // write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), 
-        new ZTuple("result.tup"));
+      ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2[0].T).TupleConcat(zvec_V2[3].T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2[2][1].T), 
+          new ZTuple("result.tup"));
     }
   }
 

@@ -45,24 +45,23 @@ Public Sub action()
   ' R := [A + 3 * (A - 1), A / 2, A % 4, -A, B * 2, A > 3, A == 7 and B < 1]
   zv_R.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_R = zv_A.TupleAdd(new ZTuple(3).TupleMult(zv_A.TupleSub(new ZTuple(1)))).TupleConcat(zv_A.TupleDiv(new ZTuple(2))).TupleConcat(zv_A.TupleMod(new ZTuple(4))).TupleConcat(zv_A.TupleNeg()).TupleConcat(zv_B.TupleMult(new ZTuple(2))).TupleConcat(zv_A.TupleGreater(new ZTuple(3))).TupleConcat(zv_A.TupleEqual(new ZTuple(7)).TupleAnd(zv_B.TupleLess(new ZTuple(1))))
+    zv_R = zv_A.TupleAdd(new ZTuple(3).TupleMult(zv_A.TupleSub(new ZTuple(1)))).TupleConcat(zv_A.TupleDiv(new ZTuple(2))).TupleConcat(zv_A.TupleMod(new ZTuple(4))).TupleConcat(zv_A.TupleNeg()).TupleConcat(zv_B.TupleMult(new ZTuple(2))).TupleConcat(zv_A.TupleGreater(new ZTuple(3))).TupleConcat(zv_A.TupleEqual(new ZTuple(7)).TupleAnd(zv_B.TupleLess(new ZTuple(1))))
   End Using
   ' R := [R, S + A, sqrt(16.0), abs(-3), max([1, 9, 4]), |R|, R[0]]
   Using dh As New ZephDisposeHelper()
-  If True Then
-  Dim ExpTmpLocalVar_R As ZTuple = Nothing
-  ExpTmpLocalVar_R = zv_R.TupleConcat(zv_S.TupleAdd(zv_A)).TupleConcat(new ZTuple(16.0).TupleSqrt()).TupleConcat(new ZTuple(-3).TupleAbs()).TupleConcat(((new ZTuple(1)).TupleConcat(9)).TupleConcat(4).TupleMax()).TupleConcat(zv_R.TupleLength()).TupleConcat(zv_R.TupleSelect(new ZTuple(0)))
-  zv_R.Dispose()
-  zv_R = ExpTmpLocalVar_R
-  End If
+    If True Then
+      Dim ExpTmpLocalVar_R As ZTuple = Nothing
+      ExpTmpLocalVar_R = zv_R.TupleConcat(zv_S.TupleAdd(zv_A)).TupleConcat(new ZTuple(16.0).TupleSqrt()).TupleConcat(new ZTuple(-3).TupleAbs()).TupleConcat(((new ZTuple(1)).TupleConcat(9)).TupleConcat(4).TupleMax()).TupleConcat(zv_R.TupleLength()).TupleConcat(zv_R.TupleSelect(new ZTuple(0)))
+      zv_R.Dispose()
+      zv_R = ExpTmpLocalVar_R
+    End If
   End Using
   ' T := ['x', 1, 2.0]
   zv_T.Dispose()
   zv_T = ((new ZTuple("x")).TupleConcat(1)).TupleConcat(2.0)
   ' R := [R, T]
-  zv_R.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_R = zv_R.TupleConcat(zv_T)
+    zv_R = zv_R.TupleConcat(zv_T)
   End Using
   ' write_tuple (R, 'result.tup')
   ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))

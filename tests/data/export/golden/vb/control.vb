@@ -42,12 +42,12 @@ Public Sub action()
     Else
       ' S := S + I
       Using dh As New ZephDisposeHelper()
-      If True Then
-      Dim ExpTmpLocalVar_S As ZTuple = Nothing
-      ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I)
-      zv_S.Dispose()
-      zv_S = ExpTmpLocalVar_S
-      End If
+        If True Then
+          Dim ExpTmpLocalVar_S As ZTuple = Nothing
+          ExpTmpLocalVar_S = zv_S.TupleAdd(zv_I)
+          zv_S.Dispose()
+          zv_S = ExpTmpLocalVar_S
+        End If
       End Using
     End If
     #If USE_DO_EVENTS Then
@@ -64,12 +64,12 @@ Public Sub action()
   Do While zv_W.TupleLess(new ZTuple(5)).I()
     ' W := W + 2
     Using dh As New ZephDisposeHelper()
-    If True Then
-    Dim ExpTmpLocalVar_W As ZTuple = Nothing
-    ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2))
-    zv_W.Dispose()
-    zv_W = ExpTmpLocalVar_W
-    End If
+      If True Then
+        Dim ExpTmpLocalVar_W As ZTuple = Nothing
+        ExpTmpLocalVar_W = zv_W.TupleAdd(new ZTuple(2))
+        zv_W.Dispose()
+        zv_W = ExpTmpLocalVar_W
+      End If
     End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
@@ -87,24 +87,24 @@ Public Sub action()
   Do
     ' N := N + 1
     Using dh As New ZephDisposeHelper()
-    If True Then
-    Dim ExpTmpLocalVar_N As ZTuple = Nothing
-    ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1))
-    zv_N.Dispose()
-    zv_N = ExpTmpLocalVar_N
-    End If
+      If True Then
+        Dim ExpTmpLocalVar_N As ZTuple = Nothing
+        ExpTmpLocalVar_N = zv_N.TupleAdd(new ZTuple(1))
+        zv_N.Dispose()
+        zv_N = ExpTmpLocalVar_N
+      End If
     End Using
     If zv_N.TupleEqual(new ZTuple(2)).I() Then
       goto VB_ContinueLabel_main_22
     End If
     ' C := C + 10
     Using dh As New ZephDisposeHelper()
-    If True Then
-    Dim ExpTmpLocalVar_C As ZTuple = Nothing
-    ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10))
-    zv_C.Dispose()
-    zv_C = ExpTmpLocalVar_C
-    End If
+      If True Then
+        Dim ExpTmpLocalVar_C As ZTuple = Nothing
+        ExpTmpLocalVar_C = zv_C.TupleAdd(new ZTuple(10))
+        zv_C.Dispose()
+        zv_C = ExpTmpLocalVar_C
+      End If
     End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
@@ -122,25 +122,22 @@ Public Sub action()
     Case 1
     VB_ContinueLabel_main_26:
       ' K := [K, J]
-      zv_K.Dispose()
       Using dh As New ZephDisposeHelper()
-      zv_K = zv_K.TupleConcat(zv_J)
+        zv_K = zv_K.TupleConcat(zv_J)
       End Using
       goto VB_ContinueLabel_main_33
     Case 2
     VB_ContinueLabel_main_29:
       ' K := [K, -J]
-      zv_K.Dispose()
       Using dh As New ZephDisposeHelper()
-      zv_K = zv_K.TupleConcat(zv_J.TupleNeg())
+        zv_K = zv_K.TupleConcat(zv_J.TupleNeg())
       End Using
       goto VB_ContinueLabel_main_31
     Case Else
     VB_ContinueLabel_main_31:
       ' K := [K, 0]
-      zv_K.Dispose()
       Using dh As New ZephDisposeHelper()
-      zv_K = zv_K.TupleConcat(new ZTuple(0))
+        zv_K = zv_K.TupleConcat(new ZTuple(0))
       End Using
       goto VB_ContinueLabel_main_33
     End Select
@@ -154,8 +151,8 @@ Public Sub action()
   Next
   ' write_tuple ([S, W, N, C, I, K], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 

@@ -54,7 +54,7 @@ Public Sub action()
   Dim ExpTmpDictValue_0 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0)
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)))
+    ZOperatorSet.SetDictTuple(zv_D, new ZTuple("a"), ExpTmpDictValue_0.TupleAdd(new ZTuple(10)))
   End Using
   ' create_dict (E)
   zv_E.Dispose()
@@ -63,7 +63,7 @@ Public Sub action()
   Dim ExpTmpDictValue_1 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_D, zv_K, ExpTmpDictValue_1)
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength())
+    ZOperatorSet.SetDictTuple(zv_E, new ZTuple("x"), ExpTmpDictValue_1.TupleLength())
   End Using
   ' fill_dict (E)
   fill_dict(zv_E)
@@ -79,8 +79,8 @@ Public Sub action()
   Dim ExpTmpDictValue_6 As ZTuple = Nothing
   ZOperatorSet.GetDictTuple(zv_E, new ZTuple("y"), ExpTmpDictValue_6)
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 

@@ -83,17 +83,15 @@ Public Sub action()
     zo_Bad.Dispose()
     ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
     ' R := [R, 'not reached']
-    zv_R.Dispose()
     Using dh As New ZephDisposeHelper()
-    zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
+      zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
     End Using
   ' catch (E) 
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_E)
     ' R := [R, E[0] > 0]
-    zv_R.Dispose()
     Using dh As New ZephDisposeHelper()
-    zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
+      zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
     End Using
   End Try
   Try
@@ -103,18 +101,16 @@ Public Sub action()
   Catch ZephExpDefaultException1 As ZarvikException
     ZephExpDefaultException1.ToZTuple(zv_T)
     ' R := [R, T]
-    zv_R.Dispose()
     Using dh As New ZephDisposeHelper()
-    zv_R = zv_R.TupleConcat(zv_T)
+      zv_R = zv_R.TupleConcat(zv_T)
     End Using
   End Try
   ' fail_inside (Code)
   zv_Code.Dispose()
   fail_inside(zv_Code)
   ' R := [R, Code]
-  zv_R.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_R = zv_R.TupleConcat(zv_Code)
+    zv_R = zv_R.TupleConcat(zv_Code)
   End Using
   ' write_tuple (R, 'result.tup')
   ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))

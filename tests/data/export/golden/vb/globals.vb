@@ -65,7 +65,7 @@ Public Sub add_to_counter(ByVal zv_Amount As ZTuple)
   ZOperatorSet.AreaCenter(Shape, zv_A, zv_R, zv_C)
   ' Counter := Counter + Amount + A
   Using dh As New ZephDisposeHelper()
-  Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A)
+    Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A)
   End Using
 End Sub
 
@@ -108,8 +108,8 @@ Public Sub action()
   ZOperatorSet.AreaCenter(Shape, zv_Area, zv_Row, zv_Col)
   ' write_tuple ([Counter, Area, Row, Col], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 

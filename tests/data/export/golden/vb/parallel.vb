@@ -29,7 +29,7 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   ' Y := X * 2
   zv_Y.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_Y = zv_X.TupleMult(new ZTuple(2))
+    zv_Y = zv_X.TupleMult(new ZTuple(2))
   End Using
 End Sub
 
@@ -245,8 +245,8 @@ Public Sub action()
   ZephThread.ParJoin(zv_T4)
   ' write_tuple ([Y, Z, Area, Row, Col], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
+        new ZTuple("result.tup"))
   End Using
   End Using
 End Sub

@@ -44,7 +44,7 @@ Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal z
   ' Scaled := Area * Factor
   zv_Scaled.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_Scaled = zv_Area.TupleMult(zv_Factor)
+    zv_Scaled = zv_Area.TupleMult(zv_Factor)
   End Using
   ' copy_obj (Region, Copy, 1, -1)
   zo_Copy.Dispose()
@@ -63,17 +63,17 @@ Public Sub bump(ByVal zv_In As ZTuple, ByRef zv_Out As ZTuple)
 
   ' In := In + 1
   Using dh As New ZephDisposeHelper()
-  If True Then
-  Dim ExpTmpLocalVar_In As ZTuple = Nothing
-  ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
-  zv_In_COPY_INP_TMP.Dispose()
-  zv_In_COPY_INP_TMP = ExpTmpLocalVar_In
-  End If
+    If True Then
+      Dim ExpTmpLocalVar_In As ZTuple = Nothing
+      ExpTmpLocalVar_In = zv_In_COPY_INP_TMP.TupleAdd(new ZTuple(1))
+      zv_In_COPY_INP_TMP.Dispose()
+      zv_In_COPY_INP_TMP = ExpTmpLocalVar_In
+    End If
   End Using
   ' Out := In * 10
   zv_Out.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10))
+    zv_Out = zv_In_COPY_INP_TMP.TupleMult(new ZTuple(10))
   End Using
 End Sub
 
@@ -86,7 +86,7 @@ Public Sub twice(ByVal zv_X As ZTuple, ByRef zv_Y As ZTuple)
   ' Y := X * 2
   zv_Y.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_Y = zv_X.TupleMult(new ZTuple(2))
+    zv_Y = zv_X.TupleMult(new ZTuple(2))
   End Using
 End Sub
 
@@ -123,10 +123,10 @@ Public Sub action()
   zv_V = new ZTuple(5)
   ' bump (V, V)
   If True Then
-  Dim ExpTmpOutVar_0 As ZTuple = Nothing
-  bump(zv_V,  ExpTmpOutVar_0)
-  zv_V.Dispose()
-  zv_V = ExpTmpOutVar_0
+    Dim ExpTmpOutVar_0 As ZTuple = Nothing
+    bump(zv_V,  ExpTmpOutVar_0)
+    zv_V.Dispose()
+    zv_V = ExpTmpOutVar_0
   End If
   ' twice (V, W)
   zv_W.Dispose()
@@ -139,8 +139,8 @@ Public Sub action()
   twice(zv_W, zv_Out)
   ' write_tuple ([Area, Scaled, V, W, Out], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 

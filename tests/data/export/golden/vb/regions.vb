@@ -67,8 +67,8 @@ Public Sub action()
   ZOperatorSet.SmallestRectangle1(zo_Bright, zv_R1, zv_C1, zv_R2, zv_C2)
   ' write_tuple ([Number, Area, Row, Column, R1, C1, R2, C2], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 

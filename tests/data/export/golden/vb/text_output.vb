@@ -34,7 +34,7 @@ Public Sub action()
   For zv_I=(new ZTuple(1)) To (new ZTuple(3)) Step (new ZTuple(1))
     ' fwrite_string (File, [I * I, ' '])
     Using dh As New ZephDisposeHelper()
-    ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")))
+      ZOperatorSet.FwriteString(zv_File, zv_I.TupleMult(zv_I).TupleConcat(new ZTuple(" ")))
     End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to

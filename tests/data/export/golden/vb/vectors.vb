@@ -35,12 +35,12 @@ Public Sub sum_vector(ByVal zvec_Vec As ZTupleVector, ByRef zv_S As ZTuple)
   For zv_I=(new ZTuple(0)) To new ZTuple(zvec_Vec.Length).TupleSub(new ZTuple(1)) Step (new ZTuple(1))
     ' S := S + Vec.at(I)
     Using dh As New ZephDisposeHelper()
-    If True Then
-    Dim ExpTmpLocalVar_S As ZTuple = Nothing
-    ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec(zv_I).T)
-    zv_S.Dispose()
-    zv_S = ExpTmpLocalVar_S
-    End If
+      If True Then
+        Dim ExpTmpLocalVar_S As ZTuple = Nothing
+        ExpTmpLocalVar_S = zv_S.TupleAdd(zvec_Vec(zv_I).T)
+        zv_S.Dispose()
+        zv_S = ExpTmpLocalVar_S
+      End If
     End Using
     #If USE_DO_EVENTS Then
     ' Please note: The call of DoEvents() is only a hack to
@@ -121,12 +121,12 @@ Public Sub action()
   ' W := V.at(1)
   zv_W.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_W = new ZTuple(zvec_V(1).T)
+    zv_W = new ZTuple(zvec_V(1).T)
   End Using
   ' N := V.length()
   zv_N.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_N = new ZTuple(zvec_V.Length)
+    zv_N = new ZTuple(zvec_V.Length)
   End Using
   ' M := {{1}, {2, 3}}
   zvec_M.Dispose()
@@ -136,12 +136,12 @@ Public Sub action()
   ' X := M.at(1).at(1)
   zv_X.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_X = new ZTuple(zvec_M(1)(1).T)
+    zv_X = new ZTuple(zvec_M(1)(1).T)
   End Using
   ' L := M.at(1).length()
   zv_L.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_L = new ZTuple(zvec_M(1).Length)
+    zv_L = new ZTuple(zvec_M(1).Length)
   End Using
   ' V.insert(0, 5)
   Using dh As New ZephDisposeHelper()
@@ -169,15 +169,15 @@ Public Sub action()
   End Using
   ' area_center (O.at(1), A, Row, Col)
   Using dh As New ZephDisposeHelper()
-  zv_A.Dispose()
-  zv_Row.Dispose()
-  zv_Col.Dispose()
-  ZOperatorSet.AreaCenter(zvec_O(1).O, zv_A, zv_Row, zv_Col)
+    zv_A.Dispose()
+    zv_Row.Dispose()
+    zv_Col.Dispose()
+    ZOperatorSet.AreaCenter(zvec_O(1).O, zv_A, zv_Row, zv_Col)
   End Using
   ' Q := O.at(0)
   zo_Q.Dispose()
   Using dh As New ZephDisposeHelper()
-  zo_Q = new ZObject(zvec_O(0).O)
+    zo_Q = new ZObject(zvec_O(0).O)
   End Using
   ' area_center (Q, A0, R0, C0)
   zv_A0.Dispose()
@@ -193,29 +193,29 @@ Public Sub action()
   ' K := M2.length()
   zv_K.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_K = new ZTuple(zvec_M2.Length)
+    zv_K = new ZTuple(zvec_M2.Length)
   End Using
   ' K0 := M.at(0).length()
   zv_K0.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_K0 = new ZTuple(zvec_M(0).Length)
+    zv_K0 = new ZTuple(zvec_M(0).Length)
   End Using
   ' K1 := M2.at(0).length()
   zv_K1.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_K1 = new ZTuple(zvec_M2(0).Length)
+    zv_K1 = new ZTuple(zvec_M2(0).Length)
   End Using
   ' V.clear()
   zvec_V.Clear()
   ' Z := V.length()
   zv_Z.Dispose()
   Using dh As New ZephDisposeHelper()
-  zv_Z = new ZTuple(zvec_V.Length)
+    zv_Z = new ZTuple(zvec_V.Length)
   End Using
   ' write_tuple ([W, N, X, L, V2.at(0), V2.at(3), A, A0, S, K, K0, K1, Z, M2.at(2).at(1)], 'result.tup')
   Using dh As New ZephDisposeHelper()
-  ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T),  _
-      new ZTuple("result.tup"))
+    ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T),  _
+        new ZTuple("result.tup"))
   End Using
 End Sub
 
