@@ -172,6 +172,13 @@ public:
 signals:
   void IsAboutToStart();
   void HasStopped();
+  /// The variable views' part of the execution events: the main instance
+  /// was reset (found marks go, every view refreshes), a par_start
+  /// sub-thread ended (handle values may have gone), and a change worth
+  /// showing while "Update Variables" is on.
+  void MainInstanceReset();
+  void SubThreadRemoved(bool running);
+  void VariablesToRefresh();
 
 private:
   std::shared_ptr<ZenExecInst> CurrentInstance() const;

@@ -58,6 +58,11 @@ std::function<void(const QString &, ZenProcedure *)> &ZuiOperatorWnd::HelpOpener
   return opener;
 }
 
+ZuiOperatorWnd::MainWndHooks &ZuiOperatorWnd::MainHooks() {
+  static MainWndHooks hooks;
+  return hooks;
+}
+
 void ZuiOperatorWnd::HelpForName(const QString &name, ZenProcedure *procedure) {
   if (HelpOpener())
     HelpOpener()(name, procedure);
@@ -91,6 +96,8 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
   if (!procedure || procedure->IsLocked() || procedure->HasLoadError())
     return;
   const bool savedUpdateVars = execution ? execution->GetUpdateVars() : false;
+  if (MainHooks().updateOnRun)
+    MainHooks().updateOnRun(call);
   int result = 2;
   try {
     ApplyFieldsToLine();
@@ -117,6 +124,8 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
     else if (code >= 1501 && code <= 1509)
       RequestFocusToParam(0, code - 1501, true);
   }
+  if (MainHooks().updateAfterStop)
+    MainHooks().updateAfterStop(call, composedLine);
   if (execution)
     execution->SetUpdateVars(savedUpdateVars);
   if (composedLine)
