@@ -124,12 +124,14 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
     else if (code >= 1501 && code <= 1509)
       RequestFocusToParam(0, code - 1501, true);
   }
-  if (MainHooks().updateAfterStop)
-    MainHooks().updateAfterStop(call, composedLine);
   if (execution)
     execution->SetUpdateVars(savedUpdateVars);
   if (composedLine)
     composedLine->DetachFromProcedure();
+  // After the detach: nothing the main window refreshes may keep the
+  // composed line, which the window replaces or deletes later.
+  if (MainHooks().updateAfterStop)
+    MainHooks().updateAfterStop(call, call->GetCurrentLine());
   if (result != 0 && result != 2) {
     procedure->RefreshAfterEdit();
     applyProcedure = nullptr;
