@@ -514,8 +514,6 @@ void ZuiMainWnd::ProgWndSlot() { ActivateWidget(OpenProgWnd(QString(), 0)); }
 
 void ZuiMainWnd::VarWndSlot() { ActivateWidget(OpenVarWnd(QString(), 0)); }
 
-void ZuiMainWnd::VarWndClosedSlot() { m_form.actionVariable->setEnabled(true); }
-
 void ZuiMainWnd::CanvasSlot() { ActivateWidget(OpenCanvas(QString(), 0)); }
 
 void ZuiMainWnd::ShowCanvasGridSlot(bool on) {

@@ -219,8 +219,6 @@ public slots:
   void PreviousWindowSlot();
   void ProgWndSlot();
   void VarWndSlot();
-  /// The variable window was closed: it may be opened again.
-  void VarWndClosedSlot();
   void CanvasSlot();
   void ShowCanvasGridSlot(bool on);
   void ShowCanvasGWToolbarSlot(bool on);

@@ -17,6 +17,7 @@
 #include "filetracking/ZuiFileChangedDlg.h"
 #include "filetracking/ZuiFileTrackerByHand.h"
 #include "filetracking/ZuiFileTrackerSys.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "infra/notify/ZbChangeContext.h"
 #include "infra/notify/ZbObjChangeContext.h"
@@ -184,13 +185,23 @@ void ZuiMainWnd::SetUpRuntimeServices() {
         if (auto *window = qobject_cast<ZuiGraphicsWnd *>(widget))
           window->GetZarvikWdg()->SetInDrawMode(false);
   };
+  // The active graphics window and the active debug window, at most two.
+  execHooks.displayVariable = [this](ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage) {
+    for (QWidget *window : {m_activeGraphicsWnd.data(), m_activeDebugGraphicsWnd.data()})
+      if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
+        target->DisplayVariable(variable, clearFirst, keepOnlyImage);
+  };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
 
   // There is one variable window: its action waits until it is closed.
-  ZuiVarWnd::OpenedNotice() = [this](ZuiVarWnd *vars) {
-    m_form.actionVariable->setEnabled(false);
-    connect(vars, &ZuiVarWnd::Closed, this, &ZuiMainWnd::VarWndClosedSlot, Qt::UniqueConnection);
-    connect(vars, &QObject::destroyed, this, &ZuiMainWnd::VarWndClosedSlot, Qt::UniqueConnection);
+  // The action is the receiver: a window outliving it (the main window
+  // goes first) then reaches nothing.
+  ZuiVarWnd::OpenedNotice() = [action = m_form.actionVariable](ZuiVarWnd *vars) {
+    action->setEnabled(false);
+    QObject::disconnect(vars, nullptr, action, nullptr);
+    auto enable = [action] { action->setEnabled(true); };
+    QObject::connect(vars, &ZuiVarWnd::Closed, action, enable);
+    QObject::connect(vars, &QObject::destroyed, action, enable);
   };
   ZuiOperatorWnd::MainHooks().updateOnRun = [this](ZenProcCall *call) { UpdateOnRun(call); };
   ZuiOperatorWnd::MainHooks().updateAfterStop = [this](ZenProcCall *call, ZenProcLine *line) {

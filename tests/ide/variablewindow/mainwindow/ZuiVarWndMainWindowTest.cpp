@@ -147,4 +147,19 @@ TEST_F(VarWindowInMainWindowTest, TheMenuEntryWaitsWhileTheWindowIsOpen) {
   EXPECT_FALSE(action->isEnabled());
 }
 
+TEST_F(VarWindowInMainWindowTest, AnIconicVariableChangedByAStepAppearsInTheGraphicsWindow) {
+  ASSERT_NE(OpenFromTheMenu(), nullptr);
+  auto *graphics = qobject_cast<ZuiGraphicsWnd *>(window->GetActiveGraphicsWnd());
+  ASSERT_NE(graphics, nullptr);
+  // Back to the start, bound to the fresh main call as after F2.
+  QAction *reset = window->findChild<QAction *>(QStringLiteral("actionResetExec"));
+  ASSERT_TRUE(reset && reset->isEnabled());
+  reset->trigger();
+  Flush();
+  graphics->ClearDisplayList();
+  StepPastCounts();
+  ASSERT_GE(graphics->DisplayListSize(), 1u);
+  EXPECT_EQ(graphics->GetDisplayList().back()->mName, "Image");
+}
+
 } // namespace
