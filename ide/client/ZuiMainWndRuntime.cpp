@@ -5,6 +5,7 @@
 #include "client/ZuiProgActionHandler.h"
 #include "client/ZuiProgramFiles.h"
 #include "client/ZuiStatusBar.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInst.h"
 #include "execution/ZenExecInstMain.h"
@@ -16,12 +17,15 @@
 #include "filetracking/ZuiFileChangedDlg.h"
 #include "filetracking/ZuiFileTrackerByHand.h"
 #include "filetracking/ZuiFileTrackerSys.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "infra/notify/ZbChangeContext.h"
+#include "infra/notify/ZbObjChangeContext.h"
 #include "infra/notify/ZbSubscriptionOC.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "operatorwindow/ZuiOperatorWnd.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "variablewindow/ZuiVarWnd.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
@@ -92,12 +96,32 @@ void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
   case ZenProgram::ClearFinished:
     QMetaObject::invokeMethod(
         window,
-        [w = window] {
+        [w = window, cleared = context->GetType() == ZenProgram::ClearFinished] {
           w->UpdateTitle();
           w->UpdateProcActions();
+          // Nothing composed refers to the old program any more.
+          if (ZuiOperatorWnd *operators = cleared ? ZuiOperatorWnd::Instance() : nullptr)
+            operators->ForgetOperation(QString());
         },
         Qt::AutoConnection);
     break;
+  case ZenProgram::ProcedureRemoved: {
+    // The operator window forgets a call of the removed procedure. Another
+    // thread may remove it: the window then gets only its address and name.
+    auto *typed = dynamic_cast<ZbObjChangeContext<ZenProcedure> *>(context);
+    ZenProcedure *procedure = typed ? typed->GetObject() : nullptr;
+    if (!procedure)
+      break;
+    const QString name = QString::fromStdString(procedure->GetName());
+    QMetaObject::invokeMethod(
+        window,
+        [procedure, name] {
+          if (ZuiOperatorWnd *operators = ZuiOperatorWnd::Instance())
+            operators->ForgetProcedure(procedure, name);
+        },
+        Qt::AutoConnection);
+    break;
+  }
   case ZenProgram::FileRenamed:
     QMetaObject::invokeMethod(window, [w = window] { w->UpdateTitle(); }, Qt::AutoConnection);
     TrackProgramFiles();
@@ -161,7 +185,28 @@ void ZuiMainWnd::SetUpRuntimeServices() {
         if (auto *window = qobject_cast<ZuiGraphicsWnd *>(widget))
           window->GetZarvikWdg()->SetInDrawMode(false);
   };
+  // The active graphics window and the active debug window, at most two.
+  execHooks.displayVariable = [this](ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage) {
+    for (QWidget *window : {m_activeGraphicsWnd.data(), m_activeDebugGraphicsWnd.data()})
+      if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
+        target->DisplayVariable(variable, clearFirst, keepOnlyImage);
+  };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
+
+  // There is one variable window: its action waits until it is closed.
+  // The action is the receiver: a window outliving it (the main window
+  // goes first) then reaches nothing.
+  ZuiVarWnd::OpenedNotice() = [action = m_form.actionVariable](ZuiVarWnd *vars) {
+    action->setEnabled(false);
+    QObject::disconnect(vars, nullptr, action, nullptr);
+    auto enable = [action] { action->setEnabled(true); };
+    QObject::connect(vars, &ZuiVarWnd::Closed, action, enable);
+    QObject::connect(vars, &QObject::destroyed, action, enable);
+  };
+  ZuiOperatorWnd::MainHooks().updateOnRun = [this](ZenProcCall *call) { UpdateOnRun(call); };
+  ZuiOperatorWnd::MainHooks().updateAfterStop = [this](ZenProcCall *call, ZenProcLine *line) {
+    UpdateAfterStop(call, line, false);
+  };
 
   ZuiActProcMngr::Hooks procHooks;
   procHooks.programWindows = [this] {
@@ -215,6 +260,8 @@ void ZuiMainWnd::SetUpRuntimeServices() {
 void ZuiMainWnd::TearDownRuntimeServices() {
   if (!m_runtime)
     return;
+  ZuiOperatorWnd::MainHooks() = {};
+  ZuiVarWnd::OpenedNotice() = nullptr;
   // Only the managers this window made; a newer window may own others.
   const bool ownActProc = ZuiActProcMngr::Instance() == m_runtime->activeProc;
   const bool ownExecution = ZuiExecMngr::Instance() == m_runtime->execution;

@@ -347,17 +347,28 @@ void ZuiExecMngr::OnExecutionEvent(ZbObjChangeContext<ZenExecInst> *context) {
     if (hooks.threadEnded)
       hooks.threadEnded(instance);
     break;
+  case 1019:
+    emit SubThreadRemoved(running.load());
+    [[fallthrough]];
   case 1010:
+    if (context->GetObject() && AsMain(context->GetObject()))
+      emit MainInstanceReset();
+    if (actProc)
+      actProc->OnExecutionEvent(instance, code);
+    if (updateVars)
+      emit VariablesToRefresh();
+    break;
   case 1012:
   case 1013:
   case 1014:
   case 1015:
   case 1017:
   case 1018:
-  case 1019:
   case 1020:
     if (actProc)
       actProc->OnExecutionEvent(instance, code);
+    if (updateVars)
+      emit VariablesToRefresh();
     break;
   case 1026:
     if (ZenExecInstMain *main = AsMain(currentInstance.get()))

@@ -32,6 +32,7 @@ class ZenProcCall;
 class ZenProcedure;
 class ZenExecutionContext;
 class ZenTuple;
+class ZenVariableInst;
 class ZuiExecEngineAsyncHelper;
 
 class ZuiExecMngr : public QObject {
@@ -76,6 +77,9 @@ public:
     /// The main window enters (true) or leaves the interactive drawing
     /// mode of an operator on a window (an empty tuple when it names none).
     std::function<void(bool on, const QString &op, const ZenTuple &window)> setDrawMode;
+    /// Shows an iconic variable's value in the environment's graphics
+    /// windows (clear first, keep only the image); GUI thread.
+    std::function<void(ZenVariableInst *, bool clearFirst, bool keepOnlyImage)> displayVariable;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -88,6 +92,10 @@ public:
   /// Makes `instance` current and subscribes to its events; the current
   /// instance again only refreshes the cached "UpdatePc" flag.
   void SetExecInst(ZenExecInst *instance);
+  /// The variable views' notice that an iconic variable of the shown call
+  /// changed: the graphics windows show it as the run mode asks. Any
+  /// thread; the caller waits until the windows have drawn it.
+  void DisplayChangedIconicVar(ZenVariableInst *variable);
   /// The main instance of the current instance, or null.
   ZenExecInst *GetCurrentRootInst() const;
 
@@ -172,6 +180,13 @@ public:
 signals:
   void IsAboutToStart();
   void HasStopped();
+  /// The variable views' part of the execution events: the main instance
+  /// was reset (found marks go, every view refreshes), a par_start
+  /// sub-thread ended (handle values may have gone), and a change worth
+  /// showing while "Update Variables" is on.
+  void MainInstanceReset();
+  void SubThreadRemoved(bool running);
+  void VariablesToRefresh();
 
 private:
   std::shared_ptr<ZenExecInst> CurrentInstance() const;

@@ -308,11 +308,15 @@ void ZuiOperatorWnd::ForgetOperation(const QString &name) {
 }
 
 void ZuiOperatorWnd::ProcedureRemoved(ZenProcedure *procedure) {
+  if (procedure)
+    ForgetProcedure(procedure, QString::fromStdString(procedure->GetName()));
+}
+
+void ZuiOperatorWnd::ForgetProcedure(const void *procedure, const QString &name) {
   if (!procedure)
     return;
   if (procedure == applyProcedure)
     applyProcedure = nullptr;
-  const QString name = QString::fromStdString(procedure->GetName());
   ForgetOperation(name);
   if (!listStale)
     for (int i = 0; i < form.OperatorComboBox->count(); ++i)

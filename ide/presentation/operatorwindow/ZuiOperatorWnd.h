@@ -74,6 +74,9 @@ public:
   Q_INVOKABLE void ShowOperatorName(const QString &text);
   void UpdateActiveProc(QObject *listingEditor);
   void ProcedureRemoved(ZenProcedure *procedure);
+  /// The same for a procedure that another thread removed: only its
+  /// address (never followed) and its name.
+  void ForgetProcedure(const void *procedure, const QString &name);
   void ForgetOperation(const QString &name);
   void UpdateButtons();
   void ApplyColumnLayout();
@@ -106,6 +109,13 @@ public:
   /// Opens the help for an operation name or a procedure; the main window
   /// sets it when the help viewer exists.
   static std::function<void(const QString &, ZenProcedure *)> &HelpOpener();
+  /// The main window around an Apply, so that its other windows show the
+  /// line's run like any other; set by the main window.
+  struct MainWndHooks {
+    std::function<void(ZenProcCall *)> updateOnRun;
+    std::function<void(ZenProcCall *, ZenProcLine *)> updateAfterStop;
+  };
+  static MainWndHooks &MainHooks();
 
   // State for tests and the neighbours ----------------------------------------
   Ui_ZuiOperatorWnd &Form() { return form; }

@@ -58,6 +58,11 @@ std::function<void(const QString &, ZenProcedure *)> &ZuiOperatorWnd::HelpOpener
   return opener;
 }
 
+ZuiOperatorWnd::MainWndHooks &ZuiOperatorWnd::MainHooks() {
+  static MainWndHooks hooks;
+  return hooks;
+}
+
 void ZuiOperatorWnd::HelpForName(const QString &name, ZenProcedure *procedure) {
   if (HelpOpener())
     HelpOpener()(name, procedure);
@@ -91,6 +96,8 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
   if (!procedure || procedure->IsLocked() || procedure->HasLoadError())
     return;
   const bool savedUpdateVars = execution ? execution->GetUpdateVars() : false;
+  if (MainHooks().updateOnRun)
+    MainHooks().updateOnRun(call);
   int result = 2;
   try {
     ApplyFieldsToLine();
@@ -121,6 +128,10 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
     execution->SetUpdateVars(savedUpdateVars);
   if (composedLine)
     composedLine->DetachFromProcedure();
+  // After the detach: nothing the main window refreshes may keep the
+  // composed line, which the window replaces or deletes later.
+  if (MainHooks().updateAfterStop)
+    MainHooks().updateAfterStop(call, call->GetCurrentLine());
   if (result != 0 && result != 2) {
     procedure->RefreshAfterEdit();
     applyProcedure = nullptr;

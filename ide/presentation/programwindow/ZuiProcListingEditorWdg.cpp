@@ -107,6 +107,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
   connect(this, &ZuiProcListingEditorWdg::ScrollToSignal, this,
           &ZuiProcListingEditorWdg::ScrollToSlot, Qt::QueuedConnection);
   ConnectEditing();
+  CoupleScrollBars();
   form->FrameLockedProc->hide();
   form->FrameSubthreadInfo->hide();
   InstallApplyLineShortcut();

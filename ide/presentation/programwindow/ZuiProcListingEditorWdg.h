@@ -304,6 +304,12 @@ public slots:
   void DisplayListingSlot(int reasons);
   void HighlightTextBlocksSlot();
   void ScrollToSlot(int row, int hint);
+  /// The text's slider moved: the columns follow it.
+  void SyncScrollBarsSlot();
+  /// The icon or profiler column scrolled: the text follows it.
+  void IconScrollBarValueChanged(int value);
+  void IconScrollBarRangeChanged(int min, int max);
+  void ProgScrollBarRangeChanged(int min, int max);
   void TextChanged(int position, int removed, int added);
   void SetToPreferredIndentSlot(bool checkCursorPos);
   void InsertBlockEndSlot(ZenProcLine *line);
@@ -340,6 +346,10 @@ private:
   ZenProcLine *LineAtPosition(int position, int *column) const;
   void RemoveSelectedText();
   void ScrollRowIntoView(int row, int hint);
+  /// Keeps the text and its two columns at the same rows while any of
+  /// them scrolls.
+  void CoupleScrollBars();
+  void RepaintColumns();
   /// Drops every block's program line and pending colouring, for lines
   /// that are gone or about to go.
   void ForgetLines();

@@ -33,12 +33,6 @@ void ZuiProcListingEditorWdg::SetUpProfilerColumn() {
   view->setModel(profilerModel);
   view->setItemDelegate(profilerDelegate);
   view->setUniformItemSizes(true);
-  connect(form->ProcLines->verticalScrollBar(), &QScrollBar::valueChanged,
-          view->verticalScrollBar(), &QScrollBar::setValue);
-  connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-    if (value != form->ProcLines->verticalScrollBar()->value())
-      form->ProcLines->verticalScrollBar()->setValue(value);
-  });
   view->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view, &QWidget::customContextMenuRequested, this,
           &ZuiProcListingEditorWdg::CustomContextMenuSlot);

@@ -84,3 +84,77 @@ void ZuiProcListingEditorWdg::UpdateIconColumnWidth() {
   const int width = QFontMetrics(view->font()).horizontalAdvance(QString::number(GetLineCount()));
   view->setFixedWidth(std::max(width, 40));
 }
+
+void ZuiProcListingEditorWdg::CoupleScrollBars() {
+  QScrollBar *text = form->ProcLines->verticalScrollBar();
+  QScrollBar *icons = form->ProcIconLines->verticalScrollBar();
+  QScrollBar *profiler = form->ProcProfilerLines->verticalScrollBar();
+  connect(text, &QScrollBar::sliderMoved, this, &ZuiProcListingEditorWdg::SyncScrollBarsSlot);
+  // Wheel, keys and programmatic scrolls of the text move no slider.
+  connect(text, &QScrollBar::valueChanged, this, [this, icons, profiler](int value) {
+    if (IsLocked())
+      return;
+    icons->setValue(value);
+    profiler->setValue(value);
+  });
+  connect(text, &QScrollBar::rangeChanged, this, &ZuiProcListingEditorWdg::ProgScrollBarRangeChanged);
+  for (QScrollBar *column : {icons, profiler})
+    connect(column, &QScrollBar::valueChanged, this,
+            &ZuiProcListingEditorWdg::IconScrollBarValueChanged);
+  connect(icons, &QScrollBar::rangeChanged, this, &ZuiProcListingEditorWdg::IconScrollBarRangeChanged);
+}
+
+void ZuiProcListingEditorWdg::RepaintColumns() {
+  form->ProcIconLines->viewport()->update();
+  form->ProcProfilerLines->viewport()->update();
+}
+
+void ZuiProcListingEditorWdg::SyncScrollBarsSlot() {
+  if (IsLocked())
+    return;
+  QScrollBar *text = form->ProcLines->verticalScrollBar();
+  QScrollBar *icons = form->ProcIconLines->verticalScrollBar();
+  QScrollBar *profiler = form->ProcProfilerLines->verticalScrollBar();
+  text->setRange(icons->minimum(), std::max(icons->maximum(), text->maximum()));
+  profiler->setRange(icons->minimum(), icons->maximum());
+  icons->setValue(text->value());
+  profiler->setValue(text->value());
+  RepaintColumns();
+}
+
+void ZuiProcListingEditorWdg::IconScrollBarValueChanged(int value) {
+  if (IsLocked())
+    return;
+  QScrollBar *text = form->ProcLines->verticalScrollBar();
+  if (value != text->value())
+    text->setValue(value);
+  RepaintColumns();
+}
+
+void ZuiProcListingEditorWdg::IconScrollBarRangeChanged(int min, int max) {
+  if (IsLocked())
+    return;
+  QScrollBar *text = form->ProcLines->verticalScrollBar();
+  // The text's own layout may reach further than the column's rows; never
+  // cut the text short of its last line.
+  if (max > text->maximum() || min != text->minimum())
+    text->setRange(min, std::max(max, text->maximum()));
+  form->ProcProfilerLines->verticalScrollBar()->setRange(min, max);
+}
+
+void ZuiProcListingEditorWdg::ProgScrollBarRangeChanged(int min, int max) {
+  if (IsLocked())
+    return;
+  QScrollBar *text = form->ProcLines->verticalScrollBar();
+  QScrollBar *icons = form->ProcIconLines->verticalScrollBar();
+  QScrollBar *profiler = form->ProcProfilerLines->verticalScrollBar();
+  if (max < icons->maximum()) {
+    text->setRange(min, icons->maximum());
+    text->setValue(icons->value());
+    return;
+  }
+  icons->setRange(min, max);
+  icons->setValue(text->value());
+  profiler->setRange(min, max);
+  profiler->setValue(text->value());
+}

@@ -203,6 +203,7 @@ void ZuiIconicVarWdg::OnVariableChange(ZbChangeContext *context) {
     ZenVariableInst *inst = typed ? typed->GetObject() : nullptr;
     if (!inst || !inst->GetVariable())
       return;
+
     if (!inst->GetVariable()->GetReference()) {
       ZenProcCall *own = call.Get();
       if (!own || own->GetCallIndex() != inst->GetIndex())
@@ -213,6 +214,8 @@ void ZuiIconicVarWdg::OnVariableChange(ZbChangeContext *context) {
       return;
     changedInRun.store(true);
     needsUpdate.store(true);
+    // The graphics windows show the new value whether or not the tile does.
+    execution->DisplayChangedIconicVar(inst);
     if (!IsOwnerCurrent())
       return;
     if (!execution->GetUpdateVars() && execution->IsRunning())

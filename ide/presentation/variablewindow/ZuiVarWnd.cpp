@@ -6,6 +6,7 @@
 #include "execution/ZuiExecMngr.h"
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
+#include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSetting.h"
 #include "infra/settings/ZuiSettingChangeContext.h"
@@ -128,6 +129,8 @@ QWidget *ZuiVarWnd::CreateVarWnd() {
     ZenProgram *program = engine->GetProgramAt(0);
     theWindow = new ZuiVarWnd(program ? program : engine->CreateProgram());
   }
+  if (OpenedNotice())
+    OpenedNotice()(theWindow);
   return theWindow;
 }
 
@@ -137,6 +140,11 @@ void ZuiVarWnd::RegisterWindowKind() {
 }
 
 ZuiVarWnd *ZuiVarWnd::Instance() { return theWindow; }
+
+std::function<void(ZuiVarWnd *)> &ZuiVarWnd::OpenedNotice() {
+  static std::function<void(ZuiVarWnd *)> notice;
+  return notice;
+}
 
 void ZuiVarWnd::DeleteInstance() { delete theWindow; }
 
@@ -148,6 +156,11 @@ void ZuiVarWnd::FollowActiveProc(ZenProcedure *procedure, ZenProcCall *call) {
 ZuiVarWnd::ZuiVarWnd(ZenProgram *program) : program(program) {
   theWindow = this;
   settings = std::make_unique<WndSettings>(this);
+  // Value texts follow the precision of reals and the quoting of strings.
+  ZuiGlobalSettingsImpl::GetHooks().refreshVariableValues = [] {
+    if (theWindow)
+      theWindow->RefreshActiveVarWdg(false);
+  };
   selectDlg = new ZuiIconicObjectSelectDlg();
   setProperty("do_not_close_wnd_on_esc", true);
   if (objectName().isEmpty())
@@ -185,7 +198,10 @@ ZuiVarWnd::~ZuiVarWnd() {
   delete selectDlg;
 }
 
-void ZuiVarWnd::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }
+void ZuiVarWnd::closeEvent(QCloseEvent *event) {
+  emit Closed();
+  QWidget::closeEvent(event);
+}
 
 // The widget stack ------------------------------------------------------------------------------
 
@@ -303,6 +319,12 @@ void ZuiVarWnd::FollowExecution() {
     return;
   followedExecution = execution;
   connect(execution, &ZuiExecMngr::HasStopped, this, &ZuiVarWnd::OnStopped);
+  connect(execution, &ZuiExecMngr::MainInstanceReset, this, [this] {
+    ClearFoundMarks();
+    RefreshAllVarWdgs();
+  });
+  connect(execution, &ZuiExecMngr::SubThreadRemoved, this, &ZuiVarWnd::RefreshHandleValues);
+  connect(execution, &ZuiExecMngr::VariablesToRefresh, this, [this] { RefreshActiveVarWdg(true); });
   connect(execution, &ZuiExecMngr::IsAboutToStart, this, [this] {
     for (int i = 0; i < varStack->count(); ++i)
       if (auto *widget = qobject_cast<ZuiVarWdg *>(varStack->widget(i)))

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -49,6 +50,9 @@ public:
   static QWidget *CreateVarWnd();
   static void RegisterWindowKind();
   static ZuiVarWnd *Instance();
+  /// Told of the window each time the window kind hands it out (the main
+  /// window's action waits until it is closed).
+  static std::function<void(ZuiVarWnd *)> &OpenedNotice();
   static void DeleteInstance();
   /// The active-procedure manager's notice; nothing without a window.
   static void FollowActiveProc(ZenProcedure *procedure, ZenProcCall *call);
@@ -96,6 +100,10 @@ public:
   /// rows of values when docked.
   QSize sizeHint() const override { return QSize(616, 343); }
   QSize minimumSizeHint() const override { return QSize(200, 200); }
+
+signals:
+  /// The window was closed; it stays for the next opening.
+  void Closed();
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -10,6 +10,7 @@
 #include "LoadAndExportClient.h"
 #include "ZuiArguments.h"
 #include "activeproc/ZuiActProcMngr.h"
+#include "client/ZuiStatusBar.h"
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
@@ -216,10 +217,19 @@ TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
   ASSERT_EQ(ZuiActProcMngr::Instance()->GetActProcCall(), call);
   MessageBoxWatch boxes;
   const size_t lines = mainProc->GetLineCount();
+  ZuiStatusBar *status = window->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  const int starts = status->GetStartsCount(), stops = status->GetStopsCount();
   QTest::mouseClick(wnd->Form().ApplyButton, Qt::LeftButton);
   Flush();
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(mainProc->GetLineCount(), lines);
+  // The main window showed the run of the line and its end like any run.
+  EXPECT_EQ(status->GetStartsCount(), starts + 1);
+  EXPECT_EQ(status->GetStopsCount(), stops + 1);
+  QAction *undo = window->findChild<QAction *>(QStringLiteral("actionUndo"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->isEnabled());
   // The line ran in the main call and stays composed, detached again.
   ZenVariableInst *applied = mainProc->FindVariableInst("Applied", call->GetCallIndex());
   ASSERT_NE(applied, nullptr);
@@ -554,6 +564,30 @@ TEST(ReadImageNames, FileNamesBecomeCamelIdentifiers) {
   EXPECT_EQ(ZuiReadImageDlg::NameProposals(QStringLiteral("---.tif")), QStringList{"Image"});
   EXPECT_EQ(ZuiReadImageDlg::NameProposals(QStringLiteral("image.png")), QStringList{"Image"});
   EXPECT_EQ(ZuiReadImageDlg::NameProposals(QStringLiteral("fabrik.png")), (QStringList{"Fabrik", "Image"}));
+}
+
+TEST_F(OperatorWndTest, ARemovedProcedureOrAClearedProgramLeavesNothingComposed) {
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  ZenProcedure *local = program->FindProcedure("count_blobs", true, false, true);
+  ASSERT_NE(local, nullptr);
+  Choose(wnd, QStringLiteral("count_blobs"));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  ASSERT_EQ(wnd->GetComposedLine()->GetOperatorName(), "count_blobs");
+  ASSERT_EQ(program->RemoveProcedure(local), local);
+  Flush();
+  EXPECT_EQ(wnd->GetComposedLine(), nullptr);
+  // Back into the program, which owns it again until it is cleared.
+  program->AddProcedure(local, nullptr, 0);
+  local->Release();
+  Flush();
+
+  Choose(wnd, QStringLiteral("gen_image_const"));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  program->ClearModified();
+  program->Clear();
+  Flush();
+  EXPECT_EQ(wnd->GetComposedLine(), nullptr);
 }
 
 } // namespace

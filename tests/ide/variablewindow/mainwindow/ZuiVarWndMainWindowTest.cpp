@@ -15,11 +15,14 @@
 #include "variablewindow/ZuiVarWdg.h"
 #include "variablewindow/ZuiVarWnd.h"
 
+#include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 
 #include <QAction>
+#include <QUndoStack>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +53,13 @@ protected:
     step->trigger();
     ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0; }, 20000));
     Flush();
+  }
+  ZuiVarWnd *OpenFromTheMenu() {
+    if (!ZuiVarWnd::Instance()) {
+      window->VarWndSlot();
+      Flush();
+    }
+    return ZuiVarWnd::Instance();
   }
   /// Steps until "Counts := []" has run (the first step only enters main).
   void StepPastCounts() {
@@ -90,6 +100,66 @@ TEST_F(VarWindowInMainWindowTest, StepsShowInTheWindowAndADoubleClickedTileGoesT
   Flush();
   ASSERT_EQ(graphics->DisplayListSize(), 1u);
   EXPECT_EQ(graphics->GetDisplayList().front()->mName, "Image");
+}
+
+TEST_F(VarWindowInMainWindowTest, ACtrlDoubleClickedTileInsertsADisplayLineAtTheCurrentLine) {
+  ZuiVarWnd *vars = OpenFromTheMenu();
+  ASSERT_NE(vars, nullptr);
+  StepPastCounts();
+  ZuiIconicVarWdg *tile = vars->ActiveVarWdg()->FindIconicVarWdg(QStringLiteral("Image"));
+  ASSERT_NE(tile, nullptr);
+  ZenProcedure *main = ZuiProgramFiles::CurrentProgram()->GetMainProcedure();
+  const uint64_t before = main->GetLineCount();
+  QUndoStack *undo = window->GetUndoStack();
+  const int undoSteps = undo ? undo->count() : 0;
+  QTest::mouseDClick(tile, Qt::LeftButton, Qt::ControlModifier, tile->rect().center());
+  Flush();
+  ASSERT_EQ(main->GetLineCount(), before + 1);
+  int found = 0;
+  for (uint64_t i = 0; i < main->GetLineCount(); ++i)
+    if (main->GetLine(i)->GetText() == "dev_display (Image)")
+      ++found;
+  EXPECT_EQ(found, 1);
+  if (undo) {
+    ASSERT_EQ(undo->count(), undoSteps + 1);
+    undo->undo();
+    EXPECT_EQ(main->GetLineCount(), before);
+  }
+}
+
+TEST_F(VarWindowInMainWindowTest, TheMenuEntryWaitsWhileTheWindowIsOpen) {
+  QAction *action = window->findChild<QAction *>(QStringLiteral("actionVariable"));
+  ASSERT_NE(action, nullptr);
+  if (ZuiVarWnd::Instance())
+    ZuiVarWnd::Instance()->close();
+  Flush();
+  EXPECT_TRUE(action->isEnabled());
+  action->trigger();
+  Flush();
+  ZuiVarWnd *vars = ZuiVarWnd::Instance();
+  ASSERT_NE(vars, nullptr);
+  EXPECT_FALSE(action->isEnabled());
+  vars->close();
+  Flush();
+  EXPECT_TRUE(action->isEnabled());
+  action->trigger();
+  Flush();
+  EXPECT_FALSE(action->isEnabled());
+}
+
+TEST_F(VarWindowInMainWindowTest, AnIconicVariableChangedByAStepAppearsInTheGraphicsWindow) {
+  ASSERT_NE(OpenFromTheMenu(), nullptr);
+  auto *graphics = qobject_cast<ZuiGraphicsWnd *>(window->GetActiveGraphicsWnd());
+  ASSERT_NE(graphics, nullptr);
+  // Back to the start, bound to the fresh main call as after F2.
+  QAction *reset = window->findChild<QAction *>(QStringLiteral("actionResetExec"));
+  ASSERT_TRUE(reset && reset->isEnabled());
+  reset->trigger();
+  Flush();
+  graphics->ClearDisplayList();
+  StepPastCounts();
+  ASSERT_GE(graphics->DisplayListSize(), 1u);
+  EXPECT_EQ(graphics->GetDisplayList().back()->mName, "Image");
 }
 
 } // namespace
