@@ -249,8 +249,11 @@ public:
   bool IsBlockEndMissing(ZenProcLine *line) const;
   /// Preferred number of leading characters of the text line at a position.
   int PreferredIndent(int position);
-  /// Re-indents every text line from the one of `from` to the one of `to`.
-  void IndentTextLines(int from, int to);
+  /// Re-indents every text line from the one of `from` to the one of `to`
+  /// as one undo step (or as part of the edit under way).
+  void IndentLines(int from, int to);
+  /// Re-indents the text lines of the selection (of the cursor without one).
+  void AutoIndentSelection();
   /// Tab and Backtab over a selection.
   void ShiftSelectedLines(bool indent);
   /// The tool-tip HTML for a global mouse position; empty when none.
@@ -350,6 +353,8 @@ private:
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
   void OpenKeyMacro();
+  /// Runs the follow-ups of the edit under way and pushes its macro.
+  void PushEditMacro();
   /// Marks the block of a changed line for colouring; false when the
   /// line has no block.
   bool MarkLineForHighlight(ZenProcLine *line);

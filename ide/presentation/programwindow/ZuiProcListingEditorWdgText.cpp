@@ -228,12 +228,7 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
     QScopedValueRollback<bool> forwarding(forwardingKey, true);
     QCoreApplication::sendEvent(form->ProcLines, event);
   }
-  if (ZuiCommand *macro = pendingMacro) {
-    RunFollowUps();
-    pendingMacro = nullptr;
-    macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
-    macro->Push(nullptr);
-  }
+  PushEditMacro();
   lastKey = 0;
   editing = false;
   CursorMoved();
@@ -265,6 +260,16 @@ void ZuiProcListingEditorWdg::OpenKeyMacro() {
   macro->setText(tr("Selected text edited"));
   macro->SetUndoCursorPos(keyUndoPosition);
   pendingMacro = macro;
+}
+
+void ZuiProcListingEditorWdg::PushEditMacro() {
+  ZuiCommand *macro = pendingMacro;
+  if (!macro)
+    return;
+  RunFollowUps();
+  pendingMacro = nullptr;
+  macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
+  macro->Push(nullptr);
 }
 
 void ZuiProcListingEditorWdg::RelinkBlocks() {
@@ -304,7 +309,7 @@ void ZuiProcListingEditorWdg::InsertBlockEndSlot(ZenProcLine *line) {
     if (!next->IsComment())
       text += QLatin1Char('\n');
   edit.insertText(text);
-  IndentTextLines(anchor, edit.position());
+  IndentLines(anchor, edit.position());
   if (!text.endsWith(QLatin1Char('(')))
     edit.setPosition(anchor);
   form->ProcLines->setTextCursor(edit);
@@ -339,6 +344,7 @@ int ZuiProcListingEditorWdg::PreferredIndent(int position) {
   cursor.movePosition(QTextCursor::StartOfBlock);
   if (cursor.position() == 0)
     return 0;
+  const int textLineStart = cursor.position();
   int result = 0;
   ZenProcLine *previousLine = nullptr;
   while (cursor.movePosition(QTextCursor::PreviousBlock)) {
@@ -358,9 +364,12 @@ int ZuiProcListingEditorWdg::PreferredIndent(int position) {
     return result + unit;
   if (previousLine != line || !line)
     return result;
-  // A later text line of the same program line: a continuation, aligned
-  // with the line's own content.
-  return LeadingIndentWidth(QString::fromStdString(line->GetText()), true);
+  // A later text line of the same program line: a continuation.
+  const QString full = GetBlockText(block);
+  const int column = textLineStart - block->GetPos() - 1;
+  if (!full.left(std::max(column, 0)).trimmed().endsWith(QLatin1Char('\\')))
+    return result;
+  return ContinuationIndent(full, column);
 }
 
 void ZuiProcListingEditorWdg::SetToPreferredIndentSlot(bool checkCursorPos) {
@@ -410,11 +419,20 @@ void ZuiProcListingEditorWdg::SetToPreferredIndentSlot(bool checkCursorPos) {
   form->ProcLines->setTextCursor(cursor);
 }
 
-void ZuiProcListingEditorWdg::IndentTextLines(int from, int to) {
+void ZuiProcListingEditorWdg::AutoIndentSelection() {
+  const QTextCursor selection = form->ProcLines->textCursor();
+  IndentLines(selection.selectionStart(), selection.selectionEnd());
+}
+
+void ZuiProcListingEditorWdg::IndentLines(int from, int to) {
+  if (IsLocked())
+    return;
   QTextDocument *document = form->ProcLines->document();
   const int first = document->findBlock(from).blockNumber();
   const int last = document->findBlock(to).blockNumber();
   const bool own = pendingMacro == nullptr;
+  // Called from a menu the lines change as they do under a key: in place.
+  QScopedValueRollback<bool> busy(editing, true);
   ZuiCommand *macro = pendingMacro;
   if (own) {
     macro = new ZuiCommand(procedure, first, nullptr, true);

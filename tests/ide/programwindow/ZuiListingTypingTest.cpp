@@ -413,6 +413,51 @@ TEST_F(ListingTypingTest, AnInconsistencySecuresTheTextWithoutOverwritingAFile) 
   ZuiProcListingEditorWdg::SetReportShower(nullptr);
 }
 
+TEST_F(ListingTypingTest, CutAndDeleteRemoveTheSelectedLinesAsOneUndoStep) {
+  using Removal = std::function<void(ZuiProcListingEditorWdg &)>;
+  const std::pair<const char *, Removal> removals[] = {
+      {"cut", [](ZuiProcListingEditorWdg &e) { e.CutSlot(); }},
+      {"delete", [](ZuiProcListingEditorWdg &e) { e.DeleteSlot(); }}};
+  struct Case {
+    int fromLine, fromColumn, toLine, toColumn;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      // Whole lines, a block among them.
+      {1, 0, 4, 0, {"A := 1", "E := 5"}},
+      // From inside one line into another: the rest joins the first.
+      {1, 4, 3, 0, {"A := 1", "if (endif", "E := 5"}},
+  };
+  for (const auto &removal : removals) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(removal.first) + " from line " + std::to_string(c.fromLine) + ":" +
+                   std::to_string(c.fromColumn));
+      TearDown();
+      SetUp();
+      Write({"A := 1", "if (A > 0)", "B := 2", "endif", "E := 5"});
+      Open();
+      const std::vector<std::string> before = ProgramLines();
+      const QString text = Text()->toPlainText();
+      QTextDocument *document = Text()->document();
+      QTextCursor selection(document);
+      selection.setPosition(document->findBlockByNumber(c.fromLine).position() + c.fromColumn);
+      selection.setPosition(document->findBlockByNumber(c.toLine).position() + c.toColumn,
+                            QTextCursor::KeepAnchor);
+      Text()->setTextCursor(selection);
+      const int steps = stack.count();
+      removal.second(*editor);
+      EXPECT_EQ(ProgramLines(), c.left);
+      ExpectTextIsProgram();
+      EXPECT_EQ(stack.count(), steps + 1);
+      Undo();
+      EXPECT_EQ(ProgramLines(), before);
+      EXPECT_EQ(Text()->toPlainText(), text);
+      ExpectTextIsProgram();
+      EXPECT_EQ(editor->GetSourceCode()->CheckConsistency(), 0);
+    }
+  }
+}
+
 TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
   struct Case {
     const char *text;
@@ -430,6 +475,61 @@ TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
         << c.text;
     EXPECT_EQ(starred, c.starred) << c.text;
   }
+}
+
+TEST(ListingBlocks, AContinuationLinesUpWithTheOpenBracketOrTheAssignment) {
+  struct Case {
+    const char *full; // up to the line feed of the continuation
+    int indent;
+  };
+  const Case cases[] = {
+      // The first argument of an open call.
+      {"    foo (Image, \\", 9},
+      // Nothing behind the bracket yet: just behind it.
+      {"V := [\\", 6},
+      // The innermost open bracket; closed ones and quoted ones do not count.
+      {"V := [f(1), g(2, \\", 14},
+      {"S := '(' + [A, \\", 12},
+      // No bracket open: behind ":=" and its blanks.
+      {"Sum := A + (B) + \\", 7},
+      // Neither: the line's own indentation.
+      {"  foo A \\", 2},
+      // A later continuation counts from its own text line.
+      {"V := [1, \\\n      g(2, \\", 8},
+  };
+  for (const Case &c : cases) {
+    const QString full = QString::fromLatin1(c.full);
+    EXPECT_EQ(ContinuationIndent(full + QLatin1Char('\n'), static_cast<int>(full.size())), c.indent)
+        << c.full;
+  }
+}
+
+TEST_F(ListingTypingTest, EnterAfterABackslashAlignsTheContinuation) {
+  Open();
+  Type("V := [1, \\");
+  Enter();
+  EXPECT_EQ(Lines(), (QStringList{"V := [1, \\", "      "})) << Text()->toPlainText().toStdString();
+  EXPECT_EQ(Text()->textCursor().positionInBlock(), 6);
+  ASSERT_EQ(mainProc->GetLineCount(), 1u);
+}
+
+TEST_F(ListingTypingTest, AutoIndentOfASelectionIsOneUndoStep) {
+  Write({"if (A)", "B := 1", "  endif", "C := 2"});
+  Open();
+  QTextCursor selection(Text()->document());
+  selection.setPosition(Text()->document()->findBlockByNumber(1).position());
+  selection.setPosition(Text()->document()->findBlockByNumber(3).position() + 1,
+                        QTextCursor::KeepAnchor);
+  Text()->setTextCursor(selection);
+  const int steps = stack.count();
+  editor->AutoIndentSelection();
+  EXPECT_EQ(Lines(), (QStringList{"if (A)", "    B := 1", "endif", "C := 2"}));
+  ExpectTextIsProgram();
+  EXPECT_EQ(stack.count(), steps + 1);
+  EXPECT_EQ(stack.text(stack.count() - 1), QStringLiteral("Change indentation of text lines."));
+  Undo();
+  EXPECT_EQ(Lines(), (QStringList{"if (A)", "B := 1", "  endif", "C := 2"}));
+  ExpectTextIsProgram();
 }
 
 } // namespace
