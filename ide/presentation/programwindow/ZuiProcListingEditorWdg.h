@@ -275,6 +275,10 @@ public:
   /// registered): the line under the cursor and the editor's call.
   using LineEditor = std::function<void(ZenProcLine *, ZenProcCall *)>;
   static LineEditor &DoubleClickHandler();
+  /// Who watches a variable of a procedure (the variable window's user
+  /// view, once it is registered).
+  using WatchHandler = std::function<void(const std::string &name, ZenProcedure *)>;
+  static WatchHandler &AddWatchHandler();
 
 signals:
   /// The summed figure of the selected profiler rows, for the status bar.
