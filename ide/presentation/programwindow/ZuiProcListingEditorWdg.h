@@ -271,6 +271,8 @@ public:
   void SetApplyLineIndex(int index) { applyLineIndex = index; }
   /// Selects parameter `index` of `group` of the line, or the whole line.
   void SelectErrorPart(ZenProcLine *line, int group, int index);
+  /// Changes the font size of every listing by `steps` points (at least 2).
+  void ZoomListingFont(int steps);
   /// Who edits a double-clicked line (the operator window, once it is
   /// registered): the line under the cursor and the editor's call.
   using LineEditor = std::function<void(ZenProcLine *, ZenProcCall *)>;
@@ -316,6 +318,14 @@ public slots:
   void InsertBlockEndSlot(ZenProcLine *line);
   /// Follows the text cursor with the procedure's insert position.
   void CursorMoved();
+  // Small slots (ZuiProcListingEditorWdgSlots.cpp).
+  /// A double click on a word that fills a string constant selects the
+  /// constant with its quotes.
+  void SelectionChanged();
+  /// Runs the program to the line of a text block (Enter with execution at
+  /// Enter); not after Tab or a paste, not for block statements.
+  void ExecuteTextBlockSlot(int index);
+  void CheckIconListScrollBar(int value);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -351,8 +361,10 @@ private:
   /// that are gone or about to go.
   void ForgetLines();
   void ConnectEditing();
+  void ConnectSmallSlots();
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
+  void KeyReleased(QKeyEvent *event);
   void RunFollowUps();
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
@@ -399,6 +411,8 @@ private:
   int applyLineIndex = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
+  // Set by a paste or Tab, cleared by every other key: Enter then runs
+  // nothing.
   bool pasting = false;
   // The line SetProgCounterSlot moves the program counter to.
   int progCounterLineToSet = -1;
@@ -422,6 +436,8 @@ private:
   int keyUndoPosition = -1;
   int lastKey = 0;
   int lastModifiers = 0;
+  // Control was pressed with no other key since.
+  bool controlAlone = false;
   int posAfterEdit = -1;
 };
 

@@ -19,6 +19,9 @@
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QCursor>
 
 namespace {
 const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
@@ -53,6 +56,7 @@ void ZuiProcListingEditorWdg::ConnectEditing() {
           &ZuiProcListingEditorWdg::CursorMoved);
   form->ProcLines->installEventFilter(this);
   form->ProcLines->viewport()->installEventFilter(this);
+  ConnectSmallSlots();
 }
 
 int ZuiProcListingEditorWdg::GetUndoTag2() const {
@@ -180,7 +184,20 @@ bool ZuiProcListingEditorWdg::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() == QEvent::KeyPress && !forwardingKey)
       return HandleEditKey(key);
+    if (event->type() == QEvent::KeyRelease && !forwardingKey)
+      KeyReleased(key);
     return false;
+  }
+  if (event->type() == QEvent::Wheel && (inText || watched == form->ProcLines->viewport())) {
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (wheel->modifiers() != Qt::ControlModifier)
+      return false;
+    QPoint delta = wheel->pixelDelta();
+    if (delta.isNull())
+      delta = QPoint(qRound(wheel->angleDelta().x() / 120.0), qRound(wheel->angleDelta().y() / 120.0));
+    if (delta.y() != 0)
+      ZoomListingFont(delta.y());
+    return true;
   }
   if (event->type() == QEvent::ToolTip && (inText || watched == form->ProcLines->viewport())) {
     auto *help = static_cast<QHelpEvent *>(event);
@@ -191,7 +208,22 @@ bool ZuiProcListingEditorWdg::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ZuiProcListingEditorWdg::KeyReleased(QKeyEvent *event) {
+  // Control pressed and released alone explains what is under the mouse,
+  // whether tool tips show by themselves or not.
+  if (event->key() == Qt::Key_Control && controlAlone) {
+    const QString tip = ToolTipAt(QCursor::pos());
+    form->ProcLines->setToolTip(tip);
+    if (!tip.isEmpty())
+      QToolTip::showText(QCursor::pos(), tip, form->ProcLines);
+  }
+  controlAlone = false;
+}
+
 bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
+  controlAlone = event->key() == Qt::Key_Control;
+  // Enter after Tab or a paste runs nothing.
+  pasting = false;
   const QKeySequence sequence(static_cast<int>(event->modifiers()) | event->key());
   keyRing.Append(sequence);
   traceRing.Append(QStringLiteral("ZuiProcListingEditorWdg::KeySequence: %1")
@@ -200,6 +232,7 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
     return false;
   const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
   if (tab && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
+    pasting = true;
     if (form->ProcLines->textCursor().hasSelection()) {
       ShiftSelectedLines(event->key() == Qt::Key_Tab);
     } else if (event->key() == Qt::Key_Tab) {
@@ -217,7 +250,7 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
     return true;
   }
   lastKey = event->key();
-  lastModifiers = static_cast<int>(event->modifiers());
+  lastModifiers = static_cast<int>(event->modifiers() & ~Qt::KeypadModifier);
   // The key, the program-line edits it causes and the follow-ups those
   // ask for (indentation, block ends) are one user action: one macro.
   // The macro is opened by the first text change (OpenKeyMacro): keys that
@@ -226,7 +259,17 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
   keyUndoPosition = form->ProcLines->textCursor().position();
   {
     QScopedValueRollback<bool> forwarding(forwardingKey, true);
-    QCoreApplication::sendEvent(form->ProcLines, event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+      // A real line break: the text field would insert a line separator,
+      // which is no line of the program.
+      QTextCursor at = form->ProcLines->textCursor();
+      at.insertText(QStringLiteral("\n"));
+      form->ProcLines->setTextCursor(at);
+      form->ProcLines->ensureCursorVisible();
+    } else {
+      QCoreApplication::sendEvent(form->ProcLines, event);
+    }
   }
   PushEditMacro();
   lastKey = 0;

@@ -477,6 +477,52 @@ TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
   }
 }
 
+TEST_F(ListingTypingTest, ShiftReturnBreaksTheLineLikeEnter) {
+  Open();
+  Type("A := 1");
+  QTest::keyClick(Text(), Qt::Key_Return, Qt::ShiftModifier);
+  Type("B := 2");
+  EXPECT_EQ(Lines(), (QStringList{"A := 1", "B := 2"}));
+  EXPECT_FALSE(Text()->toPlainText().contains(QChar(0x2028)));
+  ExpectTextIsProgram();
+}
+
+TEST_F(ListingTypingTest, ControlWheelZoomsTheListingFontOtherWheelsScroll) {
+  Open();
+  QWidget *viewport = Text()->viewport();
+  const int size = Text()->font().pointSize();
+  auto wheel = [&](Qt::KeyboardModifiers keys, QPoint angle, QPoint pixels = {}) {
+    QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPoint(10, 10)), pixels, angle,
+                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+  };
+  wheel(Qt::ControlModifier, QPoint(0, 120));
+  EXPECT_EQ(Text()->font().pointSize(), size + 1);
+  wheel(Qt::ControlModifier | Qt::ShiftModifier, QPoint(0, 120));
+  wheel(Qt::ShiftModifier, QPoint(0, 120));
+  EXPECT_EQ(Text()->font().pointSize(), size + 1);
+  // A touchpad's pixel delta counts as it is; the size stays at least 2.
+  wheel(Qt::ControlModifier, QPoint(0, -120), QPoint(0, -100));
+  EXPECT_EQ(Text()->font().pointSize(), 2);
+  // The font is every listing's (and the settings'): back for the others.
+  editor->ZoomListingFont(size - 2);
+  EXPECT_EQ(Text()->font().pointSize(), size);
+}
+
+TEST_F(ListingTypingTest, ADoubleClickedWordOfAStringTakesItsQuotes) {
+  Write({"Name := 'camera'", "Other := camera"});
+  Open();
+  auto doubleClickAt = [&](int line, int column) {
+    QTextCursor at(Text()->document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    QTest::mouseDClick(Text()->viewport(), Qt::LeftButton, {}, Text()->cursorRect(at).center());
+  };
+  doubleClickAt(0, 11);
+  EXPECT_EQ(Text()->textCursor().selectedText(), QStringLiteral("'camera'"));
+  doubleClickAt(1, 11);
+  EXPECT_EQ(Text()->textCursor().selectedText(), QStringLiteral("camera"));
+}
+
 TEST(ListingBlocks, AContinuationLinesUpWithTheOpenBracketOrTheAssignment) {
   struct Case {
     const char *full; // up to the line feed of the continuation
