@@ -22,6 +22,7 @@
 #include "listing/IQuerySourceCode.h"
 #include "listing/ISourceCodeEditorState.h"
 #include "listing/ZuiEditorTextBlock.h"
+#include "listing/ZuiListingHighlight.h"
 #include "programwindow/IModifySourceCode.h"
 #include "programwindow/ZuiEditorTraceRing.h"
 
@@ -37,6 +38,7 @@
 
 class ZenProcLine;
 class QKeyEvent;
+class QRegularExpression;
 class ZenProcedure;
 class ZuiActProcWindow;
 class ZuiProcLineIconDelegate;
@@ -264,6 +266,9 @@ public:
   /// The colour of a program line in the listing.
   QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
   bool FormatTextBlock(ZuiEditorTextBlock *block);
+  /// Drops the auto-highlight marks; the next cursor move lays new ones.
+  void ClearAutoHighlight();
+  const std::vector<ZuiHighlightMark> &GetHighlightMarks() const { return highlightMarks; }
 
   // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
   /// Ctrl+Return: the line of the text block at the cursor runs once.
@@ -316,7 +321,8 @@ public slots:
   void TextChanged(int position, int removed, int added);
   void SetToPreferredIndentSlot(bool checkCursorPos);
   void InsertBlockEndSlot(ZenProcLine *line);
-  /// Follows the text cursor with the procedure's insert position.
+  /// Follows the text cursor with the procedure's insert position and
+  /// the auto-highlight.
   void CursorMoved();
   // Small slots (ZuiProcListingEditorWdgSlots.cpp).
   /// A double click on a word that fills a string constant selects the
@@ -365,6 +371,26 @@ private:
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
   void KeyReleased(QKeyEvent *event);
+  // Auto-highlight (ZuiProcListingEditorWdgHighlight.cpp).
+  struct HighlightRequest {
+    QString word;
+    bool selection = false;
+    bool cursor = false;
+    bool syntax = false;
+    bool bracket = false;
+    int position = -1;
+    bool operator==(const HighlightRequest &o) const {
+      return word == o.word && selection == o.selection && cursor == o.cursor &&
+             syntax == o.syntax && bracket == o.bracket && position == o.position;
+    }
+  };
+  void UpdateAutoHighlight();
+  QString GetHighlightWord(const QTextCursor &cursor, bool &selection, bool &atLineStart,
+                           bool &bracket, int &position) const;
+  void SetAutoHighlight(const HighlightRequest &request);
+  void FindOccurrences(const QRegularExpression &pattern, int skip,
+                       std::vector<ZuiHighlightMark> &marks) const;
+  void MarkBlockKeywords(int position, std::vector<ZuiHighlightMark> &marks);
   void RunFollowUps();
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
@@ -436,6 +462,9 @@ private:
   int keyUndoPosition = -1;
   int lastKey = 0;
   int lastModifiers = 0;
+  std::vector<ZuiHighlightMark> highlightMarks;
+  bool marksValid = false;
+  HighlightRequest marksRequest;
   // Control was pressed with no other key since.
   bool controlAlone = false;
   int posAfterEdit = -1;

@@ -33,7 +33,6 @@ void ZuiProcListingEditorWdg::SelectionChanged() {
   if (IsLocked())
     return;
   ZuiTextEdit *edit = form->ProcLines;
-  edit->setExtraSelections({});
   const QTextCursor selection = edit->textCursor();
   const int start = selection.selectionStart();
   const int end = selection.selectionEnd();

@@ -127,6 +127,7 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
     OpenKeyMacro();
   const int index = sourceCode->GetEditBlockIndex(position);
   sourceCode->ApplyTextChange(position, removed, added);
+  ClearAutoHighlight();
 
   if (added > 0 && index < static_cast<int>(blocks.size())) {
     ZenProcLine *line = blocks[index]->GetProcLine();
@@ -296,6 +297,7 @@ void ZuiProcListingEditorWdg::CursorMoved() {
     return;
   insertCursorLine = insert;
   procedure->SetInsertLine(insert > 0 ? behind->GetProcLine() : nullptr);
+  UpdateAutoHighlight();
 }
 
 void ZuiProcListingEditorWdg::OpenKeyMacro() {
