@@ -181,6 +181,11 @@ QString ZuiProcListingEditorWdg::VariableToolTip(const QString &lineText, int co
     if (!iconic && !vector && value.GetTypeDescr().dimension == 0)
       return TupleToolTip(value.GetTuple(), shownName, QString::fromStdString(semType), -1,
                           ListingSettingOr("DispStringValuesQuoted", false).toBool());
+    const int valueDimension = value.GetTypeDescr().dimension;
+    if (!iconic && vector &&
+        (valueDimension == type.dimension || valueDimension == ZenVarType::DimAnyVector))
+      return VectorToolTip(value, shownName, QString::fromStdString(semType), -1,
+                           ListingSettingOr("DispStringValuesQuoted", false).toBool());
     if (iconic && !vector)
       return shownName + QStringLiteral(" &brvbar; ") +
              tr("Iconic object\n%1: %2").arg(tr("semantics"), QString::fromStdString(semType));
