@@ -368,6 +368,10 @@ private:
   void ForgetLines();
   void ConnectEditing();
   void ConnectSmallSlots();
+  // The shown call's notices (ZuiProcListingEditorWdgCalls.cpp).
+  void SubscribeCalls();
+  void OnProcCallUpdate(ZbChangeContext *context);
+  void FollowProcCall(ZenProcCall *changed, bool ended);
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
   void KeyReleased(QKeyEvent *event);

@@ -27,6 +27,7 @@ void ZuiProcListingEditorWdg::ConnectSmallSlots() {
           &ZuiProcListingEditorWdg::ExecuteTextBlockSlot, Qt::QueuedConnection);
   connect(form->ProcIconLines->verticalScrollBar(), &QScrollBar::valueChanged, this,
           &ZuiProcListingEditorWdg::CheckIconListScrollBar);
+  SubscribeCalls();
 }
 
 void ZuiProcListingEditorWdg::SelectionChanged() {
