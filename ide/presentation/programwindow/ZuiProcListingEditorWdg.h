@@ -260,6 +260,9 @@ public:
   void ShiftSelectedLines(bool indent);
   /// The tool-tip HTML for a global mouse position; empty when none.
   QString ToolTipAt(const QPoint &globalPos);
+  /// The value text of the expression part (not a variable) at a column of
+  /// a valid line; "-" when it has none of its own.
+  QString ExpressionToolTip(ZenProcLine *line, int column);
   /// The value text of the variable at a column of a valid line's text;
   /// "-" when there is none.
   QString VariableToolTip(const QString &lineText, int column);

@@ -142,6 +142,8 @@ QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
   const int column = at.position() - block->GetPos();
   if (line->IsValid()) {
     QString text = VariableToolTip(GetBlockText(block), column);
+    if (text == QLatin1String("-"))
+      text = ExpressionToolTip(line, column);
     if (text != QLatin1String("-"))
       return text.isEmpty() ? text : ToNoBreakHtml(text);
   }

@@ -308,6 +308,23 @@ TEST_F(ListingTypingTest, AVariableOfAValidLineShowsItsValueText) {
   EXPECT_FALSE(operatorTip.contains("&brvbar;")) << operatorTip.toStdString();
 }
 
+TEST_F(ListingTypingTest, AnExpressionPartShowsItsConstantOrItsValueInTheShownCall) {
+  Write({"B := 3 * 4", "C := B + 1"});
+  mainProc->RefreshAfterEdit();
+  Open();
+  auto tipAt = [&](int line, int column) {
+    QTextCursor at(Text()->document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    return editor->ToolTipAt(
+        Text()->viewport()->mapToGlobal(Text()->cursorRect(at).center() + QPoint(2, 0)));
+  };
+  const QString constant = tipAt(0, 7);
+  EXPECT_TRUE(constant.contains("&brvbar; const")) << constant.toStdString();
+  EXPECT_TRUE(constant.contains("12")) << constant.toStdString();
+  // Not constant, no call shown: the line explains itself.
+  EXPECT_FALSE(tipAt(1, 7).contains("&brvbar;")) << tipAt(1, 7).toStdString();
+}
+
 TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceStopped) {
   ZenExecInstEditMutex *mutex = ZenExecInstEditMutex::Instance();
   ASSERT_NE(mutex, nullptr);
