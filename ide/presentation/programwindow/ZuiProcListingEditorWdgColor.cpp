@@ -116,9 +116,24 @@ QColor ZuiProcListingEditorWdg::GetLineColor(ZenProcLine *line, QColor *prefixCo
                                              int *prefixFlag) {
   if (prefixFlag)
     *prefixFlag = 0;
-  // Greying the lines outside a shown sub-thread needs the call to place
-  // a line against its thread's start line, which it cannot yet.
-  (void)prefixColor;
+  // While a sub-thread's call is shown, only its own lines keep their
+  // colours; its start line keeps them behind the thread prefix.
+  ZenProcCall *call = procCall.Get();
+  if (call && IsSubThreadCall(call)) {
+    switch (call->ClassifySubThreadLine(line)) {
+    case 1:
+    case 3:
+      return QColor(Qt::lightGray);
+    case 2:
+      if (prefixColor && prefixFlag) {
+        *prefixColor = QColor(Qt::lightGray);
+        *prefixFlag = 1;
+      }
+      break;
+    default:
+      break;
+    }
+  }
   return GetThemeColor(ListingColorRole(line));
 }
 
