@@ -38,7 +38,9 @@ void ZuiProcListingEditorWdg::FollowProcCall(ZenProcCall *changed, bool ended) {
   // Only the call this editor holds is dereferenced.
   if (IsLocked() || !changed || changed != procCall.Get())
     return;
-  if (ended) {
+  // Frames are pooled: a notice about a call that ended may arrive after
+  // the same frame started a new call, which stays.
+  if (ended && !changed->IsExecInstActive()) {
     SetProcCall(nullptr);
     return;
   }
