@@ -289,6 +289,19 @@ public:
   /// view, once it is registered).
   using WatchHandler = std::function<void(const std::string &name, ZenProcedure *)>;
   static WatchHandler &AddWatchHandler();
+  /// What F1 asks help for (ZuiProcListingEditorWdgHelp.cpp): a help page,
+  /// a procedure's documentation or an operator's page.
+  struct HelpRequest {
+    enum Kind { None, Page, Procedure, Operator } kind = None;
+    QString text;
+    ZenProcedure *procedure = nullptr;
+  };
+  static HelpRequest HelpFor(ZenProcLine *line);
+  /// Who shows help (the help window, once it is registered).
+  using HelpHandler = std::function<void(const HelpRequest &)>;
+  static HelpHandler &ContextHelpHandler();
+  /// F1: help for the line at the cursor; false without a line.
+  bool RequestContextHelp();
 
 signals:
   /// The summed figure of the selected profiler rows, for the status bar.

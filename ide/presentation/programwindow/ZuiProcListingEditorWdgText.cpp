@@ -229,6 +229,8 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
   keyRing.Append(sequence);
   traceRing.Append(QStringLiteral("ZuiProcListingEditorWdg::KeySequence: %1")
                        .arg(sequence.toString(QKeySequence::PortableText)));
+  if ((event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) && !IsLocked())
+    return RequestContextHelp();
   if (IsLocked() || form->ProcLines->isReadOnly() || IsRoutedKey(event))
     return false;
   const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;

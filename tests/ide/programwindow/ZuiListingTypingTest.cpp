@@ -504,6 +504,30 @@ TEST_F(ListingTypingTest, ShiftReturnBreaksTheLineLikeEnter) {
   ExpectTextIsProgram();
 }
 
+TEST_F(ListingTypingTest, F1AsksHelpForTheLineAtTheCursor) {
+  ZenProcedure *called = program->AddProcedure("my_proc");
+  Write({"X := 1"}, called);
+  Write({"my_proc ()", "A := 1"});
+  mainProc->RefreshAfterEdit();
+  Open();
+  std::vector<ZuiProcListingEditorWdg::HelpRequest> asked;
+  ZuiProcListingEditorWdg::ContextHelpHandler() =
+      [&](const ZuiProcListingEditorWdg::HelpRequest &request) { asked.push_back(request); };
+  for (int line = 0; line < 2; ++line) {
+    CursorToEndOfLine(line);
+    QTest::keyClick(Text(), Qt::Key_F1);
+  }
+  ZuiProcListingEditorWdg::ContextHelpHandler() = nullptr;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].kind, ZuiProcListingEditorWdg::HelpRequest::Procedure);
+  EXPECT_EQ(asked[0].procedure, called);
+  EXPECT_EQ(asked[1].kind, ZuiProcListingEditorWdg::HelpRequest::Operator);
+  EXPECT_EQ(asked[1].text, QString::fromStdString(mainProc->GetLine(1)->GetOperatorName()));
+  EXPECT_FALSE(asked[1].text.isEmpty());
+  // F1 changes no text.
+  EXPECT_EQ(Lines(), (QStringList{"my_proc ()", "A := 1"}));
+}
+
 TEST_F(ListingTypingTest, ControlWheelZoomsTheListingFontOtherWheelsScroll) {
   Open();
   QWidget *viewport = Text()->viewport();
