@@ -290,7 +290,8 @@ public:
   using WatchHandler = std::function<void(const std::string &name, ZenProcedure *)>;
   static WatchHandler &AddWatchHandler();
   /// What F1 asks help for (ZuiProcListingEditorWdgHelp.cpp): a help page,
-  /// a procedure's documentation or an operator's page.
+  /// a procedure's documentation or an operator's page; None (the help's
+  /// first page) without a line.
   struct HelpRequest {
     enum Kind { None, Page, Procedure, Operator } kind = None;
     QString text;

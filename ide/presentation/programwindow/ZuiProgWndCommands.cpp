@@ -425,9 +425,13 @@ void ZuiProgWnd::AutoIndentSlot() {
     editor->AutoIndentSelection();
 }
 
-// Context help belongs to the help window; until it exists this entry does
-// nothing.
-void ZuiProgWnd::ShowHelpSlot() {}
+// Context help goes to whoever shows help (see the listing's F1); without a
+// line that is the help's first page.
+void ZuiProgWnd::ShowHelpSlot() {
+  if (const ZuiProcListingEditorWdg::HelpHandler &handler =
+          ZuiProcListingEditorWdg::ContextHelpHandler())
+    handler(ZuiProcListingEditorWdg::HelpFor(GetLineInQuestion()));
+}
 
 void ZuiProgWnd::OpenOperatorWndSlot() {
   ZuiProcListingEditorWdg *editor = GetListingEditor();

@@ -35,6 +35,7 @@ protected:
   void TearDown() override {
     ZuiProcListingEditorWdg::DoubleClickHandler() = nullptr;
     ZuiProcListingEditorWdg::AddWatchHandler() = nullptr;
+    ZuiProcListingEditorWdg::ContextHelpHandler() = nullptr;
     window.reset();
     ZuiMainWndLink::Set(nullptr);
     stack.clear();
@@ -80,6 +81,21 @@ TEST_F(ListingMenuCommandsTest, OpenOperatorWindowOpensTheLineInQuestion) {
   ASSERT_TRUE(window->PrepareContextMenu(IconRowPoint(1)));
   window->GetActions().actionOpenOperatorWnd->trigger();
   EXPECT_EQ(opened, std::vector<ZenProcLine *>{mainProc->GetLine(1)});
+}
+
+TEST_F(ListingMenuCommandsTest, HelpAsksForTheLineInQuestionOrTheFirstPage) {
+  Write({"A := 1"});
+  Open();
+  std::vector<ZuiProcListingEditorWdg::HelpRequest> asked;
+  ZuiProcListingEditorWdg::ContextHelpHandler() =
+      [&](const ZuiProcListingEditorWdg::HelpRequest &request) { asked.push_back(request); };
+  window->ShowHelpSlot();
+  ASSERT_TRUE(window->PrepareContextMenu(IconRowPoint(0)));
+  window->ShowHelpSlot();
+  ZuiProcListingEditorWdg::ContextHelpHandler() = nullptr;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].kind, ZuiProcListingEditorWdg::HelpRequest::Operator);
+  EXPECT_EQ(asked[1].text, QString::fromStdString(mainProc->GetLine(0)->GetOperatorName()));
 }
 
 TEST_F(ListingMenuCommandsTest, AddWatchHandsTheVariableOfTheMenuToTheWatcher) {
