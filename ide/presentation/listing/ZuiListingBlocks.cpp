@@ -1,5 +1,8 @@
 #include "listing/ZuiListingBlocks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "codemodel/lines/ZenProcLine.h"
 #include "operatordb/ZenOperatorDB.h"
 
@@ -23,6 +26,48 @@ int LeadingIndentWidth(const QString &text, bool keepStar, bool *starred) {
   if (starred)
     *starred = star;
   return i;
+}
+
+int ContinuationIndent(const QString &full, int column) {
+  column = std::min(std::max(column, 0), static_cast<int>(full.size()));
+  auto skipBlanks = [&](int at) {
+    while (at < column && full[at] == QLatin1Char(' '))
+      ++at;
+    return at;
+  };
+  // Brackets inside string constants do not count.
+  std::vector<int> open;
+  bool quoted = false;
+  for (int i = 0; i < column; ++i) {
+    const QChar c = full[i];
+    if (quoted) {
+      if (c == QLatin1Char('\\'))
+        ++i;
+      else if (c == QLatin1Char('\''))
+        quoted = false;
+    } else if (c == QLatin1Char('\'')) {
+      quoted = true;
+    } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+      open.push_back(i);
+    } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) &&
+               !open.empty()) {
+      open.pop_back();
+    }
+  }
+  int target = -1;
+  if (!open.empty()) {
+    target = open.back() + 1;
+    const int item = skipBlanks(target);
+    if (item < column && full[item] != QLatin1Char('\\') && full[item] != QLatin1Char('\n'))
+      target = item;
+  } else {
+    const int assign = full.indexOf(QLatin1String(":="));
+    if (assign >= 0 && assign < column)
+      target = skipBlanks(assign + 2);
+  }
+  if (target < 0)
+    return LeadingIndentWidth(full, true);
+  return target - (full.lastIndexOf(QLatin1Char('\n'), target - 1) + 1);
 }
 
 ZenProcLine *FindBlockEndLine(ZenProcLine *line) {

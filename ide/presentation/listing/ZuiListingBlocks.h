@@ -20,6 +20,14 @@ class ZenProcLine;
 /// deactivated line) counts as indentation; `starred` says whether it did.
 int LeadingIndentWidth(const QString &text, bool keepStar, bool *starred = nullptr);
 
+/// The indentation of a continuation text line of a program line whose
+/// text is `full`; `column` is the index of the line feed that starts the
+/// continuation. The line lines up with the first item behind the
+/// innermost bracket still open there (behind the bracket when nothing
+/// follows it on its line), else behind ":=" and its blanks; without
+/// either it keeps the program line's own indentation.
+int ContinuationIndent(const QString &full, int column);
+
 /// The end part of the block that `line` begins; null without one.
 ZenProcLine *FindBlockEndLine(ZenProcLine *line);
 

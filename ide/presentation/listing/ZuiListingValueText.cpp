@@ -1,6 +1,7 @@
 #include "listing/ZuiListingValueText.h"
 
 #include "utilities/ZenTuple.h"
+#include "utilities/values/ZenValueContainer.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,4 +69,49 @@ QString TupleToolTip(const ZenTuple &tuple, const QString &name, const QString &
       parts << Tr(mixed[kind], counts[kind]);
   return text + parts.join(QStringLiteral(",\n\t\t")) +
          QStringLiteral("\n%1: %2").arg(Tr("semantics"), semType);
+}
+
+QString VectorToolTip(const ZenValueContainer &value, const QString &name, const QString &semType,
+                      int mode, bool quotedSetting) {
+  const ZenVarType type = value.GetTypeDescr();
+  const int dimension = type.dimension;
+  const int64_t size = static_cast<int64_t>(value.GetVector().size());
+  const bool escape = mode == 1 || (mode == -1 && quotedSetting);
+  ZenValueTextFormat format;
+  format.flags = escape ? 6u : 4u;
+  format.maxTupleElements = MaxElements;
+  if (size == 0)
+    return QStringLiteral("%6 &brvbar; %1\n%2: %3\n%4: %5")
+        .arg(Tr("Empty control vector"), Tr("semantics"), semType, Tr("dimension"))
+        .arg(dimension)
+        .arg(name);
+  ZenLeafList leaves;
+  const int64_t total = ZenValueContainer::CollectLeaves(value, leaves, false);
+  std::string text;
+  if (size == 1) {
+    format.maxVectorElements = MaxElements;
+    value.ToString(text, format);
+    return QStringLiteral("%9 &brvbar; %10\n%1  %2,  %3: %4\n%5 %6, %7: %8")
+        .arg(Tr("vector of size"))
+        .arg(1)
+        .arg(Tr("semantics"), semType)
+        .arg(total)
+        .arg(Tr("value(s)"), Tr("dimension"))
+        .arg(dimension)
+        .arg(name, Bounded(text));
+  }
+  // Long vectors one element a line, so that the tip stays narrow.
+  format.maxVectorElements = 5;
+  format.vectorSeparator = ",\n";
+  format.indent = "\t\t";
+  format.indentLevel = 1;
+  value.ToString(text, format);
+  return name + QStringLiteral(" &brvbar;\n") + Bounded(text) + QStringLiteral("<hr>") +
+         QStringLiteral("%1  %2,  %3: %4\n%5 %6,  %7: %8")
+             .arg(Tr("vector of size"))
+             .arg(size)
+             .arg(Tr("semantics"), semType)
+             .arg(total)
+             .arg(Tr("value(s) alltogether"), Tr("dimension"))
+             .arg(dimension);
 }

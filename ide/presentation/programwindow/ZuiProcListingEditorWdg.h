@@ -22,6 +22,7 @@
 #include "listing/IQuerySourceCode.h"
 #include "listing/ISourceCodeEditorState.h"
 #include "listing/ZuiEditorTextBlock.h"
+#include "listing/ZuiListingHighlight.h"
 #include "programwindow/IModifySourceCode.h"
 #include "programwindow/ZuiEditorTraceRing.h"
 
@@ -37,6 +38,7 @@
 
 class ZenProcLine;
 class QKeyEvent;
+class QRegularExpression;
 class ZenProcedure;
 class ZuiActProcWindow;
 class ZuiProcLineIconDelegate;
@@ -249,18 +251,27 @@ public:
   bool IsBlockEndMissing(ZenProcLine *line) const;
   /// Preferred number of leading characters of the text line at a position.
   int PreferredIndent(int position);
-  /// Re-indents every text line from the one of `from` to the one of `to`.
-  void IndentTextLines(int from, int to);
+  /// Re-indents every text line from the one of `from` to the one of `to`
+  /// as one undo step (or as part of the edit under way).
+  void IndentLines(int from, int to);
+  /// Re-indents the text lines of the selection (of the cursor without one).
+  void AutoIndentSelection();
   /// Tab and Backtab over a selection.
   void ShiftSelectedLines(bool indent);
   /// The tool-tip HTML for a global mouse position; empty when none.
   QString ToolTipAt(const QPoint &globalPos);
+  /// The value text of the expression part (not a variable) at a column of
+  /// a valid line; "-" when it has none of its own.
+  QString ExpressionToolTip(ZenProcLine *line, int column);
   /// The value text of the variable at a column of a valid line's text;
   /// "-" when there is none.
   QString VariableToolTip(const QString &lineText, int column);
   /// The colour of a program line in the listing.
   QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
   bool FormatTextBlock(ZuiEditorTextBlock *block);
+  /// Drops the auto-highlight marks; the next cursor move lays new ones.
+  void ClearAutoHighlight();
+  const std::vector<ZuiHighlightMark> &GetHighlightMarks() const { return highlightMarks; }
 
   // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
   /// Ctrl+Return: the line of the text block at the cursor runs once.
@@ -268,10 +279,30 @@ public:
   void SetApplyLineIndex(int index) { applyLineIndex = index; }
   /// Selects parameter `index` of `group` of the line, or the whole line.
   void SelectErrorPart(ZenProcLine *line, int group, int index);
+  /// Changes the font size of every listing by `steps` points (at least 2).
+  void ZoomListingFont(int steps);
   /// Who edits a double-clicked line (the operator window, once it is
   /// registered): the line under the cursor and the editor's call.
   using LineEditor = std::function<void(ZenProcLine *, ZenProcCall *)>;
   static LineEditor &DoubleClickHandler();
+  /// Who watches a variable of a procedure (the variable window's user
+  /// view, once it is registered).
+  using WatchHandler = std::function<void(const std::string &name, ZenProcedure *)>;
+  static WatchHandler &AddWatchHandler();
+  /// What F1 asks help for (ZuiProcListingEditorWdgHelp.cpp): a help page,
+  /// a procedure's documentation or an operator's page; None (the help's
+  /// first page) without a line.
+  struct HelpRequest {
+    enum Kind { None, Page, Procedure, Operator } kind = None;
+    QString text;
+    ZenProcedure *procedure = nullptr;
+  };
+  static HelpRequest HelpFor(ZenProcLine *line);
+  /// Who shows help (the help window, once it is registered).
+  using HelpHandler = std::function<void(const HelpRequest &)>;
+  static HelpHandler &ContextHelpHandler();
+  /// F1: help for the line at the cursor; false without a line.
+  bool RequestContextHelp();
 
 signals:
   /// The summed figure of the selected profiler rows, for the status bar.
@@ -313,8 +344,17 @@ public slots:
   void TextChanged(int position, int removed, int added);
   void SetToPreferredIndentSlot(bool checkCursorPos);
   void InsertBlockEndSlot(ZenProcLine *line);
-  /// Follows the text cursor with the procedure's insert position.
+  /// Follows the text cursor with the procedure's insert position and
+  /// the auto-highlight.
   void CursorMoved();
+  // Small slots (ZuiProcListingEditorWdgSlots.cpp).
+  /// A double click on a word that fills a string constant selects the
+  /// constant with its quotes.
+  void SelectionChanged();
+  /// Runs the program to the line of a text block (Enter with execution at
+  /// Enter); not after Tab or a paste, not for block statements.
+  void ExecuteTextBlockSlot(int index);
+  void CheckIconListScrollBar(int value);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -354,12 +394,40 @@ private:
   /// that are gone or about to go.
   void ForgetLines();
   void ConnectEditing();
+  void ConnectSmallSlots();
+  // The shown call's notices (ZuiProcListingEditorWdgCalls.cpp).
+  void SubscribeCalls();
+  void OnProcCallUpdate(ZbChangeContext *context);
+  void FollowProcCall(ZenProcCall *changed, bool ended);
   /// A key press in the text as one undo step with its follow-ups.
   bool HandleEditKey(QKeyEvent *event);
+  void KeyReleased(QKeyEvent *event);
+  // Auto-highlight (ZuiProcListingEditorWdgHighlight.cpp).
+  struct HighlightRequest {
+    QString word;
+    bool selection = false;
+    bool cursor = false;
+    bool syntax = false;
+    bool bracket = false;
+    int position = -1;
+    bool operator==(const HighlightRequest &o) const {
+      return word == o.word && selection == o.selection && cursor == o.cursor &&
+             syntax == o.syntax && bracket == o.bracket && position == o.position;
+    }
+  };
+  void UpdateAutoHighlight();
+  QString GetHighlightWord(const QTextCursor &cursor, bool &selection, bool &atLineStart,
+                           bool &bracket, int &position) const;
+  void SetAutoHighlight(const HighlightRequest &request);
+  void FindOccurrences(const QRegularExpression &pattern, int skip,
+                       std::vector<ZuiHighlightMark> &marks) const;
+  void MarkBlockKeywords(int position, std::vector<ZuiHighlightMark> &marks);
   void RunFollowUps();
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
   void OpenKeyMacro();
+  /// Runs the follow-ups of the edit under way and pushes its macro.
+  void PushEditMacro();
   /// Marks the block of a changed line for colouring; false when the
   /// line has no block.
   bool MarkLineForHighlight(ZenProcLine *line);
@@ -400,6 +468,8 @@ private:
   int applyLineIndex = -1;
   // Display reasons of engine changes, shown once per event-loop pass.
   int scheduledReasons = 0;
+  // Set by a paste or Tab, cleared by every other key: Enter then runs
+  // nothing.
   bool pasting = false;
   // The line SetProgCounterSlot moves the program counter to.
   int progCounterLineToSet = -1;
@@ -423,6 +493,11 @@ private:
   int keyUndoPosition = -1;
   int lastKey = 0;
   int lastModifiers = 0;
+  std::vector<ZuiHighlightMark> highlightMarks;
+  bool marksValid = false;
+  HighlightRequest marksRequest;
+  // Control was pressed with no other key since.
+  bool controlAlone = false;
   int posAfterEdit = -1;
 };
 

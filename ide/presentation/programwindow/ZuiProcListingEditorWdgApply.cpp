@@ -49,6 +49,11 @@ ZuiProcListingEditorWdg::LineEditor &ZuiProcListingEditorWdg::DoubleClickHandler
   return handler;
 }
 
+ZuiProcListingEditorWdg::WatchHandler &ZuiProcListingEditorWdg::AddWatchHandler() {
+  static WatchHandler handler;
+  return handler;
+}
+
 void ZuiProcListingEditorWdg::DoubleClicked() {
   const int index = sourceCode->GetBlockIndexAtPos(form->ProcLines->textCursor().position());
   if (index < 0 || index >= static_cast<int>(sourceCode->GetBlocks().size()) || !DoubleClickHandler())

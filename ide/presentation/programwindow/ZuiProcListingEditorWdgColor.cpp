@@ -116,9 +116,24 @@ QColor ZuiProcListingEditorWdg::GetLineColor(ZenProcLine *line, QColor *prefixCo
                                              int *prefixFlag) {
   if (prefixFlag)
     *prefixFlag = 0;
-  // Greying the lines outside a shown sub-thread needs the call to place
-  // a line against its thread's start line, which it cannot yet.
-  (void)prefixColor;
+  // While a sub-thread's call is shown, only its own lines keep their
+  // colours; its start line keeps them behind the thread prefix.
+  ZenProcCall *call = procCall.Get();
+  if (call && IsSubThreadCall(call)) {
+    switch (call->ClassifySubThreadLine(line)) {
+    case 1:
+    case 3:
+      return QColor(Qt::lightGray);
+    case 2:
+      if (prefixColor && prefixFlag) {
+        *prefixColor = QColor(Qt::lightGray);
+        *prefixFlag = 1;
+      }
+      break;
+    default:
+      break;
+    }
+  }
   return GetThemeColor(ListingColorRole(line));
 }
 
@@ -142,6 +157,8 @@ QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
   const int column = at.position() - block->GetPos();
   if (line->IsValid()) {
     QString text = VariableToolTip(GetBlockText(block), column);
+    if (text == QLatin1String("-"))
+      text = ExpressionToolTip(line, column);
     if (text != QLatin1String("-"))
       return text.isEmpty() ? text : ToNoBreakHtml(text);
   }
@@ -181,6 +198,11 @@ QString ZuiProcListingEditorWdg::VariableToolTip(const QString &lineText, int co
     if (!iconic && !vector && value.GetTypeDescr().dimension == 0)
       return TupleToolTip(value.GetTuple(), shownName, QString::fromStdString(semType), -1,
                           ListingSettingOr("DispStringValuesQuoted", false).toBool());
+    const int valueDimension = value.GetTypeDescr().dimension;
+    if (!iconic && vector &&
+        (valueDimension == type.dimension || valueDimension == ZenVarType::DimAnyVector))
+      return VectorToolTip(value, shownName, QString::fromStdString(semType), -1,
+                           ListingSettingOr("DispStringValuesQuoted", false).toBool());
     if (iconic && !vector)
       return shownName + QStringLiteral(" &brvbar; ") +
              tr("Iconic object\n%1: %2").arg(tr("semantics"), QString::fromStdString(semType));

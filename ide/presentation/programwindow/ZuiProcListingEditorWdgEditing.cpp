@@ -19,6 +19,7 @@
 #include "listing/ZuiTextEdit.h"
 
 #include <QFontMetrics>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -272,8 +273,19 @@ void ZuiProcListingEditorWdg::CopySlot() {
 
 void ZuiProcListingEditorWdg::RemoveSelectedText() {
   QTextCursor copy = form->ProcLines->textCursor();
-  if (copy.hasSelection())
+  if (!copy.hasSelection())
+    return;
+  // The removed lines and what follows from it are one undo step, which
+  // puts the cursor back where it stood.
+  QScopedValueRollback<bool> busy(editing, true);
+  if (pendingMacro) {
     copy.removeSelectedText();
+    return;
+  }
+  keyUndoPosition = copy.position();
+  OpenKeyMacro();
+  copy.removeSelectedText();
+  PushEditMacro();
 }
 
 void ZuiProcListingEditorWdg::CutSlot() {

@@ -19,6 +19,9 @@
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QCursor>
 
 namespace {
 const QString ClassName = QStringLiteral("ZuiProcListingEditorWdg");
@@ -53,6 +56,7 @@ void ZuiProcListingEditorWdg::ConnectEditing() {
           &ZuiProcListingEditorWdg::CursorMoved);
   form->ProcLines->installEventFilter(this);
   form->ProcLines->viewport()->installEventFilter(this);
+  ConnectSmallSlots();
 }
 
 int ZuiProcListingEditorWdg::GetUndoTag2() const {
@@ -123,6 +127,7 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
     OpenKeyMacro();
   const int index = sourceCode->GetEditBlockIndex(position);
   sourceCode->ApplyTextChange(position, removed, added);
+  ClearAutoHighlight();
 
   if (added > 0 && index < static_cast<int>(blocks.size())) {
     ZenProcLine *line = blocks[index]->GetProcLine();
@@ -180,7 +185,20 @@ bool ZuiProcListingEditorWdg::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() == QEvent::KeyPress && !forwardingKey)
       return HandleEditKey(key);
+    if (event->type() == QEvent::KeyRelease && !forwardingKey)
+      KeyReleased(key);
     return false;
+  }
+  if (event->type() == QEvent::Wheel && (inText || watched == form->ProcLines->viewport())) {
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (wheel->modifiers() != Qt::ControlModifier)
+      return false;
+    QPoint delta = wheel->pixelDelta();
+    if (delta.isNull())
+      delta = QPoint(qRound(wheel->angleDelta().x() / 120.0), qRound(wheel->angleDelta().y() / 120.0));
+    if (delta.y() != 0)
+      ZoomListingFont(delta.y());
+    return true;
   }
   if (event->type() == QEvent::ToolTip && (inText || watched == form->ProcLines->viewport())) {
     auto *help = static_cast<QHelpEvent *>(event);
@@ -191,15 +209,33 @@ bool ZuiProcListingEditorWdg::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ZuiProcListingEditorWdg::KeyReleased(QKeyEvent *event) {
+  // Control pressed and released alone explains what is under the mouse,
+  // whether tool tips show by themselves or not.
+  if (event->key() == Qt::Key_Control && controlAlone) {
+    const QString tip = ToolTipAt(QCursor::pos());
+    form->ProcLines->setToolTip(tip);
+    if (!tip.isEmpty())
+      QToolTip::showText(QCursor::pos(), tip, form->ProcLines);
+  }
+  controlAlone = false;
+}
+
 bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
+  controlAlone = event->key() == Qt::Key_Control;
+  // Enter after Tab or a paste runs nothing.
+  pasting = false;
   const QKeySequence sequence(static_cast<int>(event->modifiers()) | event->key());
   keyRing.Append(sequence);
   traceRing.Append(QStringLiteral("ZuiProcListingEditorWdg::KeySequence: %1")
                        .arg(sequence.toString(QKeySequence::PortableText)));
+  if ((event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) && !IsLocked())
+    return RequestContextHelp();
   if (IsLocked() || form->ProcLines->isReadOnly() || IsRoutedKey(event))
     return false;
   const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
   if (tab && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
+    pasting = true;
     if (form->ProcLines->textCursor().hasSelection()) {
       ShiftSelectedLines(event->key() == Qt::Key_Tab);
     } else if (event->key() == Qt::Key_Tab) {
@@ -217,7 +253,7 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
     return true;
   }
   lastKey = event->key();
-  lastModifiers = static_cast<int>(event->modifiers());
+  lastModifiers = static_cast<int>(event->modifiers() & ~Qt::KeypadModifier);
   // The key, the program-line edits it causes and the follow-ups those
   // ask for (indentation, block ends) are one user action: one macro.
   // The macro is opened by the first text change (OpenKeyMacro): keys that
@@ -226,14 +262,19 @@ bool ZuiProcListingEditorWdg::HandleEditKey(QKeyEvent *event) {
   keyUndoPosition = form->ProcLines->textCursor().position();
   {
     QScopedValueRollback<bool> forwarding(forwardingKey, true);
-    QCoreApplication::sendEvent(form->ProcLines, event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+      // A real line break: the text field would insert a line separator,
+      // which is no line of the program.
+      QTextCursor at = form->ProcLines->textCursor();
+      at.insertText(QStringLiteral("\n"));
+      form->ProcLines->setTextCursor(at);
+      form->ProcLines->ensureCursorVisible();
+    } else {
+      QCoreApplication::sendEvent(form->ProcLines, event);
+    }
   }
-  if (ZuiCommand *macro = pendingMacro) {
-    RunFollowUps();
-    pendingMacro = nullptr;
-    macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
-    macro->Push(nullptr);
-  }
+  PushEditMacro();
   lastKey = 0;
   editing = false;
   CursorMoved();
@@ -258,6 +299,7 @@ void ZuiProcListingEditorWdg::CursorMoved() {
     return;
   insertCursorLine = insert;
   procedure->SetInsertLine(insert > 0 ? behind->GetProcLine() : nullptr);
+  UpdateAutoHighlight();
 }
 
 void ZuiProcListingEditorWdg::OpenKeyMacro() {
@@ -265,6 +307,16 @@ void ZuiProcListingEditorWdg::OpenKeyMacro() {
   macro->setText(tr("Selected text edited"));
   macro->SetUndoCursorPos(keyUndoPosition);
   pendingMacro = macro;
+}
+
+void ZuiProcListingEditorWdg::PushEditMacro() {
+  ZuiCommand *macro = pendingMacro;
+  if (!macro)
+    return;
+  RunFollowUps();
+  pendingMacro = nullptr;
+  macro->SetRedoCursorPos(form->ProcLines->textCursor().position());
+  macro->Push(nullptr);
 }
 
 void ZuiProcListingEditorWdg::RelinkBlocks() {
@@ -304,7 +356,7 @@ void ZuiProcListingEditorWdg::InsertBlockEndSlot(ZenProcLine *line) {
     if (!next->IsComment())
       text += QLatin1Char('\n');
   edit.insertText(text);
-  IndentTextLines(anchor, edit.position());
+  IndentLines(anchor, edit.position());
   if (!text.endsWith(QLatin1Char('(')))
     edit.setPosition(anchor);
   form->ProcLines->setTextCursor(edit);
@@ -339,6 +391,7 @@ int ZuiProcListingEditorWdg::PreferredIndent(int position) {
   cursor.movePosition(QTextCursor::StartOfBlock);
   if (cursor.position() == 0)
     return 0;
+  const int textLineStart = cursor.position();
   int result = 0;
   ZenProcLine *previousLine = nullptr;
   while (cursor.movePosition(QTextCursor::PreviousBlock)) {
@@ -358,9 +411,12 @@ int ZuiProcListingEditorWdg::PreferredIndent(int position) {
     return result + unit;
   if (previousLine != line || !line)
     return result;
-  // A later text line of the same program line: a continuation, aligned
-  // with the line's own content.
-  return LeadingIndentWidth(QString::fromStdString(line->GetText()), true);
+  // A later text line of the same program line: a continuation.
+  const QString full = GetBlockText(block);
+  const int column = textLineStart - block->GetPos() - 1;
+  if (!full.left(std::max(column, 0)).trimmed().endsWith(QLatin1Char('\\')))
+    return result;
+  return ContinuationIndent(full, column);
 }
 
 void ZuiProcListingEditorWdg::SetToPreferredIndentSlot(bool checkCursorPos) {
@@ -410,11 +466,20 @@ void ZuiProcListingEditorWdg::SetToPreferredIndentSlot(bool checkCursorPos) {
   form->ProcLines->setTextCursor(cursor);
 }
 
-void ZuiProcListingEditorWdg::IndentTextLines(int from, int to) {
+void ZuiProcListingEditorWdg::AutoIndentSelection() {
+  const QTextCursor selection = form->ProcLines->textCursor();
+  IndentLines(selection.selectionStart(), selection.selectionEnd());
+}
+
+void ZuiProcListingEditorWdg::IndentLines(int from, int to) {
+  if (IsLocked())
+    return;
   QTextDocument *document = form->ProcLines->document();
   const int first = document->findBlock(from).blockNumber();
   const int last = document->findBlock(to).blockNumber();
   const bool own = pendingMacro == nullptr;
+  // Called from a menu the lines change as they do under a key: in place.
+  QScopedValueRollback<bool> busy(editing, true);
   ZuiCommand *macro = pendingMacro;
   if (own) {
     macro = new ZuiCommand(procedure, first, nullptr, true);

@@ -420,13 +420,40 @@ void ZuiProgWnd::DeleteSlot() {
     editor->DeleteSlot();
 }
 
-// Re-indenting, context help and the operator window belong to the listing's
-// indentation, the help window and the operator window; until they exist
-// these entries do nothing.
-void ZuiProgWnd::AutoIndentSlot() {}
-void ZuiProgWnd::ShowHelpSlot() {}
-void ZuiProgWnd::OpenOperatorWndSlot() {}
-void ZuiProgWnd::AddWatchSlot() {}
+void ZuiProgWnd::AutoIndentSlot() {
+  if (ZuiProcListingEditorWdg *editor = GetListingEditor())
+    editor->AutoIndentSelection();
+}
+
+// Context help goes to whoever shows help (see the listing's F1); without a
+// line that is the help's first page.
+void ZuiProgWnd::ShowHelpSlot() {
+  if (const ZuiProcListingEditorWdg::HelpHandler &handler =
+          ZuiProcListingEditorWdg::ContextHelpHandler())
+    handler(ZuiProcListingEditorWdg::HelpFor(GetLineInQuestion()));
+}
+
+void ZuiProgWnd::OpenOperatorWndSlot() {
+  ZuiProcListingEditorWdg *editor = GetListingEditor();
+  ZenProcLine *line = GetLineInQuestion();
+  // The operator window registers how it opens a line (as for a double
+  // click); the line's procedure becomes the active one at that line.
+  const ZuiProcListingEditorWdg::LineEditor &open = ZuiProcListingEditorWdg::DoubleClickHandler();
+  if (!editor || !line || !open)
+    return;
+  open(line, editor->GetProcCall());
+  if (ZuiActProcMngr *manager = ZuiActProcMngr::Instance())
+    manager->ShowProcLine(line, false);
+}
+
+void ZuiProgWnd::AddWatchSlot() {
+  const std::string name = mActions->actionAddWatch->data().toString().toStdString();
+  ZuiProcListingEditorWdg *editor = GetListingEditor();
+  const ZuiProcListingEditorWdg::WatchHandler &watch = ZuiProcListingEditorWdg::AddWatchHandler();
+  if (name.empty() || !editor || !watch)
+    return;
+  watch(name, editor->GetProcedure());
+}
 
 void ZuiProgWnd::ShowCallee(bool newTab) {
   ZenProcLine *line = GetLineInQuestion();

@@ -254,13 +254,7 @@ void ZuiProgWnd::ChangeFontSize(int step) {
   ZuiProcListingEditorWdg *editor = GetListingEditor();
   if (!editor)
     return;
-  QFont font = editor->GetForm()->ProcLines->font();
-  const int size = font.pointSize() + step;
-  font.setPointSize(size > 1 ? size : 2);
-  // The listing font is one for all program windows.
-  for (QWidget *widget : QApplication::allWidgets())
-    if (auto *listing = qobject_cast<ZuiProcListingEditorWdg *>(widget))
-      listing->SetListingFont(font);
+  editor->ZoomListingFont(step);
 }
 
 void ZuiProgWnd::IncProcListingFontSizeSlot() { ChangeFontSize(1); }

@@ -1,4 +1,5 @@
 #include "variablewindow/ZuiVarWnd.h"
+#include "programwindow/ZuiProcListingEditorWdg.h"
 
 #include "variablewindow/ZuiIconicObjectSelectDlg.h"
 #include "variablewindow/ZuiVarWdg.h"
@@ -137,6 +138,12 @@ QWidget *ZuiVarWnd::CreateVarWnd() {
 void ZuiVarWnd::RegisterWindowKind() {
   ZuiWindowManager::RegisterWindowKind(Zui::WindowManager::VarWnd,
                                        [](const QString &, const QVariant &) -> QObject * { return CreateVarWnd(); });
+  // "Add Watch" in a listing puts the variable into the user view.
+  ZuiProcListingEditorWdg::AddWatchHandler() = [](const std::string &name, ZenProcedure *procedure) {
+    if (ZuiVarWnd *window = Instance())
+      if (ZuiVarWdg *page = window->ActiveVarWdg())
+        page->AddWatch(name, procedure);
+  };
 }
 
 ZuiVarWnd *ZuiVarWnd::Instance() { return theWindow; }

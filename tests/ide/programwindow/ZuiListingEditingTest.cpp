@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -279,6 +280,26 @@ TEST_F(ListingEditingTest, TheProgramCounterMovesToTheChosenLine) {
   EXPECT_EQ(call->GetCurrentLineIndex(), 3);
   EXPECT_EQ(editor->GetProgCounterLine(), 3);
   EXPECT_EQ(editor->GetIconModel()->GetProgCounter(), 3);
+}
+
+TEST_F(ListingEditingTest, TheShownCallsNoticesFromTheExecutionThreadMoveAndDropIt) {
+  Open();
+  ZenProcCall *call = MainInst()->GetInnermostCall();
+  ASSERT_NE(call, nullptr);
+  editor->SetProcCall(call);
+  call->SetCurrentLineIndex(4, false);
+  std::thread([call] { call->NotifyCallChange(ZenProcCall::CounterSet, true); }).join();
+  EXPECT_TRUE(WaitUntil([&] { return editor->GetIconModel()->GetProgCounter() == 4; }, 3000));
+  EXPECT_EQ(editor->GetProgCounterLine(), 4);
+  // The frame lives on in a new call: a late notice of the old one keeps it.
+  std::thread([call] { call->NotifyCallChange(ZenProcCall::CallEnded, true); }).join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(editor->GetProcCall(), call);
+  // A call that has ended goes.
+  ZbAutoRefPtr<ZenProcCall> ended(new ZenProcCall(mainProc, 0));
+  editor->SetProcCall(ended.Get());
+  std::thread([&ended] { ended->NotifyCallChange(ZenProcCall::CallEnded, true); }).join();
+  EXPECT_TRUE(WaitUntil([&] { return editor->GetProcCall() == nullptr; }, 3000));
 }
 
 TEST_F(ListingEditingTest, TheIconColumnHasOneRowPerTextLineAndOneBehind) {

@@ -308,6 +308,23 @@ TEST_F(ListingTypingTest, AVariableOfAValidLineShowsItsValueText) {
   EXPECT_FALSE(operatorTip.contains("&brvbar;")) << operatorTip.toStdString();
 }
 
+TEST_F(ListingTypingTest, AnExpressionPartShowsItsConstantOrItsValueInTheShownCall) {
+  Write({"B := 3 * 4", "C := B + 1"});
+  mainProc->RefreshAfterEdit();
+  Open();
+  auto tipAt = [&](int line, int column) {
+    QTextCursor at(Text()->document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    return editor->ToolTipAt(
+        Text()->viewport()->mapToGlobal(Text()->cursorRect(at).center() + QPoint(2, 0)));
+  };
+  const QString constant = tipAt(0, 7);
+  EXPECT_TRUE(constant.contains("&brvbar; const")) << constant.toStdString();
+  EXPECT_TRUE(constant.contains("12")) << constant.toStdString();
+  // Not constant, no call shown: the line explains itself.
+  EXPECT_FALSE(tipAt(1, 7).contains("&brvbar;")) << tipAt(1, 7).toStdString();
+}
+
 TEST_F(ListingTypingTest, AKeyWhileAProgramRunsWaitsOneStepAndBecomesALineOnceStopped) {
   ZenExecInstEditMutex *mutex = ZenExecInstEditMutex::Instance();
   ASSERT_NE(mutex, nullptr);
@@ -413,6 +430,51 @@ TEST_F(ListingTypingTest, AnInconsistencySecuresTheTextWithoutOverwritingAFile) 
   ZuiProcListingEditorWdg::SetReportShower(nullptr);
 }
 
+TEST_F(ListingTypingTest, CutAndDeleteRemoveTheSelectedLinesAsOneUndoStep) {
+  using Removal = std::function<void(ZuiProcListingEditorWdg &)>;
+  const std::pair<const char *, Removal> removals[] = {
+      {"cut", [](ZuiProcListingEditorWdg &e) { e.CutSlot(); }},
+      {"delete", [](ZuiProcListingEditorWdg &e) { e.DeleteSlot(); }}};
+  struct Case {
+    int fromLine, fromColumn, toLine, toColumn;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      // Whole lines, a block among them.
+      {1, 0, 4, 0, {"A := 1", "E := 5"}},
+      // From inside one line into another: the rest joins the first.
+      {1, 4, 3, 0, {"A := 1", "if (endif", "E := 5"}},
+  };
+  for (const auto &removal : removals) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(removal.first) + " from line " + std::to_string(c.fromLine) + ":" +
+                   std::to_string(c.fromColumn));
+      TearDown();
+      SetUp();
+      Write({"A := 1", "if (A > 0)", "B := 2", "endif", "E := 5"});
+      Open();
+      const std::vector<std::string> before = ProgramLines();
+      const QString text = Text()->toPlainText();
+      QTextDocument *document = Text()->document();
+      QTextCursor selection(document);
+      selection.setPosition(document->findBlockByNumber(c.fromLine).position() + c.fromColumn);
+      selection.setPosition(document->findBlockByNumber(c.toLine).position() + c.toColumn,
+                            QTextCursor::KeepAnchor);
+      Text()->setTextCursor(selection);
+      const int steps = stack.count();
+      removal.second(*editor);
+      EXPECT_EQ(ProgramLines(), c.left);
+      ExpectTextIsProgram();
+      EXPECT_EQ(stack.count(), steps + 1);
+      Undo();
+      EXPECT_EQ(ProgramLines(), before);
+      EXPECT_EQ(Text()->toPlainText(), text);
+      ExpectTextIsProgram();
+      EXPECT_EQ(editor->GetSourceCode()->CheckConsistency(), 0);
+    }
+  }
+}
+
 TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
   struct Case {
     const char *text;
@@ -430,6 +492,131 @@ TEST(ListingBlocks, LeadingIndentWidthCountsOneStarOfADeactivatedLine) {
         << c.text;
     EXPECT_EQ(starred, c.starred) << c.text;
   }
+}
+
+TEST_F(ListingTypingTest, ShiftReturnBreaksTheLineLikeEnter) {
+  Open();
+  Type("A := 1");
+  QTest::keyClick(Text(), Qt::Key_Return, Qt::ShiftModifier);
+  Type("B := 2");
+  EXPECT_EQ(Lines(), (QStringList{"A := 1", "B := 2"}));
+  EXPECT_FALSE(Text()->toPlainText().contains(QChar(0x2028)));
+  ExpectTextIsProgram();
+}
+
+TEST_F(ListingTypingTest, F1AsksHelpForTheLineAtTheCursor) {
+  ZenProcedure *called = program->AddProcedure("my_proc");
+  Write({"X := 1"}, called);
+  Write({"my_proc ()", "A := 1"});
+  mainProc->RefreshAfterEdit();
+  Open();
+  std::vector<ZuiProcListingEditorWdg::HelpRequest> asked;
+  ZuiProcListingEditorWdg::ContextHelpHandler() =
+      [&](const ZuiProcListingEditorWdg::HelpRequest &request) { asked.push_back(request); };
+  for (int line = 0; line < 2; ++line) {
+    CursorToEndOfLine(line);
+    QTest::keyClick(Text(), Qt::Key_F1);
+  }
+  ZuiProcListingEditorWdg::ContextHelpHandler() = nullptr;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].kind, ZuiProcListingEditorWdg::HelpRequest::Procedure);
+  EXPECT_EQ(asked[0].procedure, called);
+  EXPECT_EQ(asked[1].kind, ZuiProcListingEditorWdg::HelpRequest::Operator);
+  EXPECT_EQ(asked[1].text, QString::fromStdString(mainProc->GetLine(1)->GetOperatorName()));
+  EXPECT_FALSE(asked[1].text.isEmpty());
+  // F1 changes no text.
+  EXPECT_EQ(Lines(), (QStringList{"my_proc ()", "A := 1"}));
+}
+
+TEST_F(ListingTypingTest, ControlWheelZoomsTheListingFontOtherWheelsScroll) {
+  Open();
+  QWidget *viewport = Text()->viewport();
+  const int size = Text()->font().pointSize();
+  auto wheel = [&](Qt::KeyboardModifiers keys, QPoint angle, QPoint pixels = {}) {
+    QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPoint(10, 10)), pixels, angle,
+                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+  };
+  wheel(Qt::ControlModifier, QPoint(0, 120));
+  EXPECT_EQ(Text()->font().pointSize(), size + 1);
+  wheel(Qt::ControlModifier | Qt::ShiftModifier, QPoint(0, 120));
+  wheel(Qt::ShiftModifier, QPoint(0, 120));
+  EXPECT_EQ(Text()->font().pointSize(), size + 1);
+  // A touchpad's pixel delta counts as it is; the size stays at least 2.
+  wheel(Qt::ControlModifier, QPoint(0, -120), QPoint(0, -100));
+  EXPECT_EQ(Text()->font().pointSize(), 2);
+  // The font is every listing's (and the settings'): back for the others.
+  editor->ZoomListingFont(size - 2);
+  EXPECT_EQ(Text()->font().pointSize(), size);
+}
+
+TEST_F(ListingTypingTest, ADoubleClickedWordOfAStringTakesItsQuotes) {
+  Write({"Name := 'camera'", "Other := camera"});
+  Open();
+  auto doubleClickAt = [&](int line, int column) {
+    QTextCursor at(Text()->document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    QTest::mouseDClick(Text()->viewport(), Qt::LeftButton, {}, Text()->cursorRect(at).center());
+  };
+  doubleClickAt(0, 11);
+  EXPECT_EQ(Text()->textCursor().selectedText(), QStringLiteral("'camera'"));
+  doubleClickAt(1, 11);
+  EXPECT_EQ(Text()->textCursor().selectedText(), QStringLiteral("camera"));
+}
+
+TEST(ListingBlocks, AContinuationLinesUpWithTheOpenBracketOrTheAssignment) {
+  struct Case {
+    const char *full; // up to the line feed of the continuation
+    int indent;
+  };
+  const Case cases[] = {
+      // The first argument of an open call.
+      {"    foo (Image, \\", 9},
+      // Nothing behind the bracket yet: just behind it.
+      {"V := [\\", 6},
+      // The innermost open bracket; closed ones and quoted ones do not count.
+      {"V := [f(1), g(2, \\", 14},
+      {"S := '(' + [A, \\", 12},
+      // No bracket open: behind ":=" and its blanks.
+      {"Sum := A + (B) + \\", 7},
+      // Neither: the line's own indentation.
+      {"  foo A \\", 2},
+      // A later continuation counts from its own text line.
+      {"V := [1, \\\n      g(2, \\", 8},
+  };
+  for (const Case &c : cases) {
+    const QString full = QString::fromLatin1(c.full);
+    EXPECT_EQ(ContinuationIndent(full + QLatin1Char('\n'), static_cast<int>(full.size())), c.indent)
+        << c.full;
+  }
+}
+
+TEST_F(ListingTypingTest, EnterAfterABackslashAlignsTheContinuation) {
+  Open();
+  Type("V := [1, \\");
+  Enter();
+  EXPECT_EQ(Lines(), (QStringList{"V := [1, \\", "      "})) << Text()->toPlainText().toStdString();
+  EXPECT_EQ(Text()->textCursor().positionInBlock(), 6);
+  ASSERT_EQ(mainProc->GetLineCount(), 1u);
+}
+
+TEST_F(ListingTypingTest, AutoIndentOfASelectionIsOneUndoStep) {
+  Write({"if (A)", "B := 1", "  endif", "C := 2"});
+  Open();
+  QTextCursor selection(Text()->document());
+  selection.setPosition(Text()->document()->findBlockByNumber(1).position());
+  selection.setPosition(Text()->document()->findBlockByNumber(3).position() + 1,
+                        QTextCursor::KeepAnchor);
+  Text()->setTextCursor(selection);
+  const int steps = stack.count();
+  editor->AutoIndentSelection();
+  EXPECT_EQ(Lines(), (QStringList{"if (A)", "    B := 1", "endif", "C := 2"}));
+  ExpectTextIsProgram();
+  EXPECT_EQ(stack.count(), steps + 1);
+  EXPECT_EQ(stack.text(stack.count() - 1), QStringLiteral("Change indentation of text lines."));
+  Undo();
+  EXPECT_EQ(Lines(), (QStringList{"if (A)", "B := 1", "  endif", "C := 2"}));
+  ExpectTextIsProgram();
 }
 
 } // namespace
