@@ -109,13 +109,24 @@ QDir GetProcsTempDir() { return OwnSubdir("#procs#"); }
 
 QDir CreateNumberedProcsSubdir() {
   QDir dir = GetProcsTempDir();
+  // Another instance may take a number or clean the scratch directory away
+  // at the same moment: a taken number means the next one, a vanished
+  // directory is made again, a few times.
+  int remade = 0;
   for (int i = 1;; ++i) {
     const QString name = QString("%1").arg(i, 4, 10, QChar('0'));
     if (Exists(dir.filePath(name)))
       continue;
-    if (mkdir(QFile::encodeName(dir.filePath(name)).constData(), 0700) == 0)
+    if (mkdir(QFile::encodeName(dir.filePath(name)).constData(), 0700) == 0) {
       dir.cd(name);
-    return dir;
+      return dir;
+    }
+    if (errno == EEXIST)
+      continue;
+    if (errno != ENOENT || ++remade > 3)
+      return QDir(dir.filePath(name)); // does not exist: the caller gives up
+    dir = GetProcsTempDir();
+    i = 0;
   }
 }
 
