@@ -3,13 +3,11 @@
 // are set and cleared. No edit may be lost, nothing may crash, and every
 // run that ends has computed the right sum.
 
+#include "../exec_stop_waiter.h"
 #include "program_text_fixture.h"
 
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenBreakpointMngr.h"
-#include "infra/notify/ZbObjChangeContext.h"
-#include "infra/notify/ZbSubscriber.h"
-#include "infra/notify/ZbSubscriptionOC.h"
 #include "utilities/ZenTuple.h"
 
 #include <gtest/gtest.h>
@@ -27,39 +25,7 @@ namespace {
 constexpr Zlong kPasses = 3000;
 constexpr int kEdits = 10000;
 
-/// Wakes the runner when the main instance says all threads stopped.
-class StopWaiter : public ZbSubscriber {
-public:
-  explicit StopWaiter(ZenExecInstMain &inst) : inst(inst) {
-    new ZbSubscriptionOC<StopWaiter, ZbObjChangeContext<ZenExecInst>>(
-        &inst.GetChangePublisher(), this, &StopWaiter::OnChange);
-  }
-  ~StopWaiter() override { UnsubscribeAll(); }
-  void OnChange(ZbObjChangeContext<ZenExecInst> *context) {
-    if (context->GetType() != ZenExecInstMain::ChangeAllStopped)
-      return;
-    std::lock_guard<std::mutex> guard(lock);
-    changed.notify_all();
-  }
-  /// Waits until the run started last has ended. A start that found the
-  /// program at its end (an edit may have moved the counter there) runs
-  /// nothing and announces nothing, hence the test of the counts.
-  bool WaitForEnd() {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::unique_lock<std::mutex> guard(lock);
-    while (inst.GetRunningCount() != 0 || inst.GetExecutionState() > 2) {
-      if (std::chrono::steady_clock::now() > until)
-        return false;
-      changed.wait_for(guard, std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-private:
-  ZenExecInstMain &inst;
-  std::mutex lock;
-  std::condition_variable changed;
-};
+using exec_test::StopWaiter;
 
 class EditWhileRunning : public exec_test::ProgramTextTest {
 protected:

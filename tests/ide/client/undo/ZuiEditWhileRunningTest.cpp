@@ -3,6 +3,7 @@
 // interpreter sees each user action whole, and the GUI thread waits at most
 // for one step. The loop's sum comes out right, undoing every action gives
 // back the program, and the sanitizer build finds no race.
+#include "../../../exec_stop_waiter.h"
 #include "client/program_model_fixture.h"
 #include "qt_gtest_print.h"
 
@@ -11,9 +12,6 @@
 
 #include "codemodel/procedures/variables/ZenVariableInst.h"
 #include "execution/ZenExecInstMain.h"
-#include "infra/notify/ZbObjChangeContext.h"
-#include "infra/notify/ZbSubscriber.h"
-#include "infra/notify/ZbSubscriptionOC.h"
 #include "utilities/ZenTuple.h"
 
 #include <chrono>
@@ -30,37 +28,7 @@ using client_test::Texts;
 constexpr int kPasses = 2000;
 constexpr int kActions = 600;
 
-/// Wakes the test when the main instance says every thread stopped.
-class StopWaiter : public ZbSubscriber {
-public:
-  explicit StopWaiter(ZenExecInstMain &inst) : inst(inst) {
-    new ZbSubscriptionOC<StopWaiter, ZbObjChangeContext<ZenExecInst>>(
-        &inst.GetChangePublisher(), this, &StopWaiter::OnChange);
-  }
-  ~StopWaiter() override { UnsubscribeAll(); }
-  void OnChange(ZbObjChangeContext<ZenExecInst> *context) {
-    if (context->GetType() != ZenExecInstMain::ChangeAllStopped)
-      return;
-    std::lock_guard<std::mutex> guard(lock);
-    changed.notify_all();
-  }
-  bool HasEnded() { return inst.GetRunningCount() == 0 && inst.GetExecutionState() <= 2; }
-  bool WaitForEnd() {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::unique_lock<std::mutex> guard(lock);
-    while (!HasEnded()) {
-      if (std::chrono::steady_clock::now() > until)
-        return false;
-      changed.wait_for(guard, std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-private:
-  ZenExecInstMain &inst;
-  std::mutex lock;
-  std::condition_variable changed;
-};
+using exec_test::StopWaiter;
 
 class EditWhileRunningTest : public ProgramModelTest {
 protected:
