@@ -560,8 +560,10 @@ void ZuiProcListingEditorWdg::OnProcedureChange(ZbChangeContext *context) {
     // The procedure goes with its lines: nothing may look at them again.
     ForgetLines();
     attached = false;
+    ZenProcedure *gone = procedure;
     procedure = nullptr;
     form->ProcLines->setReadOnly(true);
+    emit ProcedureGone(gone);
     return;
   }
   // The listing's own edits: the text is already what the lines say.

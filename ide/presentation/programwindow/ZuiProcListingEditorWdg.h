@@ -305,6 +305,8 @@ public:
   bool RequestContextHelp();
 
 signals:
+  /// The shown procedure was deleted; the editor shows nothing from now on.
+  void ProcedureGone(ZenProcedure *procedure);
   /// The summed figure of the selected profiler rows, for the status bar.
   void ProfilerSelectionSum(const QString &text);
   void DoDisplayListing(int reasons);

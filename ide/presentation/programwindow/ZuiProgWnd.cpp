@@ -282,7 +282,11 @@ bool ZuiProgWnd::IsEditorProcedure(ZenProcedure *procedure) const {
 
 ZuiProcListingEditorWdg *ZuiProgWnd::FindEditor(ZenProcedure *procedure) const {
   auto found = mEditors.find(procedure);
-  return found == mEditors.end() ? nullptr : found->second;
+  // An editor whose procedure died is no editor of a procedure that now
+  // lives at the same address.
+  if (found == mEditors.end() || found->second->GetProcedure() != procedure)
+    return nullptr;
+  return found->second;
 }
 
 ZuiProcListingEditorWdg *ZuiProgWnd::GetOrCreateEditor(ZenProcedure *procedure) {
@@ -293,7 +297,29 @@ ZuiProcListingEditorWdg *ZuiProgWnd::GetOrCreateEditor(ZenProcedure *procedure) 
   auto *editor = new ZuiProcListingEditorWdg(procedure, this, mStack);
   mStack->addWidget(editor);
   mEditors[procedure] = editor;
+  // Tied to the editor: a notice from another thread is dropped when the
+  // editor has gone first.
+  connect(editor, &ZuiProcListingEditorWdg::ProcedureGone, editor,
+          [this, editor](ZenProcedure *gone) { DropEditor(editor, gone); });
   return editor;
+}
+
+void ZuiProgWnd::DropEditor(ZuiProcListingEditorWdg *editor, ZenProcedure *gone) {
+  auto found = mEditors.find(gone);
+  if (found != mEditors.end() && found->second == editor)
+    mEditors.erase(found);
+  // Back and Forward must never reach the deleted procedure.
+  for (int i = mProcHistory.size() - 1; i >= 0; --i)
+    if (mProcHistory[i].procedure == gone) {
+      mProcHistory.removeAt(i);
+      if (i <= mProcHistoryPos)
+        --mProcHistoryPos;
+    }
+  if (mProcHistoryPos < 0 && !mProcHistory.isEmpty())
+    mProcHistoryPos = 0;
+  UpdateHistoryButtons();
+  mStack->removeWidget(editor);
+  editor->deleteLater();
 }
 
 void ZuiProgWnd::ShowProcCall(ZenProcedure *procedure, ZenProcCall *call, bool fourth, int) {

@@ -253,6 +253,9 @@ private:
   void PushProcHistory(ZenProcedure *procedure);
   void UpdateHistoryButtons();
   void ClearEditors();
+  /// Forgets the editor of a deleted procedure and the procedure's places
+  /// in the history.
+  void DropEditor(ZuiProcListingEditorWdg *editor, ZenProcedure *gone);
   void SelectProcSlot(int index);
 
   ZenProgram *mProgram = nullptr;

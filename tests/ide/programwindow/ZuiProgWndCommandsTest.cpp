@@ -15,9 +15,11 @@
 #include "programwindow/ZuiProgWndActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -224,6 +226,30 @@ TEST_F(ProgWndCommandsTest, BackAndForwardReturnToTheScrollValueLeft) {
   EXPECT_EQ(window->GetEditorProcedure(), other);
   EXPECT_EQ(window->GetListingEditor()->GetScrollPos(), 40);
   EXPECT_EQ(window->GetHistoryEntries()[1].direction, 2);
+}
+
+TEST_F(ProgWndCommandsTest, ADeletedProcedureLeavesTheHistoryAndItsEditorGoes) {
+  ZenProcedure *other = Procedure("other");
+  Open();
+  window->ShowProcCall(other, nullptr, false, true);
+  window->ProcHistoryBackSlot();
+  ASSERT_EQ(window->GetHistoryEntries().size(), 2);
+  QPointer<ZuiProcListingEditorWdg> otherEditor = window->FindEditor(other);
+  ASSERT_FALSE(otherEditor.isNull());
+  ZenProcedure *removed = program->RemoveProcedure(other);
+  ASSERT_EQ(removed, other);
+  delete removed;
+  EXPECT_EQ(window->FindEditor(other), nullptr);
+  ASSERT_EQ(window->GetHistoryEntries().size(), 1);
+  window->ProcHistoryForwardSlot(); // the deleted procedure is not reached again
+  EXPECT_EQ(window->GetEditorProcedure(), mainProc);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(otherEditor.isNull());
+  // A procedure made later gets an editor of its own, whatever its address.
+  ZenProcedure *later = Procedure("later");
+  ZuiProcListingEditorWdg *laterEditor = window->ShowProcCall(later, nullptr, false, true);
+  ASSERT_NE(laterEditor, nullptr);
+  EXPECT_EQ(laterEditor->GetProcedure(), later);
 }
 
 TEST_F(ProgWndCommandsTest, TabsSwitchAndMoveAroundTheEnds) {
