@@ -80,6 +80,7 @@ ZuiProcListingEditorWdg::ZuiProcListingEditorWdg(ZenProcedure *procedure,
       QMetaObject::invokeMethod(mainWindow, "CallStackWndSlot");
   });
   sourceCode->SetCheckConsistency(ListingSettingOr("DbgCheckTextBlocksConsistency", false).toBool());
+  underlineExprNodeItem = ListingSettingOr("DbgEditorUnderlineExprNodeItem", false).toBool();
   connect(this, &ZuiProcListingEditorWdg::DoDisplayListing, this,
           &ZuiProcListingEditorWdg::DisplayListingSlot);
   form->ProcIconLines->SetEditorWidget(this);

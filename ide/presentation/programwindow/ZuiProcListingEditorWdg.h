@@ -28,6 +28,7 @@
 
 #include <QColor>
 #include <QItemSelection>
+#include <QTextEdit>
 #include <QTextCursor>
 #include <QWidget>
 
@@ -37,6 +38,9 @@
 #include <vector>
 
 class ZenProcLine;
+class ZenParseTree;
+class ZenParseTreeVar;
+class ZuiProgWnd;
 class QKeyEvent;
 class QRegularExpression;
 class ZenProcedure;
@@ -258,14 +262,21 @@ public:
   void AutoIndentSelection();
   /// Tab and Backtab over a selection.
   void ShiftSelectedLines(bool indent);
-  /// The tool-tip HTML for a global mouse position; empty when none.
+  /// The tool-tip HTML for a global mouse position; empty when none (also
+  /// when the picture of an iconic value is shown instead).
   QString ToolTipAt(const QPoint &globalPos);
-  /// The value text of the expression part (not a variable) at a column of
-  /// a valid line; "-" when it has none of its own.
-  QString ExpressionToolTip(ZenProcLine *line, int column);
-  /// The value text of the variable at a column of a valid line's text;
-  /// "-" when there is none.
-  QString VariableToolTip(const QString &lineText, int column);
+  /// The call whose values the tool tips show: the shown call when it is
+  /// one of this procedure; null otherwise.
+  ZenProcCall *GetShownProcCall() const;
+  /// The explanation of a line at a column as tool-tip HTML; empty when
+  /// there is none.
+  QString LineToolTip(ZenProcLine *line, int column);
+  /// Heading and value text of an expression part other than a variable;
+  /// "-" when it has none of its own, empty when a picture is shown.
+  QString ExpressionToolTip(ZenParseTree *node, const QPoint &globalPos);
+  /// The value text of a variable; "-" when it has none, empty when a
+  /// picture of its value is shown.
+  QString VariableToolTip(const QPoint &globalPos, ZenParseTreeVar *node);
   /// The colour of a program line in the listing.
   QColor GetLineColor(ZenProcLine *line, QColor *prefixColor, int *prefixFlag);
   bool FormatTextBlock(ZuiEditorTextBlock *block);
@@ -424,6 +435,18 @@ private:
   void FindOccurrences(const QRegularExpression &pattern, int skip,
                        std::vector<ZuiHighlightMark> &marks) const;
   void MarkBlockKeywords(int position, std::vector<ZuiHighlightMark> &marks);
+  /// The diagnosis underlines of the parse ranges at a cursor position in
+  /// a text block (ZuiProcListingEditorWdgUnderline.cpp).
+  void UnderlineExprNodeItem(int blockIndex, int position);
+  /// The highlight marks and the diagnosis underlines as the text's extra
+  /// selections.
+  void ShowExtraSelections();
+  /// The program window that shows pictures of iconic values; null when
+  /// the editor has none.
+  ZuiProgWnd *GetIconicToolTipHost() const;
+  /// Whether Control is held (a tool tip then shows values on invalid
+  /// lines too).
+  static bool IsControlKeyHeld();
   void RunFollowUps();
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
@@ -498,6 +521,10 @@ private:
   std::vector<ZuiHighlightMark> highlightMarks;
   bool marksValid = false;
   HighlightRequest marksRequest;
+  QList<QTextEdit::ExtraSelection> markSelections;
+  QList<QTextEdit::ExtraSelection> debugSelections;
+  // The internal diagnosis switch of the parse-range underlines.
+  bool underlineExprNodeItem = false;
   // Control was pressed with no other key since.
   bool controlAlone = false;
   int posAfterEdit = -1;

@@ -7,6 +7,7 @@
 #include "programwindow/ZuiProcListingEditorWdg.h"
 
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/lines/control/ZenProcLineControlOp.h"
 #include "listing/ZuiListingHighlight.h"
 #include "listing/ZuiListingSetting.h"
 #include "listing/ZuiProcSourceCode.h"
@@ -171,7 +172,8 @@ void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) 
     selections.append(selection);
   }
   highlightMarks = std::move(marks);
-  form->ProcLines->setExtraSelections(selections);
+  markSelections = selections;
+  ShowExtraSelections();
 }
 
 void ZuiProcListingEditorWdg::FindOccurrences(const QRegularExpression &pattern, int skip,
@@ -190,13 +192,16 @@ void ZuiProcListingEditorWdg::FindOccurrences(const QRegularExpression &pattern,
 void ZuiProcListingEditorWdg::MarkBlockKeywords(int position,
                                                 std::vector<ZuiHighlightMark> &marks) {
   ZuiEditorTextBlock *block = sourceCode->GetBlockAtPos(position);
-  ZenProcLine *line = block ? block->GetProcLine() : nullptr;
-  if (!line || !line->IsActive() || !line->IsValid() || !line->IsBlockOp())
+  auto *line = block ? dynamic_cast<ZenProcLineControlOp *>(block->GetProcLine()) : nullptr;
+  if (!line || !line->IsActive() || !line->IsValid())
     return;
-  ZenProcLine *part = line;
-  while (ZenProcLine *previous = part->PrevBlockPart())
-    part = previous;
-  for (int guard = 0; part && guard < MaxMarks; part = part->NextBlockPart(), ++guard) {
+  // The statement's own parts, or for break and continue those of the
+  // loop they leave; both with the jump lines attached to that loop.
+  std::vector<ZenProcLineControlOp *> parts;
+  line->CollectBlockLines(parts);
+  for (ZenProcLineControlOp *part : parts) {
+    if (static_cast<int>(marks.size()) >= MaxMarks)
+      break;
     ZuiEditorTextBlock *partBlock = sourceCode->GetBlock(sourceCode->FindBlockOfProcLine(part));
     if (!partBlock)
       continue;
@@ -213,8 +218,10 @@ void ZuiProcListingEditorWdg::MarkBlockKeywords(int position,
 }
 
 void ZuiProcListingEditorWdg::ClearAutoHighlight() {
-  if (!highlightMarks.empty() || !form->ProcLines->extraSelections().isEmpty())
-    form->ProcLines->setExtraSelections({});
+  if (!markSelections.isEmpty()) {
+    markSelections.clear();
+    ShowExtraSelections();
+  }
   highlightMarks.clear();
   marksValid = false;
   marksRequest = HighlightRequest();

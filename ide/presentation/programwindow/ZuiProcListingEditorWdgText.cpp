@@ -290,8 +290,11 @@ void ZuiProcListingEditorWdg::CursorMoved() {
   const int position = form->ProcLines->textCursor().position();
   const int index = sourceCode->GetBlockIndexAtPos(position);
   int insert = 0;
-  if (ZuiEditorTextBlock *block = sourceCode->GetBlock(index))
+  if (ZuiEditorTextBlock *block = sourceCode->GetBlock(index)) {
     insert = position == block->GetPos() ? index : index + 1;
+    if (underlineExprNodeItem)
+      UnderlineExprNodeItem(index, position);
+  }
   // New lines from elsewhere go before the cursor's line when the cursor
   // stands at its start, else behind it.
   ZuiEditorTextBlock *behind = sourceCode->GetBlock(insert - 1);

@@ -94,7 +94,10 @@ ZuiProgWnd::ZuiProgWnd(ZenProgram *program, QWidget *parent) : QWidget(parent) {
   SetProgram(program);
 }
 
-ZuiProgWnd::~ZuiProgWnd() { ClearEditors(); }
+ZuiProgWnd::~ZuiProgWnd() {
+  ClearIconicToolTipSlot();
+  ClearEditors();
+}
 
 void ZuiProgWnd::ClearEditors() {
   for (auto &entry : mEditors)

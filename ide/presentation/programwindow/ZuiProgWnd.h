@@ -29,6 +29,9 @@ struct ZuiProgWndActions;
 struct ZuiProgWndProfilerActions;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
+class ZenValueContainer;
+class ZenVariableInst;
 class QToolButton;
 class ZenProgram;
 
@@ -158,10 +161,22 @@ public:
   int GetProfDispSettingValue() const;
   void ApplyProfDispSettingValue(int value);
 
+  // The tool tip of iconic values (ZuiProgWndIconicToolTip.cpp) -----------
+  /// Shows a defined variable instance's value as a picture at the
+  /// position; false when there is nothing to show.
+  bool ShowIconicToolTip(ZenVariableInst *instance, const QPoint &globalPos);
+  /// The same for an evaluated value; false when it holds no iconic value.
+  bool ShowIconicValueToolTip(const ZenValueContainer &value, const std::string &name,
+                              const QPoint &globalPos);
+  /// The picture shown, or null.
+  QWidget *GetIconicToolTip() const { return mIconicToolTip; }
+
 signals:
   void TabBarUpdateRequest();
 
 public slots:
+  /// Removes the picture of an iconic value, if one is shown.
+  void ClearIconicToolTipSlot();
   void ContextMenuRequestedSlot(const QPoint &pos);
   void SetupActionsSlot();
   void ContextMenuHideSlot();
@@ -236,6 +251,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void PresentIconicToolTip(QWidget *view, const QPoint &globalPos);
   void SetUpCommands();
   void SetUpTabBar();
   void FillShowCallerMenu(ZenProcedure *procedure);
@@ -286,6 +302,9 @@ private:
   int mProfDispValue = 1;
   int mProfOperatorTimes = 0;
   bool mProfDispPercent = false;
+  // The picture of an iconic value while it is shown, and its timer.
+  QPointer<QWidget> mIconicToolTip;
+  QTimer *mIconicToolTipTimer = nullptr;
 };
 
 #endif
