@@ -3,6 +3,9 @@
 
 #include "exec_gui_support.h"
 
+#include "codemodel/lines/ZenProcLine.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
 #include "listing/ZuiListingHighlight.h"
 #include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
@@ -15,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -128,6 +132,87 @@ TEST_F(ListingHighlightTest, ABracketMarksItsPartnerAndAnOpenQuoteItself) {
   EXPECT_EQ(Positions().back(), 13);
   CursorAt(1, 5); // on the opening quote
   EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{{"'", 2}, {"'", 2}}));
+}
+
+TEST_F(ListingHighlightTest, BreakAndContinueMarkTheKeywordsOfTheLoopTheyLeave) {
+  Write({"for I := 1 to 3 by 1", "while (1)", "break", "continue", "endwhile", "repeat", "break",
+         "until (1)", "if (I > 1)", "continue", "endif", "endfor"});
+  Open();
+  using Marked = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    int line; // the cursor on the line's first keyword
+    Marked expected;
+  };
+  const Case cases[] = {
+      // In the inner while: its parts and the jumps attached to it.
+      {2, {{"while", 1}, {"break", 1}, {"continue", 1}, {"endwhile", 1}}},
+      {3, {{"while", 1}, {"break", 1}, {"continue", 1}, {"endwhile", 1}}},
+      {6, {{"repeat", 1}, {"break", 1}, {"until", 1}}},
+      // Inside an if the enclosing loop is the for, not the if.
+      {9, {{"for", 1}, {"continue", 1}, {"endfor", 1}}},
+      {0, {{"for", 1}, {"continue", 1}, {"endfor", 1}}},
+      {8, {{"if", 1}, {"endif", 1}}},
+  };
+  for (const Case &c : cases) {
+    const QString text = Text()->document()->findBlockByNumber(c.line).text();
+    int keyword = 0;
+    while (keyword < text.size() && text[keyword].isSpace())
+      ++keyword;
+    CursorAt(c.line, keyword + 1);
+    EXPECT_EQ(Marks(), c.expected) << "line " << c.line;
+  }
+  // A break outside any loop is invalid: only the other breaks' word.
+  editor.reset();
+  mainProc->SetInsertLine(mainProc->GetLine(11));
+  Write({"break"});
+  ASSERT_FALSE(mainProc->GetLine(12)->IsValid());
+  Open();
+  CursorAt(12, 1);
+  EXPECT_EQ(Marks(), (Marked{{"break", 0}, {"break", 0}}));
+}
+
+TEST_F(ListingHighlightTest, TheParseRangeUnderlinesFollowTheCursorOnlyWithTheirSwitch) {
+  Write({"A := B + 1", "C := max(2)"});
+  Open();
+  using Underline = std::tuple<std::string, int, std::string>;
+  auto underlines = [&] {
+    std::vector<Underline> found;
+    const QString text = Text()->toPlainText();
+    for (const QTextEdit::ExtraSelection &selection : Text()->extraSelections()) {
+      if (selection.format.underlineStyle() == QTextCharFormat::NoUnderline)
+        continue;
+      const int start = selection.cursor.selectionStart();
+      found.emplace_back(text.mid(start, selection.cursor.selectionEnd() - start).toStdString(),
+                         selection.format.underlineStyle(),
+                         selection.format.underlineColor().name().toStdString());
+    }
+    return found;
+  };
+  CursorAt(0, 5);
+  EXPECT_TRUE(underlines().empty()); // off unless asked for
+  // The editor reads the switch when it is made.
+  ZuiSettingsStore store;
+  WriteSettingValue(store, QStringLiteral("DbgEditorUnderlineExprNodeItem"), true, false);
+  editor.reset();
+  Open();
+  WriteSettingValue(store, QStringLiteral("DbgEditorUnderlineExprNodeItem"), false, false);
+  const std::string green = QColor(Qt::green).name().toStdString();
+  const std::string red = QColor(Qt::red).name().toStdString();
+  testing::internal::CaptureStdout();
+  CursorAt(0, 9); // on the 1 of B + 1
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "CursorMoved: pos=9->p=9 expr=[5,10] node=[9,10] item=[9,10]\n");
+  EXPECT_EQ(underlines(), (std::vector<Underline>{{"B + 1", QTextCharFormat::SingleUnderline, green},
+                                                  {"1", QTextCharFormat::SingleUnderline, red},
+                                                  {"1", QTextCharFormat::WaveUnderline, green}}));
+  // The next move puts the ranges of the new place in the old ones' stead.
+  testing::internal::CaptureStdout();
+  CursorAt(1, 9); // on the 2 of max(2)
+  printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "CursorMoved: pos=20->p=9 expr=[5,11] node=[9,10] item=[9,10]\n");
+  EXPECT_EQ(underlines(), (std::vector<Underline>{{"max(2)", QTextCharFormat::SingleUnderline, green},
+                                                  {"2", QTextCharFormat::SingleUnderline, red},
+                                                  {"2", QTextCharFormat::WaveUnderline, green}}));
 }
 
 } // namespace
