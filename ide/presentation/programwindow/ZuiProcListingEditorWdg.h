@@ -273,7 +273,7 @@ public:
   QString LineToolTip(ZenProcLine *line, int column);
   /// Heading and value text of an expression part other than a variable;
   /// "-" when it has none of its own, empty when a picture is shown.
-  QString ExpressionToolTip(ZenParseTree *node, const QPoint &globalPos);
+  QString ExpressionToolTip(ZenParseTree *node, ZenProcLine *line, const QPoint &globalPos);
   /// The value text of a variable; "-" when it has none, empty when a
   /// picture of its value is shown.
   QString VariableToolTip(const QPoint &globalPos, ZenParseTreeVar *node);

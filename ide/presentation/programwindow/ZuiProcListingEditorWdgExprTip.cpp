@@ -36,6 +36,8 @@
 
 #include <QGuiApplication>
 
+#include <memory>
+
 namespace {
 const QString NoText = QStringLiteral("-");
 const QString Separator = QStringLiteral(" &brvbar; ");
@@ -160,13 +162,14 @@ QString ZuiProcListingEditorWdg::ToolTipAt(const QPoint &globalPos) {
   if (auto *variable = dynamic_cast<ZenParseTreeVar *>(node))
     tip = VariableToolTip(globalPos, variable);
   else if (node)
-    tip = ExpressionToolTip(node, globalPos);
+    tip = ExpressionToolTip(node, line, globalPos);
   if (tip == NoText)
     return LineToolTip(line, column);
   return tip.isEmpty() ? tip : ToNoBreakHtml(tip);
 }
 
-QString ZuiProcListingEditorWdg::ExpressionToolTip(ZenParseTree *node, const QPoint &globalPos) {
+QString ZuiProcListingEditorWdg::ExpressionToolTip(ZenParseTree *node, ZenProcLine *line,
+                                                   const QPoint &globalPos) {
   Row row;
   QString text;
   bool evaluate = true;
@@ -193,9 +196,15 @@ QString ZuiProcListingEditorWdg::ExpressionToolTip(ZenParseTree *node, const QPo
   int result = 1;
   try {
     if (call) {
+      // A copy of the part is bound to the procedure's variables: the
+      // line's own parse result must not keep pointers to variables that
+      // may go away. No variable is made for a name that has none.
+      std::unique_ptr<ZenParseTree> copy(node->Clone());
       ZenVarType anything(ZenVarType::KindUndefined, ZenVarType::DimAny);
-      node->CheckType(false, anything, false);
-      result = node->EvaluateLocked(call->GetCallIndex(), value, &semType);
+      if (copy->ResolveVariables(procedure, line, anything, false, false)) {
+        copy->CheckType(false, anything, false);
+        result = copy->EvaluateLocked(call->GetCallIndex(), value, &semType);
+      }
     }
   } catch (ZbException &error) {
     ZenTuple message;
