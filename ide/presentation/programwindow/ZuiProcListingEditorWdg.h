@@ -371,6 +371,7 @@ public slots:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void leaveEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

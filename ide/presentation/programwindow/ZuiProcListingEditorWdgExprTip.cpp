@@ -34,6 +34,7 @@
 #include "utilities/ZenTuple.h"
 #include "utilities/values/ZenValueContainer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <memory>
@@ -126,6 +127,15 @@ ZuiProgWnd *ZuiProcListingEditorWdg::GetIconicToolTipHost() const {
 QString ZuiProcListingEditorWdg::LineToolTip(ZenProcLine *line, int column) {
   QString tip = ProgLineToolTip(line, false, nullptr, column);
   return tip.isEmpty() ? QString() : ToNoBreakHtml(tip);
+}
+
+void ZuiProcListingEditorWdg::leaveEvent(QEvent *event) {
+  // Moving onto the picture itself keeps it; leaving the editor's area
+  // takes it away.
+  if (!rect().contains(mapFromGlobal(QCursor::pos())))
+    if (ZuiProgWnd *host = GetIconicToolTipHost())
+      host->ClearIconicToolTipSlot();
+  QWidget::leaveEvent(event);
 }
 
 bool ZuiProcListingEditorWdg::IsControlKeyHeld() {

@@ -15,6 +15,8 @@
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProgWnd.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTextBlock>
 
@@ -122,6 +124,16 @@ TEST_F(ListingToolTipTest, AnImageVariableShowsAPictureOfItsValue) {
   auto *thumbnail = qobject_cast<ZuiZarvikIconWdg *>(picture);
   ASSERT_NE(thumbnail, nullptr);
   EXPECT_EQ(thumbnail->GetState(), ZuiZarvikIconWdg::Thumbnail);
+  // Leaving the editor onto the picture keeps it, leaving its area not.
+  QEvent leave(QEvent::Leave);
+  QCursor::setPos(editor->mapToGlobal(editor->rect().center()));
+  QApplication::sendEvent(editor, &leave);
+  EXPECT_EQ(window->GetIconicToolTip(), picture);
+  QCursor::setPos(editor->mapToGlobal(QPoint(-40, -40)));
+  QApplication::sendEvent(editor, &leave);
+  EXPECT_EQ(window->GetIconicToolTip(), nullptr);
+  ASSERT_EQ(editor->ToolTipAt(mouse), QString());
+  ASSERT_NE(window->GetIconicToolTip(), nullptr);
   // The next tool tip elsewhere takes the picture away.
   EXPECT_NE(editor->ToolTipAt(At(1, 0)), QString());
   EXPECT_EQ(window->GetIconicToolTip(), nullptr);
