@@ -39,3 +39,18 @@ function(zeph_add_gui_test_folder name)
     PROPERTIES LABELS gui
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
+
+# Runs a GUI test executable once more on a real X display (Xvfb), where
+# docking, the clipboard between processes and double clicks go through the
+# window system. xvfb-run -a picks its display number racily, so these runs
+# take turns.
+function(zeph_add_xvfb_test name target)
+  cmake_parse_arguments(ARG "" "SCREEN" "ARGS" ${ARGN})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN "1600x1000x24")
+  endif()
+  add_test(NAME ${name}
+    COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${target}> ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK xvfb
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZEPH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
