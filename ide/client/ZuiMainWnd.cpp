@@ -9,6 +9,7 @@
 #include "gui/ZuiConvert.h"
 #include "execution/ZuiExecMngr.h"
 #include "client/ZuiProgramFiles.h"
+#include "client/ZuiProgramTelemetry.h"
 
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
@@ -577,6 +578,16 @@ void ZuiMainWnd::changeEvent(QEvent *event) {
   QMainWindow::changeEvent(event);
 }
 
+void ZuiMainWnd::resizeEvent(QResizeEvent *event) {
+  if (m_usageOverlay)
+    m_usageOverlay->resize(width(), height());
+  QMainWindow::resizeEvent(event);
+}
+
+int ZuiMainWnd::LoadProgramForAutomation(const QString &fileName) {
+  return m_handler ? m_handler->OpenProgramWithoutAsking(fileName) : 0;
+}
+
 // Closing -----------------------------------------------------------------------------------------
 
 void ZuiMainWnd::CloseSilently() {
@@ -627,6 +638,8 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     if (WndGeometryCache *cache = WndGeometryCache::Instance())
       cache->WriteToStore(store);
   }
+  if (m_handler)
+    TrackProgramTelemetry(m_handler->GetCurrentProgram(), Telemetry::Unload);
   if (!m_closeSilently && !AskBeforeClose()) {
     event->ignore();
     return;
@@ -637,6 +650,6 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  QMainWindow::closeEvent(event);
   TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);
-  event->accept();
 }
