@@ -129,6 +129,17 @@ TEST_F(DropAndCloseTest, ClosingWhileAProgramRunsStopsItThenCloses) {
   ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }));
 }
 
+TEST_F(DropAndCloseTest, TheUsageStatisticsOverlayCoversTheWholeWindow) {
+  QPointer<QWidget> overlay = new QWidget(window);
+  window->SetUsageStatisticsOverlay(overlay);
+  window->resize(700, 500);
+  Flush();
+  EXPECT_EQ(overlay->size(), window->size());
+  delete overlay.data();
+  window->resize(720, 520); // a gone overlay is no harm
+  Flush();
+}
+
 // The usage statistics with the program's own null back end: nothing goes
 // anywhere, but the session log shows what passed the gate.
 class AgreedSource : public Telemetry::ITelemetryConfigSource {
