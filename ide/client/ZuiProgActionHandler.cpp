@@ -87,6 +87,8 @@ void ZuiProgActionHandler::FillVisualizationMenus() {
     plot->setToolTip(tr("3D Mode not available due to missing OpenGL support"));
     plot->setEnabled(false);
   }
+  connect(f.menuDisplayObj, &QMenu::aboutToShow, this, &ZuiProgActionHandler::BuildDisplayObjMenu);
+  connect(f.menuDisplayObj, &QMenu::triggered, this, &ZuiProgActionHandler::DisplayObjSlot);
   // The display parameters act on the output window.
   connect(f.menuColored, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetColoredSlot);
   connect(f.menuColor, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetColorSlot);

@@ -20,11 +20,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class ZenTuple;
+class ZenValueContainer;
 class ZuiGraphicsWnd;
 class QMenu;
 class ZuiDisabledItemsManager;
@@ -51,6 +53,11 @@ public:
   void SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form, ZuiDisabledItemsManager &disabled);
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
+  /// Whether the value holds an iconic object, or is a vector with an
+  /// element (at any depth) that does; for a vector ".at(<index>)" of the
+  /// first such element is put before `suffix`, one per level, outermost
+  /// first.
+  static bool FindObjectElementPath(const ZenValueContainer &value, std::string &suffix);
   /// Opens the export dialog; set at start-up, as the dialog lives above
   /// this library.
   static std::function<void()> ExportDialogOpener;
@@ -66,6 +73,9 @@ public slots:
   void GcSetShapeSlot(QAction *entry);
   void GcSetLutSlot(QAction *entry);
   void GcSetPaintSlot(QAction *entry);
+  /// Shows the entry's iconic variable in the output window (and records
+  /// dev_display while interactions are recorded).
+  void DisplayObjSlot(QAction *entry);
   /// The default display parameters from the settings, for the output
   /// window too.
   void ResetWindowParamsSlot();
@@ -210,6 +220,9 @@ private:
   QString ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &legacyReasons);
   void BuildRecentProgsMenu();
   void FillVisualizationMenus();
+  /// The displayable iconic variables of the variable window's current
+  /// view: images, regions, contours and vectors.
+  void BuildDisplayObjMenu();
   /// Lets `change` set a parameter of the output window (with "apply
   /// immediately" as its flag) and redraws when that flag is set.
   void ChangeOutputParameter(const std::function<int(ZuiGraphicsWnd &, bool)> &change);

@@ -13,6 +13,7 @@
 #include "infra/settings/ZuiGlobalSwitches.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
+#include "variablewindow/ZuiVarWnd.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -150,6 +151,43 @@ TEST_F(VisualizationCommandsTest, SaveWindowAddsTheFiltersExtensionAndRefusesAnU
   ASSERT_EQ(ok.texts.size(), 1);
   EXPECT_TRUE(ok.texts.first().startsWith(QStringLiteral("Wrong extension"))) << ok.texts.first().toStdString();
   EXPECT_FALSE(QFileInfo::exists(odd));
+}
+
+TEST_F(VisualizationCommandsTest, TheDisplayMenuOffersTheIconicVariablesAndShowsTheChosenOne) {
+  ZuiVarWnd::RegisterWindowKind();
+  window->VarWndSlot();
+  Flush();
+  ASSERT_NE(ZuiVarWnd::Instance(), nullptr);
+  OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)"),
+             QStringLiteral("dev_open_window (0, 0, 64, 48, 'black', W)"),
+             QStringLiteral("gen_rectangle1 (Box, 10, 10, 20, 30)"), QStringLiteral("VV.at(1).at(2) := Box"),
+             QStringLiteral("gen_empty_obj (Nothing)")});
+  ASSERT_TRUE(Command("actionRun"));
+  Flush();
+  QMenu *menu = Form().menuDisplayObj;
+  Q_EMIT menu->aboutToShow();
+  QStringList entries;
+  for (QAction *entry : menu->actions())
+    entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+  EXPECT_EQ(entries, (QStringList{"Image", "|", "Box", "|", "VV"}));
+
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  const size_t shown = wnd->DisplayListSize();
+  Choose(menu, QStringLiteral("Box"));
+  ASSERT_GT(wnd->DisplayListSize(), shown);
+  EXPECT_EQ(wnd->GetLastEntry(false)->mName, "Box");
+
+  // The path to the first element that holds an object, outermost first.
+  ZenVariableInst *vv = program->GetMainProcedure()->FindVariableInst("VV", 0);
+  ASSERT_NE(vv, nullptr);
+  std::string suffix;
+  EXPECT_TRUE(ZuiProgActionHandler::FindObjectElementPath(vv->GetValue(), suffix));
+  EXPECT_EQ(suffix, ".at(1).at(2)");
+  suffix.clear();
+  EXPECT_TRUE(ZuiProgActionHandler::FindObjectElementPath(
+      program->GetMainProcedure()->FindVariableInst("Box", 0)->GetValue(), suffix));
+  EXPECT_EQ(suffix, "");
 }
 
 TEST_F(VisualizationCommandsTest, ExecutionCommandsHideAShownToolTip) {
