@@ -46,12 +46,15 @@ ZuiVarWdg *CurrentVarWdg() {
   return window ? window->ActiveVarWdg() : nullptr;
 }
 
+ZenVariableInst *GlobalInstance(const std::string &name) {
+  ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
+  return globals ? globals->GetGlobalInst(name) : nullptr;
+}
+
 // The value a menu entry of `name` stands for, or null.
 ZenVariableInst *DisplayableInstance(ZuiVarWdg *view, const std::string &name) {
-  if (view && view->IsGlobalView()) {
-    ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
-    return globals ? globals->GetGlobalInst(name) : nullptr;
-  }
+  if (view && view->IsGlobalView())
+    return GlobalInstance(name);
   ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
   ZenProcCall *call = manager ? manager->GetActProcCall() : nullptr;
   ZenProcedure *procedure = call ? call->GetProcedure() : nullptr;
@@ -103,11 +106,7 @@ void ZuiProgActionHandler::BuildDisplayObjMenu() {
   for (ZenVariable *variable : candidates) {
     if (variable->GetTypeDescr().kind != ZenVarType::KindIconic || variable->IsUnresolvedRef())
       continue;
-    ZenVariableInst *instance = global ? nullptr : variable->GetInstFor(call);
-    if (global) {
-      ZenGlobalVarMngr *globals = ZenGlobalVarMngr::Instance();
-      instance = globals ? globals->GetGlobalInst(variable->GetName()) : nullptr;
-    }
+    ZenVariableInst *instance = global ? GlobalInstance(variable->GetName()) : variable->GetInstFor(call);
     if (!IsDefined(instance))
       continue;
     if (variable->GetVectorDim() > 0) {
