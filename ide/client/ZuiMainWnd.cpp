@@ -7,6 +7,7 @@
 #include "client/ZuiStatusBar.h"
 #include "windows/ZuiWndSettingsBase.h"
 #include "gui/ZuiConvert.h"
+#include "execution/ZenEngine.h"
 #include "execution/ZuiExecMngr.h"
 #include "client/ZuiProgramFiles.h"
 #include "client/ZuiProgramTelemetry.h"
@@ -603,10 +604,17 @@ bool MayClose(QObject *object) {
 } // namespace
 
 bool ZuiMainWnd::AskBeforeClose() {
-  // Nothing modified goes without the user's word.
-  if (m_handler && (m_handler->AskSaveProgram(m_handler->GetCurrentProgram(), QString()) ||
-                    m_handler->AskSaveModifiedProcedures(QString(), QString())))
-    return false;
+  // Nothing modified goes without the user's word: every program the
+  // engine holds, then the libraries and external procedures.
+  if (m_handler) {
+    ZenEngine *engine = ZenEngine::Instance();
+    const size_t count = engine ? engine->GetProgramCount() : 0;
+    for (unsigned i = 0; i < count; ++i)
+      if (m_handler->AskSaveProgram(engine->GetProgramAt(i), QString()))
+        return false;
+    if (m_handler->AskSaveModifiedProcedures(QString(), QString()))
+      return false;
+  }
   for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
     if (!sub->isClosed() && sub->GetWidget() != this && !MayClose(sub->GetWidget()))
       return false;
