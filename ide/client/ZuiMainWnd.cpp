@@ -7,8 +7,10 @@
 #include "client/ZuiStatusBar.h"
 #include "windows/ZuiWndSettingsBase.h"
 #include "gui/ZuiConvert.h"
+#include "execution/ZenEngine.h"
 #include "execution/ZuiExecMngr.h"
 #include "client/ZuiProgramFiles.h"
+#include "client/ZuiProgramTelemetry.h"
 
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiMainWndLink.h"
@@ -577,6 +579,16 @@ void ZuiMainWnd::changeEvent(QEvent *event) {
   QMainWindow::changeEvent(event);
 }
 
+void ZuiMainWnd::resizeEvent(QResizeEvent *event) {
+  if (m_usageOverlay)
+    m_usageOverlay->resize(width(), height());
+  QMainWindow::resizeEvent(event);
+}
+
+int ZuiMainWnd::LoadProgramForAutomation(const QString &fileName) {
+  return m_handler ? m_handler->OpenProgramWithoutAsking(fileName) : 0;
+}
+
 // Closing -----------------------------------------------------------------------------------------
 
 void ZuiMainWnd::CloseSilently() {
@@ -592,10 +604,17 @@ bool MayClose(QObject *object) {
 } // namespace
 
 bool ZuiMainWnd::AskBeforeClose() {
-  // Nothing modified goes without the user's word.
-  if (m_handler && (m_handler->AskSaveProgram(m_handler->GetCurrentProgram(), QString()) ||
-                    m_handler->AskSaveModifiedProcedures(QString(), QString())))
-    return false;
+  // Nothing modified goes without the user's word: every program the
+  // engine holds, then the libraries and external procedures.
+  if (m_handler) {
+    ZenEngine *engine = ZenEngine::Instance();
+    const size_t count = engine ? engine->GetProgramCount() : 0;
+    for (unsigned i = 0; i < count; ++i)
+      if (m_handler->AskSaveProgram(engine->GetProgramAt(i), QString()))
+        return false;
+    if (m_handler->AskSaveModifiedProcedures(QString(), QString()))
+      return false;
+  }
   for (ZuiSubWindow *sub : ZuiWindowManager::AllSubWindows())
     if (!sub->isClosed() && sub->GetWidget() != this && !MayClose(sub->GetWidget()))
       return false;
@@ -627,6 +646,8 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     if (WndGeometryCache *cache = WndGeometryCache::Instance())
       cache->WriteToStore(store);
   }
+  if (m_handler)
+    TrackProgramTelemetry(m_handler->GetCurrentProgram(), Telemetry::Unload);
   if (!m_closeSilently && !AskBeforeClose()) {
     event->ignore();
     return;
@@ -637,6 +658,6 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  QMainWindow::closeEvent(event);
   TrackTelemetryEvent(0, "Zephrel", Telemetry::Stop);
-  event->accept();
 }

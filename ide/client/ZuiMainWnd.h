@@ -176,6 +176,14 @@ public:
   ZenProcedure *GetShownProcedure() const;
   void UpdateGraphicsWndActionTexts();
   void OnExecThreadStarted(ZenExecInst *instance);
+  /// As on Escape: a visible tool tip is hidden.
+  void ClearEscapeState();
+  /// The entry for automated GUI tests: opens the program without the
+  /// save question; the result of OpenProgramWithoutAsking (2).
+  Q_INVOKABLE int LoadProgramForAutomation(const QString &fileName);
+  /// The usage-statistics overlay, which covers the whole window (null:
+  /// none).
+  void SetUsageStatisticsOverlay(QWidget *overlay) { m_usageOverlay = overlay; }
   /// The recording flag as it was before the run.
   void RestoreRecordInteractions();
   bool GetFlag2020() const { return m_recordInteractions; }
@@ -240,6 +248,7 @@ protected:
   void dragMoveEvent(QDragMoveEvent *event) override;
   void dropEvent(QDropEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
   void SetUpUndo();
@@ -284,6 +293,7 @@ private:
   QPointer<QWidget> m_lastActiveWidget;
   QPointer<ZuiCanvas> m_canvas;
   QToolButton *m_feedbackButton = nullptr;
+  QPointer<QWidget> m_usageOverlay;
   bool m_debugWindowMode = false;
   mutable std::mutex m_activeHandleLock;
   ZenTuple m_activeHandle;

@@ -19,6 +19,7 @@
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "execution/ZuiExecMngr.h"
+#include "gui/ZuiGlobal.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingMngr.h"
@@ -27,6 +28,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QUndoStack>
+
+void ZuiMainWnd::ClearEscapeState() {
+  // A tool tip left over from before the command would describe a state
+  // that the command is about to change.
+  HideToolTip();
+}
 
 void ZuiMainWnd::SetItemEnabled(uint64_t reasons, QAction *action, bool enable) {
   if (action)

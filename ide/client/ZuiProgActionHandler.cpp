@@ -2,7 +2,6 @@
 #include "readimage/ZuiReadImageDlg.h"
 
 #include "client/ZuiMainWndForm.h"
-#include "client/ZuiNotAvailableYet.h"
 
 #include "gui/ZuiGuiGlobals.h"
 #include "infra/settings/ZuiSettingAccess.h"
@@ -41,12 +40,13 @@ ZuiProgActionHandler *ZuiProgActionHandler::Instance() { return TheHandler; }
 std::function<void()> ZuiProgActionHandler::ExportDialogOpener;
 
 void ZuiProgActionHandler::ExportSlot() {
+  ClearEscapeState();
   if (ExportDialogOpener)
     ExportDialogOpener();
 }
 
 void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form,
-                                        ZuiDisabledItemsManager &disabled) {
+                                        ZuiDisabledItemsManager &) {
   m_mainWindow = mainWindow;
   m_form = form;
   connect(form->actionReloadAll, &QAction::triggered, this, &ZuiProgActionHandler::ReloadAll);
@@ -61,52 +61,56 @@ void ZuiProgActionHandler::SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *
   m_activateTimer.setInterval(250);
   m_deactivateTimer.setSingleShot(true);
   m_deactivateTimer.setInterval(250);
-  FillVisualizationMenus(disabled);
+  FillVisualizationMenus();
   SetupFileActions();
   SetupExecutionActions();
   SetupEditActions();
   TheHandler = this;
 }
 
-void ZuiProgActionHandler::FillVisualizationMenus(ZuiDisabledItemsManager &disabled) {
+void ZuiProgActionHandler::FillVisualizationMenus() {
   ZuiMainWndForm &f = *m_form;
-  QList<QAction *> entries;
-  entries << AddEntry(f.menuColored, QStringLiteral("3"), 3, "color3_circle_korvane")
-          << AddEntry(f.menuColored, QStringLiteral("6"), 6, "color6_circle_korvane")
-          << AddEntry(f.menuColored, QStringLiteral("12"), 12, "color12_circle_korvane")
-          << AddEntry(f.menuColored, tr("Custom Colors"), 0, "free_color_korvane");
+  AddEntry(f.menuColored, QStringLiteral("3"), 3, "color3_circle_korvane");
+  AddEntry(f.menuColored, QStringLiteral("6"), 6, "color6_circle_korvane");
+  AddEntry(f.menuColored, QStringLiteral("12"), 12, "color12_circle_korvane");
+  AddEntry(f.menuColored, tr("Custom Colors"), 0, "free_color_korvane");
   // Values passed to the vision library are not translated.
-  entries << AddEntry(f.menuDraw, QStringLiteral("fill"), QStringLiteral("fill"), "draw_fill_korvane")
-          << AddEntry(f.menuDraw, QStringLiteral("margin"), QStringLiteral("margin"), "draw_margin_korvane");
+  AddEntry(f.menuDraw, QStringLiteral("fill"), QStringLiteral("fill"), "draw_fill_korvane");
+  AddEntry(f.menuDraw, QStringLiteral("margin"), QStringLiteral("margin"), "draw_margin_korvane");
   for (const char *style : {"stroke", "fill", "stroke_and_fill"})
-    entries << AddEntry(f.menuContourStyle, QLatin1String(style), QLatin1String(style));
+    AddEntry(f.menuContourStyle, QLatin1String(style), QLatin1String(style));
   for (int width = 1; width <= 50; width += width < 10 ? 1 : 5)
-    entries << AddEntry(f.menuLineWidth, QString::number(width), width);
-  entries << AddEntry(f.menuPaint, QStringLiteral("default"), QStringLiteral("default"));
+    AddEntry(f.menuLineWidth, QString::number(width), width);
+  AddEntry(f.menuPaint, QStringLiteral("default"), QStringLiteral("default"));
   QAction *plot = AddEntry(f.menuPaint, QStringLiteral("3d_plot"), QStringLiteral("3d_plot"));
-  entries << plot;
   if (AreGuiGlobalsInitialised() && !HasOpenGlSupport()) {
     plot->setToolTip(tr("3D Mode not available due to missing OpenGL support"));
     plot->setEnabled(false);
   }
+  connect(f.menuDisplayObj, &QMenu::aboutToShow, this, &ZuiProgActionHandler::BuildDisplayObjMenu);
+  connect(f.menuDisplayObj, &QMenu::triggered, this, &ZuiProgActionHandler::DisplayObjSlot);
   // The display parameters act on the output window.
   connect(f.menuColored, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetColoredSlot);
+  connect(f.menuColor, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetColorSlot);
   connect(f.menuDraw, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetDrawSlot);
   connect(f.menuContourStyle, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetContourStyleSlot);
   connect(f.menuLineWidth, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetLineWidthSlot);
+  connect(f.menuShape, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetShapeSlot);
+  connect(f.menuLut, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetLutSlot);
   connect(f.menuPaint, &QMenu::triggered, this, &ZuiProgActionHandler::GcSetPaintSlot);
-  const int working = entries.size();
   int precision = 0;
   if (ZuiSettingMngr::Existing()) {
     ZuiSettingsStore store;
     precision = ReadSettingInt(store, QStringLiteral("MousePrecision"));
   }
+  auto *precisionGroup = new QActionGroup(this);
   for (int digits = 0; digits <= 5; ++digits) {
     QAction *entry = AddEntry(f.menuPosPrec, QString::number(digits), digits);
     entry->setCheckable(true);
     entry->setChecked(digits == precision);
-    entries << entry;
+    precisionGroup->addAction(entry);
   }
+  connect(f.menuPosPrec, &QMenu::triggered, this, &ZuiProgActionHandler::SetPosPrecSlot);
   f.actionUpdateWin->setData(0);
   f.actionDisplayStep->setData(1);
   f.actionNoDisplayStep->setData(2);
@@ -117,10 +121,31 @@ void ZuiProgActionHandler::FillVisualizationMenus(ZuiDisabledItemsManager &disab
   for (QAction *choice : {f.actionDisplayStep, f.actionNoDisplayStep, f.actionClearDisplayStep,
                           f.actionImageDisplayStep, f.actionUpdateAsInRun})
     m_updateWindowGroup->addAction(choice);
-  f.actionDisplayStep->setChecked(true);
-  // The position precision waits for the mouse read-out.
-  for (int i = working; i < entries.size(); ++i)
-    MarkNotAvailableYet(disabled, entries[i]);
-  // "Custom Colors" needs the colour dialog.
-  MarkNotAvailableYet(disabled, f.menuColored->actions().last());
+  int singleStep = 1;
+  if (ZuiSettingMngr::Existing()) {
+    ZuiSettingsStore store;
+    singleStep = ReadSettingInt(store, QStringLiteral("UpdateWinSingleStep"));
+  }
+  for (QAction *choice : m_updateWindowGroup->actions())
+    choice->setChecked(choice->data().toInt() == singleStep);
+  if (!m_updateWindowGroup->checkedAction())
+    f.actionDisplayStep->setChecked(true);
+  for (QAction *choice : {f.actionUpdateWin, f.actionDisplayStep, f.actionNoDisplayStep, f.actionClearDisplayStep,
+                          f.actionImageDisplayStep, f.actionUpdateAsInRun}) {
+    connect(choice, &QAction::triggered, this, [this, choice] { UpdateWinSlot(choice); });
+    m_wired.insert(choice->objectName());
+  }
+  const struct {
+    QAction *action;
+    void (ZuiProgActionHandler::*slot)();
+  } commands[] = {
+      {f.actionApplyImmediate, &ZuiProgActionHandler::ApplyImmediateSlot},
+      {f.actionRecordInteractions, &ZuiProgActionHandler::RecordInteractionsSlot},
+      {f.actionResetWindowParams, &ZuiProgActionHandler::ResetWindowParamsSlot},
+      {f.actionSaveWindow, &ZuiProgActionHandler::SaveWindowSlot},
+  };
+  for (const auto &command : commands) {
+    connect(command.action, &QAction::triggered, this, command.slot);
+    m_wired.insert(command.action->objectName());
+  }
 }

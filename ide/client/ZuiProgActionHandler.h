@@ -20,12 +20,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class ZenTuple;
-class ZuiObjGraphicsContext;
+class ZenValueContainer;
+class ZuiGraphicsWnd;
 class QMenu;
 class ZuiDisabledItemsManager;
 class ZuiMainWnd;
@@ -51,6 +53,11 @@ public:
   void SetupActions(ZuiMainWnd *mainWindow, ZuiMainWndForm *form, ZuiDisabledItemsManager &disabled);
   /// The actions this handler connected to working commands.
   const QSet<QString> &WiredActions() const { return m_wired; }
+  /// Whether the value holds an iconic object, or is a vector with an
+  /// element (at any depth) that does; for a vector ".at(<index>)" of the
+  /// first such element is put before `suffix`, one per level, outermost
+  /// first.
+  static bool FindObjectElementPath(const ZenValueContainer &value, std::string &suffix);
   /// Opens the export dialog; set at start-up, as the dialog lives above
   /// this library.
   static std::function<void()> ExportDialogOpener;
@@ -59,16 +66,38 @@ public slots:
   void ExportSlot();
   // Display parameters of the output window (ZuiProgActionHandlerGraphics.cpp)
   void GcSetColoredSlot(QAction *entry);
+  void GcSetColorSlot(QAction *entry);
   void GcSetDrawSlot(QAction *entry);
   void GcSetContourStyleSlot(QAction *entry);
   void GcSetLineWidthSlot(QAction *entry);
+  void GcSetShapeSlot(QAction *entry);
+  void GcSetLutSlot(QAction *entry);
   void GcSetPaintSlot(QAction *entry);
+  /// Shows the entry's iconic variable in the output window (and records
+  /// dev_display while interactions are recorded).
+  void DisplayObjSlot(QAction *entry);
+  /// The default display parameters from the settings, for the output
+  /// window too.
+  void ResetWindowParamsSlot();
+  // Visualization settings (ZuiProgActionHandlerVisSettings.cpp)
+  /// "MousePrecision" = the entry's number of decimals.
+  void SetPosPrecSlot(QAction *entry);
+  /// Data 0: the run-mode display switch; else the single-step mode.
+  void UpdateWinSlot(QAction *entry);
+  void ApplyImmediateSlot();
+  void RecordInteractionsSlot();
+  /// Writes the output window's picture to an image file the user names.
+  void SaveWindowSlot();
 
   // Program files (ZuiProgActionHandlerFiles.cpp) --------------------------
   ZenProgram *GetCurrentProgram() const;
   /// Opens a program, asking for one when the name is empty; `*cancel`
   /// tells whether the user cancelled.
   void OpenProgramSlot(const QString &fileName = QString(), bool recover = false, bool *cancel = nullptr);
+  /// Opens the file without the save question and without a dialog (for
+  /// reloading and for automated GUI tests); returns 2, the library's
+  /// success code.
+  int OpenProgramWithoutAsking(const QString &fileName);
   void NewProgramSlot(bool *cancel = nullptr);
   void SaveSlot();
   void SaveProgramAsSlot();
@@ -164,6 +193,8 @@ protected slots:
   void RetryOpenProgramSlot();
 
 private:
+  /// Hidden tool tip and pop-ups before a command acts.
+  void ClearEscapeState();
   void SetupFileActions();
   /// One save-as round for a procedure: 0 done or given up, 1 choose again.
   int SaveProcedureAs(ZenProcedure *procedure, bool legacyImpossible, const std::vector<int32_t> &reasons);
@@ -188,11 +219,13 @@ private:
   /// The save dialog until a usable name is chosen; empty when cancelled.
   QString ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &legacyReasons);
   void BuildRecentProgsMenu();
-  void FillVisualizationMenus(ZuiDisabledItemsManager &disabled);
-  /// Changes the output window's context with the library value `op`; with
-  /// "apply immediately" the object shown last takes it too.
-  void ChangeOutputContext(const char *op, const ZenTuple &value,
-                           const std::function<void(ZuiObjGraphicsContext &)> &store);
+  void FillVisualizationMenus();
+  /// The displayable iconic variables of the variable window's current
+  /// view: images, regions, contours and vectors.
+  void BuildDisplayObjMenu();
+  /// Lets `change` set a parameter of the output window (with "apply
+  /// immediately" as its flag) and redraws when that flag is set.
+  void ChangeOutputParameter(const std::function<int(ZuiGraphicsWnd &, bool)> &change);
 
   ZuiMainWnd *m_mainWindow = nullptr;
   ZuiMainWndForm *m_form = nullptr;

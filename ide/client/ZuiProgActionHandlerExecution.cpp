@@ -103,7 +103,13 @@ void ZuiProgActionHandler::SetupExecutionActions() {
     m_wired.remove(f.actionAttachToProcess->objectName());
 }
 
+void ZuiProgActionHandler::ClearEscapeState() {
+  if (m_mainWindow)
+    m_mainWindow->ClearEscapeState();
+}
+
 void ZuiProgActionHandler::ExecCommand(int code) {
+  ClearEscapeState();
   // Commands for an engine in another application would go to the remote
   // debugger, which this build does not have.
   if (IsRemoteDebuggingActive()) {
@@ -130,6 +136,7 @@ void ZuiProgActionHandler::RunToLine(ZenProcedure *procedure, ZenProcCall *call,
                                      int stopFirst) {
   if (!line)
     return;
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (!execution)
     return;
@@ -164,11 +171,13 @@ ZenExecInst *ZuiProgActionHandler::GetExecInst(QWidget *programWindow) {
 }
 
 void ZuiProgActionHandler::StopSlot() {
+  ClearEscapeState();
   if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
     execution->RequestStop(false, nullptr, nullptr);
 }
 
 void ZuiProgActionHandler::StopAfterProcSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   ZenExecInst *instance = execution ? execution->GetCurrentRootInst() : nullptr;
   ZenProcCall *call = ActiveCall(instance);
@@ -181,6 +190,7 @@ void ZuiProgActionHandler::StopAfterProcSlot() {
 }
 
 void ZuiProgActionHandler::ResetExecSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (execution && execution->RequestStop(false, this, SLOT(ResetExecSlot())))
     return;
@@ -197,6 +207,7 @@ void ZuiProgActionHandler::ResetExecSlot() {
 }
 
 void ZuiProgActionHandler::ResetProcExecSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (!execution || execution->RequestStop(false, this, SLOT(ResetProcExecSlot())))
     return;
@@ -207,6 +218,7 @@ void ZuiProgActionHandler::ResetProcExecSlot() {
 }
 
 void ZuiProgActionHandler::AbortProcSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (!execution || execution->RequestStop(true, this, SLOT(AbortProcSlot())))
     return;
@@ -238,6 +250,7 @@ QWidget *ZuiProgActionHandler::CallStackSlot() {
 }
 
 void ZuiProgActionHandler::DeActivateProfilerSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   ZenExecInst *instance = execution ? execution->GetCurrentRootInst() : nullptr;
   ZenExecInstMain *main = instance ? instance->GetMainInst() : nullptr;

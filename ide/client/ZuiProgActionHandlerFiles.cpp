@@ -8,6 +8,7 @@
 #include "client/ZuiMainWndForm.h"
 #include "client/ZuiLegacySaveQuestion.h"
 #include "client/ZuiProgramFiles.h"
+#include "client/ZuiProgramTelemetry.h"
 #include "client/ZuiStatusBar.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
@@ -95,10 +96,12 @@ QString ZuiProgActionHandler::ChooseProgramToOpen(const QString &fileName) {
 }
 
 void ZuiProgActionHandler::RetryOpenProgramSlot() {
+  ClearEscapeState();
   ZuiExecMngr *execution = ZuiExecMngr::Instance();
   if (execution && execution->RequestStop(true, this, SLOT(RetryOpenProgramSlot())))
     return; // called again once the program has stopped
   ZenProgram *program = GetCurrentProgram();
+  TrackProgramTelemetry(program, Telemetry::Unload);
   const QString path = QFileInfo(m_fileToOpen).absoluteFilePath();
   WriteLastDir(path);
   if (!m_recover)
@@ -129,11 +132,14 @@ void ZuiProgActionHandler::RetryOpenProgramSlot() {
     m_mainWindow->ShowCurrentProgram();
 }
 
-void ZuiProgActionHandler::ReloadProgram(const QString &fileName) {
+int ZuiProgActionHandler::OpenProgramWithoutAsking(const QString &fileName) {
   m_fileToOpen = fileName;
   m_recover = false;
   RetryOpenProgramSlot();
+  return 2;
 }
+
+void ZuiProgActionHandler::ReloadProgram(const QString &fileName) { OpenProgramWithoutAsking(fileName); }
 
 void ZuiProgActionHandler::OpenLatestProgram() {
   ZuiSettingsStore store;
@@ -152,7 +158,9 @@ void ZuiProgActionHandler::BuildRecentProgsMenu() {
 // New program and saving --------------------------------------------------------------
 
 void ZuiProgActionHandler::NewProgramSlot(bool *cancel) {
+  ClearEscapeState();
   ZenProgram *program = GetCurrentProgram();
+  TrackProgramTelemetry(program, Telemetry::Unload);
   const bool cancelled = AskSaveProgram(program, QString());
   if (cancel)
     *cancel = cancelled;

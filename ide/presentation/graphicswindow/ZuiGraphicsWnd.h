@@ -183,6 +183,9 @@ public:
   int SetLut(const std::string &lut);
   int SetPixelGrid(bool on, bool applyToCurrent);
   int SetPixelGridColor(const QColor &color, bool applyToCurrent);
+  /// Writes the window's picture to `fileName` with the library's image
+  /// `device` ("png best", "tiff", ...); the library's code.
+  int DumpWindowToFile(const QString &fileName, const char *device);
   /// The display widget's part; 1 without a display widget.
   int SetPart(Zlong row1, Zlong column1, Zlong row2, Zlong column2);
   /// The window's and the default context become copies of `context`.

@@ -10,6 +10,7 @@
 #include "graphicswindow/ZuiZarvikWdg.h"
 
 #include "gui/ZuiLibraryCall.h"
+#include "utilities/library/ZenZarvik.h"
 
 #include <QColor>
 
@@ -123,6 +124,15 @@ int ZuiGraphicsWnd::SetPixelGridColor(const QColor &color, bool applyToCurrent) 
   return ApplyDisplayParameter(
       "set_window_param", name, &text, applyToCurrent,
       [&value](ZuiObjGraphicsContext &gc) { gc.mPixelGridColor = value; }, 2072, nullptr, "");
+}
+
+int ZuiGraphicsWnd::DumpWindowToFile(const QString &fileName, const char *device) {
+  const ZenTuple window = GetWindowHandle();
+  const ZenTuple deviceTuple = TextTuple(device);
+  const QByteArray utf8 = fileName.toUtf8();
+  const ZenTuple file = TextTuple(utf8.constData());
+  ZenZarvik::SetUtf8EncodingGuard utf8Names;
+  return CallLibraryOperator("dump_window", {}, {&window, &deviceTuple, &file});
 }
 
 int ZuiGraphicsWnd::SetPart(Zlong row1, Zlong column1, Zlong row2, Zlong column2) {

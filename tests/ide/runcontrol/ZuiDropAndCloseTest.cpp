@@ -3,6 +3,8 @@
 
 #include "run_control_fixture.h"
 
+#include "telemetry/TelemetryTracker.h"
+
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -125,6 +127,51 @@ TEST_F(DropAndCloseTest, ClosingWhileAProgramRunsStopsItThenCloses) {
   ASSERT_TRUE(WaitUntil([&] { return execution->IsRunning(); }));
   EXPECT_FALSE(window->close());
   ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }));
+}
+
+TEST_F(DropAndCloseTest, TheUsageStatisticsOverlayCoversTheWholeWindow) {
+  QPointer<QWidget> overlay = new QWidget(window);
+  window->SetUsageStatisticsOverlay(overlay);
+  window->resize(700, 500);
+  Flush();
+  EXPECT_EQ(overlay->size(), window->size());
+  delete overlay.data();
+  window->resize(720, 520); // a gone overlay is no harm
+  Flush();
+}
+
+// The usage statistics with the program's own null back end: nothing goes
+// anywhere, but the session log shows what passed the gate.
+class AgreedSource : public Telemetry::ITelemetryConfigSource {
+public:
+  TelemetryConfig Load() override {
+    TelemetryConfig config;
+    config.ProductName = "Zephrel";
+    config.RequestedData = RequestedDataLevel::Full;
+    config.OptIn = 1;
+    config.AskMeLaterStatus = 2;
+    config.Options = 7;
+    return config;
+  }
+  void Save(const TelemetryConfig &) override {}
+};
+
+TEST_F(DropAndCloseTest, ClosingReportsTheProgramUnloadedAndThenTheStop) {
+  auto *tracker = new Telemetry::TelemetryTracker(std::make_unique<Telemetry::NullTrackerFactory>(),
+                                                  std::make_unique<AgreedSource>());
+  TelemetryTrackerInstance().SetTracker(tracker);
+  OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)")});
+  window->CloseSilently();
+  Flush();
+  Flush();
+  EXPECT_TRUE(window.isNull());
+  const std::string log = tracker->GetSessionData();
+  TelemetryTrackerInstance().SetTracker(nullptr);
+  const size_t unload = log.find("|[Program]|Unload|{\"ProgramName\":\"program.zeph\",\"UsedModules\":[");
+  const size_t stop = log.find("|[Zephrel]|Stop|");
+  EXPECT_NE(unload, std::string::npos) << log;
+  EXPECT_NE(stop, std::string::npos) << log;
+  EXPECT_LT(unload, stop);
 }
 
 } // namespace

@@ -1,0 +1,217 @@
+// The Visualization menu's settings and window commands on the window that
+// program output goes to, the tool tip that a run command clears, and the
+// automation entry that opens a program without a question.
+
+#include "run_control_fixture.h"
+
+#include "client/ZuiMainWndForm.h"
+#include "graphics/ZuiWindowPainting.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
+#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/ZuiZObjEntry.h"
+#include "gui/ZuiFileDialogs.h"
+#include "infra/settings/ZuiGlobalSwitches.h"
+#include "infra/settings/ZuiSettingAccess.h"
+#include "infra/settings/ZuiSettingsStore.h"
+#include "variablewindow/ZuiVarWnd.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QToolTip>
+
+namespace {
+
+using namespace run_control_test;
+
+class VisualizationCommandsTest : public RunControlTest {
+protected:
+  void TearDown() override {
+    ZuiFileDialogBackend::Current() = ZuiFileDialogBackend::Standard();
+    RunControlTest::TearDown();
+  }
+  /// A program that shows an image and a region in a window of its own.
+  ZuiGraphicsWnd *ShowImage() {
+    OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)"),
+               QStringLiteral("dev_open_window (0, 0, 64, 48, 'black', W)"), QStringLiteral("dev_display (Image)"),
+               QStringLiteral("gen_rectangle1 (Box, 10, 10, 20, 30)"), QStringLiteral("dev_display (Box)")});
+    EXPECT_TRUE(Command("actionRun"));
+    Flush();
+    return window->GetActiveGraphicsWnd();
+  }
+  /// Chooses the entry of `menu` with this text as the user does.
+  static void Choose(QMenu *menu, const QString &text) {
+    for (QAction *entry : menu->actions())
+      if (entry->text() == text) {
+        entry->activate(QAction::Trigger);
+        Q_EMIT menu->triggered(entry);
+        return;
+      }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+  }
+  static int SettingInt(const char *key) {
+    ZuiSettingsStore store;
+    return ReadSettingInt(store, QLatin1String(key));
+  }
+  ZuiMainWndForm &Form() { return *window->GetForm(); }
+};
+
+TEST_F(VisualizationCommandsTest, PositionPrecisionSetsTheSettingAndTheReadOutDecimals) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  wnd->SetMouseImagePosition(QPointF(12.375, 7.5), true);
+  const struct {
+    const char *entry;
+    int decimals;
+    const char *readOut;
+  } cases[] = {{"3", 3, "7.500, 12.375"}, {"1", 1, "7.5, 12.4"}, {"0", 0, "8, 12"}};
+  for (const auto &c : cases) {
+    Choose(Form().menuPosPrec, QLatin1String(c.entry));
+    EXPECT_EQ(SettingInt("MousePrecision"), c.decimals);
+    EXPECT_EQ(MousePrecisionValue.load(), c.decimals);
+    EXPECT_TRUE(wnd->GetZarvikWdg()->PixelInfoText().contains(QLatin1String(c.readOut)))
+        << wnd->GetZarvikWdg()->PixelInfoText().toStdString();
+    int checked = 0;
+    for (QAction *entry : Form().menuPosPrec->actions())
+      checked += entry->isChecked();
+    EXPECT_EQ(checked, 1);
+  }
+}
+
+TEST_F(VisualizationCommandsTest, CustomColorsTakeTheUsersListOnlyWhenThereIsOne) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  const std::string before = wnd->GetGraphicsContext().mColorList.ToString();
+  const int32_t modeBefore = wnd->GetGraphicsContext().mColorMode;
+  Choose(Form().menuColored, QStringLiteral("Custom Colors"));
+  EXPECT_EQ(wnd->GetGraphicsContext().mColorList.ToString(), before);
+  EXPECT_EQ(wnd->GetGraphicsContext().mColorMode, modeBefore);
+
+  const ZenTuple own(std::list<std::string>{"red", "green"});
+  wnd->GetGraphicsContext().mFreeColors = own;
+  Choose(Form().menuColored, QStringLiteral("Custom Colors"));
+  EXPECT_EQ(wnd->GetGraphicsContext().mColorList.ToString(), own.ToString());
+  EXPECT_NE(wnd->GetGraphicsContext().mColorMode, modeBefore);
+  // Applied at once to the region shown last.
+  ASSERT_NE(wnd->GetLastEntry(true), nullptr);
+  EXPECT_EQ(wnd->GetLastEntry(true)->mContext.mColorList.ToString(), own.ToString());
+}
+
+TEST_F(VisualizationCommandsTest, UpdateModesAndApplyImmediatelyAreStored) {
+  ZuiMainWndForm &f = Form();
+  f.actionNoDisplayStep->trigger();
+  EXPECT_EQ(SettingInt("UpdateWinSingleStep"), 2);
+  f.actionImageDisplayStep->trigger();
+  EXPECT_EQ(SettingInt("UpdateWinSingleStep"), 4);
+  ASSERT_TRUE(f.actionUpdateWin->isChecked());
+  f.actionUpdateWin->trigger();
+  EXPECT_FALSE(execution->GetFlag2001());
+  f.actionUpdateWin->trigger();
+  EXPECT_TRUE(execution->GetFlag2001());
+  f.actionApplyImmediate->trigger();
+  {
+    ZuiSettingsStore store;
+    EXPECT_FALSE(ReadSettingBool(store, QStringLiteral("UpdateCurrentObj")));
+  }
+  f.actionApplyImmediate->trigger();
+  f.actionDisplayStep->trigger();
+}
+
+TEST_F(VisualizationCommandsTest, SaveWindowAddsTheFiltersExtensionAndRefusesAnUnknownOne) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  const QString bare = QString::fromStdString(dir.File("picture"));
+  const QString odd = QString::fromStdString(dir.File("picture.xyz"));
+  QStringList answers{bare, odd, QString()};
+  QStringList filters{QStringLiteral("PNG (*.png)"), QStringLiteral("All Files (*)"), QString()};
+  QStringList captions;
+  ZuiFileDialogBackend::Current().saveFileName = [&](QWidget *, const QString &caption, const QString &,
+                                                     const QString &, QString *selected, QFileDialog::Options) {
+    captions << caption;
+    if (selected)
+      *selected = filters.takeFirst();
+    return answers.takeFirst();
+  };
+  MessageBoxAnswerer ok(QMessageBox::Ok);
+  window->GetForm()->actionSaveWindow->trigger();
+  Flush();
+  ASSERT_EQ(captions.size(), 1);
+  EXPECT_EQ(captions.first(), QStringLiteral("Save graphics window into image file"));
+  QImageReader png(bare + QStringLiteral(".png"));
+  EXPECT_EQ(png.format(), QByteArray("png"));
+  EXPECT_EQ(png.size(), GrabWindowImage(wnd->GetWindowHandle()).size());
+  {
+    ZuiSettingsStore store;
+    EXPECT_EQ(ReadSettingString(store, QStringLiteral("SaveWindowLastDir")), bare + QStringLiteral(".png"));
+  }
+  // An extension without image format is refused; the dialog comes again.
+  window->GetForm()->actionSaveWindow->trigger();
+  Flush();
+  EXPECT_EQ(captions.size(), 3);
+  ASSERT_EQ(ok.texts.size(), 1);
+  EXPECT_TRUE(ok.texts.first().startsWith(QStringLiteral("Wrong extension"))) << ok.texts.first().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(odd));
+}
+
+TEST_F(VisualizationCommandsTest, TheDisplayMenuOffersTheIconicVariablesAndShowsTheChosenOne) {
+  ZuiVarWnd::RegisterWindowKind();
+  window->VarWndSlot();
+  Flush();
+  ASSERT_NE(ZuiVarWnd::Instance(), nullptr);
+  OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)"),
+             QStringLiteral("dev_open_window (0, 0, 64, 48, 'black', W)"),
+             QStringLiteral("gen_rectangle1 (Box, 10, 10, 20, 30)"), QStringLiteral("VV.at(1).at(2) := Box"),
+             QStringLiteral("gen_empty_obj (Nothing)")});
+  ASSERT_TRUE(Command("actionRun"));
+  Flush();
+  QMenu *menu = Form().menuDisplayObj;
+  Q_EMIT menu->aboutToShow();
+  QStringList entries;
+  for (QAction *entry : menu->actions())
+    entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+  EXPECT_EQ(entries, (QStringList{"Image", "|", "Box", "|", "VV"}));
+
+  ZuiGraphicsWnd *wnd = window->GetActiveGraphicsWnd();
+  ASSERT_NE(wnd, nullptr);
+  const size_t shown = wnd->DisplayListSize();
+  Choose(menu, QStringLiteral("Box"));
+  ASSERT_GT(wnd->DisplayListSize(), shown);
+  EXPECT_EQ(wnd->GetLastEntry(false)->mName, "Box");
+
+  // The path to the first element that holds an object, outermost first.
+  ZenVariableInst *vv = program->GetMainProcedure()->FindVariableInst("VV", 0);
+  ASSERT_NE(vv, nullptr);
+  std::string suffix;
+  EXPECT_TRUE(ZuiProgActionHandler::FindObjectElementPath(vv->GetValue(), suffix));
+  EXPECT_EQ(suffix, ".at(1).at(2)");
+  suffix.clear();
+  EXPECT_TRUE(ZuiProgActionHandler::FindObjectElementPath(
+      program->GetMainProcedure()->FindVariableInst("Box", 0)->GetValue(), suffix));
+  EXPECT_EQ(suffix, "");
+}
+
+TEST_F(VisualizationCommandsTest, ExecutionCommandsHideAShownToolTip) {
+  for (const char *command : {"actionStop", "actionRun"}) {
+    QToolTip::showText(window->mapToGlobal(QPoint(40, 40)), QStringLiteral("left over"), window);
+    ASSERT_TRUE(QToolTip::isVisible());
+    Action(command)->trigger();
+    EXPECT_FALSE(QToolTip::isVisible()) << command;
+    ASSERT_TRUE(WaitStopped());
+  }
+}
+
+TEST_F(VisualizationCommandsTest, TheAutomationEntryOpensAProgramWithoutAQuestion) {
+  program->MarkModified(1);
+  MessageBoxAnswerer cancel(QMessageBox::Cancel);
+  int result = 0;
+  const QString file = Examples + QStringLiteral("/count_blobs.zeph");
+  ASSERT_TRUE(QMetaObject::invokeMethod(window, "LoadProgramForAutomation", Q_RETURN_ARG(int, result),
+                                        Q_ARG(QString, file)));
+  Flush();
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(cancel.texts.isEmpty());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(program->GetFileNameOrName(false))), QFileInfo(file));
+  EXPECT_NE(program->FindProcedure("count_blobs", true, false, true), nullptr);
+}
+
+} // namespace
