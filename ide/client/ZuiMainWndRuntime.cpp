@@ -11,6 +11,7 @@
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
 #include "execution/ZuiExecMngr.h"
 #include "filetracking/IFileTracker.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -67,6 +68,7 @@ ZuiMainWndRuntime::ZuiMainWndRuntime(ZuiMainWnd *window) : window(window) {
     if (ZuiProgActionHandler *handler = ZuiProgActionHandler::Instance())
       handler->ReloadProgram(fileName);
   });
+  FollowExternProcs();
 }
 
 ZuiMainWndRuntime::~ZuiMainWndRuntime() {
@@ -85,6 +87,42 @@ void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
     new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(&program->GetPublisher(), this,
                                                              &ZuiMainWndRuntime::OnProgramChange, this);
   TrackProgramFiles();
+  FollowExternProcs();
+}
+
+void ZuiMainWndRuntime::FollowExternProcs() {
+  ZenExternProcMngr *manager = ZenExternProcMngr::Instance();
+  ZenExternProcMngr *followed = externals.load();
+  if (manager == followed)
+    return;
+  if (followed)
+    UnsubscribeFrom(&followed->GetPublisher());
+  externals.store(manager);
+  if (manager)
+    new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(
+        &manager->GetPublisher(), this, &ZuiMainWndRuntime::OnExternProcChange, this);
+}
+
+void ZuiMainWndRuntime::OnExternProcChange(ZbChangeContext *context) {
+  if (!context)
+    return;
+  if (context->GetType() == ZbChangeContext::PublisherDies) {
+    externals.store(nullptr);
+    return;
+  }
+  // An opened procedure file may change what a composed call means; the
+  // manager may announce it on a loading thread.
+  if (context->GetType() != ZenExternProcMngr::ProcedureAvailable ||
+      operatorClearPending.exchange(true))
+    return;
+  QMetaObject::invokeMethod(
+      window,
+      [this] {
+        operatorClearPending.store(false);
+        if (ZuiOperatorWnd *operators = ZuiOperatorWnd::Instance())
+          operators->ForgetOperation(QString());
+      },
+      Qt::AutoConnection);
 }
 
 void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
@@ -190,6 +228,11 @@ void ZuiMainWnd::SetUpRuntimeServices() {
     for (QWidget *window : {m_activeGraphicsWnd.data(), m_activeDebugGraphicsWnd.data()})
       if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
         target->DisplayVariable(variable, clearFirst, keepOnlyImage);
+  };
+  execHooks.displayVariableSelection = [this](ZenVariableInst *variable) {
+    for (QWidget *window : {m_activeGraphicsWnd.data(), m_activeDebugGraphicsWnd.data()})
+      if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
+        target->DisplayVariableSelection(variable);
   };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
 

@@ -80,6 +80,25 @@ public:
     /// Shows an iconic variable's value in the environment's graphics
     /// windows (clear first, keep only the image); GUI thread.
     std::function<void(ZenVariableInst *, bool clearFirst, bool keepOnlyImage)> displayVariable;
+    /// The same while a window executes one line itself: the value is
+    /// shown as the windows' selection, which the next one replaces.
+    std::function<void(ZenVariableInst *)> displayVariableSelection;
+  };
+
+  /// While a window executes one line itself (the operator window's Apply,
+  /// the listing's Ctrl+Return): variables are updated and changed iconic
+  /// variables are shown as a selection. Both flags come back at the end of
+  /// the scope, also when the line throws.
+  class DirectExecutionScope {
+  public:
+    explicit DirectExecutionScope(ZuiExecMngr *manager);
+    ~DirectExecutionScope();
+    DirectExecutionScope(const DirectExecutionScope &) = delete;
+    DirectExecutionScope &operator=(const DirectExecutionScope &) = delete;
+
+  private:
+    ZuiExecMngr *manager;
+    bool savedUpdateVars = false;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -130,8 +149,8 @@ public:
   bool GetFlag2003() const { return windowMouseWheel; }
   void SetFlag2004(bool value);
   bool GetFlag2004() const { return windowToolTip; }
-  void SetDirectExecution(bool value) { directExecution = value; }
-  bool GetDirectExecution() const { return directExecution; }
+  void SetDirectExecution(bool value) { directExecution.store(value); }
+  bool GetDirectExecution() const { return directExecution.load(); }
   bool GetUpdatePcFlag() const { return updatePc; }
   void SetUpdateWinSingleStep(int mode) { singleStepUpdateMode = mode; }
   int GetUpdateWinSingleStep() const { return singleStepUpdateMode; }
@@ -216,7 +235,8 @@ private:
   bool windowContextMenu = true;
   bool windowMouseWheel = true;
   bool windowToolTip = true;
-  bool directExecution = false;
+  // Read by the variable views on whichever thread changed a variable.
+  std::atomic<bool> directExecution{false};
   int singleStepUpdateMode = 1;
   ZbPublisher publisher;
   // Engine events being handed to the GUI thread right now.

@@ -95,37 +95,36 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
   ZenProcedure *procedure = call ? call->GetProcedure() : nullptr;
   if (!procedure || procedure->IsLocked() || procedure->HasLoadError())
     return;
-  const bool savedUpdateVars = execution ? execution->GetUpdateVars() : false;
   if (MainHooks().updateOnRun)
     MainHooks().updateOnRun(call);
   int result = 2;
-  try {
-    ApplyFieldsToLine();
-    composedLine->AttachToProcedure(procedure);
-    procedure->RefreshAfterEdit();
-    applyProcedure = procedure;
-    if (execution)
-      execution->SetUpdateVars(true);
-    const int status = call->ExecuteLineDirect(composedLine);
-    if (status != 0 && status != 2) {
-      throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002, status);
+  {
+    // Update-variables and direct-execution flags, back at the block end.
+    ZuiExecMngr::DirectExecutionScope direct(execution);
+    try {
+      ApplyFieldsToLine();
+      composedLine->AttachToProcedure(procedure);
+      procedure->RefreshAfterEdit();
+      applyProcedure = procedure;
+      const int status = call->ExecuteLineDirect(composedLine);
+      if (status != 0 && status != 2) {
+        throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002, status);
+      }
+    } catch (ZbException &error) {
+      ZuiMessageBox::ShowException(this, error);
+      result = error.GetCode();
+      const int code = static_cast<int>(error.GetExtCode());
+      // The library names the parameter it refused by the error number.
+      if (code >= 1201 && code <= 1220)
+        RequestFocusToParam(2, code - 1201, true);
+      else if (code >= 1301 && code <= 1320)
+        RequestFocusToParam(2, code - 1301, true);
+      else if (code >= 1401 && code <= 1420)
+        RequestFocusToParam(2, code - 1401, true);
+      else if (code >= 1501 && code <= 1509)
+        RequestFocusToParam(0, code - 1501, true);
     }
-  } catch (ZbException &error) {
-    ZuiMessageBox::ShowException(this, error);
-    result = error.GetCode();
-    const int code = static_cast<int>(error.GetExtCode());
-    // The library names the parameter it refused by the error number.
-    if (code >= 1201 && code <= 1220)
-      RequestFocusToParam(2, code - 1201, true);
-    else if (code >= 1301 && code <= 1320)
-      RequestFocusToParam(2, code - 1301, true);
-    else if (code >= 1401 && code <= 1420)
-      RequestFocusToParam(2, code - 1401, true);
-    else if (code >= 1501 && code <= 1509)
-      RequestFocusToParam(0, code - 1501, true);
   }
-  if (execution)
-    execution->SetUpdateVars(savedUpdateVars);
   if (composedLine)
     composedLine->DetachFromProcedure();
   // After the detach: nothing the main window refreshes may keep the

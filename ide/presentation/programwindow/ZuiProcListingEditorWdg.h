@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QItemSelection>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -271,6 +272,20 @@ public:
   bool FormatTextBlock(ZuiEditorTextBlock *block);
   /// Drops the auto-highlight marks; the next cursor move lays new ones.
   void ClearAutoHighlight();
+
+  // Find results (ZuiProcListingEditorWdgFind.cpp). They lie beside the
+  // auto-highlight marks; neither kind removes the other.
+  struct FindResult {
+    int line = 0;   ///< body index of the program line
+    int offset = 0; ///< characters from the start of the line's text
+    int length = 0; ///< negative: to the end of the line
+  };
+  /// Marks the results, replacing the earlier ones; an empty list removes
+  /// them. Nothing for a locked procedure.
+  void HighlightFindResults(const std::vector<FindResult> &results);
+  /// The background of find marks for a palette's highlight colour.
+  static QColor FindMarkColor(const QColor &highlight);
+  int GetFindMarkCount() const { return static_cast<int>(findSelections.size()); }
   const std::vector<ZuiHighlightMark> &GetHighlightMarks() const { return highlightMarks; }
 
   // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
@@ -424,6 +439,8 @@ private:
   void FindOccurrences(const QRegularExpression &pattern, int skip,
                        std::vector<ZuiHighlightMark> &marks) const;
   void MarkBlockKeywords(int position, std::vector<ZuiHighlightMark> &marks);
+  /// The text view's extra selections: auto-highlight, then find marks.
+  void InstallExtraSelections();
   void RunFollowUps();
   void RelinkBlocks();
   /// The undo macro of the key being handled, at its first text change.
@@ -496,6 +513,8 @@ private:
   int lastKey = 0;
   int lastModifiers = 0;
   std::vector<ZuiHighlightMark> highlightMarks;
+  QList<QTextEdit::ExtraSelection> autoSelections;
+  QList<QTextEdit::ExtraSelection> findSelections;
   bool marksValid = false;
   HighlightRequest marksRequest;
   // Control was pressed with no other key since.

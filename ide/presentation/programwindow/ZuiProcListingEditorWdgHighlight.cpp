@@ -171,7 +171,8 @@ void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) 
     selections.append(selection);
   }
   highlightMarks = std::move(marks);
-  form->ProcLines->setExtraSelections(selections);
+  autoSelections = std::move(selections);
+  InstallExtraSelections();
 }
 
 void ZuiProcListingEditorWdg::FindOccurrences(const QRegularExpression &pattern, int skip,
@@ -213,8 +214,10 @@ void ZuiProcListingEditorWdg::MarkBlockKeywords(int position,
 }
 
 void ZuiProcListingEditorWdg::ClearAutoHighlight() {
-  if (!highlightMarks.empty() || !form->ProcLines->extraSelections().isEmpty())
-    form->ProcLines->setExtraSelections({});
+  const bool shown = !autoSelections.isEmpty();
+  autoSelections.clear();
+  if (shown)
+    InstallExtraSelections();
   highlightMarks.clear();
   marksValid = false;
   marksRequest = HighlightRequest();
