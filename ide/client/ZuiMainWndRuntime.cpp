@@ -78,6 +78,8 @@ ZuiMainWndRuntime::~ZuiMainWndRuntime() {
 }
 
 void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
+  // The manager may have come with the program that is shown now.
+  FollowExternProcs();
   if (followed == program)
     return;
   if (program)
@@ -87,7 +89,6 @@ void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
     new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(&program->GetPublisher(), this,
                                                              &ZuiMainWndRuntime::OnProgramChange, this);
   TrackProgramFiles();
-  FollowExternProcs();
 }
 
 void ZuiMainWndRuntime::FollowExternProcs() {
@@ -234,6 +235,10 @@ void ZuiMainWnd::SetUpRuntimeServices() {
       if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
         target->DisplayVariableSelection(variable);
   };
+  execHooks.lineRunStarted = [this](ZenProcCall *call) { UpdateOnRun(call); };
+  execHooks.lineRunEnded = [this](ZenProcCall *call, ZenProcLine *line) {
+    UpdateAfterStop(call, line, false);
+  };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
 
   // There is one variable window: its action waits until it is closed.
@@ -245,10 +250,6 @@ void ZuiMainWnd::SetUpRuntimeServices() {
     auto enable = [action] { action->setEnabled(true); };
     QObject::connect(vars, &ZuiVarWnd::Closed, action, enable);
     QObject::connect(vars, &QObject::destroyed, action, enable);
-  };
-  ZuiOperatorWnd::MainHooks().updateOnRun = [this](ZenProcCall *call) { UpdateOnRun(call); };
-  ZuiOperatorWnd::MainHooks().updateAfterStop = [this](ZenProcCall *call, ZenProcLine *line) {
-    UpdateAfterStop(call, line, false);
   };
 
   ZuiActProcMngr::Hooks procHooks;
@@ -303,7 +304,6 @@ void ZuiMainWnd::SetUpRuntimeServices() {
 void ZuiMainWnd::TearDownRuntimeServices() {
   if (!m_runtime)
     return;
-  ZuiOperatorWnd::MainHooks() = {};
   ZuiVarWnd::OpenedNotice() = nullptr;
   // Only the managers this window made; a newer window may own others.
   const bool ownActProc = ZuiActProcMngr::Instance() == m_runtime->activeProc;

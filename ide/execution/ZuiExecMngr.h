@@ -53,6 +53,10 @@ public:
     /// A run starts (event 1001) and ends (1002) in the instance.
     std::function<void(ZenExecInst *)> runStarted;
     std::function<void(ZenExecInst *)> runEnded;
+    /// A window executes one line of the call itself, and is done with it
+    /// (the line that ran): the main window shows it like any other run.
+    std::function<void(ZenProcCall *)> lineRunStarted;
+    std::function<void(ZenProcCall *, ZenProcLine *)> lineRunEnded;
     /// The status bar: waiting for the stop (1003), running (1004), a text.
     std::function<void()> showWaitForStop;
     std::function<void(ZenExecInst *)> showRunning;
@@ -156,6 +160,15 @@ public:
   int GetUpdateWinSingleStep() const { return singleStepUpdateMode; }
 
   void SetHooks(Hooks hooks) { this->hooks = std::move(hooks); }
+  /// Around a line that a window executes itself (in a DirectExecutionScope).
+  void LineRunStarted(ZenProcCall *call) {
+    if (hooks.lineRunStarted)
+      hooks.lineRunStarted(call);
+  }
+  void LineRunEnded(ZenProcCall *call, ZenProcLine *line) {
+    if (hooks.lineRunEnded)
+      hooks.lineRunEnded(call, line);
+  }
   ZbPublisher &GetPublisher() { return publisher; }
   /// Keeps the publisher of a continuous GUI job (the acquisition loop)
   /// subscribed while the job runs.

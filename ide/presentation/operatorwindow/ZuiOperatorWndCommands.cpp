@@ -58,11 +58,6 @@ std::function<void(const QString &, ZenProcedure *)> &ZuiOperatorWnd::HelpOpener
   return opener;
 }
 
-ZuiOperatorWnd::MainWndHooks &ZuiOperatorWnd::MainHooks() {
-  static MainWndHooks hooks;
-  return hooks;
-}
-
 void ZuiOperatorWnd::HelpForName(const QString &name, ZenProcedure *procedure) {
   if (HelpOpener())
     HelpOpener()(name, procedure);
@@ -95,21 +90,21 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
   ZenProcedure *procedure = call ? call->GetProcedure() : nullptr;
   if (!procedure || procedure->IsLocked() || procedure->HasLoadError())
     return;
-  if (MainHooks().updateOnRun)
-    MainHooks().updateOnRun(call);
   int result = 2;
   {
     // Update-variables and direct-execution flags, back at the block end.
     ZuiExecMngr::DirectExecutionScope direct(execution);
+    if (execution)
+      execution->LineRunStarted(call);
     try {
       ApplyFieldsToLine();
       composedLine->AttachToProcedure(procedure);
       procedure->RefreshAfterEdit();
       applyProcedure = procedure;
       const int status = call->ExecuteLineDirect(composedLine);
-      if (status != 0 && status != 2) {
-        throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002, status);
-      }
+      if (status != 0 && status != 2)
+        throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002,
+                           status);
     } catch (ZbException &error) {
       ZuiMessageBox::ShowException(this, error);
       result = error.GetCode();
@@ -124,13 +119,13 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
       else if (code >= 1501 && code <= 1509)
         RequestFocusToParam(0, code - 1501, true);
     }
+    if (composedLine)
+      composedLine->DetachFromProcedure();
+    // After the detach: nothing the main window refreshes may keep the
+    // composed line, which the window replaces or deletes later.
+    if (execution)
+      execution->LineRunEnded(call, call->GetCurrentLine());
   }
-  if (composedLine)
-    composedLine->DetachFromProcedure();
-  // After the detach: nothing the main window refreshes may keep the
-  // composed line, which the window replaces or deletes later.
-  if (MainHooks().updateAfterStop)
-    MainHooks().updateAfterStop(call, call->GetCurrentLine());
   if (result != 0 && result != 2) {
     procedure->RefreshAfterEdit();
     applyProcedure = nullptr;

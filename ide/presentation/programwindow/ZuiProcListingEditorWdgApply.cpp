@@ -88,6 +88,7 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
   if (execution->RequestStop(true, this, "1ApplyTextBlockSlot()"))
     return;
   ZuiExecMngr::DirectExecutionScope direct(execution);
+  execution->LineRunStarted(call);
   try {
     const int result = call->ExecuteLineDirect(line);
     if (result != 0 && result != 2)
@@ -108,6 +109,7 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
     }
     SelectErrorPart(line, group, index);
   }
+  execution->LineRunEnded(call, line);
 }
 
 void ZuiProcListingEditorWdg::SelectErrorPart(ZenProcLine *line, int group, int index) {
