@@ -114,12 +114,12 @@ void ZuiMainWndRuntime::OnExternProcChange(ZbChangeContext *context) {
   // An opened procedure file may change what a composed call means; the
   // manager may announce it on a loading thread.
   if (context->GetType() != ZenExternProcMngr::ProcedureAvailable ||
-      operatorClearPending.exchange(true))
+      operatorClearPending->exchange(true))
     return;
   QMetaObject::invokeMethod(
       window,
-      [this] {
-        operatorClearPending.store(false);
+      [pending = operatorClearPending] {
+        pending->store(false);
         if (ZuiOperatorWnd *operators = ZuiOperatorWnd::Instance())
           operators->ForgetOperation(QString());
       },

@@ -55,8 +55,10 @@ private:
   ZenProgram *program = nullptr;
   // The followed manager; null once it died (it says so before it goes).
   std::atomic<ZenExternProcMngr *> externals{nullptr};
-  // A burst of opened procedures clears the operator window once.
-  std::atomic<bool> operatorClearPending{false};
+  // A burst of opened procedures clears the operator window once; shared
+  // with the queued clearing, which may outlive this object.
+  std::shared_ptr<std::atomic<bool>> operatorClearPending =
+      std::make_shared<std::atomic<bool>>(false);
   std::unique_ptr<IFileTracker> tracker;
   std::unique_ptr<ZuiFileChangeHandler> changeHandler;
 };
