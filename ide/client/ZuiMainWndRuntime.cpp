@@ -11,6 +11,7 @@
 #include "execution/ZenExecInstMain.h"
 #include "execution/ZenProcCall.h"
 #include "codemodel/lines/ZenProcLine.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
 #include "execution/ZuiExecMngr.h"
 #include "filetracking/IFileTracker.h"
 #include "filetracking/ZuiFileChangeHandler.h"
@@ -67,6 +68,7 @@ ZuiMainWndRuntime::ZuiMainWndRuntime(ZuiMainWnd *window) : window(window) {
     if (ZuiProgActionHandler *handler = ZuiProgActionHandler::Instance())
       handler->ReloadProgram(fileName);
   });
+  FollowExternProcs();
 }
 
 ZuiMainWndRuntime::~ZuiMainWndRuntime() {
@@ -76,6 +78,8 @@ ZuiMainWndRuntime::~ZuiMainWndRuntime() {
 }
 
 void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
+  // The manager may have come with the program that is shown now.
+  FollowExternProcs();
   if (followed == program)
     return;
   if (program)
@@ -85,6 +89,41 @@ void ZuiMainWndRuntime::FollowProgram(ZenProgram *followed) {
     new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(&program->GetPublisher(), this,
                                                              &ZuiMainWndRuntime::OnProgramChange, this);
   TrackProgramFiles();
+}
+
+void ZuiMainWndRuntime::FollowExternProcs() {
+  ZenExternProcMngr *manager = ZenExternProcMngr::Instance();
+  ZenExternProcMngr *followed = externals.load();
+  if (manager == followed)
+    return;
+  if (followed)
+    UnsubscribeFrom(&followed->GetPublisher());
+  externals.store(manager);
+  if (manager)
+    new ZbSubscriptionOC<ZuiMainWndRuntime, ZbChangeContext>(
+        &manager->GetPublisher(), this, &ZuiMainWndRuntime::OnExternProcChange, this);
+}
+
+void ZuiMainWndRuntime::OnExternProcChange(ZbChangeContext *context) {
+  if (!context)
+    return;
+  if (context->GetType() == ZbChangeContext::PublisherDies) {
+    externals.store(nullptr);
+    return;
+  }
+  // An opened procedure file may change what a composed call means; the
+  // manager may announce it on a loading thread.
+  if (context->GetType() != ZenExternProcMngr::ProcedureAvailable ||
+      operatorClearPending->exchange(true))
+    return;
+  QMetaObject::invokeMethod(
+      window,
+      [pending = operatorClearPending] {
+        pending->store(false);
+        if (ZuiOperatorWnd *operators = ZuiOperatorWnd::Instance())
+          operators->ForgetOperation(QString());
+      },
+      Qt::AutoConnection);
 }
 
 void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
@@ -191,6 +230,15 @@ void ZuiMainWnd::SetUpRuntimeServices() {
       if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
         target->DisplayVariable(variable, clearFirst, keepOnlyImage);
   };
+  execHooks.displayVariableSelection = [this](ZenVariableInst *variable) {
+    for (QWidget *window : {m_activeGraphicsWnd.data(), m_activeDebugGraphicsWnd.data()})
+      if (auto *target = qobject_cast<ZuiGraphicsWnd *>(window))
+        target->DisplayVariableSelection(variable);
+  };
+  execHooks.lineRunStarted = [this](ZenProcCall *call) { UpdateOnRun(call); };
+  execHooks.lineRunEnded = [this](ZenProcCall *call, ZenProcLine *line) {
+    UpdateAfterStop(call, line, false);
+  };
   ZuiExecMngr::Instance()->SetHooks(std::move(execHooks));
 
   // There is one variable window: its action waits until it is closed.
@@ -202,10 +250,6 @@ void ZuiMainWnd::SetUpRuntimeServices() {
     auto enable = [action] { action->setEnabled(true); };
     QObject::connect(vars, &ZuiVarWnd::Closed, action, enable);
     QObject::connect(vars, &QObject::destroyed, action, enable);
-  };
-  ZuiOperatorWnd::MainHooks().updateOnRun = [this](ZenProcCall *call) { UpdateOnRun(call); };
-  ZuiOperatorWnd::MainHooks().updateAfterStop = [this](ZenProcCall *call, ZenProcLine *line) {
-    UpdateAfterStop(call, line, false);
   };
 
   ZuiActProcMngr::Hooks procHooks;
@@ -260,7 +304,6 @@ void ZuiMainWnd::SetUpRuntimeServices() {
 void ZuiMainWnd::TearDownRuntimeServices() {
   if (!m_runtime)
     return;
-  ZuiOperatorWnd::MainHooks() = {};
   ZuiVarWnd::OpenedNotice() = nullptr;
   // Only the managers this window made; a newer window may own others.
   const bool ownActProc = ZuiActProcMngr::Instance() == m_runtime->activeProc;

@@ -14,10 +14,12 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class IFileTracker;
 class ZbChangeContext;
+class ZenExternProcMngr;
 class ZenProgram;
 class ZuiFileChangeHandler;
 class ZuiMainWnd;
@@ -29,6 +31,9 @@ public:
 
   /// Follows `program`'s changes (title, tracked files).
   void FollowProgram(ZenProgram *program);
+  /// Follows the external-procedure manager that exists now, if another
+  /// one than before: an opened procedure file clears the operator window.
+  void FollowExternProcs();
   /// The tracker watches the files of the current program.
   void TrackProgramFiles();
   void ExcludeFromTracking(const QString &fileName);
@@ -44,9 +49,16 @@ public:
 
 private:
   void OnProgramChange(ZbChangeContext *context);
+  void OnExternProcChange(ZbChangeContext *context);
 
   ZuiMainWnd *window;
   ZenProgram *program = nullptr;
+  // The followed manager; null once it died (it says so before it goes).
+  std::atomic<ZenExternProcMngr *> externals{nullptr};
+  // A burst of opened procedures clears the operator window once; shared
+  // with the queued clearing, which may outlive this object.
+  std::shared_ptr<std::atomic<bool>> operatorClearPending =
+      std::make_shared<std::atomic<bool>>(false);
   std::unique_ptr<IFileTracker> tracker;
   std::unique_ptr<ZuiFileChangeHandler> changeHandler;
 };

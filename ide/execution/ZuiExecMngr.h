@@ -53,6 +53,10 @@ public:
     /// A run starts (event 1001) and ends (1002) in the instance.
     std::function<void(ZenExecInst *)> runStarted;
     std::function<void(ZenExecInst *)> runEnded;
+    /// A window executes one line of the call itself, and is done with it
+    /// (the line that ran): the main window shows it like any other run.
+    std::function<void(ZenProcCall *)> lineRunStarted;
+    std::function<void(ZenProcCall *, ZenProcLine *)> lineRunEnded;
     /// The status bar: waiting for the stop (1003), running (1004), a text.
     std::function<void()> showWaitForStop;
     std::function<void(ZenExecInst *)> showRunning;
@@ -80,6 +84,25 @@ public:
     /// Shows an iconic variable's value in the environment's graphics
     /// windows (clear first, keep only the image); GUI thread.
     std::function<void(ZenVariableInst *, bool clearFirst, bool keepOnlyImage)> displayVariable;
+    /// The same while a window executes one line itself: the value is
+    /// shown as the windows' selection, which the next one replaces.
+    std::function<void(ZenVariableInst *)> displayVariableSelection;
+  };
+
+  /// While a window executes one line itself (the operator window's Apply,
+  /// the listing's Ctrl+Return): variables are updated and changed iconic
+  /// variables are shown as a selection. Both flags come back at the end of
+  /// the scope, also when the line throws.
+  class DirectExecutionScope {
+  public:
+    explicit DirectExecutionScope(ZuiExecMngr *manager);
+    ~DirectExecutionScope();
+    DirectExecutionScope(const DirectExecutionScope &) = delete;
+    DirectExecutionScope &operator=(const DirectExecutionScope &) = delete;
+
+  private:
+    ZuiExecMngr *manager;
+    bool savedUpdateVars = false;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -130,13 +153,22 @@ public:
   bool GetFlag2003() const { return windowMouseWheel; }
   void SetFlag2004(bool value);
   bool GetFlag2004() const { return windowToolTip; }
-  void SetDirectExecution(bool value) { directExecution = value; }
-  bool GetDirectExecution() const { return directExecution; }
+  void SetDirectExecution(bool value) { directExecution.store(value); }
+  bool GetDirectExecution() const { return directExecution.load(); }
   bool GetUpdatePcFlag() const { return updatePc; }
   void SetUpdateWinSingleStep(int mode) { singleStepUpdateMode = mode; }
   int GetUpdateWinSingleStep() const { return singleStepUpdateMode; }
 
   void SetHooks(Hooks hooks) { this->hooks = std::move(hooks); }
+  /// Around a line that a window executes itself (in a DirectExecutionScope).
+  void LineRunStarted(ZenProcCall *call) {
+    if (hooks.lineRunStarted)
+      hooks.lineRunStarted(call);
+  }
+  void LineRunEnded(ZenProcCall *call, ZenProcLine *line) {
+    if (hooks.lineRunEnded)
+      hooks.lineRunEnded(call, line);
+  }
   ZbPublisher &GetPublisher() { return publisher; }
   /// Keeps the publisher of a continuous GUI job (the acquisition loop)
   /// subscribed while the job runs.
@@ -216,7 +248,8 @@ private:
   bool windowContextMenu = true;
   bool windowMouseWheel = true;
   bool windowToolTip = true;
-  bool directExecution = false;
+  // Read by the variable views on whichever thread changed a variable.
+  std::atomic<bool> directExecution{false};
   int singleStepUpdateMode = 1;
   ZbPublisher publisher;
   // Engine events being handed to the GUI thread right now.

@@ -31,26 +31,50 @@ bool IsStepping(const ZenExecInst &instance) {
 
 } // namespace
 
+ZuiExecMngr::DirectExecutionScope::DirectExecutionScope(ZuiExecMngr *manager) : manager(manager) {
+  if (!manager)
+    return;
+  savedUpdateVars = manager->GetUpdateVars();
+  manager->SetUpdateVars(true);
+  manager->SetDirectExecution(true);
+}
+
+ZuiExecMngr::DirectExecutionScope::~DirectExecutionScope() {
+  if (!manager)
+    return;
+  manager->SetUpdateVars(savedUpdateVars);
+  manager->SetDirectExecution(false);
+}
+
 void ZuiExecMngr::DisplayChangedIconicVar(ZenVariableInst *variable) {
   std::shared_ptr<ZenExecInst> instance = CurrentInstance();
-  if (!instance || !variable || !hooks.displayVariable)
+  if (!instance || !variable)
+    return;
+  if (directExecution.load()) {
+    // A line the user runs by hand, often again and again with other
+    // values: its result replaces the last one instead of piling up.
+    if (std::function<void(ZenVariableInst *)> display = hooks.displayVariableSelection) {
+      DisplayOnGui call([&] { display(variable); });
+      call.Execute();
+    }
+    return;
+  }
+  if (!hooks.displayVariable)
     return;
   bool clearFirst = false, keepOnlyImage = false;
-  if (!directExecution) {
-    if (IsStepping(*instance)) {
-      switch (singleStepUpdateMode) {
-      case 1: break;
-      case 5:
-        if (!updateWindows)
-          return;
-        break;
-      case 3: clearFirst = true; break;
-      case 4: keepOnlyImage = true; break;
-      default: return;
-      }
-    } else if (!updateWindows) {
-      return;
+  if (IsStepping(*instance)) {
+    switch (singleStepUpdateMode) {
+    case 1: break;
+    case 5:
+      if (!updateWindows)
+        return;
+      break;
+    case 3: clearFirst = true; break;
+    case 4: keepOnlyImage = true; break;
+    default: return;
     }
+  } else if (!updateWindows) {
+    return;
   }
   std::function<void(ZenVariableInst *, bool, bool)> display = hooks.displayVariable;
   DisplayOnGui call([&] { display(variable, clearFirst, keepOnlyImage); });

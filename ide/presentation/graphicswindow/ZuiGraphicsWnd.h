@@ -116,6 +116,10 @@ public:
   void DisplayObject(Zkey object, const std::string &name, const ZuiObjGraphicsContext *context,
                      bool update, bool clearFirst, bool keepOnlyImage);
   void DisplayVariable(ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage);
+  /// Shows an iconic variable's value as the part entry, over the display
+  /// list and in place of the previous one: the result of a line the user
+  /// executes by hand.
+  void DisplayVariableSelection(ZenVariableInst *variable);
   /// A user's request to show an object here (mode 0: as a whole, 1: as
   /// the part entry): the window becomes active and its buffer is flushed
   /// afterwards, also when the display throws.

@@ -34,6 +34,17 @@ bool FindIconic(const ZenValueContainer &value, ZenZobject &out) {
   return false;
 }
 
+// The variable's first iconic object and the variable's name.
+bool IconicValueOf(ZenVariableInst *variable, ZenZobject &object, std::string &name) {
+  if (!variable)
+    return false;
+  const ZenValueContainer value(variable->GetValue());
+  if (!FindIconic(value, object))
+    return false;
+  name = variable->GetVariable() ? variable->GetVariable()->GetName() : std::string();
+  return true;
+}
+
 struct ImageFacts {
   Zlong width = 0;
   Zlong height = 0;
@@ -145,15 +156,18 @@ void ZuiGraphicsWnd::DisplayVariable(ZenVariableInst *variable, bool clearFirst,
   if (!mIsDebugWindow &&
       ZuiSettingsAccess::Current().Read("NoAutoUpdateOfScriptWindows", false).toBool())
     return;
-  if (!variable)
-    return;
-  const ZenValueContainer value(variable->GetValue());
   ZenZobject object(true);
-  if (!FindIconic(value, object))
-    return;
-  const std::string name =
-      variable->GetVariable() ? variable->GetVariable()->GetName() : std::string();
-  DisplayObject(object.GetKey(), name, nullptr, true, clearFirst, keepOnlyImage);
+  std::string name;
+  if (IconicValueOf(variable, object, name))
+    DisplayObject(object.GetKey(), name, nullptr, true, clearFirst, keepOnlyImage);
+}
+
+void ZuiGraphicsWnd::DisplayVariableSelection(ZenVariableInst *variable) {
+  // The user asked for this line to run: no setting keeps its result out.
+  ZenZobject object(true);
+  std::string name;
+  if (IconicValueOf(variable, object, name))
+    DisplayObjectPart(object.GetKey(), name);
 }
 
 void ZuiGraphicsWnd::ClearSlot() {

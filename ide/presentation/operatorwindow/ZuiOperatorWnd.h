@@ -109,13 +109,6 @@ public:
   /// Opens the help for an operation name or a procedure; the main window
   /// sets it when the help viewer exists.
   static std::function<void(const QString &, ZenProcedure *)> &HelpOpener();
-  /// The main window around an Apply, so that its other windows show the
-  /// line's run like any other; set by the main window.
-  struct MainWndHooks {
-    std::function<void(ZenProcCall *)> updateOnRun;
-    std::function<void(ZenProcCall *, ZenProcLine *)> updateAfterStop;
-  };
-  static MainWndHooks &MainHooks();
 
   // State for tests and the neighbours ----------------------------------------
   Ui_ZuiOperatorWnd &Form() { return form; }

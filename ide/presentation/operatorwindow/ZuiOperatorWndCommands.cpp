@@ -58,11 +58,6 @@ std::function<void(const QString &, ZenProcedure *)> &ZuiOperatorWnd::HelpOpener
   return opener;
 }
 
-ZuiOperatorWnd::MainWndHooks &ZuiOperatorWnd::MainHooks() {
-  static MainWndHooks hooks;
-  return hooks;
-}
-
 void ZuiOperatorWnd::HelpForName(const QString &name, ZenProcedure *procedure) {
   if (HelpOpener())
     HelpOpener()(name, procedure);
@@ -95,43 +90,42 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
   ZenProcedure *procedure = call ? call->GetProcedure() : nullptr;
   if (!procedure || procedure->IsLocked() || procedure->HasLoadError())
     return;
-  const bool savedUpdateVars = execution ? execution->GetUpdateVars() : false;
-  if (MainHooks().updateOnRun)
-    MainHooks().updateOnRun(call);
   int result = 2;
-  try {
-    ApplyFieldsToLine();
-    composedLine->AttachToProcedure(procedure);
-    procedure->RefreshAfterEdit();
-    applyProcedure = procedure;
+  {
+    // Update-variables and direct-execution flags, back at the block end.
+    ZuiExecMngr::DirectExecutionScope direct(execution);
     if (execution)
-      execution->SetUpdateVars(true);
-    const int status = call->ExecuteLineDirect(composedLine);
-    if (status != 0 && status != 2) {
-      throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002, status);
+      execution->LineRunStarted(call);
+    try {
+      ApplyFieldsToLine();
+      composedLine->AttachToProcedure(procedure);
+      procedure->RefreshAfterEdit();
+      applyProcedure = procedure;
+      const int status = call->ExecuteLineDirect(composedLine);
+      if (status != 0 && status != 2)
+        throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002,
+                           status);
+    } catch (ZbException &error) {
+      ZuiMessageBox::ShowException(this, error);
+      result = error.GetCode();
+      const int code = static_cast<int>(error.GetExtCode());
+      // The library names the parameter it refused by the error number.
+      if (code >= 1201 && code <= 1220)
+        RequestFocusToParam(2, code - 1201, true);
+      else if (code >= 1301 && code <= 1320)
+        RequestFocusToParam(2, code - 1301, true);
+      else if (code >= 1401 && code <= 1420)
+        RequestFocusToParam(2, code - 1401, true);
+      else if (code >= 1501 && code <= 1509)
+        RequestFocusToParam(0, code - 1501, true);
     }
-  } catch (ZbException &error) {
-    ZuiMessageBox::ShowException(this, error);
-    result = error.GetCode();
-    const int code = static_cast<int>(error.GetExtCode());
-    // The library names the parameter it refused by the error number.
-    if (code >= 1201 && code <= 1220)
-      RequestFocusToParam(2, code - 1201, true);
-    else if (code >= 1301 && code <= 1320)
-      RequestFocusToParam(2, code - 1301, true);
-    else if (code >= 1401 && code <= 1420)
-      RequestFocusToParam(2, code - 1401, true);
-    else if (code >= 1501 && code <= 1509)
-      RequestFocusToParam(0, code - 1501, true);
+    if (composedLine)
+      composedLine->DetachFromProcedure();
+    // After the detach: nothing the main window refreshes may keep the
+    // composed line, which the window replaces or deletes later.
+    if (execution)
+      execution->LineRunEnded(call, call->GetCurrentLine());
   }
-  if (execution)
-    execution->SetUpdateVars(savedUpdateVars);
-  if (composedLine)
-    composedLine->DetachFromProcedure();
-  // After the detach: nothing the main window refreshes may keep the
-  // composed line, which the window replaces or deletes later.
-  if (MainHooks().updateAfterStop)
-    MainHooks().updateAfterStop(call, call->GetCurrentLine());
   if (result != 0 && result != 2) {
     procedure->RefreshAfterEdit();
     applyProcedure = nullptr;

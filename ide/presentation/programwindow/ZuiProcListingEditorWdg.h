@@ -28,8 +28,8 @@
 
 #include <QColor>
 #include <QItemSelection>
-#include <QTextEdit>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -282,6 +282,20 @@ public:
   bool FormatTextBlock(ZuiEditorTextBlock *block);
   /// Drops the auto-highlight marks; the next cursor move lays new ones.
   void ClearAutoHighlight();
+
+  // Find results (ZuiProcListingEditorWdgFind.cpp). They lie beside the
+  // auto-highlight marks; neither kind removes the other.
+  struct FindResult {
+    int line = 0;   ///< body index of the program line
+    int offset = 0; ///< characters from the start of the line's text
+    int length = 0; ///< negative: to the end of the line
+  };
+  /// Marks the results, replacing the earlier ones; an empty list removes
+  /// them. Nothing for a locked procedure.
+  void HighlightFindResults(const std::vector<FindResult> &results);
+  /// The background of find marks for a palette's highlight colour.
+  static QColor FindMarkColor(const QColor &highlight);
+  int GetFindMarkCount() const { return static_cast<int>(findSelections.size()); }
   const std::vector<ZuiHighlightMark> &GetHighlightMarks() const { return highlightMarks; }
 
   // Executing the line at the cursor (ZuiProcListingEditorWdgApply.cpp).
@@ -439,8 +453,8 @@ private:
   /// The diagnosis underlines of the parse ranges at a cursor position in
   /// a text block (ZuiProcListingEditorWdgUnderline.cpp).
   void UnderlineExprNodeItem(int blockIndex, int position);
-  /// The highlight marks and the diagnosis underlines as the text's extra
-  /// selections.
+  /// The text view's extra selections: auto-highlight marks, find marks,
+  /// then the diagnosis underlines.
   void ShowExtraSelections();
   /// The program window that shows pictures of iconic values; null when
   /// the editor has none.
@@ -520,6 +534,7 @@ private:
   int lastKey = 0;
   int lastModifiers = 0;
   std::vector<ZuiHighlightMark> highlightMarks;
+  QList<QTextEdit::ExtraSelection> findSelections;
   bool marksValid = false;
   HighlightRequest marksRequest;
   QList<QTextEdit::ExtraSelection> markSelections;

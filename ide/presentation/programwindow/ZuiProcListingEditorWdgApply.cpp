@@ -87,9 +87,9 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
   // A running program stops first; the manager calls this slot again then.
   if (execution->RequestStop(true, this, "1ApplyTextBlockSlot()"))
     return;
-  const bool savedUpdateVars = execution->GetUpdateVars();
+  ZuiExecMngr::DirectExecutionScope direct(execution);
+  execution->LineRunStarted(call);
   try {
-    execution->SetUpdateVars(true);
     const int result = call->ExecuteLineDirect(line);
     if (result != 0 && result != 2)
       throw ZenException(__FILE__, __LINE__, line->GetLineKind() == 0 ? 21000 : 21002, result);
@@ -109,7 +109,7 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
     }
     SelectErrorPart(line, group, index);
   }
-  execution->SetUpdateVars(savedUpdateVars);
+  execution->LineRunEnded(call, line);
 }
 
 void ZuiProcListingEditorWdg::SelectErrorPart(ZenProcLine *line, int group, int index) {

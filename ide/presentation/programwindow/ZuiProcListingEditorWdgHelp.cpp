@@ -2,6 +2,10 @@
 // of an acquisition or I/O interface named by a quoted first parameter,
 // the documentation of a called procedure, or the operator's page. Who
 // shows help registers itself; without it F1 only asks.
+//
+// The interface name comes from the program, which may come from anyone:
+// only a plain name becomes part of a page path, so that "../" or a
+// separator cannot lead the help viewer out of its pages.
 
 #include "programwindow/ZuiProcListingEditorWdg.h"
 
@@ -12,6 +16,17 @@
 namespace {
 bool IsQuoted(const std::string &text) {
   return text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
+}
+
+/// Letters, digits, "_" and "-", as interface names are written.
+bool IsPlainInterfaceName(const std::string &name) {
+  if (name.empty())
+    return false;
+  for (const char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+          c == '-'))
+      return false;
+  return true;
 }
 } // namespace
 
@@ -34,11 +49,13 @@ ZuiProcListingEditorWdg::HelpRequest ZuiProcListingEditorWdg::HelpFor(ZenProcLin
     } catch (...) {
       first.clear();
     }
-    if (IsQuoted(first)) {
+    const std::string interfaceName =
+        IsQuoted(first) ? first.substr(1, first.size() - 2) : std::string();
+    if (IsPlainInterfaceName(interfaceName)) {
       request.kind = HelpRequest::Page;
       request.text = (name == "open_framegrabber" ? QStringLiteral("acquisition/zAcq")
                                                   : QStringLiteral("io/zio")) +
-                     QString::fromStdString(first.substr(1, first.size() - 2));
+                     QString::fromStdString(interfaceName);
       return request;
     }
   }

@@ -75,5 +75,7 @@ void ZuiProcListingEditorWdg::UnderlineExprNodeItem(int blockIndex, int position
 }
 
 void ZuiProcListingEditorWdg::ShowExtraSelections() {
-  form->ProcLines->setExtraSelections(markSelections + debugSelections);
+  // Find marks after the auto-highlight: where both meet, the hit is what
+  // shows. The diagnosis underlines go on top of either.
+  form->ProcLines->setExtraSelections(markSelections + findSelections + debugSelections);
 }

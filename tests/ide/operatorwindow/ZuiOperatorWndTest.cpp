@@ -11,6 +11,10 @@
 #include "ZuiArguments.h"
 #include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiStatusBar.h"
+#include "codemodel/externproc/ZenExternProcMngr.h"
+#include "graphicswindow/ZuiGraphicsWnd.h"
+#include "graphicswindow/ZuiZObjEntry.h"
+#include "variablewindow/ZuiVarWnd.h"
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
@@ -588,6 +592,78 @@ TEST_F(OperatorWndTest, ARemovedProcedureOrAClearedProgramLeavesNothingComposed)
   program->Clear();
   Flush();
   EXPECT_EQ(wnd->GetComposedLine(), nullptr);
+}
+
+TEST_F(OperatorWndTest, AnOpenedProcedureFileLeavesNothingComposed) {
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  Choose(wnd, QStringLiteral("gen_image_const"));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  ZenExternProcMngr *manager = ZenExternProcMngr::Instance();
+  ASSERT_NE(manager, nullptr);
+  // The manager announces the opened procedure even when its file cannot
+  // be read; the window forgets what it composed.
+  file_test::TempDir dir;
+  std::list<ZenProcedure *> opened;
+  manager->OpenProcedureFile(dir.File("opened_filter.zphp"), &opened);
+  ASSERT_EQ(opened.size(), 1u);
+  Flush();
+  EXPECT_EQ(wnd->GetComposedLine(), nullptr);
+  // Composing goes on as before.
+  Choose(wnd, QStringLiteral("gen_image_const"));
+  EXPECT_NE(wnd->GetComposedLine(), nullptr);
+}
+
+TEST_F(OperatorWndTest, ALineRunByHandShowsItsImageAsTheWindowsSelection) {
+  // Image is a variable of the program: the variable window has its tile.
+  ZenProcLine *probeLine =
+      ZenProcLine::CreateFromText("gen_image_const (Image, 'byte', 32, 24)", mainProc, 4, false);
+  ASSERT_NE(probeLine, nullptr);
+  mainProc->InsertLine(probeLine, 4, true);
+  Flush();
+  ZuiGraphicsWnd *graphics = window->GetActiveGraphicsWnd();
+  if (!graphics) {
+    window->OpenGraphicsWnd(QString(), 0);
+    Flush();
+    graphics = window->GetActiveGraphicsWnd();
+  }
+  ASSERT_NE(graphics, nullptr);
+  // The variable window's tiles report the changed iconic variables.
+  ZuiVarWnd::RegisterWindowKind();
+  if (!ZuiVarWnd::Instance())
+    window->VarWndSlot();
+  Flush();
+  ASSERT_NE(ZuiVarWnd::Instance(), nullptr);
+  std::shared_ptr<ZenExecInstMain> instance = program->GetExecInst(0);
+  ZuiProcListingEditorWdg *editor = ZuiActProcMngr::Instance()->GetListingEditor(false);
+  ASSERT_NE(editor, nullptr);
+  editor->SetProcCall(instance->GetInnermostCall());
+  Flush();
+  MessageBoxWatch boxes;
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  const bool updateVars = execution->GetUpdateVars();
+  const size_t entries = graphics->DisplayListSize();
+  for (int run = 0; run < 2; ++run) {
+    ZuiEditorTextBlock *block = editor->GetSourceCode()->GetBlock(4);
+    ASSERT_NE(block, nullptr);
+    QTextCursor cursor = editor->GetForm()->ProcLines->textCursor();
+    cursor.setPosition(block->GetPos());
+    editor->GetForm()->ProcLines->setTextCursor(cursor);
+    editor->ApplyLineAtCursor();
+    Flush();
+    // The result stands over the display list as its selection; a second
+    // run replaces it instead of adding an entry.
+    ZuiZObjEntry *shown = graphics->GetLastEntry(true);
+    ASSERT_NE(shown, nullptr) << run;
+    EXPECT_EQ(shown->mName, "Image") << run;
+    EXPECT_TRUE(shown->HoldsDisplayableImage()) << run;
+    EXPECT_NE(shown, graphics->GetLastEntry(false)) << "not an entry of the display list";
+    EXPECT_EQ(graphics->DisplayListSize(), entries) << run;
+  }
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+  // Both flags are back as they were.
+  EXPECT_FALSE(execution->GetDirectExecution());
+  EXPECT_EQ(execution->GetUpdateVars(), updateVars);
 }
 
 } // namespace
