@@ -12,6 +12,9 @@
 #define ZEPH_IDE_CLIENT_ACTIVEPROC_ZUIACTPROCMNGR_H
 
 #include "activeproc/ZuiActProcWindow.h"
+#include "codemodel/procedures/ZenProcedure.h"
+#include "execution/ZenProcCall.h"
+#include "infra/notify/ZbAutoRefPtr.h"
 #include "infra/notify/ZbPublisher.h"
 
 #include <QList>
@@ -102,8 +105,10 @@ private:
 
   ZbPublisher publisher;
   QWidget *mainWindow;
-  ZenProcedure *actProc = nullptr;
-  ZenProcCall *actCall = nullptr;
+  // Self-clearing: a program that is cleared or read again deletes the
+  // procedure and its calls before anyone tells this manager.
+  ZbAutoRefPtr<ZenProcedure> actProc;
+  ZbAutoRefPtr<ZenProcCall> actCall;
   // The instance of the current program window, not owned.
   std::weak_ptr<ZenExecInst> execInst;
   // The window as a widget, so that a window that is destroyed is

@@ -178,6 +178,19 @@ TEST_F(ActProcMngrTest, AProcedureGoesToTheWindowThatShowsItBest) {
   EXPECT_EQ(manager->GetProgWnd(false), other);
 }
 
+TEST_F(ActProcMngrTest, ADeletedActiveProcedureIsForgotten) {
+  // Reading or clearing a program deletes its procedures before any view
+  // hears of it; whoever asks meanwhile must not get the deleted one.
+  FakeWindow *window = NewWindow();
+  manager->SetProgWnd(window);
+  manager->SetActProcedure(helper, 1, false);
+  ASSERT_EQ(manager->GetActProc(), helper);
+  window->editorProc = nullptr;
+  delete program->RemoveProcedure(helper);
+  helper = nullptr;
+  EXPECT_EQ(manager->GetActProc(), nullptr);
+}
+
 TEST_F(ActProcMngrTest, WithoutAWindowTheInsertPositionIsTheCurrentLine) {
   FakeWindow *window = NewWindow();
   manager->SetProgWnd(window);
