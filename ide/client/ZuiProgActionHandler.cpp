@@ -81,6 +81,7 @@ void ZuiProgActionHandler::FillVisualizationMenus() {
     AddEntry(f.menuContourStyle, QLatin1String(style), QLatin1String(style));
   for (int width = 1; width <= 50; width += width < 10 ? 1 : 5)
     AddEntry(f.menuLineWidth, QString::number(width), width);
+  FillLibraryValueMenus();
   AddEntry(f.menuPaint, QStringLiteral("default"), QStringLiteral("default"));
   QAction *plot = AddEntry(f.menuPaint, QStringLiteral("3d_plot"), QStringLiteral("3d_plot"));
   if (AreGuiGlobalsInitialised() && !HasOpenGlSupport()) {

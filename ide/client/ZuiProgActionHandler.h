@@ -220,6 +220,11 @@ private:
   QString ChooseProgramFileName(ZenProgram *program, const std::vector<int32_t> &legacyReasons);
   void BuildRecentProgsMenu();
   void FillVisualizationMenus();
+  /// The colour, shape and look-up-table menus from the library's values
+  /// (ZuiProgActionHandlerColorMenus.cpp).
+  void FillLibraryValueMenus();
+  /// The custom colours of the output window in "c&ustom" of the colour menu.
+  void BuildCustomColorMenu();
   /// The displayable iconic variables of the variable window's current
   /// view: images, regions, contours and vectors.
   void BuildDisplayObjMenu();

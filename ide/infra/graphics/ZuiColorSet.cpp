@@ -7,12 +7,6 @@
 #include <algorithm>
 
 namespace {
-QIcon FilledIcon(const QColor &color) {
-  QPixmap pixmap(15, 15);
-  pixmap.fill(color);
-  return QIcon(pixmap);
-}
-
 // A hidden buffer window, closed with the probe.
 class HiddenWindow {
 public:
@@ -34,14 +28,44 @@ public:
   }
   ZenTuple window;
 };
+
+std::vector<std::string> TextsOf(const ZenTuple &tuple) {
+  std::vector<std::string> texts;
+  for (Zlong i = 0; i < tuple.length; ++i)
+    if (tuple[i].GetType() == Z_TYPE_STRING)
+      texts.push_back(tuple[i].GetString());
+  return texts;
+}
 } // namespace
+
+QIcon FilledColorIcon(const QColor &color, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(QColor(color.red(), color.green(), color.blue(), 255));
+  return QIcon(pixmap);
+}
+
+std::vector<std::string> QueryLookUpTables() {
+  HiddenWindow probe;
+  ZuiLibraryOutputs out;
+  if (probe.window.length == 0 ||
+      CallLibraryOperator("query_lut", {}, {&probe.window}, &out) != Z_MSG_TRUE || out.control.empty())
+    return {};
+  return TextsOf(out.control[0]);
+}
+
+std::vector<std::string> QueryDisplayShapes() {
+  ZuiLibraryOutputs out;
+  if (CallLibraryOperator("query_shape", {}, {}, &out) != Z_MSG_TRUE || out.control.empty())
+    return {};
+  return TextsOf(out.control[0]);
+}
 
 QIcon ZuiColorSet::GetIcon(const std::string &name) { return icons[name]; }
 
 QIcon GetColoredIcon(int n) {
   if (n == 3 || n == 6 || n == 12)
     return QIcon::fromTheme(QString("color%1_circle_korvane").arg(n));
-  return FilledIcon(Qt::white);
+  return FilledColorIcon(Qt::white, 15);
 }
 
 ZuiColorSet BuildColorSet(bool withColored) {
@@ -76,7 +100,7 @@ ZuiColorSet BuildColorSet(bool withColored) {
                        static_cast<int>(rgb.control[2].GetL(i)), 255);
     set.names.push_back(name);
     set.colors[name] = color;
-    set.icons[name] = FilledIcon(color);
+    set.icons[name] = FilledColorIcon(color, 15);
   }
   return set;
 }

@@ -16,6 +16,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 struct ZuiColorSet {
   std::list<std::string> names;
@@ -28,6 +29,12 @@ struct ZuiColorSet {
 
 /// The colours of the library, the "colored n" entries first when asked.
 ZuiColorSet BuildColorSet(bool withColored);
+/// The look-up tables the library offers for a window, in its order.
+std::vector<std::string> QueryLookUpTables();
+/// The region shapes the library can display, in its order.
+std::vector<std::string> QueryDisplayShapes();
+/// A square icon filled with the opaque colour.
+QIcon FilledColorIcon(const QColor &color, int size);
 /// The circle icons of 3, 6 and 12 colours; a white square for others.
 QIcon GetColoredIcon(int n);
 /// The preferred name unless it is excluded or its colour is used, else the

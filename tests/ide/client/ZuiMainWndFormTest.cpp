@@ -45,9 +45,11 @@ TEST_F(MainWindowTest, TheFormHoldsEveryActionMenuAndToolBar) {
     if (menu->objectName().startsWith(QLatin1String("menu")) && menu->actions().isEmpty())
       ++empty;
   // 25 menus are empty after set-up; the action handler fills six of them
-  // (colored, draw, contour style, line width, paint, position precision),
-  // the operator menus two (Control and Develop).
-  EXPECT_EQ(empty, 25 - 6 - 2);
+  // (colored, draw, contour style, line width, paint, position precision)
+  // and six more from the library's values (shape, look-up table and the
+  // red, green, blue and gray colours), the operator menus two (Control
+  // and Develop).
+  EXPECT_EQ(empty, 25 - 6 - 6 - 2);
   EXPECT_EQ(f.menuAssistants->actions().size(), 1);
   EXPECT_FALSE(f.actiondummy->isEnabled());
 

@@ -97,6 +97,45 @@ TEST_F(VisualizationCommandsTest, CustomColorsTakeTheUsersListOnlyWhenThereIsOne
   EXPECT_EQ(wnd->GetLastEntry(true)->mContext.mColorList.ToString(), own.ToString());
 }
 
+TEST_F(VisualizationCommandsTest, TheColourShapeAndLutMenusOfferTheLibrarysValues) {
+  auto texts = [](QMenu *menu) {
+    QStringList list;
+    for (QAction *entry : menu->actions())
+      if (!entry->isSeparator() && !entry->menu())
+        list << entry->text();
+    return list;
+  };
+  const QStringList direct = texts(Form().menuColor);
+  // The basic colours directly, each colour also in its hue sub-menu.
+  for (const char *basic : {"red", "white", "black", "slate blue"})
+    EXPECT_TRUE(direct.contains(QLatin1String(basic))) << basic;
+  EXPECT_FALSE(direct.isEmpty());
+  EXPECT_TRUE(texts(Form().menuRed).contains(QStringLiteral("red")));
+  EXPECT_TRUE(texts(Form().menuGreen).contains(QStringLiteral("green")));
+  EXPECT_TRUE(texts(Form().menuBlue).contains(QStringLiteral("blue")));
+  EXPECT_TRUE(texts(Form().menuGray).contains(QStringLiteral("white")));
+  EXPECT_TRUE(texts(Form().menuGray).contains(QStringLiteral("black")));
+  EXPECT_FALSE(texts(Form().menuRed).contains(QStringLiteral("white")));
+  EXPECT_TRUE(texts(Form().menuShape).contains(QStringLiteral("convex")));
+  EXPECT_TRUE(texts(Form().menuLut).contains(QStringLiteral("default")));
+
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  // A colour of a hue sub-menu reaches the window through the colour menu.
+  for (QAction *entry : Form().menuGreen->actions())
+    if (entry->text() == QLatin1String("green"))
+      Q_EMIT Form().menuColor->triggered(entry);
+  EXPECT_EQ(wnd->GetGraphicsContext().mColor.ToString(), ZenTuple("green").ToString());
+
+  // The custom sub-menu lists the window's own colours, and only then is usable.
+  Q_EMIT Form().menuColor->aboutToShow();
+  EXPECT_FALSE(Form().menuCustom->isEnabled());
+  wnd->GetGraphicsContext().mFreeColors = ZenTuple(std::list<std::string>{"coral", "#102030"});
+  Q_EMIT Form().menuColor->aboutToShow();
+  EXPECT_TRUE(Form().menuCustom->isEnabled());
+  EXPECT_EQ(texts(Form().menuCustom), (QStringList{QStringLiteral("coral"), QStringLiteral("#102030")}));
+}
+
 TEST_F(VisualizationCommandsTest, UpdateModesAndApplyImmediatelyAreStored) {
   ZuiMainWndForm &f = Form();
   f.actionNoDisplayStep->trigger();
