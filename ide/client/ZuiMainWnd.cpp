@@ -383,6 +383,7 @@ void ZuiMainWnd::RegisterStandInKinds() {
   standIn(ProgWnd, tr("Program"));
   standIn(VarWnd, tr("Variables"));
   RegisterGraphicsWndKind();
+  ConnectInteractionRecording();
   ZuiWindowManager::RegisterWindowKind(Canvas, [](const QString &, const QVariant &argument) -> QObject * {
     return ZuiCanvas::Instance(argument.isValid() ? argument.toInt() : 0);
   });

@@ -262,6 +262,9 @@ private:
   void TearDownRuntimeServices();
   QWidget *DockNewWindow(int kind, const QString &name, int placement, Location location);
   void RegisterGraphicsWndKind();
+  /// Graphics windows write program lines while interactions are recorded
+  /// (ZuiMainWndCodeGeneration.cpp).
+  void ConnectInteractionRecording();
   /// A window's own Active button.
   void ActivateByButton(ZuiGraphicsWnd *window);
   void UpdateActiveHandleSnapshot();

@@ -124,3 +124,10 @@ void ZuiCommandRemoveProcLine::DoUndo() {
   PutLineIntoBody(procedure);
   procedure->UnmarkModified();
 }
+
+void PushGeneratedProcLine(ZenProcedure *procedure, int index, ZenProcLine *line, const QString &text) {
+  auto *macro = new ZuiCommand(procedure, index, nullptr, true);
+  macro->setText(text);
+  new ZuiCommandInsertProcLine(macro, procedure, index, line);
+  macro->Push(nullptr);
+}

@@ -75,4 +75,8 @@ protected:
   void DoUndo() override;
 };
 
+/// Inserts one generated line (taken over) at `index` of `procedure` as
+/// an undo step of its own named `text`.
+void PushGeneratedProcLine(ZenProcedure *procedure, int index, ZenProcLine *line, const QString &text);
+
 #endif

@@ -3,7 +3,6 @@
 #include "activeproc/ZuiActProcMngr.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "gui/ZuiLibraryCall.h"
-#include "undo/ZuiCommand.h"
 #include "undo/ZuiLineCommands.h"
 #include "windows/ZuiWindowHost.h"
 #include "windows/ZuiWindowManager.h"
@@ -54,10 +53,8 @@ void InsertDevDisplay(const QString &name) {
   }
   if (!line)
     return;
-  auto *macro = new ZuiCommand(procedure, lineIndex, nullptr, true);
-  macro->setText(QCoreApplication::translate("ZuiIconicVarWdg", "Code generation by iconic context menu"));
-  new ZuiCommandInsertProcLine(macro, procedure, lineIndex, line);
-  macro->Push(nullptr);
+  PushGeneratedProcLine(procedure, lineIndex, line,
+                        QCoreApplication::translate("ZuiIconicVarWdg", "Code generation by iconic context menu"));
 }
 
 } // namespace ZuiVarDisplay

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 using namespace run_control_test;
@@ -39,12 +41,12 @@ protected:
     Flush();
     return window->GetActiveGraphicsWnd();
   }
-  /// Chooses the entry of `menu` with this text as the user does.
+  /// Chooses the entry of `menu` with this text as the user does (the
+  /// menu passes the triggered entry on by itself).
   static void Choose(QMenu *menu, const QString &text) {
     for (QAction *entry : menu->actions())
       if (entry->text() == text) {
         entry->activate(QAction::Trigger);
-        Q_EMIT menu->triggered(entry);
         return;
       }
     ADD_FAILURE() << "no entry " << text.toStdString();
@@ -134,6 +136,37 @@ TEST_F(VisualizationCommandsTest, TheColourShapeAndLutMenusOfferTheLibrarysValue
   Q_EMIT Form().menuColor->aboutToShow();
   EXPECT_TRUE(Form().menuCustom->isEnabled());
   EXPECT_EQ(texts(Form().menuCustom), (QStringList{QStringLiteral("coral"), QStringLiteral("#102030")}));
+}
+
+TEST_F(VisualizationCommandsTest, RecordedInteractionsBecomeProgramLinesOneUndoStepEach) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  ZenProcedure *main = program->GetMainProcedure();
+  const size_t lines = main->GetLineCount();
+  // The lines the recording wrote, wherever the current line put them.
+  auto lastTexts = [&] {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < main->GetLineCount(); ++i)
+      if (main->GetLine(i)->GetText().rfind("dev_set_", 0) == 0)
+        texts.push_back(main->GetLine(i)->GetText());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  Choose(Form().menuDraw, QStringLiteral("margin")); // not recorded yet
+  EXPECT_EQ(main->GetLineCount(), lines);
+
+  Action("actionRecordInteractions")->trigger();
+  ASSERT_TRUE(window->GetFlag2020());
+  Choose(Form().menuDraw, QStringLiteral("fill"));
+  Choose(Form().menuLineWidth, QStringLiteral("3"));
+  EXPECT_EQ(main->GetLineCount(), lines + 2);
+  EXPECT_EQ(lastTexts(), (std::vector<std::string>{"dev_set_draw ('fill')", "dev_set_line_width (3)"}));
+
+  Action("actionUndo")->trigger();
+  Flush();
+  EXPECT_EQ(lastTexts(), (std::vector<std::string>{"dev_set_draw ('fill')"}));
+  Action("actionRecordInteractions")->trigger();
+  EXPECT_FALSE(window->GetFlag2020());
 }
 
 TEST_F(VisualizationCommandsTest, UpdateModesAndApplyImmediatelyAreStored) {
