@@ -76,7 +76,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     if (target.empty())
       Unsupported(line, "a loop over an expression");
-    const std::string ref = ControlRef(target);
+    const std::string ref = ControlTarget(target);
     const ZenParseTree *bounds[3] = {line->GetParam(2, 0)->GetTree(), line->GetParam(2, 1)->GetTree(),
                                      line->GetParam(2, 2)->GetTree()};
     int types[3];
@@ -105,6 +105,10 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
                " = " + ref + ".TupleAdd(step_val" + id + "))");
     }
     EmitLine("{");
+    // The global takes every value of the loop.
+    ++indentLevel;
+    WriteGlobalWriteBack(target);
+    --indentLevel;
   } else if (op == "endfor") {
     EmitLine("}");
   } else if (op == "repeat") {
@@ -145,7 +149,10 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (ZarvikException " + exception + ")");
     EmitLine("{");
-    EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");
+    ++indentLevel;
+    EmitLine(exception + ".ToZTuple(out " + ControlTarget(target) + ");");
+    WriteGlobalWriteBack(target);
+    --indentLevel;
   } else if (op == "throw") {
     EmitStatement("throw new ZarvikException(" + cond() + ")");
   } else if (op == "dev_get_exception_data") {
@@ -154,7 +161,8 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "an output that is no control variable");
     EmitStatement("ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) +
-                  ",out " + ControlRef(target) + ")");
+                  ",out " + ControlTarget(target) + ")");
+    WriteGlobalWriteBack(target);
   } else if (op == "stop") {
     EmitLine("ZephrelStop();");
   } else if (op == "return") {

@@ -146,11 +146,17 @@ bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
   const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
   if (!var || var->iconic || var->dimension > 0)
     Unsupported(line, "an element write into what is no tuple variable");
-  const std::string target = ControlRef(name);
+  const std::string target = ControlTarget(name);
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   const bool insert = op == "insert";
-  if (insert && line->GetParamText(2, 0) != line->GetParamText(3, 0))
-    EmitStatement(target + " = " + in(0));
+  const bool inPlace = !insert || line->GetParamText(2, 0) == line->GetParamText(3, 0);
+  // The input is copied: the element write must not change it too.
+  if (!inPlace)
+    EmitStatement(target + " = " +
+                  (ExportVariables::VariableName(line->GetParam(2, 0)->GetTree()).empty() ? in(0) : NewTuple(in(0))));
+  else if (IsGlobalValue(name))
+    // The element is written into the global's own tuple.
+    EmitStatement(target + " = " + ControlRef(name));
   const std::string index = in(insert ? 2 : 0);
   const std::string value = in(1);
   for (const std::string &text : pending)
@@ -159,5 +165,6 @@ bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
   for (const std::string &text : EnsureTupleLines(target))
     EmitLine(text);
   EmitStatement(target + OpenIndex() + index + CloseIndex() + " = " + value);
+  WriteGlobalWriteBack(name);
   return true;
 }

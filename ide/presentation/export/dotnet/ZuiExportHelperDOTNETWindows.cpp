@@ -62,14 +62,16 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
     }
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "a window handle into what is no tuple variable");
-    return ControlRef(name);
+    return ControlTarget(name);
   };
+  const std::string handleName = element ? std::string() : ExportVariables::VariableName(out);
   if (op == "dev_close_window") {
     EmitLine("ZOperatorSet.CloseWindow(ZephWindowStack.Pop())" + end);
   } else if (op == "dev_set_window") {
     EmitLine("ZephWindowStack.SetActive(" + in(0) + ")" + end);
   } else if (op == "dev_get_window") {
     EmitLine(target() + " = ZephWindowStack.GetActive()" + end);
+    WriteGlobalWriteBack(handleName);
   } else {
     const std::string handle = target();
     const std::string background = in(4);
@@ -93,7 +95,9 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
     } else {
       EmitLine(open + OutMarker() + handle + ")" + end);
     }
-    EmitLine("ZephWindowStack.Push(" + handle + ")" + end);
+    WriteGlobalWriteBack(handleName);
+    // A global handle is pushed as the global holds it now.
+    EmitLine("ZephWindowStack.Push(" + (element ? handle : ControlRef(handleName)) + ")" + end);
   }
   return true;
 }

@@ -86,9 +86,11 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
       const std::string text = Expr(tree);
       return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
     };
-    const std::string head = "For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
+    const std::string head =
+        "For " + ControlTarget(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
     flush();
     EmitLine(head);
+    WriteGlobalWriteBack(target);
     open();
   } else if (op == "while") {
     const std::string condition = Condition(line);
@@ -133,7 +135,10 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As ZarvikException");
-    EmitLine("  " + exception + ".ToZTuple(" + ControlRef(target) + ")");
+    ++indentLevel;
+    EmitLine(exception + ".ToZTuple(" + ControlTarget(target) + ")");
+    WriteGlobalWriteBack(target);
+    --indentLevel;
   } else if (op == "endtry") {
     --tryDepth;
     EmitLine("End Try");
@@ -146,7 +151,8 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     if (!var || var->iconic || var->dimension > 0)
       Unsupported(line, "an output that is no control variable");
     EmitStatement("ZarvikException.GetExceptionData(" + Expr(line->GetParam(2, 0)->GetTree()) + "," +
-                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlRef(target) + ")");
+                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlTarget(target) + ")");
+    WriteGlobalWriteBack(target);
   } else if (op == "stop") {
     EmitLine("ZephrelStop");
   } else if (op == "return") {
