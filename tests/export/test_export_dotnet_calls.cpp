@@ -494,6 +494,21 @@ const CallCase kCases[] = {
      "  End If\n"
      "  ExpTmpLocalVar_G(new ZTuple(0)) = new ZTuple(9)\n"
      "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    // The conversions between tuples and vectors; a global vector is
+    // changed under its own name.
+    {"global_convert", {"global def tuple G", "V := {1, 2}", "convert_vector_to_tuple (V, G)"}, CS, true,
+     "    ExpTmpLocalVar_G = zvec_V.ConvertVectorToTuple();\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    {"global_convert", {"global def tuple G", "V := {1, 2}", "convert_vector_to_tuple (V, G)"}, VB, true,
+     "  ExpTmpLocalVar_G = zvec_V.ConvertVectorToTuple()\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    {"global_convert",
+     {"global def tuple vector(1) GV", "convert_tuple_to_vector_1d ([1, 2], 1, GV)", "N := GV.length()"}, CS, true,
+     "    // convert_tuple_to_vector_1d ([1, 2], 1, GV)\n"
+     "    GV = new ZTupleVector((new ZTuple(1)).TupleConcat(2),new ZTuple(1));\n"
+     "    // N := GV.length()\n"},
+    {"global_convert", {"global def tuple vector(1) GV", "convert_tuple_to_vector_1d ([1, 2], 1, GV)"}, VB, true,
+     "  GV = new ZTupleVector((new ZTuple(1)).TupleConcat(2), new ZTuple(1))\n"},
     {"global_dict", {"global def tuple D", "D := dict{a: 1}"}, CS, true,
      "    ZOperatorSet.CreateDict(out ExpTmpLocalVar_D);\n"
      "    ExpSetGlobalVar_D(ExpTmpLocalVar_D);\n"

@@ -90,6 +90,10 @@ protected:
   std::string DictKey(const ZenParseTree *access);
   /// D := dict{...} and D.key := value; false for other lines.
   bool ExportDictAssign(ZenProcLine *line);
+  /// convert_tuple_to_vector_1d and convert_vector_to_tuple as the
+  /// interface's constructor and method; `separator` goes between the
+  /// constructor's arguments. False for other lines.
+  bool ExportConvertLine(ZenProcLine *line, const std::string &separator);
   /// T[i] := v (assign_at) and insert (T, v, i : T2): the element write of
   /// a tuple, which is made first when it does not exist.
   bool ExportElementAssign(ZenProcLine *line);

@@ -9,6 +9,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
@@ -165,6 +166,31 @@ bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
   for (const std::string &text : EnsureTupleLines(target))
     EmitLine(text);
   EmitStatement(target + OpenIndex() + index + CloseIndex() + " = " + value);
+  WriteGlobalWriteBack(name);
+  return true;
+}
+
+bool ZuiExportHelperDOTNET::ExportConvertLine(ZenProcLine *line, const std::string &separator) {
+  const std::string op = line->GetOperatorName();
+  if (op != "convert_tuple_to_vector_1d" && op != "convert_vector_to_tuple")
+    return false;
+  const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+  auto in = [&](uint64_t i) { return line->GetParam(2, i)->GetTree(); };
+  if (op == "convert_tuple_to_vector_1d") {
+    // A vector is changed in place, also a global one: no write-back.
+    EmitStatement(VectorExpr(out) + " = new ZTupleVector(" + Expr(in(0)) + separator + Expr(in(1)) + ")");
+    return true;
+  }
+  const std::string name = ExportVariables::VariableName(out);
+  const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+  std::string target;
+  if (IsElementNode(out) && out->GetVectorDimension() <= 0)
+    target = ElementPath(out) + ".T";
+  else if (var && !var->iconic && var->dimension == 0)
+    target = ControlTarget(name);
+  else
+    Unsupported(line, "a tuple into what is no tuple");
+  EmitStatement(target + " = " + VectorExpr(in(0)) + ".ConvertVectorToTuple()");
   WriteGlobalWriteBack(name);
   return true;
 }
