@@ -93,6 +93,14 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
       const std::string start = !integer && types[0] == Z_TYPE_INT ? "(double)(" + number(0) + ")" : number(0);
       EmitLine("for (" + ref + "=" + start + "; " + cast + ref + (IsNegativeConstant(bounds[2]) ? ">=" : "<=") +
                number(1) + "; " + ref + " = " + cast + ref + " + " + number(2) + ")");
+    } else if (IsCompatibilityLoop(line)) {
+      // The bounds are evaluated on every pass, as the loop did then.
+      const std::string start = Expr(bounds[0]);
+      const std::string end = Expr(bounds[1]);
+      const std::string step = Expr(bounds[2]);
+      CheckNoPending(line);
+      EmitLine("for (" + ref + "=" + start + "; " + ref + ".Continue(" + end + ", " + step + "); " + ref + " = " + ref +
+               ".TupleAdd(" + step + "))");
     } else {
       const std::string id = std::to_string(line->GetLineIndex(true));
       const std::string end = Expr(bounds[1]);

@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
@@ -200,6 +201,11 @@ std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::s
       args += (args.empty() ? "" : ", ") + arg;
     }
   return args;
+}
+
+bool ZuiExportHelperDOTNET::IsCompatibilityLoop(ZenProcLine *line) {
+  auto *loop = dynamic_cast<ZenProcLineForOp *>(line);
+  return loop && loop->IsCompatibilityMode();
 }
 
 void ZuiExportHelperDOTNET::EmitLine(const std::string &text) {

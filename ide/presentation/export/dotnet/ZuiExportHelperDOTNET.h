@@ -62,6 +62,9 @@ protected:
   /// before every output ("out " in C#).
   std::string CallArguments(ZenProcLine *line, const std::string &outMarker);
   void EmitLine(const std::string &text);
+  /// A for line that keeps the loop's count apart from its variable (the
+  /// form of older programs).
+  static bool IsCompatibilityLoop(ZenProcLine *line);
 
   // Vectors (ZuiExportHelperDOTNETVectors.cpp) ------------------------------
   /// An expression whose value is a ZTupleVector or ZObjectVector.

@@ -86,11 +86,25 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
       const std::string text = Expr(tree);
       return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
     };
-    const std::string head =
-        "For " + ControlTarget(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
-    flush();
-    EmitLine(head);
-    WriteGlobalWriteBack(target);
+    if (IsCompatibilityLoop(line)) {
+      // The loop counts in a variable of its own and hands each value to
+      // the program's variable.
+      const std::string counter = "for_loop_var_" + std::to_string(index);
+      auto value = [&](int i) { return "(" + bound(i) + ").O()"; };
+      const std::string head = "For " + counter + "=" + value(0) + " To " + value(1) + " Step " + value(2);
+      flush();
+      EmitLine("Dim " + counter + " As Object");
+      EmitLine(head);
+      const std::string copy = "new ZTuple(" + counter + ")";
+      EmitLine(IsGlobalValue(target) ? "ExpSetGlobalVar_" + target + "(" + copy + ")"
+                                     : ControlRef(target) + " = " + copy);
+    } else {
+      const std::string head =
+          "For " + ControlTarget(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
+      flush();
+      EmitLine(head);
+      WriteGlobalWriteBack(target);
+    }
     open();
   } else if (op == "while") {
     const std::string condition = Condition(line);
