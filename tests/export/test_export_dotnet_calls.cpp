@@ -451,6 +451,22 @@ const CallCase kCases[] = {
      "  ' Start proc line in thread\n"
      "  devThread.ParStart(ExpTmpLocalVar_T)\n"
      "  ExpSetGlobalVar_T(ExpTmpLocalVar_T)\n"},
+    {"global_thread_output",
+     {"global def tuple A", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)",
+      "par_join (T)"},
+     CS, true,
+     "    devThread.SetInputIconicParamObject(0,zo_R);\n"
+     "    if (A == null)\n"
+     "      A = new ZTuple();\n"
+     "    devThread.BindOutputCtrlParamTuple(0,true,A);\n"},
+    {"global_thread_output",
+     {"global def tuple A", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)",
+      "par_join (T)"},
+     VB, true,
+     "  If IsNothing(A) Then\n"
+     "    A = New ZTuple\n"
+     "  End If\n"
+     "  devThread.BindOutputCtrlParamTuple(0,True,A)\n"},
     // The window stack is given the handle as the global now holds it.
     {"global_window", {"global def tuple W", "dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (W)"}, CS,
      false,
