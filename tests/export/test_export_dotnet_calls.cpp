@@ -2,7 +2,9 @@
 // .NET): outputs are released before they are overwritten, computed
 // arguments live in a dispose block, an output the call also reads (or an
 // element of a vector) goes through a temporary, and the environment's
-// window operators work on the exported program's window stack. Each case
+// window operators work on the exported program's window stack; a global
+// is read through its getter, written into its working copy and stored
+// back through its setter after every statement that writes it. Each case
 // is a small program and the text its call line must become; the C# cases
 // also compile against the interface's declarations.
 
