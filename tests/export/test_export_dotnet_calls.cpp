@@ -420,6 +420,28 @@ const CallCase kCases[] = {
      "    ZephExpDefaultException1.ToZTuple(ExpTmpLocalVar_E)\n"
      "    ExpSetGlobalVar_E(ExpTmpLocalVar_E)\n"
      "  End Try\n"},
+    // An exception into an element of a tuple vector: C# receives it in a
+    // temporary (an out argument cannot be an element).
+    {"catch_element",
+     {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "dev_get_exception_data (V.at(0), 'error_code', V.at(0))",
+      "endtry"},
+     CS, true,
+     "    catch (ZarvikException ZephExpDefaultException1)\n"
+     "    {\n"
+     "      {\n"
+     "      ZTuple TmpExcData;\n"
+     "      ZephExpDefaultException1.ToZTuple(out TmpExcData);\n"
+     "      zvec_V[0].T = TmpExcData;\n"
+     "      }\n"
+     "      // dev_get_exception_data (V.at(0), 'error_code', V.at(0))\n"
+     "      {\n"
+     "      ZTuple TmpExcData;\n"
+     "      ZarvikException.GetExceptionData(zvec_V[0].T,new ZTuple(\"error_code\"),out TmpExcData);\n"
+     "      zvec_V[0].T = TmpExcData;\n"
+     "      }\n"},
+    {"catch_element", {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "endtry"}, VB, true,
+     "  Catch ZephExpDefaultException1 As ZarvikException\n"
+     "    ZephExpDefaultException1.ToZTuple(zvec_V(0).T)\n"},
     {"global_exception_data",
      {"global def tuple C", "try", "throw (1)", "catch (E)", "dev_get_exception_data (E, 'error_code', C)", "endtry"},
      CS, true,

@@ -6,6 +6,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
@@ -151,26 +152,26 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     EmitLine("try");
     EmitLine("{");
   } else if (op == "catch") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "an exception");
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     EmitLine("}");
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (ZarvikException " + exception + ")");
     EmitLine("{");
     ++indentLevel;
-    EmitLine(exception + ".ToZTuple(out " + ControlTarget(target) + ");");
-    WriteGlobalWriteBack(target);
+    EmitOutCall(exception + ".ToZTuple(", out, target, "TmpExcData");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
     --indentLevel;
   } else if (op == "throw") {
     EmitStatement("throw new ZarvikException(" + cond() + ")");
   } else if (op == "dev_get_exception_data") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
-    const ExportVariable *var = vars.Find(target);
-    if (!var || var->iconic || var->dimension > 0)
-      Unsupported(line, "an output that is no control variable");
-    EmitStatement("ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) +
-                  ",out " + ControlTarget(target) + ")");
-    WriteGlobalWriteBack(target);
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "exception data");
+    const std::string call =
+        "ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) + ",";
+    EmitOutCall(call, out, target, "TmpExcData");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
   } else if (op == "stop") {
     EmitLine("ZephrelStop();");
   } else if (op == "return") {
@@ -252,4 +253,22 @@ void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &type,
   WriteSpaces(2);
   WriteLineIndent();
   Write("%s = %s;\n", name.c_str(), value.c_str());
+}
+
+// An out argument cannot be an element's property: the value is received
+// in a temporary and stored into the element.
+void ZuiExportHelperCS_DOTNET::EmitOutCall(const std::string &call, const ZenParseTree *out,
+                                            const std::string &target, const std::string &temporary) {
+  if (!IsElementNode(out)) {
+    EmitStatement(call + "out " + target + ")");
+    return;
+  }
+  for (const std::string &statement : pending)
+    EmitLine(statement);
+  pending.clear();
+  EmitLine("{");
+  EmitLine("ZTuple " + temporary + ";");
+  EmitLine(call + "out " + temporary + ");");
+  EmitLine(target + " = " + temporary + ";");
+  EmitLine("}");
 }

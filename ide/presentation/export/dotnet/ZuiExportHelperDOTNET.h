@@ -93,6 +93,10 @@ protected:
   std::string DictKey(const ZenParseTree *access);
   /// D := dict{...} and D.key := value; false for other lines.
   bool ExportDictAssign(ZenProcLine *line);
+  /// Where a statement stores a tuple: a tuple variable (a global's
+  /// working copy) or a leaf element of a tuple vector (through ".T").
+  /// Refuses any other target, naming the stored value by `what`.
+  std::string TupleTarget(ZenProcLine *line, const ZenParseTree *out, const std::string &what);
   /// convert_tuple_to_vector_1d and convert_vector_to_tuple as the
   /// interface's constructor and method; `separator` goes between the
   /// constructor's arguments. False for other lines.

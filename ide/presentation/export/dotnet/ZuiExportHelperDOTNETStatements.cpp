@@ -181,16 +181,24 @@ bool ZuiExportHelperDOTNET::ExportConvertLine(ZenProcLine *line, const std::stri
     EmitStatement(VectorExpr(out) + " = new ZTupleVector(" + Expr(in(0)) + separator + Expr(in(1)) + ")");
     return true;
   }
+  EmitStatement(TupleTarget(line, out, "a tuple") + " = " + VectorExpr(in(0)) + ".ConvertVectorToTuple()");
+  WriteGlobalWriteBack(ExportVariables::VariableName(out));
+  return true;
+}
+
+std::string ZuiExportHelperDOTNET::TupleTarget(ZenProcLine *line, const ZenParseTree *out, const std::string &what) {
+  if (IsElementNode(out)) {
+    // Only C# and Visual Basic .NET know how to store into an element.
+    const std::string name = BaseVariableName(out);
+    const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+    if (!OwnsCallArguments() || !var || var->iconic || out->GetVectorDimension() > 0 ||
+        ExportVariables::VariableName(SplitElementChain(out).base) != name)
+      Unsupported(line, what + " into what is no tuple element");
+    return ElementPath(out) + ".T";
+  }
   const std::string name = ExportVariables::VariableName(out);
   const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-  std::string target;
-  if (IsElementNode(out) && out->GetVectorDimension() <= 0)
-    target = ElementPath(out) + ".T";
-  else if (var && !var->iconic && var->dimension == 0)
-    target = ControlTarget(name);
-  else
-    Unsupported(line, "a tuple into what is no tuple");
-  EmitStatement(target + " = " + VectorExpr(in(0)) + ".ConvertVectorToTuple()");
-  WriteGlobalWriteBack(name);
-  return true;
+  if (!var || var->iconic || var->dimension > 0)
+    Unsupported(line, what + " into what is no tuple variable");
+  return ControlTarget(name);
 }

@@ -145,13 +145,15 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     EmitLine("Try");
     open();
   } else if (op == "catch") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    // Visual Basic passes an element's tuple by reference as it is.
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "an exception");
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As ZarvikException");
     ++indentLevel;
-    EmitLine(exception + ".ToZTuple(" + ControlTarget(target) + ")");
-    WriteGlobalWriteBack(target);
+    EmitLine(exception + ".ToZTuple(" + target + ")");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
     --indentLevel;
   } else if (op == "endtry") {
     --tryDepth;
@@ -160,13 +162,11 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   } else if (op == "throw") {
     EmitStatement("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
   } else if (op == "dev_get_exception_data") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
-    const ExportVariable *var = vars.Find(target);
-    if (!var || var->iconic || var->dimension > 0)
-      Unsupported(line, "an output that is no control variable");
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "exception data");
     EmitStatement("ZarvikException.GetExceptionData(" + Expr(line->GetParam(2, 0)->GetTree()) + "," +
-                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlTarget(target) + ")");
-    WriteGlobalWriteBack(target);
+                  Expr(line->GetParam(2, 1)->GetTree()) + "," + target + ")");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
   } else if (op == "stop") {
     EmitLine("ZephrelStop");
   } else if (op == "return") {
