@@ -352,6 +352,10 @@ const CallCase kCases[] = {
      "    ZOperatorSet.DilationRectangle1(ExpGetGlobalVar_S(), out ExpTmpLocalVar_S, new ZTuple(3), \n"
      "        new ZTuple(3));\n"
      "    ExpSetGlobalVar_S(ExpTmpLocalVar_S);\n"},
+    {"global_object_assign", {"global def object S", "gen_empty_obj (E)", "S := E"}, CS, true,
+     "    // S := E\n"
+     "    ExpTmpLocalVar_S = new ZObject(zo_E);\n"
+     "    ExpSetGlobalVar_S(ExpTmpLocalVar_S);\n"},
     // The loop counts in the copy; the global takes each value first thing
     // in the body.
     {"global_for", {"global def tuple I", "S := 0", "for I := 1 to 3 by 1", "S := S + I", "endfor"}, CS, true,
