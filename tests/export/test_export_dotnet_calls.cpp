@@ -2,7 +2,9 @@
 // .NET): outputs are released before they are overwritten, computed
 // arguments live in a dispose block, an output the call also reads (or an
 // element of a vector) goes through a temporary, and the environment's
-// window operators work on the exported program's window stack. Each case
+// window operators work on the exported program's window stack; a global
+// is read through its getter, written into its working copy and stored
+// back through its setter after every statement that writes it. Each case
 // is a small program and the text its call line must become; the C# cases
 // also compile against the interface's declarations.
 
@@ -310,6 +312,288 @@ const CallCase kCases[] = {
      "  'dev_open_window(...);\n"},
     // Environment operators without a library counterpart stay comments.
     {"tool", {"dev_open_tool ('x')"}, CS, false, "    // dev_open_tool ('x')\n"},
+    // A global is read through its getter, written into the procedure's
+    // working copy (declared only where the procedure writes the global)
+    // and stored back through its setter after the statement.
+    {"global_read_write", {"global def tuple G", "G := 1", "G := G + 1"}, CS, true,
+     "    ZTuple ExpTmpLocalVar_G = new ZTuple();\n"},
+    {"global_read_write", {"global def tuple G", "G := 1", "G := G + 1"}, CS, true,
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "      ExpTmpLocalVar_G = ExpGetGlobalVar_G().TupleAdd(new ZTuple(1));\n"
+     "    }\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    {"global_read_write", {"global def tuple G", "G := 1", "G := G + 1"}, VB, true,
+     "  ExpTmpLocalVar_G = new ZTuple(1)\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"
+     "  ' G := G + 1\n"
+     "  Using dh As New ZephDisposeHelper()\n"
+     "    ExpTmpLocalVar_G = ExpGetGlobalVar_G().TupleAdd(new ZTuple(1))\n"
+     "  End Using\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    // The setter releases the global's old value: the call does not.
+    {"global_call_output", {"global def tuple G", "gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, G, Row, Col)"},
+     CS, true,
+     "    zv_Row.Dispose();zv_Col.Dispose();\n"
+     "    ZOperatorSet.AreaCenter(zo_R, out ExpTmpLocalVar_G, out zv_Row, out zv_Col);\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    {"global_call_output", {"global def tuple G", "gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, G, Row, Col)"},
+     VB, true,
+     "  Dim ExpTmpLocalVar_G As ZTuple = New ZTuple\n"},
+    {"global_call_output", {"global def tuple G", "gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, G, Row, Col)"},
+     VB, true,
+     "  zv_Col.Dispose()\n"
+     "  ZOperatorSet.AreaCenter(zo_R, ExpTmpLocalVar_G, zv_Row, zv_Col)\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    // Read and written by one call: the input is the global, the output its
+    // copy, so no temporary is needed.
+    {"global_object", {"global def object S", "gen_rectangle1 (S, 1, 2, 3, 4)", "dilation_rectangle1 (S, S, 3, 3)"},
+     CS, true,
+     "    ZOperatorSet.DilationRectangle1(ExpGetGlobalVar_S(), out ExpTmpLocalVar_S, new ZTuple(3), \n"
+     "        new ZTuple(3));\n"
+     "    ExpSetGlobalVar_S(ExpTmpLocalVar_S);\n"},
+    {"global_object_assign", {"global def object S", "gen_empty_obj (E)", "S := E"}, CS, true,
+     "    // S := E\n"
+     "    ExpTmpLocalVar_S = new ZObject(zo_E);\n"
+     "    ExpSetGlobalVar_S(ExpTmpLocalVar_S);\n"},
+    // The loop counts in the copy; the global takes each value first thing
+    // in the body.
+    {"global_for", {"global def tuple I", "S := 0", "for I := 1 to 3 by 1", "S := S + I", "endfor"}, CS, true,
+     "    for (ExpTmpLocalVar_I=1; (int)ExpTmpLocalVar_I<=3; ExpTmpLocalVar_I = (int)ExpTmpLocalVar_I + 1)\n"
+     "    {\n"
+     "      ExpSetGlobalVar_I(ExpTmpLocalVar_I);\n"
+     "      // S := S + I\n"},
+    {"global_for", {"global def tuple I", "S := 0", "for I := 1 to 3 by 1", "S := S + I", "endfor"}, VB, true,
+     "  For ExpTmpLocalVar_I=(new ZTuple(1)) To (new ZTuple(3)) Step (new ZTuple(1))\n"
+     "  ExpSetGlobalVar_I(ExpTmpLocalVar_I)\n"
+     "    ' S := S + I\n"
+     "    Using dh As New ZephDisposeHelper()\n"
+     "      If True Then\n"
+     "        Dim ExpTmpLocalVar_S As ZTuple = Nothing\n"
+     "        ExpTmpLocalVar_S = zv_S.TupleAdd(ExpGetGlobalVar_I())\n"},
+    {"global_for_step", {"global def tuple I", "K := 2", "for I := 1 to 9 by K", "endfor"}, CS, true,
+     "    for (ExpTmpLocalVar_I=new ZTuple(1); ExpTmpLocalVar_I.Continue(end_val2, step_val2); "
+     "ExpTmpLocalVar_I = ExpTmpLocalVar_I.TupleAdd(step_val2))\n"
+     "    {\n"
+     "      ExpSetGlobalVar_I(ExpTmpLocalVar_I);\n"
+     "    }\n"},
+    // A loop with an internal index: C# evaluates the bounds on every pass,
+    // Visual Basic counts in a variable of its own and hands each value on.
+    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
+     CS, true,
+     "    for (ExpTmpLocalVar_I=new ZTuple(1); ExpTmpLocalVar_I.Continue(new ZTuple(3), zv_K); "
+     "ExpTmpLocalVar_I = ExpTmpLocalVar_I.TupleAdd(zv_K))\n"
+     "    {\n"
+     "      ExpSetGlobalVar_I(ExpTmpLocalVar_I);\n"
+     "    }\n"},
+    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
+     VB, true,
+     "  Dim for_loop_var_2 As Object\n"
+     "  For for_loop_var_2=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
+     "  ExpSetGlobalVar_I(new ZTuple(for_loop_var_2))\n"},
+    {"for_internal", {"K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"}, VB, true,
+     "  Dim for_loop_var_1 As Object\n"
+     "  For for_loop_var_1=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
+     "  zv_I = new ZTuple(for_loop_var_1)\n"},
+    {"global_catch", {"global def tuple E", "try", "throw (1)", "catch (E)", "endtry"}, CS, true,
+     "    catch (ZarvikException ZephExpDefaultException1)\n"
+     "    {\n"
+     "      ZephExpDefaultException1.ToZTuple(out ExpTmpLocalVar_E);\n"
+     "      ExpSetGlobalVar_E(ExpTmpLocalVar_E);\n"
+     "    }\n"},
+    // A loop with an internal index: C# evaluates the bounds on every pass,
+    // Visual Basic counts in a variable of its own and hands each value on.
+    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
+     CS, true,
+     "    for (ExpTmpLocalVar_I=new ZTuple(1); ExpTmpLocalVar_I.Continue(new ZTuple(3), zv_K); "
+     "ExpTmpLocalVar_I = ExpTmpLocalVar_I.TupleAdd(zv_K))\n"
+     "    {\n"
+     "      ExpSetGlobalVar_I(ExpTmpLocalVar_I);\n"
+     "    }\n"},
+    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
+     VB, true,
+     "  Dim for_loop_var_2 As Object\n"
+     "  For for_loop_var_2=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
+     "  ExpSetGlobalVar_I(new ZTuple(for_loop_var_2))\n"},
+    {"for_internal", {"K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"}, VB, true,
+     "  Dim for_loop_var_1 As Object\n"
+     "  For for_loop_var_1=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
+     "  zv_I = new ZTuple(for_loop_var_1)\n"},
+    {"global_catch", {"global def tuple E", "try", "throw (1)", "catch (E)", "endtry"}, VB, true,
+     "  Catch ZephExpDefaultException1 As ZarvikException\n"
+     "    ZephExpDefaultException1.ToZTuple(ExpTmpLocalVar_E)\n"
+     "    ExpSetGlobalVar_E(ExpTmpLocalVar_E)\n"
+     "  End Try\n"},
+    // An exception into an element of a tuple vector: C# receives it in a
+    // temporary (an out argument cannot be an element).
+    {"catch_element",
+     {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "dev_get_exception_data (V.at(0), 'error_code', V.at(0))",
+      "endtry"},
+     CS, true,
+     "    catch (ZarvikException ZephExpDefaultException1)\n"
+     "    {\n"
+     "      {\n"
+     "      ZTuple TmpExcData;\n"
+     "      ZephExpDefaultException1.ToZTuple(out TmpExcData);\n"
+     "      zvec_V[0].T = TmpExcData;\n"
+     "      }\n"
+     "      // dev_get_exception_data (V.at(0), 'error_code', V.at(0))\n"
+     "      {\n"
+     "      ZTuple TmpExcData;\n"
+     "      ZarvikException.GetExceptionData(zvec_V[0].T,new ZTuple(\"error_code\"),out TmpExcData);\n"
+     "      zvec_V[0].T = TmpExcData;\n"
+     "      }\n"},
+    {"catch_element", {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "endtry"}, VB, true,
+     "  Catch ZephExpDefaultException1 As ZarvikException\n"
+     "    ZephExpDefaultException1.ToZTuple(zvec_V(0).T)\n"},
+    {"global_exception_data",
+     {"global def tuple C", "try", "throw (1)", "catch (E)", "dev_get_exception_data (E, 'error_code', C)", "endtry"},
+     CS, true,
+     "      ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),out ExpTmpLocalVar_C);\n"
+     "      ExpSetGlobalVar_C(ExpTmpLocalVar_C);\n"},
+    // A thread reads a global input through the getter, stores a global
+    // output itself (bound by name, flagged global), and its handle goes
+    // into the copy and back.
+    {"global_thread",
+     {"global def tuple G", "global def tuple T", "global def object S", "G := 1",
+      "par_start <T> : gen_rectangle1 (S, G, 2, 10, 20)", "par_join (T)"},
+     CS, true,
+     "    devThread.SetInputCtrlParamTuple(0,ExpGetGlobalVar_G());\n"
+     "    devThread.SetInputCtrlParamTuple(1,new ZTuple(2));\n"
+     "    devThread.SetInputCtrlParamTuple(2,new ZTuple(10));\n"
+     "    devThread.SetInputCtrlParamTuple(3,new ZTuple(20));\n"
+     "    devThread.BindOutputIconicParamObject(0,true,S);\n"
+     "\n"
+     "    // Start proc line in thread\n"
+     "    devThread.ParStart(out ExpTmpLocalVar_T);\n"
+     "    ExpSetGlobalVar_T(ExpTmpLocalVar_T);\n"
+     "\n"
+     "    // par_join (T)\n"
+     "    ZephThread.ParJoin(ExpGetGlobalVar_T());\n"},
+    {"global_thread",
+     {"global def tuple G", "global def tuple T", "global def object S", "G := 1",
+      "par_start <T> : gen_rectangle1 (S, G, 2, 10, 20)", "par_join (T)"},
+     VB, true,
+     "  devThread.BindOutputIconicParamObject(0,True,S)\n"
+     "\n"
+     "  ' Start proc line in thread\n"
+     "  devThread.ParStart(ExpTmpLocalVar_T)\n"
+     "  ExpSetGlobalVar_T(ExpTmpLocalVar_T)\n"},
+    {"global_thread_output",
+     {"global def tuple A", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)",
+      "par_join (T)"},
+     CS, true,
+     "    devThread.SetInputIconicParamObject(0,zo_R);\n"
+     "    if (A == null)\n"
+     "      A = new ZTuple();\n"
+     "    devThread.BindOutputCtrlParamTuple(0,true,A);\n"},
+    {"global_thread_output",
+     {"global def tuple A", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)",
+      "par_join (T)"},
+     VB, true,
+     "  If IsNothing(A) Then\n"
+     "    A = New ZTuple\n"
+     "  End If\n"
+     "  devThread.BindOutputCtrlParamTuple(0,True,A)\n"},
+    // The window stack is given the handle as the global now holds it.
+    {"global_window", {"global def tuple W", "dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (W)"}, CS,
+     false,
+     "\"visible\",\"\",out ExpTmpLocalVar_W);\n"
+     "    ExpSetGlobalVar_W(ExpTmpLocalVar_W);\n"
+     "    ZephWindowStack.Push(ExpGetGlobalVar_W());\n"
+     "    if (ZephWindowStack.IsOpen())\n"
+     "    {\n"
+     "      // dev_get_window (W)\n"
+     "      ExpTmpLocalVar_W = ZephWindowStack.GetActive();\n"
+     "      ExpSetGlobalVar_W(ExpTmpLocalVar_W);\n"
+     "    }\n"},
+    {"global_window", {"global def tuple W", "dev_open_window (0, 0, 32, 24, 'black', W)", "dev_get_window (W)"}, VB,
+     false,
+     "\"visible\",\"\",ExpTmpLocalVar_W)\n"
+     "  ExpSetGlobalVar_W(ExpTmpLocalVar_W)\n"
+     "  ZephWindowStack.Push(ExpGetGlobalVar_W())\n"},
+    // A global error variable is set through its setter.
+    {"global_error_var",
+     {"global def tuple Err", "dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "gen_rectangle1 (R, 1, 2, 3, 4)"},
+     CS, true,
+     "    // Error variable 'ExpGetGlobalVar_Err()' activated\n"
+     "    ExpSetGlobalVar_Err(new ZTuple(2));\n"
+     "    // gen_rectangle1 (R, 1, 2, 3, 4)\n"
+     "    try\n"
+     "    {\n"
+     "      ExpSetGlobalVar_Err(2);\n"},
+    {"global_error_var",
+     {"global def tuple Err", "dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "gen_rectangle1 (R, 1, 2, 3, 4)"},
+     CS, true,
+     "    catch(ZarvikException e)\n"
+     "    {\n"
+     "      ExpSetGlobalVar_Err(e.GetErrorCode());\n"
+     "      if ((int)ExpGetGlobalVar_Err() < 0)\n"
+     "        throw e;\n"},
+    {"global_error_var",
+     {"global def tuple Err", "dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "gen_rectangle1 (R, 1, 2, 3, 4)"},
+     VB, true,
+     "  Catch e As ZarvikException\n"
+     "    ExpSetGlobalVar_Err(new ZTuple(e.GetErrorCode()))\n"
+     "    If ExpGetGlobalVar_Err().I() < 0 Then\n"},
+    // An element is written into the global's own tuple; appending starts
+    // from the global's value, not from a copy that may be stale.
+    {"global_element", {"global def tuple G", "G := [1, 2]", "G[1] := 5", "G := [G, 3]"}, CS, true,
+     "    // G[1] := 5\n"
+     "    ExpTmpLocalVar_G = ExpGetGlobalVar_G();\n"
+     "    if (ExpTmpLocalVar_G == null)\n"
+     "      ExpTmpLocalVar_G = new ZTuple();\n"
+     "    ExpTmpLocalVar_G[new ZTuple(1)] = new ZTuple(5);\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"
+     "    // G := [G, 3]\n"
+     "    using (ZephDisposeHelper dh = new ZephDisposeHelper())\n"
+     "    {\n"
+     "      ExpTmpLocalVar_G = ExpGetGlobalVar_G().TupleConcat(3);\n"
+     "    }\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    {"global_element", {"global def tuple G", "G := [1, 2]", "G[1] := 5"}, VB, true,
+     "  ExpTmpLocalVar_G = ExpGetGlobalVar_G()\n"
+     "  If IsNothing(ExpTmpLocalVar_G) Then\n"
+     "    ExpTmpLocalVar_G = New ZTuple\n"
+     "  End If\n"
+     "  ExpTmpLocalVar_G(new ZTuple(1)) = new ZTuple(5)\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    {"global_append_pieces", {"global def tuple G", "X := 1", "G := [G, X, 4, 5]"}, CS, true,
+     "      ExpTmpLocalVar_G = ExpGetGlobalVar_G().TupleConcat(zv_X);\n"
+     "      ExpTmpLocalVar_G = ExpTmpLocalVar_G.TupleConcat(new ZTuple(4, 5));\n"
+     "    }\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    // insert writes into a copy of its input, which keeps its value.
+    {"insert_copies", {"T := [1, 2]", "insert (T, 9, 0, U)"}, CS, true,
+     "    zv_U = new ZTuple(zv_T);\n"
+     "    if (zv_U == null)\n"},
+    {"global_insert_copies", {"global def tuple G", "T := [1, 2]", "insert (T, 9, 0, G)"}, VB, true,
+     "  ExpTmpLocalVar_G = new ZTuple(zv_T)\n"
+     "  If IsNothing(ExpTmpLocalVar_G) Then\n"
+     "    ExpTmpLocalVar_G = New ZTuple\n"
+     "  End If\n"
+     "  ExpTmpLocalVar_G(new ZTuple(0)) = new ZTuple(9)\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    // The conversions between tuples and vectors; a global vector is
+    // changed under its own name.
+    {"global_convert", {"global def tuple G", "V := {1, 2}", "convert_vector_to_tuple (V, G)"}, CS, true,
+     "    ExpTmpLocalVar_G = zvec_V.ConvertVectorToTuple();\n"
+     "    ExpSetGlobalVar_G(ExpTmpLocalVar_G);\n"},
+    {"global_convert", {"global def tuple G", "V := {1, 2}", "convert_vector_to_tuple (V, G)"}, VB, true,
+     "  ExpTmpLocalVar_G = zvec_V.ConvertVectorToTuple()\n"
+     "  ExpSetGlobalVar_G(ExpTmpLocalVar_G)\n"},
+    {"global_convert",
+     {"global def tuple vector(1) GV", "convert_tuple_to_vector_1d ([1, 2], 1, GV)", "N := GV.length()"}, CS, true,
+     "    // convert_tuple_to_vector_1d ([1, 2], 1, GV)\n"
+     "    GV = new ZTupleVector((new ZTuple(1)).TupleConcat(2),new ZTuple(1));\n"
+     "    // N := GV.length()\n"},
+    {"global_convert", {"global def tuple vector(1) GV", "convert_tuple_to_vector_1d ([1, 2], 1, GV)"}, VB, true,
+     "  GV = new ZTupleVector((new ZTuple(1)).TupleConcat(2), new ZTuple(1))\n"},
+    {"global_dict", {"global def tuple D", "D := dict{a: 1}"}, CS, true,
+     "    ZOperatorSet.CreateDict(out ExpTmpLocalVar_D);\n"
+     "    ExpSetGlobalVar_D(ExpTmpLocalVar_D);\n"
+     "    // set_dict_tuple (D, ['a'], 1)\n"
+     "    ZOperatorSet.SetDictTuple(ExpGetGlobalVar_D(), new ZTuple(\"a\"), new ZTuple(1));\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetCall, ::testing::ValuesIn(kCases),

@@ -26,6 +26,8 @@ void ExportVariables::Scan(ZenProcedure *procedure) {
   byName.clear();
   locals.clear();
   writtenInputs.clear();
+  ordered.clear();
+  writtenGlobals.clear();
   if (ZenProcInterface *iface = procedure->GetInterface()) {
     for (int g = 0; g < 4; ++g)
       for (ZenParamDescr *param : iface->GetParams(g)) {
@@ -51,9 +53,15 @@ void ExportVariables::Scan(ZenProcedure *procedure) {
     var.dimension = variable->GetVectorDim() > 0 ? variable->GetVectorDim() : 0;
     var.role = variable->GetGlobal() ? ExportVariable::Global : ExportVariable::Local;
     byName[name] = var;
+    ordered.push_back(var);
     if (var.role == ExportVariable::Local)
       locals.push_back(var);
   }
+  auto noteWrittenGlobal = [this](const std::string &name) {
+    auto it = byName.find(name);
+    if (it != byName.end() && it->second.role == ExportVariable::Global && it->second.dimension == 0)
+      writtenGlobals.insert(name);
+  };
   for (uint64_t i = 0; i < procedure->GetLineCount(); ++i) {
     ZenProcLine *line = procedure->GetLine(i);
     if (!IsCodeLine(line))
@@ -69,8 +77,20 @@ void ExportVariables::Scan(ZenProcedure *procedure) {
       auto it = byName.find(name);
       if (it != byName.end() && it->second.role == ExportVariable::InputParam)
         writtenInputs.insert(name);
+      noteWrittenGlobal(name);
     }
+    // A thread handle is written too, but into no copy of an input.
+    if (line->GetThreadParam())
+      noteWrittenGlobal(BaseVariableName(line->GetThreadParam()->GetTree()));
   }
+}
+
+std::vector<ExportVariable> ExportVariables::LocalsAndWrittenGlobals() const {
+  std::vector<ExportVariable> result;
+  for (const ExportVariable &var : ordered)
+    if (var.role == ExportVariable::Local || writtenGlobals.count(var.name))
+      result.push_back(var);
+  return result;
 }
 
 const ExportVariable *ExportVariables::Find(const std::string &name) const {

@@ -38,6 +38,11 @@ public:
   const std::vector<ExportVariable> &Locals() const { return locals; }
   bool IsWrittenInput(const std::string &name) const { return writtenInputs.count(name) > 0; }
   const std::set<std::string> &WrittenInputs() const { return writtenInputs; }
+  /// Locals and the globals without vector dimension that some line
+  /// writes (as an output or a thread handle), in the procedure's variable
+  /// order: what a writer that changes globals through a local working
+  /// copy declares.
+  std::vector<ExportVariable> LocalsAndWrittenGlobals() const;
 
   /// True for a line that produces code (active, valid, not a comment).
   static bool IsCodeLine(ZenProcLine *line);
@@ -49,6 +54,9 @@ private:
   std::map<std::string, ExportVariable> byName;
   std::vector<ExportVariable> locals;
   std::set<std::string> writtenInputs;
+  /// Locals and globals in the procedure's variable order.
+  std::vector<ExportVariable> ordered;
+  std::set<std::string> writtenGlobals;
 };
 
 #endif

@@ -30,9 +30,6 @@ protected:
   std::string CloseIndex() const override { return "]"; }
   std::vector<std::string> EnsureTupleLines(const std::string &) const override { return {}; }
   std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple^ " + name + ";"; }
-  std::string SetErrorVariableText(const std::string &value) const override {
-    return ControlRef(errorVar) + " = " + value;
-  }
   std::string CopyDeclaration(const std::string &type, const std::string &name,
                               const std::string &source) const override {
     return type + "^ " + name + " = gcnew " + type + "(" + source + ");";

@@ -287,9 +287,11 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   }
   // C# reads nothing that is not definitely assigned: locals start empty
   // and out parameters are set before the first line can return.
-  auto declareList = [this](const char *type, bool iconic, const char *init) {
+  // A global the procedure writes is declared as its working copy.
+  const std::vector<ExportVariable> declared = vars.LocalsAndWrittenGlobals();
+  auto declareList = [&](const char *type, bool iconic, const char *init) {
     bool any = false;
-    for (const ExportVariable &var : vars.Locals()) {
+    for (const ExportVariable &var : declared) {
       if (var.iconic != iconic || var.dimension > 0)
         continue;
       if (!any || column > 45) {
@@ -304,7 +306,9 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
         Write(", ");
       }
       any = true;
-      Write("%s%s%s", iconic ? "zo_" : "zv_", var.name.c_str(), init);
+      const std::string name = var.role == ExportVariable::Global ? WorkingCopy(var.name)
+                                                                   : (iconic ? "zo_" : "zv_") + var.name;
+      Write("%s%s", name.c_str(), init);
     }
     if (any) {
       WriteDeclarationEnd();
@@ -312,7 +316,7 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
     }
   };
   bool iconicLocals = false, controlLocals = false, vectorLocals = false;
-  for (const ExportVariable &var : vars.Locals())
+  for (const ExportVariable &var : declared)
     (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
     WriteNewline();

@@ -68,9 +68,6 @@ protected:
   void EndDisposeBlock() override;
   void BeginSuppressedErrors() override;
   void EndSuppressedErrors() override;
-  std::string SetErrorVariableText(const std::string &value) const override {
-    return ControlRef(errorVar) + " = " + value;
-  }
   std::string CopyDeclaration(const std::string &type, const std::string &name,
                               const std::string &source) const override {
     return type + " " + name + " = new " + type + "(" + source + ");";
@@ -110,6 +107,9 @@ private:
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.
   void EndSwitchSection(const std::string &nextLabel);
+  /// `call` completed by its last argument, an out argument into `target`.
+  void EmitOutCall(const std::string &call, const ZenParseTree *out, const std::string &target,
+                   const std::string &temporary);
 
   /// Per open try block, for the name of its exception variable.
   int tryDepth = 0;

@@ -6,6 +6,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportNumericConstants.h"
 #include "utilities/ZenTuple.h"
@@ -76,7 +77,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
     if (target.empty())
       Unsupported(line, "a loop over an expression");
-    const std::string ref = ControlRef(target);
+    const std::string ref = ControlTarget(target);
     const ZenParseTree *bounds[3] = {line->GetParam(2, 0)->GetTree(), line->GetParam(2, 1)->GetTree(),
                                      line->GetParam(2, 2)->GetTree()};
     int types[3];
@@ -93,6 +94,14 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
       const std::string start = !integer && types[0] == Z_TYPE_INT ? "(double)(" + number(0) + ")" : number(0);
       EmitLine("for (" + ref + "=" + start + "; " + cast + ref + (IsNegativeConstant(bounds[2]) ? ">=" : "<=") +
                number(1) + "; " + ref + " = " + cast + ref + " + " + number(2) + ")");
+    } else if (IsCompatibilityLoop(line)) {
+      // The bounds are evaluated on every pass, as the loop did then.
+      const std::string start = Expr(bounds[0]);
+      const std::string end = Expr(bounds[1]);
+      const std::string step = Expr(bounds[2]);
+      CheckNoPending(line);
+      EmitLine("for (" + ref + "=" + start + "; " + ref + ".Continue(" + end + ", " + step + "); " + ref + " = " + ref +
+               ".TupleAdd(" + step + "))");
     } else {
       const std::string id = std::to_string(line->GetLineIndex(true));
       const std::string end = Expr(bounds[1]);
@@ -105,6 +114,10 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
                " = " + ref + ".TupleAdd(step_val" + id + "))");
     }
     EmitLine("{");
+    // The global takes every value of the loop.
+    ++indentLevel;
+    WriteGlobalWriteBack(target);
+    --indentLevel;
   } else if (op == "endfor") {
     EmitLine("}");
   } else if (op == "repeat") {
@@ -139,29 +152,34 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
     EmitLine("try");
     EmitLine("{");
   } else if (op == "catch") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "an exception");
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     EmitLine("}");
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("catch (ZarvikException " + exception + ")");
     EmitLine("{");
-    EmitLine("  " + exception + ".ToZTuple(out " + ControlRef(target) + ");");
+    ++indentLevel;
+    EmitOutCall(exception + ".ToZTuple(", out, target, "TmpExcData");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
+    --indentLevel;
   } else if (op == "throw") {
     EmitStatement("throw new ZarvikException(" + cond() + ")");
   } else if (op == "dev_get_exception_data") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
-    const ExportVariable *var = vars.Find(target);
-    if (!var || var->iconic || var->dimension > 0)
-      Unsupported(line, "an output that is no control variable");
-    EmitStatement("ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) +
-                  ",out " + ControlRef(target) + ")");
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "exception data");
+    const std::string call =
+        "ZarvikException.GetExceptionData(" + cond() + "," + Expr(line->GetParam(2, 1)->GetTree()) + ",";
+    EmitOutCall(call, out, target, "TmpExcData");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
   } else if (op == "stop") {
     EmitLine("ZephrelStop();");
   } else if (op == "return") {
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line) ||
+             ExportConvertLine(line, ",")) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {
@@ -235,4 +253,22 @@ void ZuiExportHelperCS_DOTNET::WriteTemporaryAssignment(const std::string &type,
   WriteSpaces(2);
   WriteLineIndent();
   Write("%s = %s;\n", name.c_str(), value.c_str());
+}
+
+// An out argument cannot be an element's property: the value is received
+// in a temporary and stored into the element.
+void ZuiExportHelperCS_DOTNET::EmitOutCall(const std::string &call, const ZenParseTree *out,
+                                            const std::string &target, const std::string &temporary) {
+  if (!IsElementNode(out)) {
+    EmitStatement(call + "out " + target + ")");
+    return;
+  }
+  for (const std::string &statement : pending)
+    EmitLine(statement);
+  pending.clear();
+  EmitLine("{");
+  EmitLine("ZTuple " + temporary + ";");
+  EmitLine(call + "out " + temporary + ");");
+  EmitLine(target + " = " + temporary + ";");
+  EmitLine("}");
 }

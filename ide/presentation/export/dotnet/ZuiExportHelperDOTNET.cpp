@@ -5,6 +5,7 @@
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/lines/control/ZenProcLineControlFor.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "codemodel/procedures/variables/ZenVariable.h"
@@ -59,27 +60,52 @@ void ZuiExportHelperDOTNET::NotExportable(const ZenParseTree *tree) const {
                         "' to " + LanguageName());
 }
 
-std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
+bool ZuiExportHelperDOTNET::IsGlobalValue(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
-  // Globals are fields of the exported class, so they are read and written
-  // (also as out arguments) under their own name.
-  if (var && var->role == ExportVariable::Global)
-    return name;
+  return var && var->role == ExportVariable::Global && var->dimension == 0;
+}
+
+// A global is a field of the exported class (a module variable in Visual
+// Basic): it is read through its getter, written into the procedure's
+// working copy and stored back through its setter, which releases the
+// value it held.
+std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
+  if (IsGlobalValue(name))
+    return "ExpGetGlobalVar_" + name + "()";
   return "zv_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
+std::string ZuiExportHelperDOTNET::IconicRef(const std::string &name) const {
+  if (IsGlobalValue(name))
+    return "ExpGetGlobalVar_" + name + "()";
+  return "zo_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
+}
+
+std::string ZuiExportHelperDOTNET::ControlTarget(const std::string &name) const {
+  return IsGlobalValue(name) ? WorkingCopy(name) : ControlRef(name);
+}
+
+std::string ZuiExportHelperDOTNET::IconicTarget(const std::string &name) const {
+  return IsGlobalValue(name) ? WorkingCopy(name) : IconicRef(name);
+}
+
+void ZuiExportHelperDOTNET::WriteGlobalWriteBack(const std::string &name) {
+  if (IsGlobalValue(name))
+    EmitLine("ExpSetGlobalVar_" + name + "(" + WorkingCopy(name) + ")" + StatementEndText());
+}
+
+std::string ZuiExportHelperDOTNET::SetErrorVariableText(const std::string &value) const {
+  if (IsGlobalValue(errorVar))
+    return "ExpSetGlobalVar_" + errorVar + "(" + value + ")";
+  return ControlRef(errorVar) + " = " + value;
+}
+
+// Global vectors are changed in place: always under their own name.
 std::string ZuiExportHelperDOTNET::VectorRef(const std::string &name) const {
   const ExportVariable *var = vars.Find(name);
   if (var && var->role == ExportVariable::Global)
     return name;
   return "zvec_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
-}
-
-std::string ZuiExportHelperDOTNET::IconicRef(const std::string &name) const {
-  const ExportVariable *var = vars.Find(name);
-  if (var && var->role == ExportVariable::Global)
-    return name;
-  return "zo_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
 std::string ZuiExportHelperDOTNET::Element(const ZenTuple &value, long long i, const ZenParseTree *tree) const {
@@ -171,10 +197,15 @@ std::string ZuiExportHelperDOTNET::CallArguments(ZenProcLine *line, const std::s
         // Outputs into elements would need a temporary per argument.
         Unsupported(line, "an output argument that is no variable");
       else
-        arg = outMarker + (var->dimension > 0 ? VectorRef(name) : g == 1 ? IconicRef(name) : ControlRef(name));
+        arg = outMarker + (var->dimension > 0 ? VectorRef(name) : g == 1 ? IconicTarget(name) : ControlTarget(name));
       args += (args.empty() ? "" : ", ") + arg;
     }
   return args;
+}
+
+bool ZuiExportHelperDOTNET::IsCompatibilityLoop(ZenProcLine *line) {
+  auto *loop = dynamic_cast<ZenProcLineForOp *>(line);
+  return loop && loop->IsCompatibilityMode();
 }
 
 void ZuiExportHelperDOTNET::EmitLine(const std::string &text) {

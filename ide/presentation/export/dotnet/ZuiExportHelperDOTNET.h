@@ -34,8 +34,19 @@ protected:
   /// `new ZTuple(...)` around a scalar, as the language spells it.
   virtual std::string NewTuple(const std::string &value) const = 0;
 
+  /// The global without vector dimension that `name` stands for.
+  bool IsGlobalValue(const std::string &name) const;
+  /// A variable as read: a global through its getter.
   std::string ControlRef(const std::string &name) const;
   std::string IconicRef(const std::string &name) const;
+  /// A variable as written: a global into its working copy, which
+  /// WriteGlobalWriteBack stores back afterwards.
+  std::string ControlTarget(const std::string &name) const;
+  std::string IconicTarget(const std::string &name) const;
+  static std::string WorkingCopy(const std::string &name) { return "ExpTmpLocalVar_" + name; }
+  /// The working copy of a written global into the global (nothing for
+  /// other variables).
+  void WriteGlobalWriteBack(const std::string &name);
   /// A vector variable: its bare name for a global, else zvec_.
   std::string VectorRef(const std::string &name) const;
   /// An input parameter the procedure changes is worked on in a copy.
@@ -51,6 +62,9 @@ protected:
   /// before every output ("out " in C#).
   std::string CallArguments(ZenProcLine *line, const std::string &outMarker);
   void EmitLine(const std::string &text);
+  /// A for line that keeps the loop's count apart from its variable (the
+  /// form of older programs).
+  static bool IsCompatibilityLoop(ZenProcLine *line);
 
   // Vectors (ZuiExportHelperDOTNETVectors.cpp) ------------------------------
   /// An expression whose value is a ZTupleVector or ZObjectVector.
@@ -79,6 +93,14 @@ protected:
   std::string DictKey(const ZenParseTree *access);
   /// D := dict{...} and D.key := value; false for other lines.
   bool ExportDictAssign(ZenProcLine *line);
+  /// Where a statement stores a tuple: a tuple variable (a global's
+  /// working copy) or a leaf element of a tuple vector (through ".T").
+  /// Refuses any other target, naming the stored value by `what`.
+  std::string TupleTarget(ZenProcLine *line, const ZenParseTree *out, const std::string &what);
+  /// convert_tuple_to_vector_1d and convert_vector_to_tuple as the
+  /// interface's constructor and method; `separator` goes between the
+  /// constructor's arguments. False for other lines.
+  bool ExportConvertLine(ZenProcLine *line, const std::string &separator);
   /// T[i] := v (assign_at) and insert (T, v, i : T2): the element write of
   /// a tuple, which is made first when it does not exist.
   bool ExportElementAssign(ZenProcLine *line);
@@ -141,7 +163,8 @@ protected:
   void EndWindowGuard(ZenProcLine *line);
   virtual std::vector<std::string> WindowGuardBegin() const { return {}; }
   virtual std::string WindowGuardEnd() const { return std::string(); }
-  /// The name of an output argument's variable as the call writes it.
+  /// The name of an output argument's variable as the call writes it (a
+  /// global's working copy).
   std::string OutputVariableRef(const ZenParseTree *tree, bool iconic);
   /// `handle` (empty for none) is passed as the control input at
   /// `handlePosition`: the window of an environment display operator.
@@ -176,7 +199,8 @@ protected:
   /// The end of a line that a call continues on the next (" _" in Visual Basic).
   virtual std::string ContinuationMark() const { return std::string(); }
   virtual void EndSuppressedErrors() = 0;
-  virtual std::string SetErrorVariableText(const std::string &value) const = 0;
+  /// The error variable set to `value` (a global through its setter).
+  std::string SetErrorVariableText(const std::string &value) const;
   /// Errors of library operators raise exceptions (after set_check
   /// "~give_error" they do not).
   bool giveError = true;

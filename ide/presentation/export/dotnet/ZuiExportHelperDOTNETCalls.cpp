@@ -95,7 +95,8 @@ void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::stri
   for (const std::string &statement : pending)
     EmitLine(statement);
   pending.clear();
-  const std::string ref = iconic ? IconicRef(target) : ControlRef(target);
+  // A global's value is the setter's to release; its working copy is set.
+  const std::string ref = iconic ? IconicTarget(target) : ControlTarget(target);
   const std::string end = StatementEndText();
   // Appending reads the old value: releasing it first would lose it.
   if (!global && !aliased && !appends)
@@ -105,7 +106,7 @@ void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::stri
     ++indentLevel;
   }
   if (aliased) {
-    const std::string temporary = "ExpTmpLocalVar_" + target;
+    const std::string temporary = WorkingCopy(target);
     OpenTemporaryBlock();
     ++indentLevel;
     WriteTemporaryAssignment(iconic ? "ZObject" : "ZTuple", temporary, text);
@@ -120,6 +121,7 @@ void ZuiExportHelperDOTNET::ExportPlainAssign(ZenProcLine *line, const std::stri
     --indentLevel;
     EndDisposeBlock();
   }
+  WriteGlobalWriteBack(target);
 }
 
 ZuiExportHelperDOTNET::CallPlan ZuiExportHelperDOTNET::PlanCall(ZenProcLine *line) {
@@ -155,7 +157,7 @@ std::string ZuiExportHelperDOTNET::OutputVariableRef(const ZenParseTree *tree, b
   const ExportVariable *var = vars.Find(name);
   if (var && var->dimension > 0)
     return VectorRef(name);
-  return iconic ? IconicRef(name) : ControlRef(name);
+  return iconic ? IconicTarget(name) : ControlTarget(name);
 }
 
 void ZuiExportHelperDOTNET::WriteBeforeCall(ZenProcLine *line, const CallPlan &plan) {
@@ -210,9 +212,11 @@ void ZuiExportHelperDOTNET::WriteAfterCall(ZenProcLine *line, const CallPlan &pl
   for (int g = 1; g < 4; g += 2) {
     const std::vector<std::string> &names = g == 1 ? plan.iconic : plan.control;
     for (uint64_t i = 0; i < names.size(); ++i) {
-      if (names[i].empty())
-        continue;
       const ZenParseTree *tree = Param(line, g, i);
+      if (names[i].empty()) {
+        WriteGlobalWriteBack(ExportVariables::VariableName(tree));
+        continue;
+      }
       if (IsPlain(tree)) {
         const std::string target = OutputVariableRef(tree, g == 1);
         EmitLine(target + ".Dispose()" + end);

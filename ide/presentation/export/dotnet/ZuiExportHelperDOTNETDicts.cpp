@@ -66,7 +66,7 @@ bool ZuiExportHelperDOTNET::ExportDictAssign(ZenProcLine *line) {
   const ExportVariable *var = vars.Find(name);
   if (!var || var->iconic || var->dimension > 0)
     Unsupported(line, "this dictionary assignment");
-  const std::string dict = ControlRef(name);
+  const std::string dict = ControlTarget(name);
   EmitStatement("ZOperatorSet.CreateDict(" + OutMarker() + dict + ")");
   for (const ZenDictInitEntry *entry : init->GetEntries()) {
     if (!entry->key || !entry->value)
@@ -75,5 +75,6 @@ bool ZuiExportHelperDOTNET::ExportDictAssign(ZenProcLine *line) {
                                                  : Expr(entry->key->GetTree());
     EmitStatement("ZOperatorSet.SetDictTuple(" + dict + ", " + key + ", " + Expr(entry->value) + ")");
   }
+  WriteGlobalWriteBack(name);
   return true;
 }

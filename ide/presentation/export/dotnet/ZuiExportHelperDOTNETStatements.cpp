@@ -9,6 +9,7 @@
 #include "codemodel/exprtree/ZenParseTreeConst.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
@@ -146,11 +147,17 @@ bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
   const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
   if (!var || var->iconic || var->dimension > 0)
     Unsupported(line, "an element write into what is no tuple variable");
-  const std::string target = ControlRef(name);
+  const std::string target = ControlTarget(name);
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   const bool insert = op == "insert";
-  if (insert && line->GetParamText(2, 0) != line->GetParamText(3, 0))
-    EmitStatement(target + " = " + in(0));
+  const bool inPlace = !insert || line->GetParamText(2, 0) == line->GetParamText(3, 0);
+  // The input is copied: the element write must not change it too.
+  if (!inPlace)
+    EmitStatement(target + " = " +
+                  (ExportVariables::VariableName(line->GetParam(2, 0)->GetTree()).empty() ? in(0) : NewTuple(in(0))));
+  else if (IsGlobalValue(name))
+    // The element is written into the global's own tuple.
+    EmitStatement(target + " = " + ControlRef(name));
   const std::string index = in(insert ? 2 : 0);
   const std::string value = in(1);
   for (const std::string &text : pending)
@@ -159,5 +166,39 @@ bool ZuiExportHelperDOTNET::ExportElementAssign(ZenProcLine *line) {
   for (const std::string &text : EnsureTupleLines(target))
     EmitLine(text);
   EmitStatement(target + OpenIndex() + index + CloseIndex() + " = " + value);
+  WriteGlobalWriteBack(name);
   return true;
+}
+
+bool ZuiExportHelperDOTNET::ExportConvertLine(ZenProcLine *line, const std::string &separator) {
+  const std::string op = line->GetOperatorName();
+  if (op != "convert_tuple_to_vector_1d" && op != "convert_vector_to_tuple")
+    return false;
+  const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+  auto in = [&](uint64_t i) { return line->GetParam(2, i)->GetTree(); };
+  if (op == "convert_tuple_to_vector_1d") {
+    // A vector is changed in place, also a global one: no write-back.
+    EmitStatement(VectorExpr(out) + " = new ZTupleVector(" + Expr(in(0)) + separator + Expr(in(1)) + ")");
+    return true;
+  }
+  EmitStatement(TupleTarget(line, out, "a tuple") + " = " + VectorExpr(in(0)) + ".ConvertVectorToTuple()");
+  WriteGlobalWriteBack(ExportVariables::VariableName(out));
+  return true;
+}
+
+std::string ZuiExportHelperDOTNET::TupleTarget(ZenProcLine *line, const ZenParseTree *out, const std::string &what) {
+  if (IsElementNode(out)) {
+    // Only C# and Visual Basic .NET know how to store into an element.
+    const std::string name = BaseVariableName(out);
+    const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+    if (!OwnsCallArguments() || !var || var->iconic || out->GetVectorDimension() > 0 ||
+        ExportVariables::VariableName(SplitElementChain(out).base) != name)
+      Unsupported(line, what + " into what is no tuple element");
+    return ElementPath(out) + ".T";
+  }
+  const std::string name = ExportVariables::VariableName(out);
+  const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
+  if (!var || var->iconic || var->dimension > 0)
+    Unsupported(line, what + " into what is no tuple variable");
+  return ControlTarget(name);
 }

@@ -28,7 +28,9 @@ void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
     const std::string name = ExportVariables::VariableName(line->GetParam(group, static_cast<uint64_t>(i))->GetTree());
     const ExportVariable *var = vars.Find(name);
     const bool global = var && var->role == ExportVariable::Global;
-    const std::string ref = group == 1 ? IconicRef(name) : ControlRef(name);
+    // The thread stores into a global itself (the flag says so): it is
+    // bound under its own name.
+    const std::string ref = global ? name : group == 1 ? IconicRef(name) : ControlRef(name);
     // The thread fills the bound tuple, so it must exist.
     if (group == 3)
       EnsureTupleExists(ref);
@@ -41,7 +43,9 @@ void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
     bind(3, i, counts[1] + i);
   WriteNewline();
   WriteComment(" Start proc line in thread");
-  EmitLine("devThread.ParStart(" + OutMarker() + ControlRef(line->GetThreadParamText()) + ")" + end);
+  const std::string handle = line->GetThreadParamText();
+  EmitLine("devThread.ParStart(" + OutMarker() + ControlTarget(handle) + ")" + end);
+  WriteGlobalWriteBack(handle);
   WriteNewline();
 }
 

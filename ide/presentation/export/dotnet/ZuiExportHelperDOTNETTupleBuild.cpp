@@ -41,11 +41,19 @@ bool ZuiExportHelperDOTNET::ExportTupleBuild(ZenProcLine *line, const std::strin
     if (appends)
       operands.erase(operands.begin());
   }
-  const std::string ref = ControlRef(target);
-  const std::string concat = ref + " = " + ref + ".TupleConcat(";
+  const bool global = IsGlobalValue(target);
+  const std::string ref = ControlTarget(target);
   std::vector<std::string> statements;
   if (!appends)
     statements.push_back(ref + " = " + NewTuple(std::string()));
+  // A global's working copy may be stale: appending starts from the
+  // global's value, later pieces go on from the copy.
+  std::string current = appends ? ControlRef(target) : ref;
+  auto concatTo = [&]() {
+    std::string text = ref + " = " + current + ".TupleConcat(";
+    current = ref;
+    return text;
+  };
   std::vector<std::string> variables; // consecutive variables share one TupleConcat
   auto flushVariables = [&]() {
     if (variables.empty())
@@ -53,7 +61,7 @@ bool ZuiExportHelperDOTNET::ExportTupleBuild(ZenProcLine *line, const std::strin
     std::string list;
     for (const std::string &name : variables)
       list += (list.empty() ? "" : ", ") + name;
-    statements.push_back(concat + list + ")");
+    statements.push_back(concatTo() + list + ")");
     variables.clear();
   };
   for (size_t i = 0; i < operands.size(); ++i) {
@@ -65,7 +73,7 @@ bool ZuiExportHelperDOTNET::ExportTupleBuild(ZenProcLine *line, const std::strin
     }
     flushVariables();
     if (!IsConstant(operand)) {
-      statements.push_back(concat + Expr(operand) + ")");
+      statements.push_back(concatTo() + Expr(operand) + ")");
       continue;
     }
     const ZenTuple &tuple = ConstantValue(operand);
@@ -89,16 +97,18 @@ bool ZuiExportHelperDOTNET::ExportTupleBuild(ZenProcLine *line, const std::strin
       runs += (runs.empty() ? "" : ", ") + (end - k == 1 ? run : NewTuple(run));
       k = end;
     }
-    statements.push_back(concat + runs + ")");
+    statements.push_back(concatTo() + runs + ")");
   }
   flushVariables();
+  if (current != ref)
+    statements.push_back(ref + " = " + current);
 
   for (const std::string &statement : pending)
     EmitLine(statement);
   pending.clear();
   const std::string end = StatementEndText();
   // Appending reads the old value: it is kept.
-  if (var->role != ExportVariable::Global && !appends)
+  if (!global && !appends)
     EmitLine(ref + ".Dispose()" + end);
   const bool usingBlock = !IsConstant(value);
   if (usingBlock) {
@@ -111,5 +121,6 @@ bool ZuiExportHelperDOTNET::ExportTupleBuild(ZenProcLine *line, const std::strin
     --indentLevel;
     EndDisposeBlock();
   }
+  WriteGlobalWriteBack(target);
   return true;
 }

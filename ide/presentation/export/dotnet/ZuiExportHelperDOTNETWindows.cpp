@@ -50,26 +50,15 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
   // tuple vector (written through the element's tuple, ".T").
   const ZenParseTree *out = line->GetParamCount(3) > 0 ? line->GetParam(3, 0)->GetTree() : nullptr;
   const bool element = IsElementNode(out);
-  auto target = [&]() {
-    const std::string name = element ? BaseVariableName(out) : ExportVariables::VariableName(out);
-    const ExportVariable *var = name.empty() ? nullptr : vars.Find(name);
-    if (element) {
-      // Only C# and Visual Basic .NET know how to store into an element.
-      if (!OwnsCallArguments() || !var || var->iconic || out->GetVectorDimension() > 0 ||
-          ExportVariables::VariableName(SplitElementChain(out).base) != name)
-        Unsupported(line, "a window handle into what is no tuple element");
-      return ElementPath(out) + ".T";
-    }
-    if (!var || var->iconic || var->dimension > 0)
-      Unsupported(line, "a window handle into what is no tuple variable");
-    return ControlRef(name);
-  };
+  auto target = [&]() { return TupleTarget(line, out, "a window handle"); };
+  const std::string handleName = element ? std::string() : ExportVariables::VariableName(out);
   if (op == "dev_close_window") {
     EmitLine("ZOperatorSet.CloseWindow(ZephWindowStack.Pop())" + end);
   } else if (op == "dev_set_window") {
     EmitLine("ZephWindowStack.SetActive(" + in(0) + ")" + end);
   } else if (op == "dev_get_window") {
     EmitLine(target() + " = ZephWindowStack.GetActive()" + end);
+    WriteGlobalWriteBack(handleName);
   } else {
     const std::string handle = target();
     const std::string background = in(4);
@@ -93,7 +82,9 @@ bool ZuiExportHelperDOTNET::ExportWindowLine(ZenProcLine *line) {
     } else {
       EmitLine(open + OutMarker() + handle + ")" + end);
     }
-    EmitLine("ZephWindowStack.Push(" + handle + ")" + end);
+    WriteGlobalWriteBack(handleName);
+    // A global handle is pushed as the global holds it now.
+    EmitLine("ZephWindowStack.Push(" + (element ? handle : ControlRef(handleName)) + ")" + end);
   }
   return true;
 }

@@ -276,8 +276,10 @@ void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
 
 void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   currentLine = nullptr;
+  // A global the procedure writes is declared as its working copy.
+  const std::vector<ExportVariable> declared = vars.LocalsAndWrittenGlobals();
   bool iconicLocals = false, controlLocals = false, vectorLocals = false;
-  for (const ExportVariable &var : vars.Locals())
+  for (const ExportVariable &var : declared)
     (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (hasParStart) {
     WriteNewline();
@@ -296,13 +298,14 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
       continue;
     WriteNewline();
     WriteComment(iconic ? " Local iconic variables " : " Local control variables ");
-    for (const ExportVariable &var : vars.Locals())
+    for (const ExportVariable &var : declared)
       if (var.iconic == iconic && var.dimension == 0) {
+        const bool global = var.role == ExportVariable::Global;
         WriteLineIndent();
         if (iconic)
-          Write("Dim %s%s As ZObject = Nothing\n", "zo_", var.name.c_str());
+          Write("Dim %s%s As ZObject = Nothing\n", global ? "ExpTmpLocalVar_" : "zo_", var.name.c_str());
         else
-          Write("Dim %s%s As ZTuple = New ZTuple\n", "zv_", var.name.c_str());
+          Write("Dim %s%s As ZTuple = New ZTuple\n", global ? "ExpTmpLocalVar_" : "zv_", var.name.c_str());
       }
   }
   if (vectorLocals) {

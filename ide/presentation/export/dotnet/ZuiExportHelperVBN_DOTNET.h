@@ -73,9 +73,6 @@ protected:
   void EndDisposeBlock() override;
   void BeginSuppressedErrors() override;
   void EndSuppressedErrors() override;
-  std::string SetErrorVariableText(const std::string &value) const override {
-    return ControlRef(errorVar) + " = " + value;
-  }
   std::string CopyDeclaration(const std::string &type, const std::string &name,
                               const std::string &source) const override {
     return "Dim " + name + " As " + type + " = new " + type + "(" + source + ")";

@@ -86,9 +86,25 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
       const std::string text = Expr(tree);
       return tree && tree->GetNodeKind() == ZenParseTree::KindConstant ? "(" + text + ")" : text;
     };
-    const std::string head = "For " + ControlRef(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
-    flush();
-    EmitLine(head);
+    if (IsCompatibilityLoop(line)) {
+      // The loop counts in a variable of its own and hands each value to
+      // the program's variable.
+      const std::string counter = "for_loop_var_" + std::to_string(index);
+      auto value = [&](int i) { return "(" + bound(i) + ").O()"; };
+      const std::string head = "For " + counter + "=" + value(0) + " To " + value(1) + " Step " + value(2);
+      flush();
+      EmitLine("Dim " + counter + " As Object");
+      EmitLine(head);
+      const std::string copy = "new ZTuple(" + counter + ")";
+      EmitLine(IsGlobalValue(target) ? "ExpSetGlobalVar_" + target + "(" + copy + ")"
+                                     : ControlRef(target) + " = " + copy);
+    } else {
+      const std::string head =
+          "For " + ControlTarget(target) + "=" + bound(0) + " To " + bound(1) + " Step " + bound(2);
+      flush();
+      EmitLine(head);
+      WriteGlobalWriteBack(target);
+    }
     open();
   } else if (op == "while") {
     const std::string condition = Condition(line);
@@ -129,11 +145,16 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
     EmitLine("Try");
     open();
   } else if (op == "catch") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
+    // Visual Basic passes an element's tuple by reference as it is.
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "an exception");
     const std::string exception = "ZephExpDefaultException" + std::to_string(tryDepth);
     WriteComment(" " + ConvertText(line->GetText()) + " ");
     EmitLine("Catch " + exception + " As ZarvikException");
-    EmitLine("  " + exception + ".ToZTuple(" + ControlRef(target) + ")");
+    ++indentLevel;
+    EmitLine(exception + ".ToZTuple(" + target + ")");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
+    --indentLevel;
   } else if (op == "endtry") {
     --tryDepth;
     EmitLine("End Try");
@@ -141,19 +162,19 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   } else if (op == "throw") {
     EmitStatement("Throw new ZarvikException(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
   } else if (op == "dev_get_exception_data") {
-    const std::string target = ExportVariables::VariableName(line->GetParam(3, 0)->GetTree());
-    const ExportVariable *var = vars.Find(target);
-    if (!var || var->iconic || var->dimension > 0)
-      Unsupported(line, "an output that is no control variable");
+    const ZenParseTree *out = line->GetParam(3, 0)->GetTree();
+    const std::string target = TupleTarget(line, out, "exception data");
     EmitStatement("ZarvikException.GetExceptionData(" + Expr(line->GetParam(2, 0)->GetTree()) + "," +
-                  Expr(line->GetParam(2, 1)->GetTree()) + "," + ControlRef(target) + ")");
+                  Expr(line->GetParam(2, 1)->GetTree()) + "," + target + ")");
+    WriteGlobalWriteBack(ExportVariables::VariableName(out));
   } else if (op == "stop") {
     EmitLine("ZephrelStop");
   } else if (op == "return") {
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");
-  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line)) {
+  } else if (ExportErrorModeLine(line) || ExportElementAssign(line) || ExportWindowLine(line) ||
+             ExportConvertLine(line, ", ")) {
   } else if (line->GetLineKind() == 0 || line->GetLineKind() == 1 || !ExportLibraryOperatorFor(op).empty()) {
     ExportCallStatement(line);
   } else {

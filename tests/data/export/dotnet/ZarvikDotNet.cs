@@ -22,6 +22,9 @@ namespace ZarvikDotNet
     public ZTupleVector(int dimension) {}
     public ZTupleVector(ZTuple leaf) {}
     public ZTupleVector(ZTupleVector other) {}
+    /// Cuts a tuple into subtuples of the given length.
+    public ZTupleVector(ZTuple tuple, ZTuple length) {}
+    public ZTuple ConvertVectorToTuple() { return null; }
     public ZTupleVector this[ZTuple index] { get { return this; } set {} }
     public ZTuple T { get { return null; } set {} }
     public int Length { get { return 0; } }

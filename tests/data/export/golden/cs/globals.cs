@@ -54,44 +54,55 @@ public partial class ZephrelExport
   {
 
     // Local control variables 
-    ZTuple zv_A = new ZTuple(), zv_R = new ZTuple();
-    ZTuple zv_C = new ZTuple();
+    ZTuple ExpTmpLocalVar_Counter = new ZTuple(), zv_A = new ZTuple();
+    ZTuple zv_R = new ZTuple(), zv_C = new ZTuple();
 
     // global tuple Counter
     // global object Shape
     // area_center (Shape, A, R, C)
     zv_A.Dispose();zv_R.Dispose();zv_C.Dispose();
-    ZOperatorSet.AreaCenter(Shape, out zv_A, out zv_R, out zv_C);
+    ZOperatorSet.AreaCenter(ExpGetGlobalVar_Shape(), out zv_A, out zv_R, out zv_C);
     // Counter := Counter + Amount + A
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-      Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A);
+      ExpTmpLocalVar_Counter = ExpGetGlobalVar_Counter().TupleAdd(zv_Amount).TupleAdd(zv_A);
     }
+    ExpSetGlobalVar_Counter(ExpTmpLocalVar_Counter);
   }
 
   public void grow_shape()
   {
 
+    // Local iconic variables 
+    ZObject ExpTmpLocalVar_Shape=null;
+
     // global object Shape
     // dilation_rectangle1 (Shape, Shape, 3, 3)
-    ZOperatorSet.DilationRectangle1(Shape, out Shape, new ZTuple(3), new ZTuple(3));
+    ZOperatorSet.DilationRectangle1(ExpGetGlobalVar_Shape(), out ExpTmpLocalVar_Shape, 
+        new ZTuple(3), new ZTuple(3));
+    ExpSetGlobalVar_Shape(ExpTmpLocalVar_Shape);
   }
 
   // Main procedure 
   public void action()
   {
 
+    // Local iconic variables 
+    ZObject ExpTmpLocalVar_Shape=null;
+
     // Local control variables 
-    ZTuple zv_Area = new ZTuple(), zv_Row = new ZTuple();
-    ZTuple zv_Col = new ZTuple();
+    ZTuple ExpTmpLocalVar_Counter = new ZTuple(), zv_Area = new ZTuple();
+    ZTuple zv_Row = new ZTuple(), zv_Col = new ZTuple();
 
     // global def tuple Counter
     // global def object Shape
     // Counter := 1
-    Counter = new ZTuple(1);
+    ExpTmpLocalVar_Counter = new ZTuple(1);
+    ExpSetGlobalVar_Counter(ExpTmpLocalVar_Counter);
     // gen_rectangle1 (Shape, 0, 0, 3, 3)
-    ZOperatorSet.GenRectangle1(out Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3), 
-        new ZTuple(3));
+    ZOperatorSet.GenRectangle1(out ExpTmpLocalVar_Shape, new ZTuple(0), new ZTuple(0), 
+        new ZTuple(3), new ZTuple(3));
+    ExpSetGlobalVar_Shape(ExpTmpLocalVar_Shape);
     // add_to_counter (5)
     add_to_counter(new ZTuple(5));
     // add_to_counter (7)
@@ -100,11 +111,11 @@ public partial class ZephrelExport
     grow_shape();
     // area_center (Shape, Area, Row, Col)
     zv_Area.Dispose();zv_Row.Dispose();zv_Col.Dispose();
-    ZOperatorSet.AreaCenter(Shape, out zv_Area, out zv_Row, out zv_Col);
+    ZOperatorSet.AreaCenter(ExpGetGlobalVar_Shape(), out zv_Area, out zv_Row, out zv_Col);
     // write_tuple ([Counter, Area, Row, Col], 'result.tup')
     using (ZephDisposeHelper dh = new ZephDisposeHelper())
     {
-      ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
+      ZOperatorSet.WriteTuple(ExpGetGlobalVar_Counter().TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
           new ZTuple("result.tup"));
     }
   }

@@ -50,6 +50,7 @@ Public Sub add_to_counter(ByVal zv_Amount As ZTuple)
 
 
   ' Local control variables 
+  Dim ExpTmpLocalVar_Counter As ZTuple = New ZTuple
   Dim zv_A As ZTuple = New ZTuple
   Dim zv_R As ZTuple = New ZTuple
   Dim zv_C As ZTuple = New ZTuple
@@ -62,28 +63,38 @@ Public Sub add_to_counter(ByVal zv_Amount As ZTuple)
   zv_A.Dispose()
   zv_R.Dispose()
   zv_C.Dispose()
-  ZOperatorSet.AreaCenter(Shape, zv_A, zv_R, zv_C)
+  ZOperatorSet.AreaCenter(ExpGetGlobalVar_Shape(), zv_A, zv_R, zv_C)
   ' Counter := Counter + Amount + A
   Using dh As New ZephDisposeHelper()
-    Counter = Counter.TupleAdd(zv_Amount).TupleAdd(zv_A)
+    ExpTmpLocalVar_Counter = ExpGetGlobalVar_Counter().TupleAdd(zv_Amount).TupleAdd(zv_A)
   End Using
+  ExpSetGlobalVar_Counter(ExpTmpLocalVar_Counter)
 End Sub
 
 Public Sub grow_shape()
 
 
+  ' Local iconic variables 
+  Dim ExpTmpLocalVar_Shape As ZObject = Nothing
+
   ' Initialize local and output control variables 
 
   ' global object Shape
   ' dilation_rectangle1 (Shape, Shape, 3, 3)
-  ZOperatorSet.DilationRectangle1(Shape, Shape, new ZTuple(3), new ZTuple(3))
+  ZOperatorSet.DilationRectangle1(ExpGetGlobalVar_Shape(), ExpTmpLocalVar_Shape,  _
+      new ZTuple(3), new ZTuple(3))
+  ExpSetGlobalVar_Shape(ExpTmpLocalVar_Shape)
 End Sub
 
 ' Main procedure 
 Public Sub action()
 
 
+  ' Local iconic variables 
+  Dim ExpTmpLocalVar_Shape As ZObject = Nothing
+
   ' Local control variables 
+  Dim ExpTmpLocalVar_Counter As ZTuple = New ZTuple
   Dim zv_Area As ZTuple = New ZTuple
   Dim zv_Row As ZTuple = New ZTuple
   Dim zv_Col As ZTuple = New ZTuple
@@ -91,10 +102,12 @@ Public Sub action()
   ' global def tuple Counter
   ' global def object Shape
   ' Counter := 1
-  Counter = new ZTuple(1)
+  ExpTmpLocalVar_Counter = new ZTuple(1)
+  ExpSetGlobalVar_Counter(ExpTmpLocalVar_Counter)
   ' gen_rectangle1 (Shape, 0, 0, 3, 3)
-  ZOperatorSet.GenRectangle1(Shape, new ZTuple(0), new ZTuple(0), new ZTuple(3),  _
-      new ZTuple(3))
+  ZOperatorSet.GenRectangle1(ExpTmpLocalVar_Shape, new ZTuple(0), new ZTuple(0),  _
+      new ZTuple(3), new ZTuple(3))
+  ExpSetGlobalVar_Shape(ExpTmpLocalVar_Shape)
   ' add_to_counter (5)
   add_to_counter(new ZTuple(5))
   ' add_to_counter (7)
@@ -105,10 +118,10 @@ Public Sub action()
   zv_Area.Dispose()
   zv_Row.Dispose()
   zv_Col.Dispose()
-  ZOperatorSet.AreaCenter(Shape, zv_Area, zv_Row, zv_Col)
+  ZOperatorSet.AreaCenter(ExpGetGlobalVar_Shape(), zv_Area, zv_Row, zv_Col)
   ' write_tuple ([Counter, Area, Row, Col], 'result.tup')
   Using dh As New ZephDisposeHelper()
-    ZOperatorSet.WriteTuple(Counter.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
+    ZOperatorSet.WriteTuple(ExpGetGlobalVar_Counter().TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
         new ZTuple("result.tup"))
   End Using
 End Sub
