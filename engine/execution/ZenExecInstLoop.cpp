@@ -87,8 +87,8 @@ void ZenExecInst::ThreadLoop() {
     Notify(this, ChangeRunBegins, false);
     {
       // The edit lock stays held from step to step until another thread
-      // waits for it: that thread then gets it between two steps, and this
-      // one queues behind it for its next step.
+      // waits for it: that thread then gets it between two steps, at most a
+      // short slice later, and this one queues behind it for its next step.
       ZenExecInstEditMutex::LockGuard guard;
       std::chrono::steady_clock::time_point wantedSince{};
       while (!terminateFlag.load()) {
