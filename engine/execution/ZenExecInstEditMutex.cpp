@@ -139,14 +139,14 @@ ZenExecInstEditMutex::LockGuard ZenExecInstEditMutex::Lock() {
     return LockGuard();
   // Set before waiting so that nested requests of this thread see it.
   *holds = true;
-  Acquire();
+  m_editLock.lock();
   return LockGuard(this, &m_editLock);
 }
 
 void ZenExecInstEditMutex::Unlock(LockGuard &guard) {
   if (!guard.m_editLock)
     return;
-  std::recursive_mutex *editLock = guard.m_editLock;
+  ZbFairMutex *editLock = guard.m_editLock;
   guard.m_owner = nullptr;
   guard.m_editLock = nullptr;
   if (bool *holds = HoldsFlag())
@@ -170,13 +170,5 @@ void ZenExecInstEditMutex::Relock(RelockGuard &guard) {
   guard.m_editLock = nullptr;
   if (bool *holds = HoldsFlag())
     *holds = true;
-  Acquire();
-}
-
-void ZenExecInstEditMutex::Acquire() {
-  if (m_editLock.try_lock())
-    return;
-  m_waiting.fetch_add(1);
   m_editLock.lock();
-  m_waiting.fetch_sub(1);
 }

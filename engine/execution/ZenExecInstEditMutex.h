@@ -5,14 +5,17 @@
 // and the interpreter threads) take part; each holds it at most once through
 // this object, so nested requests get empty guards. Interpreter threads let
 // go of it around long waits with TemporarilyUnlock and a relock guard, and
-// between steps as soon as another thread waits for it (IsWanted).
+// between steps when another thread waits for it (IsWanted). The lock goes
+// to its waiters in the order they asked, so neither an interpreter thread
+// nor an editor that asks again overtakes the other.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 #define ZENGINE_EXECUTION_ZENEXECINSTEDITMUTEX_H
 
-#include <atomic>
+#include "infra/threads/ZbFairMutex.h"
+
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -30,10 +33,10 @@ public:
 
   private:
     friend class ZenExecInstEditMutex;
-    LockGuard(ZenExecInstEditMutex *owner, std::recursive_mutex *editLock)
+    LockGuard(ZenExecInstEditMutex *owner, ZbFairMutex *editLock)
         : m_owner(owner), m_editLock(editLock) {}
     ZenExecInstEditMutex *m_owner = nullptr;
-    std::recursive_mutex *m_editLock = nullptr;
+    ZbFairMutex *m_editLock = nullptr;
   };
 
   /// Takes the edit lock again when it leaves its scope, if it let it go.
@@ -47,10 +50,10 @@ public:
 
   private:
     friend class ZenExecInstEditMutex;
-    RelockGuard(ZenExecInstEditMutex *owner, std::recursive_mutex *editLock)
+    RelockGuard(ZenExecInstEditMutex *owner, ZbFairMutex *editLock)
         : m_owner(owner), m_editLock(editLock) {}
     ZenExecInstEditMutex *m_owner = nullptr;
-    std::recursive_mutex *m_editLock = nullptr;
+    ZbFairMutex *m_editLock = nullptr;
   };
 
   /// Creates the single instance on first use and registers the calling
@@ -75,8 +78,8 @@ public:
   /// An empty guard when the calling thread does not hold the edit lock.
   [[nodiscard]] RelockGuard TemporarilyUnlock();
   void Relock(RelockGuard &guard);
-  /// Whether a thread waits to take the edit lock.
-  bool IsWanted() const { return m_waiting.load(std::memory_order_relaxed) != 0; }
+  /// Whether a thread other than the holder waits to take the edit lock.
+  bool IsWanted() const { return m_editLock.HasWaiters(); }
 
   /// The operating-system id of the calling thread.
   static int64_t CurrentThreadId();
@@ -86,12 +89,11 @@ private:
 
   /// The calling thread's "holds" flag; null when it is not registered.
   bool *HoldsFlag();
-  /// Takes the edit lock, counted as waiting while another holds it.
-  void Acquire();
 
   const uint64_t m_serial; // tells this mutex from earlier ones at one address
-  std::recursive_mutex m_editLock;
-  std::atomic<int> m_waiting{0};
+  // Handed over in the order of asking: a thread that lets go because
+  // another waits cannot take it back before that one had its turn.
+  ZbFairMutex m_editLock;
   std::set<int64_t> m_registry; // registered thread ids; "holds" is per thread
   mutable std::recursive_mutex m_registryLock;
 };

@@ -15,7 +15,7 @@
 
 #include <zarvik/zproc.h>
 
-#include <thread>
+#include <chrono>
 
 namespace {
 
@@ -45,6 +45,26 @@ void ProcessPendingFrameReleases() {
   }
 }
 
+/// How long a thread keeps the edit lock after it first saw a waiter.
+/// Interpreter threads that all want it would otherwise pass it on after
+/// every step, and waking a sleeping thread costs far more than a step; an
+/// editor does not notice waiting this long.
+constexpr std::chrono::microseconds kHandOverSlice{200};
+
+/// Whether a thread that has seen a waiter since `wantedSince` (zero when
+/// it has not yet) hands the lock over now.
+bool HandOverSliceEnded(std::chrono::steady_clock::time_point &wantedSince) {
+  auto now = std::chrono::steady_clock::now();
+  if (wantedSince == std::chrono::steady_clock::time_point{}) {
+    wantedSince = now;
+    return false;
+  }
+  if (now - wantedSince < kHandOverSlice)
+    return false;
+  wantedSince = {};
+  return true;
+}
+
 } // namespace
 
 thread_local ZenExecInst *ZenExecInst::s_loopInst = nullptr;
@@ -67,9 +87,10 @@ void ZenExecInst::ThreadLoop() {
     Notify(this, ChangeRunBegins, false);
     {
       // The edit lock stays held from step to step until another thread
-      // waits for it: that thread then gets it between two steps, as when
-      // every step takes and releases it.
+      // waits for it: that thread then gets it between two steps, at most a
+      // short slice later, and this one queues behind it for its next step.
       ZenExecInstEditMutex::LockGuard guard;
+      std::chrono::steady_clock::time_point wantedSince{};
       while (!terminateFlag.load()) {
         if (!guard.HoldsLock())
           guard = LockEdits();
@@ -91,10 +112,10 @@ void ZenExecInst::ThreadLoop() {
         if (current && current->IsExecInstActive())
           current->NotifyCallChange(ZenProcCall::CounterSet, false);
         ZenExecInstEditMutex *asked = ZenExecInstEditMutex::Instance();
-        if (asked && asked->IsWanted()) {
+        if (!asked || !asked->IsWanted())
+          wantedSince = {};
+        else if (HandOverSliceEnded(wantedSince))
           guard = ZenExecInstEditMutex::LockGuard();
-          std::this_thread::yield();
-        }
       }
     }
     OnRunFinished();

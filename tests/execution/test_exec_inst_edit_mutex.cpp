@@ -116,6 +116,32 @@ TEST_F(EditMutexTest, AWaitingEditorIsSeenUntilItHasTheLock) {
   editor.Release();
 }
 
+// An interpreter that lets go because an editor waits, and takes the lock
+// again for its next step, must not get it back before the editor had it;
+// nor may an editor that asks again overtake a waiting interpreter.
+TEST_F(EditMutexTest, LettingGoForAWaiterGivesItTheNextTurn) {
+  ZenExecInstEditMutex::LockGuard steps = mutex->Lock();
+  std::atomic<bool> editorHadIt{false};
+  std::thread editor([&] {
+    mutex->RegisterThread();
+    {
+      ZenExecInstEditMutex::LockGuard edit = mutex->Lock();
+      editorHadIt = edit.HoldsLock();
+    }
+    mutex->UnregisterThread();
+  });
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (!mutex->IsWanted() && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  ASSERT_TRUE(mutex->IsWanted());
+  steps = ZenExecInstEditMutex::LockGuard();
+  steps = mutex->Lock();
+  EXPECT_TRUE(steps.HoldsLock());
+  EXPECT_TRUE(editorHadIt.load());
+  steps = ZenExecInstEditMutex::LockGuard();
+  editor.join();
+}
+
 TEST_F(EditMutexTest, TemporaryUnlockLetsAnEditInAndRelockWaitsForIt) {
   ZenExecInstEditMutex::LockGuard step = mutex->Lock();
   Editor editor(mutex);

@@ -1,5 +1,8 @@
 #include "gui/ZuiProgramDirs.h"
 
+#include "gui/ZuiOwnDirectory.h"
+#include "gui/ZuiProcsScratchDir.h"
+
 #include "utilities/library/ZenZarvik.h"
 
 #include <QCoreApplication>
@@ -17,19 +20,9 @@ QDir g_tempDir;
 bool g_tempReady = false;
 bool g_tempUsable = false;
 
-// A directory of ours: a real directory (not a link), owned by us, closed
-// to group and others.
-bool IsOwnDirectory(const QString &path) {
-  struct stat info;
-  if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-    return false;
-  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0 &&
-         access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
-}
-
-bool Exists(const QString &path) {
-  struct stat info;
-  return lstat(QFile::encodeName(path).constData(), &info) == 0;
+ZuiProcsScratchDir &ProcsScratch() {
+  static ZuiProcsScratchDir scratch;
+  return scratch;
 }
 
 // The first of name, name1, name2, ... that is a directory of ours, made
@@ -37,7 +30,7 @@ bool Exists(const QString &path) {
 QString OwnNumberedDir(const QString &parent, const QString &name) {
   for (int n = 0; n < 1000; ++n) {
     const QString path = QDir(parent).filePath(n ? name + QString::number(n) : name);
-    if (!Exists(path)) {
+    if (!PathExists(path)) {
       if (mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     }
@@ -70,16 +63,6 @@ QDir OwnSubdir(const QString &name) {
   return QDir(path);
 }
 
-bool IsProcsDirName(const QString &name) {
-  return name.startsWith("#procs#") &&
-         (name.length() == 7 || name.mid(7).toInt() > 0);
-}
-
-bool IsNumberedName(const QString &name) {
-  bool ok = false;
-  name.toInt(&ok);
-  return ok && name.length() >= 4;
-}
 } // namespace
 
 QDir GetTempDir() {
@@ -105,17 +88,28 @@ bool IsTempDirUsable() {
   return g_tempUsable;
 }
 
-QDir GetProcsTempDir() { return OwnSubdir("#procs#"); }
+QDir GetProcsTempDir() {
+  const QDir temp = GetTempDir();
+  const QString fallback = temp.filePath("#procs#");
+  if (!IsTempDirUsable())
+    return QDir(fallback);
+  const QString path = ProcsScratch().Claim(temp.absolutePath());
+  if (path.isEmpty()) {
+    qWarning("Zephrel: cannot create a scratch directory below %s", qPrintable(temp.path()));
+    return QDir(fallback);
+  }
+  return QDir(path);
+}
 
 QDir CreateNumberedProcsSubdir() {
   QDir dir = GetProcsTempDir();
-  // Another instance may take a number or clean the scratch directory away
-  // at the same moment: a taken number means the next one, a vanished
+  // The scratch directory may vanish meanwhile (a clean-up of the system's
+  // temporary directory): a taken number means the next one, a vanished
   // directory is made again, a few times.
   int remade = 0;
   for (int i = 1;; ++i) {
     const QString name = QString("%1").arg(i, 4, 10, QChar('0'));
-    if (Exists(dir.filePath(name)))
+    if (PathExists(dir.filePath(name)))
       continue;
     if (mkdir(QFile::encodeName(dir.filePath(name)).constData(), 0700) == 0) {
       dir.cd(name);
@@ -131,20 +125,10 @@ QDir CreateNumberedProcsSubdir() {
 }
 
 void CleanProcsTempDir() {
-  QDir procs = GetProcsTempDir();
-  if (!IsOwnDirectory(procs.absolutePath()) || !IsProcsDirName(procs.dirName()))
-    return;
-  for (const QString &name : procs.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-    const QString path = procs.filePath(name);
-    if (!IsNumberedName(name) || !IsOwnDirectory(path))
-      continue;
-    QDir sub(path);
-    for (const QString &file : sub.entryList(QDir::Files | QDir::Hidden | QDir::System))
-      sub.remove(file);
-    procs.rmdir(name);
-  }
   QDir temp = GetTempDir();
-  temp.rmdir(procs.dirName());
+  if (!IsTempDirUsable() || !IsOwnDirectory(temp.absolutePath()))
+    return;
+  ProcsScratch().Clean(temp.absolutePath());
   QDir(temp.absolutePath() + "/..").rmdir(temp.dirName());
   g_tempReady = false;
 }
@@ -188,6 +172,7 @@ QDir GetLibraryRootDir() {
 }
 
 void ResetProgramDirsForTest() {
+  ProcsScratch().Release();
   g_tempReady = false;
   g_tempUsable = false;
 }

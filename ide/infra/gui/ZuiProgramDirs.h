@@ -27,11 +27,14 @@
 /// path that does not exist (writes there fail) and IsTempDirUsable false.
 QDir GetTempDir();
 bool IsTempDirUsable();
-/// "#procs#" below the temporary directory, made when missing.
+/// This instance's scratch directory "#procs#<n>" below the temporary
+/// directory, claimed and made on first use; no two running instances
+/// share it (ZuiProcsScratchDir).
 QDir GetProcsTempDir();
 /// A new empty directory 0001, 0002, ... below the scratch directory.
 QDir CreateNumberedProcsSubdir();
-/// Removes the scratch directory with its numbered directories, then the
+/// Removes this instance's scratch directory with its numbered directories,
+/// and those left by instances that ended without this clean-up, then the
 /// temporary directory when it is empty.
 void CleanProcsTempDir();
 /// Files of the emergency save, by modification time.

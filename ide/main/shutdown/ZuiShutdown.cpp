@@ -5,6 +5,7 @@
 #include "ZuiLog.h"
 #include "ZuiStartupFlags.h"
 #include "execution/ZenEngine.h"
+#include "gui/ZuiProgramDirs.h"
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/shortcuts/ZuiShortcutMngr.h"
@@ -16,6 +17,8 @@ void RunShutdownCleanup(bool normalEnd) {
     EmergencySave();
     return;
   }
+  // Only this instance's backups: another instance may still undo to its own.
+  CleanProcsTempDir();
   RemoveExternProcCallbacks();
   ZuiShortcutMngr::DestroyInstance();
   ZenEventLogger::Shutdown();

@@ -55,7 +55,7 @@ TEST_F(ProgramDirs, NumberedBackupsAndCleanUp) {
   EXPECT_EQ(CreateNumberedProcsSubdir().dirName(), "0002");
   QDir third = CreateNumberedProcsSubdir();
   EXPECT_EQ(third.dirName(), "0003");
-  EXPECT_EQ(GetProcsTempDir().dirName(), "#procs#");
+  EXPECT_EQ(GetProcsTempDir().dirName(), "#procs#1");
   Touch(third.filePath("old.zpo"));
   CleanProcsTempDir();
   EXPECT_FALSE(QDir(QDir(base.path()).filePath(OwnName())).exists());
