@@ -33,9 +33,14 @@ public:
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
         !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
       window->ClearEscapeState();
-      if (window->IsInteractiveDrawing() && !window->IsReadCharDrawing())
+      if (window->IsInteractiveDrawing() && !window->IsReadCharDrawing()) {
         if (ZuiGraphicsWnd *graphics = window->GetActiveGraphicsWnd())
           graphics->StopInteractiveDrawing();
+        else if (ZuiExecMngr *execution = ZuiExecMngr::Instance())
+          // An operator waiting in a window of the library's own would
+          // otherwise keep the interface disabled for good.
+          execution->CallStopHook(true);
+      }
     }
     return QObject::eventFilter(watched, event);
   }

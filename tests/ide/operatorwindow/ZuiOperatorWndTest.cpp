@@ -15,7 +15,7 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZObjEntry.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
-#include "gui/ZuiLibraryCall.h"
+#include "library_input_support.h"
 #include "variablewindow/ZuiVarWnd.h"
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
@@ -691,16 +691,6 @@ TEST_F(OperatorWndTest, AProcedureAddedToTheProgramLeavesNothingComposed) {
   EXPECT_EQ(wnd->GetComposedLine(), nullptr);
 }
 
-/// A mouse event for the library window with this handle; true when an
-/// operator waiting there took it.
-bool SendToLibrary(const ZenTuple &handle, const char *op, double row, double column, Zlong button) {
-  const ZenTuple r = RealTuple(row), c = RealTuple(column), b = IntTuple(button);
-  ZuiLibraryOutputs out;
-  if (CallLibraryOperator(op, {}, {&handle, &r, &c, &b}, &out) != 2 || out.control.empty())
-    return false;
-  return std::string(out.control[0][0].GetS()) == "true";
-}
-
 TEST_F(OperatorWndTest, ADrawingRunByHandWaitsInItsWindowUntilEndedOrCancelled) {
   // Line 5 draws in the window that DrawWindow names; line 4 gives it.
   for (const char *text : {"draw_rectangle1 (DrawWindow, Row1, Column1, Row2, Column2)", "DrawWindow := []"})
@@ -760,7 +750,7 @@ TEST_F(OperatorWndTest, ADrawingRunByHandWaitsInItsWindowUntilEndedOrCancelled) 
     user.setInterval(5);
     QObject::connect(&user, &QTimer::timeout, [&] {
       if (waited || !window->IsInteractiveDrawing() ||
-          !SendToLibrary(handle, "send_mouse_drag_event", 1, 1, 0))
+          !window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0))
         return;
       waited = true;
       status = window->GetStatusBar()->GetMessageText();
@@ -770,9 +760,7 @@ TEST_F(OperatorWndTest, ADrawingRunByHandWaitsInItsWindowUntilEndedOrCancelled) 
         QTest::keyClick(graphics->GetZarvikWdg(), Qt::Key_Escape);
         return;
       }
-      SendToLibrary(handle, "send_mouse_down_event", 30.5, 40, 1);
-      SendToLibrary(handle, "send_mouse_drag_event", 10, 12.5, 1);
-      SendToLibrary(handle, "send_mouse_up_event", 10, 12.5, 1);
+      window_test::DragLeftInLibrary(handle, 30.5, 40, 10, 12.5);
       QTest::mouseClick(graphics->GetZarvikWdg(), Qt::RightButton, {}, QPoint(3, 3));
     });
     user.start();
