@@ -1,5 +1,7 @@
 // Pointer and key input of a window: the events a user interface sends,
-// the queries of the pointer state and the operators that wait for input.
+// the queries of the pointer state and the operators that wait for input
+// (get_mbutton, read_char, and draw_rectangle1, which takes the last drag
+// with the left button once the right button ends the drawing).
 #include "window/window_access.h"
 #include "window/window_params.h"
 
