@@ -91,7 +91,7 @@ public:
   /// its size, its tool bars are off and its display passes the input to
   /// the library only. Emits InDrawModeSignal.
   void SetInDrawMode(bool on);
-  /// Cancels a drawing operator waiting here (Escape, closing the window);
+  /// Cancels a drawing operator waiting here (Escape in the main window);
   /// the operator returns and its caller leaves the drawing mode.
   void StopInteractiveDrawing();
 
