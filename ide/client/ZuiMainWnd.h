@@ -208,10 +208,24 @@ public:
   void InsertCodeIntoEditor(const QString &name, ZenProcedure *procedure);
   Q_INVOKABLE QWidget *OperatorWndSlot();
 
-  // Dropping files (ZuiMainWndDrop.cpp) -------------------------------------
+  // Interactive drawing mode (ZuiMainWndDrawMode.cpp) -----------------------
+  /// Enters (flag true) or leaves the mode in which a library operator waits
+  /// for the user in a graphics window: everything else is disabled, the
+  /// window keeps its size and the status bar says what to do. `window` is
+  /// the operator's window handle (empty, or naming no window: every
+  /// graphics window). Any thread; the GUI thread does the work.
+  void SetInZarvikDrawModeSlot(bool flag, const QString &opName, const ZenTuple &window);
+  void SetInZarvikDrawModeSlot(bool flag, const QString &opName, ZuiGraphicsWnd *window);
+  /// Disables or enables the user interface except the graphics windows.
+  void EnableUserInterface(bool enabled);
+  /// The status text for an operator that waits in the window with this
+  /// handle (an empty handle: no window named); empty for other operators.
+  static QString DrawModeStatusText(const QString &opName, const ZenTuple &handle);
   /// Set while a graphics window waits for the user to draw: drops wait.
   void SetInteractiveDrawing(bool on) { m_interactiveDrawing = on; }
   bool IsInteractiveDrawing() const { return m_interactiveDrawing; }
+  /// The waiting operator is read_char: keys belong to it.
+  bool IsReadCharDrawing() const { return m_readCharDrawing; }
 
 signals:
   void GlobalStopRequested();
@@ -303,6 +317,10 @@ private:
   QList<QAction *> m_windowListActions;
   bool m_closing = false;
   bool m_interactiveDrawing = false;
+  bool m_readCharDrawing = false;
+  bool m_userInterfaceEnabled = true;
+  // Sees Escape anywhere while a drawing waits (null otherwise).
+  QObject *m_drawingEscapeFilter = nullptr;
   bool m_closeSilently = false;
   ZuiDropHandler *m_dropHandler = nullptr;
   std::unique_ptr<ZuiMainWndRuntime> m_runtime;

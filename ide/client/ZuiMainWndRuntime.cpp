@@ -111,10 +111,15 @@ void ZuiMainWndRuntime::OnExternProcChange(ZbChangeContext *context) {
     externals.store(nullptr);
     return;
   }
-  // An opened procedure file may change what a composed call means; the
-  // manager may announce it on a loading thread.
-  if (context->GetType() != ZenExternProcMngr::ProcedureAvailable ||
-      operatorClearPending->exchange(true))
+  // An opened procedure file may change what a composed call means.
+  if (context->GetType() == ZenExternProcMngr::ProcedureAvailable)
+    ForgetComposedCall();
+}
+
+void ZuiMainWndRuntime::ForgetComposedCall() {
+  // The news may come on a loading thread, and in bursts: the window is
+  // cleared once, on the GUI thread.
+  if (operatorClearPending->exchange(true))
     return;
   QMetaObject::invokeMethod(
       window,
@@ -130,6 +135,10 @@ void ZuiMainWndRuntime::OnProgramChange(ZbChangeContext *context) {
   if (!context)
     return;
   switch (context->GetType()) {
+  case ZenProgram::ProcedureAdded:
+    // A new procedure of the program may be what the composed call names.
+    ForgetComposedCall();
+    break;
   case ZenProgram::ModifiedChanged:
   case ZenProgram::LoadFinished:
   case ZenProgram::ClearFinished:
@@ -215,14 +224,8 @@ void ZuiMainWnd::SetUpRuntimeServices() {
     return window ? static_cast<QWidget *>(window->GetZarvikWdg()) : nullptr;
   };
   execHooks.closeGraphicsWindow = [this](const ZenTuple &handle) { return CloseGraphicsWndByHandle(handle); };
-  execHooks.setDrawMode = [this](bool on, const QString &, const ZenTuple &handle) {
-    SetInteractiveDrawing(on);
-    if (ZuiGraphicsWnd *window = on ? FindGraphicsWndByHandle(handle) : nullptr)
-      window->GetZarvikWdg()->SetInDrawMode(true);
-    if (!on)
-      for (QWidget *widget : GetGraphicsWindows())
-        if (auto *window = qobject_cast<ZuiGraphicsWnd *>(widget))
-          window->GetZarvikWdg()->SetInDrawMode(false);
+  execHooks.setDrawMode = [this](bool on, const QString &op, const ZenTuple &handle) {
+    SetInZarvikDrawModeSlot(on, op, handle);
   };
   // The active graphics window and the active debug window, at most two.
   execHooks.displayVariable = [this](ZenVariableInst *variable, bool clearFirst, bool keepOnlyImage) {

@@ -50,6 +50,8 @@ public:
 private:
   void OnProgramChange(ZbChangeContext *context);
   void OnExternProcChange(ZbChangeContext *context);
+  /// The operator window forgets the call it composed (GUI thread, later).
+  void ForgetComposedCall();
 
   ZuiMainWnd *window;
   ZenProgram *program = nullptr;

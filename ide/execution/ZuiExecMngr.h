@@ -100,9 +100,18 @@ public:
     DirectExecutionScope(const DirectExecutionScope &) = delete;
     DirectExecutionScope &operator=(const DirectExecutionScope &) = delete;
 
+    /// Executes `line` in `call` and returns the line's status. An
+    /// interactive drawing operator puts the main window into its drawing
+    /// mode until the scope ends; it waits for the user on a helper thread
+    /// while this thread goes on handing the graphics window's input to
+    /// the library. A drawing the user cancelled (Escape, a stop) reports
+    /// ZenProcCall::StepInterrupted: nothing failed.
+    int ExecuteLine(ZenProcCall *call, ZenProcLine *line);
+
   private:
     ZuiExecMngr *manager;
     bool savedUpdateVars = false;
+    bool drawing = false;
   };
 
   /// Creates the manager once; later calls do nothing.
@@ -202,6 +211,13 @@ public:
   void AfterWindowOperator(ZenExecutionContext *context, ZenProcCall *call);
   void EnterDrawMode(ZenProcCall *call, ZenProcLine *line);
   void LeaveDrawMode();
+  /// The main window enters the drawing mode for `line`'s operator in the
+  /// window its window parameter names (control input 0, 2 for
+  /// slide_image; none when that is not one handle).
+  void ShowDrawModeFor(ZenProcCall *call, ZenProcLine *line);
+  /// Leaves the drawing mode after user input waiting in the queue went
+  /// to the window.
+  void EndDrawMode();
   /// True when it opened the window itself (never: a father window of the
   /// environment is not supported by the library's buffer windows).
   bool OpenDevWindow(ZenProcCall *call, ZenProcLine *line);

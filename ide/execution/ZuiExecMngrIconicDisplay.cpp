@@ -31,21 +31,6 @@ bool IsStepping(const ZenExecInst &instance) {
 
 } // namespace
 
-ZuiExecMngr::DirectExecutionScope::DirectExecutionScope(ZuiExecMngr *manager) : manager(manager) {
-  if (!manager)
-    return;
-  savedUpdateVars = manager->GetUpdateVars();
-  manager->SetUpdateVars(true);
-  manager->SetDirectExecution(true);
-}
-
-ZuiExecMngr::DirectExecutionScope::~DirectExecutionScope() {
-  if (!manager)
-    return;
-  manager->SetUpdateVars(savedUpdateVars);
-  manager->SetDirectExecution(false);
-}
-
 void ZuiExecMngr::DisplayChangedIconicVar(ZenVariableInst *variable) {
   std::shared_ptr<ZenExecInst> instance = CurrentInstance();
   if (!instance || !variable)

@@ -130,12 +130,24 @@ void ZuiExecMngr::AfterWindowOperator(ZenExecutionContext *context, ZenProcCall 
   }
 }
 
-void ZuiExecMngr::EnterDrawMode(ZenProcCall *call, ZenProcLine *line) {
+void ZuiExecMngr::ShowDrawModeFor(ZenProcCall *call, ZenProcLine *line) {
   ZenTuple window;
   if (line->GetParamCount(2) > 0)
     window = InputTuple(line, call, line->GetOperatorDescr()->GetName() == "slide_image" ? 2 : 0);
+  if (window.Length() != 1)
+    window = ZenTuple();
   if (hooks.setDrawMode)
     hooks.setDrawMode(true, QString::fromStdString(line->GetOperatorDescr()->GetName()), window);
+}
+
+void ZuiExecMngr::EndDrawMode() {
+  ProcessPendingEvents(true);
+  if (hooks.setDrawMode)
+    hooks.setDrawMode(false, QString(), ZenTuple());
+}
+
+void ZuiExecMngr::EnterDrawMode(ZenProcCall *call, ZenProcLine *line) {
+  ShowDrawModeFor(call, line);
   call->ActivateInExecInst(1);
   ProcessPendingEvents(false);
 }
@@ -145,9 +157,7 @@ void ZuiExecMngr::LeaveDrawMode() {
     return;
   if (updatePc && hooks.refreshProgramCounters)
     hooks.refreshProgramCounters();
-  ProcessPendingEvents(true);
-  if (hooks.setDrawMode)
-    hooks.setDrawMode(false, QString(), ZenTuple());
+  EndDrawMode();
 }
 
 bool ZuiExecMngr::OpenDevWindow(ZenProcCall *, ZenProcLine *) {

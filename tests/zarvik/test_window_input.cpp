@@ -16,6 +16,16 @@ Result Mouse(const TestWindow& win, const char* op, double row, double col, Zlon
   return win.WithOk(op, {}, Tuple{row}, Tuple{col}, Tuple{code});
 }
 
+// Moves the pointer until an operator waiting in the window takes the
+// event (it processes events only once it waits).
+bool OperatorWaits(const TestWindow& win) {
+  for (int i = 0; i < 500; ++i) {
+    if (Mouse(win, "send_mouse_drag_event", 9, 9, 0).ctrl[0].S() == "true") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 std::vector<Zlong> Position(const TestWindow& win) {
   Result r = win.DoOk("get_mposition", {});
   return {r.ctrl[0].I(), r.ctrl[1].I(), r.ctrl[2].I()};
@@ -67,14 +77,7 @@ TEST(WindowInput, GetMbuttonWaitsForTheNextPress) {
   TestWindow win(32, 32);
   Mouse(win, "send_mouse_down_event", 1, 1, 1);  // before the wait: not taken
   auto waiting = std::async(std::launch::async, [&] { return win.Do("get_mbutton", {}); });
-  // The event is processed once the operator waits.
-  Result sent;
-  for (int i = 0; i < 500; ++i) {
-    sent = Mouse(win, "send_mouse_drag_event", 9, 9, 0);
-    if (sent.ctrl[0].S() == "true") break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_EQ(sent.ctrl[0].S(), "true");
+  EXPECT_TRUE(OperatorWaits(win));
   Mouse(win, "send_mouse_down_event", 10.2, 20.7, 4 + 8);
   Result r = waiting.get();
   ASSERT_EQ(r.err, Z_MSG_TRUE);
@@ -97,6 +100,29 @@ TEST(WindowInput, ReadCharTakesTheNextKey) {
   ASSERT_EQ(r.err, Z_MSG_TRUE);
   EXPECT_EQ(r.ctrl[0].S(), "");
   EXPECT_EQ(r.ctrl[1].S(), "up");
+}
+
+TEST(WindowInput, DrawRectangle1TakesTheLastLeftDragAndEndsWithTheRightButton) {
+  TestWindow win(64, 64);
+  Mouse(win, "send_mouse_down_event", 1, 1, 4);  // before the wait: not taken
+  auto waiting = std::async(std::launch::async, [&] { return win.Do("draw_rectangle1", {}); });
+  ASSERT_TRUE(OperatorWaits(win));
+  // A first drag, then a second one from its lower right to its upper left
+  // corner replaces it; moves without the button change nothing.
+  Mouse(win, "send_mouse_down_event", 2, 2, 1);
+  Mouse(win, "send_mouse_up_event", 3, 3, 1);
+  Mouse(win, "send_mouse_down_event", 30.5, 40, 1);
+  Mouse(win, "send_mouse_drag_event", 20, 25, 1);
+  Mouse(win, "send_mouse_drag_event", 10, 12.5, 1);
+  Mouse(win, "send_mouse_up_event", 10, 12.5, 1);
+  Mouse(win, "send_mouse_drag_event", 50, 50, 0);
+  Mouse(win, "send_mouse_down_event", 50, 50, 4);
+  Result r = waiting.get();
+  ASSERT_EQ(r.err, Z_MSG_TRUE);
+  EXPECT_EQ(r.ctrl[0].D(), 10);
+  EXPECT_EQ(r.ctrl[1].D(), 12.5);
+  EXPECT_EQ(r.ctrl[2].D(), 30.5);
+  EXPECT_EQ(r.ctrl[3].D(), 40);
 }
 
 TEST(WindowInput, HardStopAndClosingEndTheWait) {

@@ -86,6 +86,15 @@ public:
   /// Shows the cursor on the window's canvas item (on the canvas only).
   void SetCanvasCursor(const QCursor &cursor);
 
+  // Interactive drawing (ZuiGraphicsWndDrawMode.cpp) ---------------------------
+  /// While a library operator waits for the user here: the window keeps
+  /// its size, its tool bars are off and its display passes the input to
+  /// the library only. Emits InDrawModeSignal.
+  void SetInDrawMode(bool on);
+  /// Cancels a drawing operator waiting here (Escape in the main window);
+  /// the operator returns and its caller leaves the drawing mode.
+  void StopInteractiveDrawing();
+
   // Mouse, keys and selection (ZuiGraphicsWndPointer.cpp) ----------------------
   /// The mouse position in image coordinates (x column, y row); with
   /// `unproject` in the 3D plot the image point under it.
@@ -279,6 +288,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
   void ActivateRequested(ZuiGraphicsWnd *window);
+  void InDrawModeSignal(bool on);
 
 private:
   friend class ZuiZarvikWdg;

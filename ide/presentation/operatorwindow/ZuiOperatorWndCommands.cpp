@@ -101,8 +101,8 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
       composedLine->AttachToProcedure(procedure);
       procedure->RefreshAfterEdit();
       applyProcedure = procedure;
-      const int status = call->ExecuteLineDirect(composedLine);
-      if (status != 0 && status != 2)
+      const int status = direct.ExecuteLine(call, composedLine);
+      if (status != 0 && status != 2 && status != ZenProcCall::StepInterrupted)
         throw ZenException(__FILE__, __LINE__, composedLine->GetLineKind() == 0 ? 21000 : 21002,
                            status);
     } catch (ZbException &error) {

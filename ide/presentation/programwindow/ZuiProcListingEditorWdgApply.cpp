@@ -90,8 +90,8 @@ void ZuiProcListingEditorWdg::ApplyTextBlockSlot() {
   ZuiExecMngr::DirectExecutionScope direct(execution);
   execution->LineRunStarted(call);
   try {
-    const int result = call->ExecuteLineDirect(line);
-    if (result != 0 && result != 2)
+    const int result = direct.ExecuteLine(call, line);
+    if (result != 0 && result != 2 && result != ZenProcCall::StepInterrupted)
       throw ZenException(__FILE__, __LINE__, line->GetLineKind() == 0 ? 21000 : 21002, result);
   } catch (ZbException &error) {
     ZuiMessageBox::ShowException(this, error);

@@ -14,6 +14,8 @@
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZObjEntry.h"
+#include "graphicswindow/ZuiZarvikWdg.h"
+#include "library_input_support.h"
 #include "variablewindow/ZuiVarWnd.h"
 #include "client/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
@@ -41,6 +43,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QGridLayout>
@@ -111,6 +114,17 @@ protected:
     int line = -1;
     ASSERT_EQ(ZuiActProcMngr::Instance()->GetActProcCurrentLine(&line, false), mainProc);
     ASSERT_EQ(line, index);
+  }
+  /// As after Reset, once no run is under way: the main call stands at its
+  /// first line and is the active one.
+  ZenProcCall *ActivateResetMainCall() {
+    ZuiExecMngr *execution = ZuiExecMngr::Instance();
+    EXPECT_TRUE(WaitUntil([&] { return !execution->IsRunning() && !execution->IsExecuting(); }));
+    program->ResetExec();
+    ZenProcCall *call = program->GetExecInst(0)->GetInnermostCall();
+    if (call)
+      ZuiActProcMngr::Instance()->SetActProc(mainProc, call, 2, false);
+    return call;
   }
   /// Opened through the Window menu's command, as the user does.
   ZuiOperatorWnd *OpenOperatorWnd() {
@@ -211,12 +225,8 @@ TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
   Field(wnd, 2, 2)->setCurrentText(QStringLiteral("24"));
   ASSERT_TRUE(wnd->Form().ApplyButton->isEnabled());
   // The program window shows the main call standing at its first line.
-  ZuiExecMngr *execution = ZuiExecMngr::Instance();
-  ASSERT_TRUE(WaitUntil([&] { return !execution->IsRunning() && !execution->IsExecuting(); }));
-  program->ResetExec();
-  ZenProcCall *call = program->GetExecInst(0)->GetInnermostCall();
+  ZenProcCall *call = ActivateResetMainCall();
   ASSERT_NE(call, nullptr);
-  ZuiActProcMngr::Instance()->SetActProc(mainProc, call, 2, false);
   Flush();
   ASSERT_EQ(ZuiActProcMngr::Instance()->GetActProcCall(), call);
   MessageBoxWatch boxes;
@@ -664,6 +674,124 @@ TEST_F(OperatorWndTest, ALineRunByHandShowsItsImageAsTheWindowsSelection) {
   // Both flags are back as they were.
   EXPECT_FALSE(execution->GetDirectExecution());
   EXPECT_EQ(execution->GetUpdateVars(), updateVars);
+}
+
+TEST_F(OperatorWndTest, AProcedureAddedToTheProgramLeavesNothingComposed) {
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  ZenProcedure *local = program->FindProcedure("count_blobs", true, false, true);
+  ASSERT_NE(local, nullptr);
+  ASSERT_EQ(program->RemoveProcedure(local), local);
+  Flush();
+  Choose(wnd, QStringLiteral("gen_image_const"));
+  ASSERT_NE(wnd->GetComposedLine(), nullptr);
+  program->AddProcedure(local, nullptr, 0);
+  local->Release();
+  Flush();
+  EXPECT_EQ(wnd->GetComposedLine(), nullptr);
+}
+
+TEST_F(OperatorWndTest, ADrawingRunByHandWaitsInItsWindowUntilEndedOrCancelled) {
+  // Line 5 draws in the window that DrawWindow names; line 4 gives it.
+  for (const char *text : {"draw_rectangle1 (DrawWindow, Row1, Column1, Row2, Column2)", "DrawWindow := []"})
+    mainProc->InsertLine(ZenProcLine::CreateFromText(text, mainProc, 4, false), 4, true);
+  window->OpenGraphicsWnd(QString(), 0);
+  Flush();
+  ZuiGraphicsWnd *graphics = window->GetActiveGraphicsWnd();
+  ASSERT_NE(graphics, nullptr);
+  const ZenTuple handle = graphics->GetWindowHandle();
+  ZuiOperatorWnd *wnd = OpenOperatorWnd();
+  ASSERT_NE(wnd, nullptr);
+  ZuiExecMngr *execution = ZuiExecMngr::Instance();
+  ZenProcCall *call = ActivateResetMainCall();
+  ASSERT_NE(call, nullptr);
+  ZuiProcListingEditorWdg *editor = ZuiActProcMngr::Instance()->GetListingEditor(false);
+  ASSERT_NE(editor, nullptr);
+  editor->SetProcCall(call);
+  Flush();
+  ZenVariableInst *drawWindow = mainProc->FindVariableInst("DrawWindow", call->GetCallIndex());
+  ASSERT_NE(drawWindow, nullptr);
+  drawWindow->SetValue(handle);
+  const auto value = [&](const char *name) -> double {
+    ZenVariableInst *var = mainProc->FindVariableInst(name, call->GetCallIndex());
+    if (!var || !var->IsDefined())
+      return -1;
+    ZenTuple tuple;
+    var->GetTuple(tuple);
+    return tuple.Length() == 1 ? tuple[0].GetD() : -1;
+  };
+
+  struct Case {
+    bool fromOperatorWindow;
+    bool cancel;
+  } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fromOperatorWindow ? "Apply" : "Ctrl+Return");
+    SCOPED_TRACE(c.cancel ? "Escape" : "right button");
+    for (const char *name : {"Row1", "Column1", "Row2", "Column2"})
+      if (ZenVariableInst *var = mainProc->FindVariableInst(name, call->GetCallIndex()))
+        var->Clear(true);
+    if (!c.fromOperatorWindow) {
+      QTextCursor cursor = editor->GetForm()->ProcLines->textCursor();
+      cursor.setPosition(editor->GetSourceCode()->GetBlock(5)->GetPos());
+      editor->GetForm()->ProcLines->setTextCursor(cursor);
+    } else {
+      Choose(wnd, QStringLiteral("draw_rectangle1"));
+      ASSERT_NE(wnd->GetComposedLine(), nullptr);
+      Field(wnd, 2, 0)->setCurrentText(QStringLiteral("DrawWindow"));
+      ASSERT_TRUE(wnd->Form().ApplyButton->isEnabled());
+    }
+    // What the user sees while the operator waits; then the user draws
+    // from (30.5, 40) to (10, 12.5) and ends with the right button in the
+    // window itself, or presses Escape.
+    QString status;
+    bool toolsOff = false, windowOn = false, waited = false;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      if (waited || !window->IsInteractiveDrawing() ||
+          !window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0))
+        return;
+      waited = true;
+      status = window->GetStatusBar()->GetMessageText();
+      toolsOff = !editor->isEnabled() && !wnd->isEnabled() && !window->GetForm()->menuBar->isEnabled();
+      windowOn = graphics->GetZarvikWdg()->isEnabled() && graphics->GetZarvikWdg()->IsInDrawMode();
+      if (c.cancel) {
+        QTest::keyClick(graphics->GetZarvikWdg(), Qt::Key_Escape);
+        return;
+      }
+      window_test::DragLeftInLibrary(handle, 30.5, 40, 10, 12.5);
+      QTest::mouseClick(graphics->GetZarvikWdg(), Qt::RightButton, {}, QPoint(3, 3));
+    });
+    user.start();
+    MessageBoxWatch boxes;
+    if (c.fromOperatorWindow)
+      QTest::mouseClick(wnd->Form().ApplyButton, Qt::LeftButton);
+    else
+      editor->ApplyLineAtCursor();
+    user.stop();
+    Flush();
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(status, ZuiMainWnd::DrawModeStatusText(QStringLiteral("draw_rectangle1"), handle));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Draw a region with the left mouse button in graphics window ")))
+        << status.toStdString();
+    EXPECT_TRUE(toolsOff);
+    EXPECT_TRUE(windowOn);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    // The mode is over and everything is usable again.
+    EXPECT_FALSE(window->IsInteractiveDrawing());
+    EXPECT_FALSE(graphics->GetZarvikWdg()->IsInDrawMode());
+    EXPECT_TRUE(editor->isEnabled() && wnd->isEnabled() && window->GetForm()->menuBar->isEnabled());
+    EXPECT_FALSE(execution->GetDirectExecution());
+    if (c.cancel) {
+      EXPECT_EQ(value("Row1"), -1) << "a cancelled drawing writes nothing";
+    } else {
+      EXPECT_EQ(value("Row1"), 10);
+      EXPECT_EQ(value("Column1"), 12.5);
+      EXPECT_EQ(value("Row2"), 30.5);
+      EXPECT_EQ(value("Column2"), 40);
+    }
+  }
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "graphics/ZuiWindowPainting.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
+#include "client/ZuiStatusBar.h"
+#include "library_input_support.h"
+
+#include <QMenuBar>
+#include <QTest>
 
 #include <QImage>
 
@@ -109,6 +114,49 @@ TEST_F(RunDisplayTest, WindowExtentsOfAnEnvironmentWindowAreItsDisplaySize) {
   ASSERT_NE(wnd, nullptr);
   EXPECT_EQ(ValueOf("Width")[0].GetL(), wnd->GetZarvikWdg()->width());
   EXPECT_EQ(ValueOf("Height")[0].GetL(), wnd->GetZarvikWdg()->height());
+}
+
+TEST_F(RunDisplayTest, ARunningDrawingWaitsInItsWindowUntilDrawnOrCancelled) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "Escape" : "drawn");
+    OpenLines({QStringLiteral("dev_open_window (0, 0, 160, 120, 'black', W)"),
+               QStringLiteral("draw_rectangle1 (W, Row1, Column1, Row2, Column2)"), QStringLiteral("Done := 1")});
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    QSignalSpy stopped(execution, &ZuiExecMngr::HasStopped);
+    Action("actionRun")->trigger();
+    ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return window->IsInteractiveDrawing(); }, 20000));
+    ZuiGraphicsWnd *drawing = window->GetActiveGraphicsWnd();
+    ASSERT_NE(drawing, nullptr);
+    const ZenTuple handle = drawing->GetWindowHandle();
+    // The operator waits on the program's thread; the window passes input on.
+    ASSERT_TRUE(exec_gui_test::WaitUntil(
+        [&] { return window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0); }, 20000));
+    EXPECT_TRUE(drawing->GetZarvikWdg()->IsInDrawMode());
+    EXPECT_TRUE(window->GetStatusBar()->GetMessageText().startsWith(
+        QStringLiteral("Draw a region with the left mouse button in graphics window ")));
+    EXPECT_FALSE(window->GetForm()->menuBar->isEnabled());
+    EXPECT_TRUE(Action("actionStop")->isEnabled()) << "a running program can still be stopped";
+    if (cancel) {
+      QTest::keyClick(drawing->GetZarvikWdg(), Qt::Key_Escape);
+    } else {
+      window_test::DragLeftInLibrary(handle, 5, 6, 50, 60);
+      window_test::SendMouseToLibrary(handle, "send_mouse_down_event", 70, 70, 4);
+    }
+    ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0 && !execution->IsRunning(); }, 20000));
+    Flush();
+    EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(window->IsInteractiveDrawing());
+    EXPECT_FALSE(drawing->GetZarvikWdg()->IsInDrawMode());
+    EXPECT_TRUE(window->GetForm()->menuBar->isEnabled());
+    if (cancel) {
+      EXPECT_EQ(Pc().second, 1) << "the drawing runs again on the next run";
+      EXPECT_EQ(ValueOf("Done").Length(), 0);
+    } else {
+      EXPECT_EQ(ValueOf("Row1")[0].GetD(), 5);
+      EXPECT_EQ(ValueOf("Column2")[0].GetD(), 60);
+      EXPECT_EQ(ValueOf("Done").Length(), 1);
+    }
+  }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Pointer and key input of a window: the events a user interface sends,
-// the queries of the pointer state and the operators that wait for input.
+// the queries of the pointer state and the operators that wait for input
+// (get_mbutton, read_char, and draw_rectangle1, which takes the last drag
+// with the left button once the right button ends the drawing).
 #include "window/window_access.h"
 #include "window/window_params.h"
 
@@ -75,12 +77,25 @@ Zerror SendMouseDown(OpCall& call) {
     in.press_row = e.row;
     in.press_col = e.col;
     ++in.presses;
+    if (button & 1) {
+      ++in.left_presses;
+      in.drag_row1 = in.drag_row2 = e.row;
+      in.drag_col1 = in.drag_col2 = e.col;
+    }
+    if (button & 4) ++in.right_presses;
   });
+}
+
+// The end of a left drag follows the pointer while the button is held.
+void FollowLeftDrag(WindowInput& in, const MouseEvent& e) {
+  in.drag_row2 = e.row;
+  in.drag_col2 = e.col;
 }
 
 Zerror SendMouseUp(OpCall& call) {
   return MouseOp(call, [](WindowInput& in, const MouseEvent& e) {
     in.inside = true;
+    if ((in.buttons & 1) && (e.code & 1)) FollowLeftDrag(in, e);
     in.buttons &= ~(static_cast<int>(e.code) & kMouseButtonBits);
     in.buttons = (in.buttons & kMouseButtonBits) | (static_cast<int>(e.code) & ~kMouseButtonBits);
   });
@@ -89,6 +104,7 @@ Zerror SendMouseUp(OpCall& call) {
 Zerror SendMouseDrag(OpCall& call) {
   return MouseOp(call, [](WindowInput& in, const MouseEvent& e) {
     in.inside = true;
+    if ((in.buttons & 1) && (e.code & 1)) FollowLeftDrag(in, e);
     in.buttons = static_cast<int>(e.code);
   });
 }
@@ -191,6 +207,39 @@ Zerror ReadChar(OpCall& call) {
   return Z_MSG_TRUE;
 }
 
+// draw_rectangle1: the user drags the rectangle with the left button (a
+// new drag replaces it) and ends with the right button. Without a drag
+// the rectangle is the point of the right click.
+Zerror DrawRectangle1(OpCall& call) {
+  uint64_t left = 0, right = 0;
+  Zerror err = WithWindow(call, 0, WindowUse::Read, [&](Window& w) {
+    left = w.input.left_presses;
+    right = w.input.right_presses;
+    return Z_MSG_TRUE;
+  });
+  if (err != Z_MSG_TRUE) return err;
+  double r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  err = WaitForInput(
+      call, [&](const WindowInput& in) { return in.right_presses != right; },
+      [&](const WindowInput& in) {
+        if (in.left_presses == left) {
+          r1 = r2 = in.press_row;
+          c1 = c2 = in.press_col;
+          return;
+        }
+        r1 = std::min(in.drag_row1, in.drag_row2);
+        r2 = std::max(in.drag_row1, in.drag_row2);
+        c1 = std::min(in.drag_col1, in.drag_col2);
+        c2 = std::max(in.drag_col1, in.drag_col2);
+      });
+  if (err != Z_MSG_TRUE) return err;
+  call.SetOutReal(0, r1);
+  call.SetOutReal(1, c1);
+  call.SetOutReal(2, r2);
+  call.SetOutReal(3, c2);
+  return Z_MSG_TRUE;
+}
+
 Zerror SetMshape(OpCall& call) {
   std::string shape;
   Zerror err = call.GetString(1, &shape);
@@ -288,6 +337,15 @@ const OperatorRegistrar reg_read_char({
     {InWindow(), OutCtl("Char", "string", "string", "Text of the key, empty for keys without text."),
      OutCtl("Code", "string", "string", "\"character\", \"left\", \"right\", \"up\", \"down\", \"insert\" or \"none\".")},
     &ReadChar});
+
+const OperatorRegistrar reg_draw_rectangle1({
+    "draw_rectangle1", kChapter, "Drawing",
+    "Interactive drawing of a rectangle parallel to the coordinate axes.", "foundation",
+    {InWindow(), OutCtl("Row1", "rectangle.origin.y", "real", "Row of the upper left corner."),
+     OutCtl("Column1", "rectangle.origin.x", "real", "Column of the upper left corner."),
+     OutCtl("Row2", "rectangle.corner.y", "real", "Row of the lower right corner."),
+     OutCtl("Column2", "rectangle.corner.x", "real", "Column of the lower right corner.")},
+    &DrawRectangle1});
 
 const OperatorRegistrar reg_set_mshape({
     "set_mshape", kChapter, "Mouse", "Set the mouse pointer shape of a window.", "foundation",

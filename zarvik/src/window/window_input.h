@@ -27,6 +27,10 @@ struct WindowInput {
   uint64_t keys = 0;         // counts key presses
   std::string last_key;      // text of the last key press
   int last_key_code = 0;     // 6 text, 1-4 arrows, 5 Insert, 0 other
+  // The last drag with the left button: where it was pressed, and where
+  // the pointer is (or was let go); drawing operators read it.
+  uint64_t left_presses = 0, right_presses = 0;
+  double drag_row1 = 0, drag_col1 = 0, drag_row2 = 0, drag_col2 = 0;
   int waiters = 0;           // operators waiting for input in this window
   std::string mshape = "arrow";
 };
