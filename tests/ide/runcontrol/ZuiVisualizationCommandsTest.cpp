@@ -264,6 +264,17 @@ TEST_F(CodeGenerationTest, EachRecordedInteractionWritesItsLinesAsOneUndoStep) {
          handler->DisplayObjSlot(&entry);
        },
        [] { return std::vector<std::string>{"dev_display (Box)"}; }},
+      // Object 3, channel 2 of the image: the outputs take free names.
+      {"selection",
+       [&] {
+         ZenZobject image(true);
+         ASSERT_TRUE(program->GetMainProcedure()->FindVariableInst("Image", 0)->GetValue().GetIconic(image));
+         window->DisplayInGraphicsWnd(image.GetKey(), QStringLiteral("Image"), 0, 3, 2, QStringLiteral("Image"));
+       },
+       [] {
+         return std::vector<std::string>{"select_obj (Image, ObjectSelected, 3)",
+                                         "access_channel (ObjectSelected, Image1, 2)", "dev_display (Image1)"};
+       }},
       {"clear", [&] { Form().actionClearGraphicsWindow->trigger(); },
        [] { return std::vector<std::string>{"dev_clear_window ()"}; }},
       // The program has a WindowHandle already: the new one is numbered.
