@@ -16,6 +16,8 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "variablewindow/ZuiVarWnd.h"
+#include "windows/ZuiSubWindow.h"
+#include "windows/ZuiWindowManager.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -394,6 +396,24 @@ TEST_F(CodeGenerationTest, NothingIsWrittenWithoutAnActiveProcedureOrWhileAProgr
   EXPECT_TRUE(window->GetFlag2020());
   EXPECT_EQ(main->GetLineCount(), programLines);
   EXPECT_EQ(window->GetUndoStack()->count(), steps);
+}
+
+TEST_F(CodeGenerationTest, WindowsThatCloseWithTheMainWindowWriteNothing) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(wnd);
+  ASSERT_NE(sub, nullptr);
+  // A floating window is closed when the layout is saved.
+  sub->setFloating();
+  Flush();
+  ZenProcedure *main = program->GetMainProcedure();
+  const size_t lines = main->GetLineCount();
+  Action("actionRecordInteractions")->trigger();
+  window->CloseSilently();
+  Flush();
+  Flush();
+  ASSERT_TRUE(window.isNull());
+  EXPECT_EQ(main->GetLineCount(), lines);
 }
 
 TEST_F(VisualizationCommandsTest, UpdateModesAndApplyImmediatelyAreStored) {
