@@ -653,9 +653,14 @@ void ZuiMainWnd::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // Graphics windows that close with the main window are no interaction
+  // to record: the program was saved (or not) as it stands.
+  const bool recording = m_recordInteractions;
+  m_recordInteractions = false;
   if (!ZuiWindowManager::Instance()->SaveWindows()) {
     // A tool window refused (its own question was cancelled): the quit is
     // cancelled too, rather than asking again and again.
+    m_recordInteractions = recording;
     event->ignore();
     return;
   }

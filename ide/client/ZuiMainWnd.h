@@ -119,8 +119,11 @@ public:
   void SetSuppressDebugWnd(bool on) { m_suppressDebug = on; }
   void SetActivationByButton(bool on) { m_activationByButton = on; }
   /// Shows a variable's object in the output window (one is opened when
-  /// there is none): mode 0 the whole object, 1 as the part entry.
-  void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode);
+  /// there is none): mode 0 the whole object, 1 as the part entry. While
+  /// interactions are recorded mode 0 writes the display of the title, or
+  /// of the selection with its object index and channel.
+  void DisplayInGraphicsWnd(Zkey object, const QString &title, int mode, Zlong index = 0, Zlong channel = 0,
+                            const QString &selection = QString());
   /// The tool window activated last (Next/Previous Window start there).
   QWidget *GetActiveToolWidget() const { return m_lastActiveWidget; }
   /// The content widgets of the open sub windows, in the toolkit's order.

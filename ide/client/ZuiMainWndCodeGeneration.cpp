@@ -18,20 +18,34 @@
 
 namespace {
 
-void InsertGeneratedLine(const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
+ZenProcedure *ActiveProcedure(int *index) {
   ZuiActProcMngr *manager = ZuiActProcMngr::Instance();
-  int index = 0;
   // A locked procedure gives none: nothing is written into it.
-  ZenProcedure *procedure = manager ? manager->GetActProcCurrentLine(&index, false) : nullptr;
-  if (!procedure)
+  return manager ? manager->GetActProcCurrentLine(index, false) : nullptr;
+}
+
+// All lines are made before any is inserted, so that a line that cannot
+// be made keeps the whole block out.
+void InsertGeneratedLines(const ZuiGeneratedLines &generated) {
+  int index = 0;
+  ZenProcedure *procedure = ActiveProcedure(&index);
+  if (!procedure || generated.empty())
     return;
-  std::unique_ptr<ZenProcLine> line(ZenProcLine::CreateForOperator(op, procedure, index));
-  if (!line)
-    return;
-  for (const ZuiGeneratedParam &param : params)
-    line->SetParamText(param.group, param.index, param.text, false, true, false);
-  PushGeneratedProcLine(procedure, index, line.release(),
-                        QCoreApplication::translate("ZuiGraphicsWnd", "Code generation by graphics context menu"));
+  std::vector<std::unique_ptr<ZenProcLine>> made;
+  for (const ZuiGeneratedLine &entry : generated) {
+    std::unique_ptr<ZenProcLine> line(
+        ZenProcLine::CreateForOperator(entry.op, procedure, index + static_cast<int>(made.size())));
+    if (!line)
+      throw ZbException("client/ZuiMainWnd", __LINE__, 20030, std::string());
+    for (const ZuiGeneratedParam &param : entry.params)
+      line->SetParamText(param.group, param.index, param.text, false, true, false);
+    made.push_back(std::move(line));
+  }
+  std::vector<ZenProcLine *> lines;
+  for (std::unique_ptr<ZenProcLine> &line : made)
+    lines.push_back(line.release());
+  PushGeneratedProcLines(procedure, index, lines,
+                         QCoreApplication::translate("ZuiGraphicsWnd", "Code generation by graphics context menu"));
 }
 
 } // namespace
@@ -42,14 +56,15 @@ void ZuiMainWnd::ConnectInteractionRecording() {
     ZuiMainWnd *main = ZuiMainWnd::Instance();
     return main && main->GetFlag2020();
   };
-  hooks.insertCodeLine = [](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
+  hooks.insertCodeLines = [](const ZuiGeneratedLines &lines) {
     try {
-      InsertGeneratedLine(op, params);
+      InsertGeneratedLines(lines);
     } catch (ZbException &error) {
-      // A parameter the operator does not have: the window's command stays
-      // done, the line is not written, and the user is told.
+      // A line that cannot be made: the window's command stays done,
+      // nothing is written, and the user is told.
       ZuiMessageBox::ShowException(ZuiMainWnd::Instance(), error);
     }
   };
+  hooks.activeProcedure = [] { return ActiveProcedure(nullptr); };
   ZuiGraphicsWndLink::Set(hooks);
 }

@@ -122,6 +122,12 @@ QWidget *ZuiMainWnd::OpenGraphicsWnd(const QString &name, int placement) {
   UpdateActiveHandleSnapshot();
   connect(graphics, &ZuiGraphicsWnd::ActivateRequested, this,
           [this](ZuiGraphicsWnd *requested) { ActivateByButton(requested); });
+  if (m_recordInteractions) {
+    const QPoint position = graphics->GetFramePosition();
+    const QWidget *display = graphics->GetZarvikWdg();
+    graphics->GenOpenWindowCode(position.y(), position.x(), display ? display->width() : 0,
+                                display ? display->height() : 0, "black");
+  }
   graphics->NotifyChange(2003);
   return window;
 }
@@ -154,6 +160,8 @@ ZenTuple ZuiMainWnd::CreateGraphicsWnd(int row, int column, int width, int heigh
     connect(window, &ZuiGraphicsWnd::ActivateRequested, this,
             [this](ZuiGraphicsWnd *requested) { ActivateByButton(requested); });
     UpdateActiveHandleSnapshot();
+    if (m_recordInteractions)
+      window->GenOpenWindowCode(row, column, width, height, background.toStdString());
     window->NotifyChange(2003);
     return window->GetWindowHandle();
   } catch (ZbException &e) {
@@ -184,6 +192,12 @@ void ZuiMainWnd::SetActiveGraphicsWnd(ZuiGraphicsWnd *window, bool force) {
   ZuiGraphicsWnd *previous = AsGraphicsWnd(active);
   if (previous && previous != window)
     previous->UpdateActiveState(false, false);
+  if (previous != window && m_recordInteractions) {
+    // The program is to send its output where the user now looks.
+    std::string handle;
+    window->GetWindowHandle().ToString(handle, 1, ZenTuple::TextUtf8, "[", ",", "]", '\'');
+    window->InsertGeneratedCodeLine("dev_set_window", 2, handle);
+  }
   list.removeAll(QPointer<QWidget>(window));
   list.append(window);
   if (previous != window) {
@@ -259,7 +273,8 @@ void ZuiMainWnd::RemoveGraphicsWnd(QWidget *widget) {
   ZuiGraphicsWndLink::Publisher().NotifyObject(2003, active);
 }
 
-void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mode) {
+void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mode, Zlong index, Zlong channel,
+                                      const QString &selection) {
   ZuiGraphicsWnd *target = GetActiveGraphicsWnd();
   if (!target) {
     GraphicsWndSlot();
@@ -268,6 +283,15 @@ void ZuiMainWnd::DisplayInGraphicsWnd(Zkey object, const QString &title, int mod
   if (!target)
     return;
   target->ShowObjectOnRequest(object, title.toStdString(), mode);
+  if (mode != 0 || !m_recordInteractions)
+    return;
+  if (selection.isEmpty()) {
+    target->InsertGeneratedCodeLine("dev_display", 0, title.toStdString());
+    return;
+  }
+  ZuiGeneratedLines lines;
+  target->GenDisplayCode(lines, selection.toStdString(), channel, index);
+  target->InsertGeneratedCodeLines(lines);
 }
 
 void ZuiMainWnd::ResetGraphicsWnds() {

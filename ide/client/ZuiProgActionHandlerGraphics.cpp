@@ -89,6 +89,8 @@ void ZuiProgActionHandler::ResetWindowParamsSlot() {
     window->ApplyGraphicsContext(ZuiGraphicsContext(*defaults), apply);
     if (apply)
       window->Redraw();
+    if (m_mainWindow->GetFlag2020())
+      window->GenGraphicsContextCode(1);
   } catch (...) {
     // A reset that fails half-way leaves the parameters as they came out;
     // there is nothing the user could do about it.

@@ -125,9 +125,18 @@ void ZuiCommandRemoveProcLine::DoUndo() {
   procedure->UnmarkModified();
 }
 
-void PushGeneratedProcLine(ZenProcedure *procedure, int index, ZenProcLine *line, const QString &text) {
+void PushGeneratedProcLines(ZenProcedure *procedure, int index, const std::vector<ZenProcLine *> &lines,
+                            const QString &text) {
+  if (lines.empty())
+    return;
   auto *macro = new ZuiCommand(procedure, index, nullptr, true);
   macro->setText(text);
-  new ZuiCommandInsertProcLine(macro, procedure, index, line);
+  int at = index;
+  for (ZenProcLine *line : lines)
+    new ZuiCommandInsertProcLine(macro, procedure, at++, line);
   macro->Push(nullptr);
+}
+
+void PushGeneratedProcLine(ZenProcedure *procedure, int index, ZenProcLine *line, const QString &text) {
+  PushGeneratedProcLines(procedure, index, {line}, text);
 }

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <vector>
 
 class ZuiCommandActivateProcLine : public ZuiProcLineCommand {
   Q_DECLARE_TR_FUNCTIONS(ZuiCommandActivateProcLine)
@@ -75,8 +76,11 @@ protected:
   void DoUndo() override;
 };
 
-/// Inserts one generated line (taken over) at `index` of `procedure` as
-/// an undo step of its own named `text`.
+/// Inserts generated lines (taken over) at `index`, `index` + 1, ... of
+/// `procedure` as one undo step named `text`; nothing for none.
+void PushGeneratedProcLines(ZenProcedure *procedure, int index, const std::vector<ZenProcLine *> &lines,
+                            const QString &text);
+/// The same for one line.
 void PushGeneratedProcLine(ZenProcedure *procedure, int index, ZenProcLine *line, const QString &text);
 
 #endif

@@ -499,29 +499,3 @@ void ZuiGraphicsWnd::SetCanvasCursor(const QCursor &cursor) {
   if (mInCanvas)
     setCursor(cursor);
 }
-
-void ZuiGraphicsWnd::InsertGeneratedCodeLine(const std::string &op, int group,
-                                             const std::string &text) {
-  const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
-  if (!hooks.insertCodeLine)
-    return;
-  std::vector<ZuiGeneratedParam> params;
-  if (!text.empty())
-    params.push_back({group, 0, text});
-  hooks.insertCodeLine(op, params);
-}
-
-void ZuiGraphicsWnd::InsertSetWindowParamLine(int group, const std::string &name,
-                                              const std::string &value) {
-  const ZuiGraphicsWndLink::Hooks &hooks = ZuiGraphicsWndLink::Get();
-  if (!hooks.insertCodeLine)
-    return;
-  std::string handle;
-  GetWindowHandle().ToString(handle);
-  std::vector<ZuiGeneratedParam> params{{2, 0, handle}};
-  if (!name.empty())
-    params.push_back({group, 1, name});
-  if (!value.empty())
-    params.push_back({group, 2, "'" + value + "'"});
-  hooks.insertCodeLine("set_window_param", params);
-}

@@ -12,6 +12,7 @@
 #define ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWND_H
 
 #include "graphicswindow/ZuiGraphicsContext.h"
+#include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiToolOverlay.h"
 #include "graphicswindow/ZuiZObjEntry.h"
 
@@ -27,6 +28,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QColor;
 class QComboBox;
 class QMenu;
@@ -160,11 +162,36 @@ public:
   void RemoveToolOverlay(const void *tool);
   ZuiZObjEntry *FindImageEntryAt(Zlong row, Zlong column, bool displayableOnly) const;
 
+  // Code generation (ZuiGraphicsWndCodeGen.cpp) --------------------------------
+  // Lines go into the active procedure at its current line, each insertion
+  // one undo step. The callers that record interactions check first that
+  // they are recorded.
   /// Inserts a program line calling `op`; a non-empty `text` becomes
-  /// parameter 0 of `group`. Callers check that interactions are recorded.
+  /// parameter 0 of `group`.
   void InsertGeneratedCodeLine(const std::string &op, int group, const std::string &text);
   /// Inserts "set_window_param (<this window>, <name>, '<value>')".
   void InsertSetWindowParamLine(int group, const std::string &name, const std::string &value);
+  /// Inserts the lines in order as one undo step; nothing for none.
+  void InsertGeneratedCodeLines(const ZuiGeneratedLines &lines);
+  /// The block of settings lines between two comments; `flags`: 1 the
+  /// reset parameters, 2 the graphics context, 4 the image part and the
+  /// display list, 8 the window extents. Nothing for 0 or without an
+  /// active procedure.
+  void GenGraphicsContextCode(int flags);
+  /// Appends the lines that show `name` (with index > 0 one object of it,
+  /// with channel > 0 one channel).
+  void GenDisplayCode(ZuiGeneratedLines &lines, const std::string &name, Zlong channel,
+                      Zlong index) const;
+  /// Inserts the dev_open_window line that opens a window like this one.
+  void GenOpenWindowCode(Zlong row, Zlong column, Zlong width, Zlong height,
+                         const std::string &background);
+  void GenSetPartCode(ZuiGeneratedLines &lines) const;
+  void GenWindowExtentsCode(ZuiGeneratedLines &lines) const;
+  void GenContextSettingsCode(ZuiGeneratedLines &lines, const ZuiGraphicsContext &context) const;
+  void GenDisplayListCode(ZuiGeneratedLines &lines) const;
+  /// Where the window's frame stands: its sub window's position, else its
+  /// own (the top-level window's while it floats or lives in the canvas).
+  QPoint GetFramePosition() const;
 
   // 3D plot mode and controls (ZuiGraphicsWnd3d.cpp) -------------------------
   /// Sets a paint mode on the window and in the contexts; the library's code.
@@ -290,6 +317,11 @@ Q_SIGNALS:
   void ActivateRequested(ZuiGraphicsWnd *window);
   void InDrawModeSignal(bool on);
 
+protected:
+  /// A window closed while interactions are recorded leaves a
+  /// dev_close_window line.
+  void closeEvent(QCloseEvent *event) override;
+
 private:
   friend class ZuiZarvikWdg;
   friend class ZuiZarvikWdgPrivate;
@@ -306,6 +338,8 @@ private:
                             bool applyToCurrent, const std::function<void(ZuiObjGraphicsContext &)> &change,
                             int code, const char *lineOp, const std::string &lineText);
   void RecordWindowExtents();
+  ZuiGeneratedLine SetWindowParamLine(int group, const std::string &name,
+                                      const std::string &value) const;
   void EraseTransientEntries();
   void TrimDisplayList();
   /// Removes an entry of the display list (never the reference image).

@@ -6,6 +6,7 @@
 
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
+#include "graphicswindow/ZuiCodeText.h"
 #include "graphicswindow/ZuiGraphicsWndForm.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
@@ -19,12 +20,6 @@
 #include <QToolButton>
 
 namespace {
-std::string PaintLiteral(const ZenTuple &paint) {
-  std::string text;
-  paint.ToString(text, 0, 1, "[", ",", "]");
-  return text;
-}
-
 // Restores a flag when the scope ends.
 struct FlagScope {
   bool &flag;
@@ -60,7 +55,7 @@ int ZuiGraphicsWnd::SetPaint(const std::string &mode) {
   if (result == Z_MSG_TRUE) {
     NotifyChange(2061);
     if (ZuiGraphicsWndLink::IsRecording())
-      InsertGeneratedCodeLine("dev_set_paint", 2, PaintLiteral(mGc.GetCurrentPaint()));
+      InsertGeneratedCodeLine("dev_set_paint", 2, ZuiTupleLiteral(mGc.GetCurrentPaint()));
   } else {
     defaults->SetPaintMode(savedDefault);
     mGc.SetPaintMode(savedOwn);
@@ -83,7 +78,7 @@ int ZuiGraphicsWnd::SetPaintFromContext(const ZenTuple &paint, bool noSync) {
   if (!noSync)
     Sync3dControls();
   if (ZuiGraphicsWndLink::IsRecording())
-    InsertGeneratedCodeLine("dev_set_paint", 2, PaintLiteral(mGc.GetCurrentPaint()));
+    InsertGeneratedCodeLine("dev_set_paint", 2, ZuiTupleLiteral(mGc.GetCurrentPaint()));
   return result;
 }
 

@@ -19,5 +19,5 @@ ZbPublisher &ZuiGraphicsWndLink::Publisher() {
 
 bool ZuiGraphicsWndLink::IsRecording() {
   const Hooks &hooks = Get();
-  return hooks.isRecording && hooks.isRecording() && hooks.insertCodeLine;
+  return hooks.isRecording && hooks.isRecording() && hooks.insertCodeLines;
 }

@@ -17,26 +17,37 @@
 #include <vector>
 
 class ZbPublisher;
+class ZenProcedure;
 class ZuiGraphicsWnd;
 
 /// One parameter text of a generated program line.
 struct ZuiGeneratedParam {
-  int group;      ///< 2: input control parameters
+  int group;      ///< 0 iconic inputs, 1 iconic outputs, 2 control inputs, 3 control outputs
   uint64_t index; ///< position within the group
   std::string text;
 };
+
+/// A generated program line: the operator it calls and the parameter texts
+/// that differ from the operator's defaults.
+struct ZuiGeneratedLine {
+  std::string op;
+  std::vector<ZuiGeneratedParam> params;
+};
+using ZuiGeneratedLines = std::vector<ZuiGeneratedLine>;
 
 class ZuiGraphicsWndLink {
 public:
   struct Hooks {
     /// The main window records interactions as program lines.
     std::function<bool()> isRecording;
-    /// Inserts a line calling the operator, with these parameter texts and
-    /// the defaults elsewhere, at the active procedure's current line as
-    /// one undo step named "Code generation by graphics context menu";
-    /// nothing without an active, unlocked procedure.
-    std::function<void(const std::string &op, const std::vector<ZuiGeneratedParam> &params)>
-        insertCodeLine;
+    /// Inserts the lines, in order, from the active procedure's current
+    /// line on as one undo step named "Code generation by graphics context
+    /// menu"; nothing without an active, unlocked procedure. A line that
+    /// cannot be made keeps the whole block out.
+    std::function<void(const ZuiGeneratedLines &lines)> insertCodeLines;
+    /// The procedure generated lines go into (for free variable names and
+    /// the variables a display list names); null when there is none.
+    std::function<ZenProcedure *()> activeProcedure;
     /// The window is going away: drop it from the window lists.
     std::function<void(ZuiGraphicsWnd *)> windowDestroyed;
     /// A running program switched window updates off (dev_update_window).

@@ -20,30 +20,20 @@
 
 #include <cmath>
 
-namespace {
-void InsertLine(const char *op, std::initializer_list<Zlong> values) {
-  std::vector<ZuiGeneratedParam> params;
-  uint64_t index = 0;
-  for (Zlong value : values)
-    params.push_back({2, index++, std::to_string(value)});
-  ZuiGraphicsWndLink::Get().insertCodeLine(op, params);
-}
-} // namespace
-
 void ZuiGraphicsWnd::RecordSetPart() {
-  if (!mZarvikWdg || !ZuiGraphicsWndLink::IsRecording())
+  if (!ZuiGraphicsWndLink::IsRecording())
     return;
-  Zlong r1, c1, r2, c2;
-  mZarvikWdg->GetPart(&r1, &c1, &r2, &c2);
-  InsertLine("dev_set_part", {r1, c1, r2, c2});
+  ZuiGeneratedLines lines;
+  GenSetPartCode(lines);
+  InsertGeneratedCodeLines(lines);
 }
 
 void ZuiGraphicsWnd::RecordWindowExtents() {
-  if (!mZarvikWdg || !ZuiGraphicsWndLink::IsRecording())
+  if (!ZuiGraphicsWndLink::IsRecording())
     return;
-  const QWidget *top = window();
-  InsertLine("dev_set_window_extents",
-             {top->y(), top->x(), mZarvikWdg->width(), mZarvikWdg->height()});
+  ZuiGeneratedLines lines;
+  GenWindowExtentsCode(lines);
+  InsertGeneratedCodeLines(lines);
 }
 
 void ZuiGraphicsWnd::SetImageZoomFactor(double factor) {

@@ -6,6 +6,7 @@
 
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
+#include "graphicswindow/ZuiCodeText.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 
@@ -15,17 +16,7 @@
 #include <QColor>
 
 namespace {
-std::string Quoted(const std::string &text) { return "'" + text + "'"; }
-
-std::string Literal(const ZenTuple &tuple) {
-  std::string text;
-  tuple.ToString(text, 0, 1, "[", ",", "]");
-  return text;
-}
-
-std::string FirstText(const ZenTuple &tuple) {
-  return tuple.length > 0 ? tuple.At(0).GetString() : std::string();
-}
+std::string Quoted(const std::string &text) { return ZuiQuotedText(text); }
 } // namespace
 
 int ZuiGraphicsWnd::ApplyDisplayParameter(
@@ -61,14 +52,14 @@ int ZuiGraphicsWnd::SetColor(const ZenTuple &colors, bool applyToCurrent) {
   return ApplyDisplayParameter(
       "set_color", colors, nullptr, applyToCurrent,
       [&colors](ZuiObjGraphicsContext &gc) { gc.SetColors(colors, true); }, 2052, "dev_set_color",
-      Quoted(FirstText(colors)));
+      Quoted(ZuiFirstElementText(colors)));
 }
 
 int ZuiGraphicsWnd::SetColorFromList(const ZenTuple &colors, bool applyToCurrent) {
   return ApplyDisplayParameter(
       "set_color", colors, nullptr, applyToCurrent,
       [&colors](ZuiObjGraphicsContext &gc) { gc.SetColorList(colors, true); }, 2053,
-      "dev_set_color", Literal(colors));
+      "dev_set_color", ZuiTupleLiteral(colors));
 }
 
 int ZuiGraphicsWnd::SetLineWidth(Zlong width, bool applyToCurrent) {

@@ -4,6 +4,8 @@
 // set_paint refuses "3d_plot", which exercises the failure paths.
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
+#include "codemodel/procedures/ZenProcedure.h"
+
 #include "graphicswindow/ZuiGraphicsWndLink.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 
@@ -124,6 +126,39 @@ TEST_F(GraphicsWnd3dTest, ProgramPlotParametersReachContextsAndControls) {
   ZenTuple quality("plot_quality");
   EXPECT_EQ(wnd->ApplyPlotParams(quality, ZenTuple("low")), Z_MSG_TRUE);
   EXPECT_EQ(wnd->GetGraphicsContext().mPlotQuality, "low");
+  EXPECT_TRUE(lines.empty());
+}
+TEST_F(GraphicsWnd3dTest, TheSettingsBlockOfA3dWindowTakesThePaintFromTheWindow) {
+  ZenProcedure procedure(0, static_cast<ZenProgram *>(nullptr), "main");
+  ZuiGraphicsWndLink::Hooks hooks = ZuiGraphicsWndLink::Get();
+  hooks.activeProcedure = [&procedure] { return &procedure; };
+  ZuiGraphicsWndLink::Set(hooks);
+  Enter3d();
+  ZuiGraphicsContext &gc = wnd->GetGraphicsContext();
+  gc.SetColored(3, true);
+  gc.mPlotQuality = "low";
+  gc.mDisplayAxes = true;
+  gc.mDisplayGrid = false;
+  wnd->GenGraphicsContextCode(2);
+  std::string handle;
+  wnd->GetWindowHandle().ToString(handle);
+  // The library refused the 3D paint: the window still paints "default".
+  EXPECT_EQ(lines, (std::vector<std::string>{"comment(Current graphics context settings:)",
+                                             "dev_set_colored(3)",
+                                             "dev_set_draw('" + gc.mDraw + "')",
+                                             "dev_set_line_width(" + std::to_string(gc.mLineWidth) + ")",
+                                             "dev_set_shape('" + gc.mShape + "')",
+                                             "dev_set_lut('" + gc.mLut + "')",
+                                             "dev_set_paint(['default'])",
+                                             "set_window_param(" + handle + ",'plot_quality','low')",
+                                             "set_window_param(" + handle + ",'display_axes','true')",
+                                             "set_window_param(" + handle + ",'display_grid','false')",
+                                             "comment(End of graphics context settings)"}));
+  // Without a procedure to write into nothing is generated.
+  lines.clear();
+  hooks.activeProcedure = [] { return nullptr; };
+  ZuiGraphicsWndLink::Set(hooks);
+  wnd->GenGraphicsContextCode(2);
   EXPECT_TRUE(lines.empty());
 }
 } // namespace

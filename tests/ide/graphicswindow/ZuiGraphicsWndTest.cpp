@@ -138,9 +138,11 @@ TEST_F(GraphicsWndTest, ClearEmptiesTheWindowAndRecordsTheLine) {
   ZuiGraphicsWndLink::Hooks hooks;
   hooks.isRecording = [] { return true; };
   std::vector<ZuiGeneratedParam> lastParams;
-  hooks.insertCodeLine = [&](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
-    lines.push_back(op);
-    lastParams = params;
+  hooks.insertCodeLines = [&](const ZuiGeneratedLines &generated) {
+    for (const ZuiGeneratedLine &line : generated) {
+      lines.push_back(line.op);
+      lastParams = line.params;
+    }
   };
   ZuiGraphicsWndLink::Set(hooks);
   ShowImageAndTwoRegions();

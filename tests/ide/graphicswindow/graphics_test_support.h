@@ -53,11 +53,13 @@ struct TestWindow {
 inline void RecordGeneratedLines(std::vector<std::string> &lines) {
   ZuiGraphicsWndLink::Hooks hooks;
   hooks.isRecording = [] { return true; };
-  hooks.insertCodeLine = [&lines](const std::string &op, const std::vector<ZuiGeneratedParam> &params) {
-    std::string line = op + "(";
-    for (const ZuiGeneratedParam &p : params)
-      line += (p.index ? "," : "") + p.text;
-    lines.push_back(line + ")");
+  hooks.insertCodeLines = [&lines](const ZuiGeneratedLines &generated) {
+    for (const ZuiGeneratedLine &g : generated) {
+      std::string line = g.op + "(";
+      for (const ZuiGeneratedParam &p : g.params)
+        line += (p.index ? "," : "") + p.text;
+      lines.push_back(line + ")");
+    }
   };
   ZuiGraphicsWndLink::Set(hooks);
 }

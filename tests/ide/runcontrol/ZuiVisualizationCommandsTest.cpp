@@ -4,8 +4,10 @@
 
 #include "run_control_fixture.h"
 
+#include "activeproc/ZuiActProcMngr.h"
 #include "client/ZuiMainWndForm.h"
 #include "graphics/ZuiWindowPainting.h"
+#include "graphicswindow/ZuiCodeText.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
 #include "graphicswindow/ZuiZarvikWdg.h"
 #include "graphicswindow/ZuiZObjEntry.h"
@@ -14,11 +16,14 @@
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "variablewindow/ZuiVarWnd.h"
+#include "windows/ZuiSubWindow.h"
+#include "windows/ZuiWindowManager.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QToolTip>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -167,6 +172,248 @@ TEST_F(VisualizationCommandsTest, RecordedInteractionsBecomeProgramLinesOneUndoS
   EXPECT_EQ(lastTexts(), (std::vector<std::string>{"dev_set_draw ('fill')"}));
   Action("actionRecordInteractions")->trigger();
   EXPECT_FALSE(window->GetFlag2020());
+}
+
+// What one user action wrote into the active procedure: the new lines from
+// the current line on, and whether they came as a single undo step named
+// for the generated code.
+struct Written {
+  std::vector<std::string> lines;
+  int undoSteps = 0;
+  QString undoText;
+};
+
+class CodeGenerationTest : public VisualizationCommandsTest {
+protected:
+  Written Record(const std::function<void()> &act) {
+    ZenProcedure *main = program->GetMainProcedure();
+    int at = 0;
+    EXPECT_EQ(ZuiActProcMngr::Instance()->GetActProcCurrentLine(&at, false), main);
+    const size_t before = main->GetLineCount();
+    const int steps = window->GetUndoStack()->index();
+    act();
+    Flush();
+    Written written;
+    for (size_t i = at; i < at + (main->GetLineCount() - before); ++i)
+      written.lines.push_back(main->GetLine(i)->GetText());
+    written.undoSteps = window->GetUndoStack()->index() - steps;
+    written.undoText = window->GetUndoStack()->undoText();
+    return written;
+  }
+  static std::string Literal(const ZenTuple &tuple) { return tuple.ToString(); }
+  /// A program that shows an image and two regions in the colours it set;
+  /// a variable of the window-handle name is taken already.
+  ZuiGraphicsWnd *ShowColouredRegions() {
+    OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)"),
+               QStringLiteral("dev_open_window (0, 0, 64, 48, 'black', WindowHandle)"),
+               QStringLiteral("dev_set_colored (3)"), QStringLiteral("dev_display (Image)"), QStringLiteral("gen_rectangle1 (Box, 10, 10, 20, 30)"),
+               QStringLiteral("dev_set_color ('red')"), QStringLiteral("dev_display (Box)"),
+               QStringLiteral("gen_circle (Disc, 30, 40, 5)"), QStringLiteral("dev_set_color ('green')"),
+               QStringLiteral("dev_display (Disc)")});
+    EXPECT_TRUE(Command("actionRun"));
+    Flush();
+    return window->GetActiveGraphicsWnd();
+  }
+};
+
+const QString Generated = QStringLiteral("Code generation by graphics context menu");
+
+TEST_F(CodeGenerationTest, EachRecordedInteractionWritesItsLinesAsOneUndoStep) {
+  ZuiGraphicsWnd *wnd = ShowColouredRegions();
+  ASSERT_NE(wnd, nullptr);
+  wnd->GetGraphicsContext().mFreeColors = ZenTuple(std::list<std::string>{"red", "green"});
+  Action("actionRecordInteractions")->trigger();
+  ZuiGraphicsWnd *second = nullptr;
+  const struct {
+    const char *what;
+    std::function<void()> act;
+    std::function<std::vector<std::string>()> lines;
+  } cases[] = {
+      {"colour", [&] { Choose(Form().menuColor, QStringLiteral("slate blue")); },
+       [] { return std::vector<std::string>{"dev_set_color ('slate blue')"}; }},
+      {"custom colours", [&] { Choose(Form().menuColored, QStringLiteral("Custom Colors")); },
+       [] { return std::vector<std::string>{"dev_set_color (['red','green'])"}; }},
+      {"colored", [&] { Choose(Form().menuColored, QStringLiteral("6")); },
+       [] { return std::vector<std::string>{"dev_set_colored (6)"}; }},
+      {"draw", [&] { Choose(Form().menuDraw, QStringLiteral("margin")); },
+       [] { return std::vector<std::string>{"dev_set_draw ('margin')"}; }},
+      {"contour", [&] { Choose(Form().menuContourStyle, QStringLiteral("stroke_and_fill")); },
+       [] { return std::vector<std::string>{"dev_set_contour_style ('stroke_and_fill')"}; }},
+      {"line width", [&] { Choose(Form().menuLineWidth, QStringLiteral("15")); },
+       [] { return std::vector<std::string>{"dev_set_line_width (15)"}; }},
+      {"shape", [&] { Choose(Form().menuShape, QStringLiteral("convex")); },
+       [] { return std::vector<std::string>{"dev_set_shape ('convex')"}; }},
+      {"look-up table", [&] { Choose(Form().menuLut, QStringLiteral("default")); },
+       [] { return std::vector<std::string>{"dev_set_lut ('default')"}; }},
+      {"image size", [&] { wnd->ImageSize100Slot(); },
+       [&] {
+         Zlong r1, c1, r2, c2;
+         wnd->GetZarvikWdg()->GetPart(&r1, &c1, &r2, &c2);
+         return std::vector<std::string>{"dev_set_part (" + std::to_string(r1) + ", " + std::to_string(c1) + ", " +
+                                         std::to_string(r2) + ", " + std::to_string(c2) + ")"};
+       }},
+      {"window size", [&] { wnd->WindowSize50Slot(); },
+       [&] {
+         const QPoint at = wnd->GetFramePosition();
+         return std::vector<std::string>{"dev_set_window_extents (" + std::to_string(at.y()) + ", " +
+                                         std::to_string(at.x()) + ", " +
+                                         std::to_string(wnd->GetZarvikWdg()->width()) + ", " +
+                                         std::to_string(wnd->GetZarvikWdg()->height()) + ")"};
+       }},
+      {"display",
+       [&] {
+         QAction entry(QStringLiteral("Box"));
+         handler->DisplayObjSlot(&entry);
+       },
+       [] { return std::vector<std::string>{"dev_display (Box)"}; }},
+      // Object 3, channel 2 of the image: the outputs take free names.
+      {"selection",
+       [&] {
+         ZenZobject image(true);
+         ASSERT_TRUE(program->GetMainProcedure()->FindVariableInst("Image", 0)->GetValue().GetIconic(image));
+         window->DisplayInGraphicsWnd(image.GetKey(), QStringLiteral("Image"), 0, 3, 2, QStringLiteral("Image"));
+       },
+       [] {
+         return std::vector<std::string>{"select_obj (Image, ObjectSelected, 3)",
+                                         "access_channel (ObjectSelected, Image1, 2)", "dev_display (Image1)"};
+       }},
+      {"clear", [&] { Form().actionClearGraphicsWindow->trigger(); },
+       [] { return std::vector<std::string>{"dev_clear_window ()"}; }},
+      // The program has a WindowHandle already: the new one is numbered.
+      {"open",
+       [&] {
+         window->GraphicsWndSlot();
+         second = window->GetActiveGraphicsWnd();
+       },
+       [&] {
+         const QPoint at = second->GetFramePosition();
+         return std::vector<std::string>{"dev_open_window (" + std::to_string(at.y()) + ", " + std::to_string(at.x()) +
+                                         ", " + std::to_string(second->GetZarvikWdg()->width()) + ", " +
+                                         std::to_string(second->GetZarvikWdg()->height()) +
+                                         ", 'black', WindowHandle1)"};
+       }},
+      {"activate", [&] { window->SetActiveGraphicsWnd(wnd, false); },
+       [&] { return std::vector<std::string>{"dev_set_window (" + Literal(wnd->GetWindowHandle()) + ")"}; }},
+      {"close", [&] { Form().actionCloseWindow->trigger(); },
+       [] { return std::vector<std::string>{"dev_close_window ()"}; }},
+  };
+  for (const auto &c : cases) {
+    const Written written = Record(c.act);
+    EXPECT_EQ(written.lines, c.lines()) << c.what;
+    EXPECT_EQ(written.undoSteps, 1) << c.what;
+    EXPECT_EQ(written.undoText, Generated) << c.what;
+  }
+}
+
+TEST_F(CodeGenerationTest, TheSettingsBlockIsFramedAndOneUndoTakesItAllBack) {
+  ZuiGraphicsWnd *wnd = ShowColouredRegions();
+  ASSERT_NE(wnd, nullptr);
+  const ZuiGraphicsContext &gc = wnd->GetGraphicsContext();
+  // The window's context ends with the program's last colour; the block of
+  // flag 6 starts from the image's own settings instead.
+  const std::vector<std::string> context = {
+      "dev_set_draw ('" + gc.mDraw + "')", "dev_set_line_width (" + std::to_string(gc.mLineWidth) + ")",
+      "dev_set_shape ('" + gc.mShape + "')", "dev_set_lut ('" + gc.mLut + "')",
+      "dev_set_paint (" + Literal(gc.GetCurrentPaint()) + ")"};
+  auto with = [&](std::vector<std::string> head, const std::vector<std::string> &tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  Zlong r1, c1, r2, c2;
+  wnd->GetZarvikWdg()->GetPart(&r1, &c1, &r2, &c2);
+  const std::string part = "dev_set_part (" + std::to_string(r1) + ", " + std::to_string(c1) + ", " +
+                           std::to_string(r2) + ", " + std::to_string(c2) + ")";
+  const QPoint at = wnd->GetFramePosition();
+  const std::string extents = "dev_set_window_extents (" + std::to_string(at.y()) + ", " + std::to_string(at.x()) +
+                              ", " + std::to_string(wnd->GetZarvikWdg()->width()) + ", " +
+                              std::to_string(wnd->GetZarvikWdg()->height()) + ")";
+  const std::vector<std::string> displayList = {part, "dev_display (Image)", "dev_set_color ('red')",
+                                                "dev_display (Box)", "dev_set_color ('green')", "dev_display (Disc)"};
+  const std::string current = "* Current graphics context settings:", end = "* End of graphics context settings";
+  const struct {
+    int flags;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1, with(with({"* Reset graphics context settings:", "dev_set_color ('green')"}, context), {end})},
+      {2, with(with({current, "dev_set_color ('green')"}, context), {end})},
+      {4, with(with({current}, displayList), {end})},
+      {8, {current, extents, end}},
+      {6, with(with(with({current, "dev_set_colored (3)"}, context), displayList), {end})},
+  };
+  ZenProcedure *main = program->GetMainProcedure();
+  const size_t lines = main->GetLineCount();
+  for (const auto &c : cases) {
+    const Written written = Record([&] { wnd->GenGraphicsContextCode(c.flags); });
+    EXPECT_EQ(written.lines, c.lines) << c.flags;
+    EXPECT_EQ(written.undoSteps, 1) << c.flags;
+    EXPECT_EQ(written.undoText, Generated) << c.flags;
+    Action("actionUndo")->trigger();
+    Flush();
+    EXPECT_EQ(main->GetLineCount(), lines) << c.flags;
+  }
+  EXPECT_TRUE(Record([&] { wnd->GenGraphicsContextCode(0); }).lines.empty());
+
+  // Resetting the parameters while recording writes the reset block.
+  Action("actionRecordInteractions")->trigger();
+  const Written reset = Record([&] { Form().actionResetWindowParams->trigger(); });
+  ASSERT_FALSE(reset.lines.empty());
+  EXPECT_EQ(reset.lines.front(), "* Reset graphics context settings:");
+  EXPECT_EQ(reset.lines.back(), end);
+  EXPECT_EQ(reset.undoSteps, 1);
+}
+
+TEST_F(CodeGenerationTest, NothingIsWrittenWithoutAnActiveProcedureOrWhileAProgramRuns) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  ZenProcedure *main = program->GetMainProcedure();
+  const size_t lines = main->GetLineCount();
+  int steps = window->GetUndoStack()->count();
+  Action("actionRecordInteractions")->trigger();
+  // A locked procedure takes no code.
+  main->SetProtectionState(2, false);
+  wnd->GenGraphicsContextCode(15);
+  Choose(Form().menuDraw, QStringLiteral("fill"));
+  main->SetProtectionState(0, false);
+  EXPECT_EQ(main->GetLineCount(), lines);
+  EXPECT_EQ(window->GetUndoStack()->count(), steps);
+
+  // A running program switches the recording off until it stops.
+  OpenLines({QStringLiteral("dev_open_window (0, 0, 64, 48, 'black', W)"), QStringLiteral("I := 0"),
+             QStringLiteral("while (1)"), QStringLiteral("I := I + 1"), QStringLiteral("endwhile")});
+  main = program->GetMainProcedure();
+  const size_t programLines = main->GetLineCount();
+  steps = window->GetUndoStack()->count();
+  Action("actionRecordInteractions")->setChecked(true);
+  handler->RecordInteractionsSlot();
+  ASSERT_TRUE(window->GetFlag2020());
+  Action("actionRun")->trigger();
+  ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return execution->IsRunning() && window->GetActiveGraphicsWnd(); }));
+  EXPECT_FALSE(window->GetFlag2020());
+  Choose(Form().menuDraw, QStringLiteral("margin"));
+  Form().actionClearGraphicsWindow->trigger();
+  EXPECT_EQ(main->GetLineCount(), programLines);
+  ASSERT_TRUE(Command("actionStop"));
+  EXPECT_TRUE(window->GetFlag2020());
+  EXPECT_EQ(main->GetLineCount(), programLines);
+  EXPECT_EQ(window->GetUndoStack()->count(), steps);
+}
+
+TEST_F(CodeGenerationTest, WindowsThatCloseWithTheMainWindowWriteNothing) {
+  ZuiGraphicsWnd *wnd = ShowImage();
+  ASSERT_NE(wnd, nullptr);
+  ZuiSubWindow *sub = ZuiWindowManager::GetSubWindow(wnd);
+  ASSERT_NE(sub, nullptr);
+  // A floating window is closed when the layout is saved.
+  sub->setFloating();
+  Flush();
+  ZenProcedure *main = program->GetMainProcedure();
+  const size_t lines = main->GetLineCount();
+  Action("actionRecordInteractions")->trigger();
+  window->CloseSilently();
+  Flush();
+  Flush();
+  ASSERT_TRUE(window.isNull());
+  EXPECT_EQ(main->GetLineCount(), lines);
 }
 
 TEST_F(VisualizationCommandsTest, UpdateModesAndApplyImmediatelyAreStored) {
