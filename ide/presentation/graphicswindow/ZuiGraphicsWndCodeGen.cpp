@@ -231,6 +231,10 @@ QPoint ZuiGraphicsWnd::GetFramePosition() const {
 }
 
 void ZuiGraphicsWnd::closeEvent(QCloseEvent *event) {
+  // A drawing that waits in this window is cancelled, not left waiting on
+  // a window that is gone.
+  if (mZarvikWdg->IsInDrawMode())
+    StopInteractiveDrawing();
   if (ZuiGraphicsWndLink::IsRecording())
     InsertGeneratedCodeLine("dev_close_window", 2, std::string());
   QMainWindow::closeEvent(event);

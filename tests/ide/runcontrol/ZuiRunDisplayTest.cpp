@@ -159,4 +159,26 @@ TEST_F(RunDisplayTest, ARunningDrawingWaitsInItsWindowUntilDrawnOrCancelled) {
   }
 }
 
+TEST_F(RunDisplayTest, ClosingTheWindowOfAWaitingDrawingCancelsTheDrawing) {
+  OpenLines({QStringLiteral("dev_open_window (0, 0, 160, 120, 'black', W)"),
+             QStringLiteral("draw_rectangle1 (W, Row1, Column1, Row2, Column2)"), QStringLiteral("Done := 1")});
+  MessageBoxAnswerer answerer(QMessageBox::Ok);
+  QSignalSpy stopped(execution, &ZuiExecMngr::HasStopped);
+  Action("actionRun")->trigger();
+  ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return window->IsInteractiveDrawing(); }, 20000));
+  QPointer<ZuiGraphicsWnd> drawing = window->GetActiveGraphicsWnd();
+  ASSERT_FALSE(drawing.isNull());
+  const ZenTuple handle = drawing->GetWindowHandle();
+  ASSERT_TRUE(exec_gui_test::WaitUntil(
+      [&] { return window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0); }, 20000));
+  drawing->close();
+  ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0 && !execution->IsRunning(); }, 20000));
+  Flush();
+  // Cancelled like Escape: no error box, and the drawing line runs again.
+  EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(window->IsInteractiveDrawing());
+  EXPECT_TRUE(window->GetForm()->menuBar->isEnabled());
+  EXPECT_EQ(Pc().second, 1);
+}
+
 } // namespace
