@@ -1,4 +1,5 @@
 #include "windows/ZuiToolMngr.h"
+#include "windows/ZuiToolUsageName.h"
 
 #include "infra/settings/ZuiSettingMngr.h"
 #include "telemetry/TelemetryEvents.h"
@@ -45,17 +46,6 @@ QString Numbered(const QString &base, int counter) {
   return base + QString::asprintf("_%02d", counter);
 }
 } // namespace
-
-std::string ToCamelCase(const QString &name) {
-  QString result;
-  for (QString part : name.split(QLatin1Char('_'))) {
-    if (part.isEmpty())
-      continue;
-    part[0] = part[0].toUpper();
-    result += part;
-  }
-  return result.toStdString();
-}
 
 ZuiToolMngr *ZuiToolMngr::Instance() {
   if (!TheToolMngr) {
@@ -144,7 +134,7 @@ QString ZuiToolMngr::RegisterTool(QObject *window, const QString &baseName, bool
     window->setProperty("ToolID", id);
   }
   if (track)
-    TrackTelemetryEventDouble(0, ToCamelCase(baseName),
+    TrackTelemetryEventDouble(0, ToCamelCase(baseName).toStdString(),
                               m_openViaScript ? Telemetry::OpenViaScript : Telemetry::OpenViaMenu, counter);
   m_openViaScript = false;
   return id;
@@ -164,9 +154,9 @@ void ZuiToolMngr::UnregisterTool(QObject *window, bool track) {
   const int value = parts.isEmpty() ? 0 : parts.last().toInt(&numbered);
   if (numbered) {
     parts.removeLast();
-    TrackTelemetryEventDouble(0, ToCamelCase(parts.join(QLatin1Char('_'))), Telemetry::Close, value);
+    TrackTelemetryEventDouble(0, ToCamelCase(parts.join(QLatin1Char('_'))).toStdString(), Telemetry::Close, value);
   } else {
-    TrackTelemetryEventDouble(0, ToCamelCase(id), Telemetry::Close, 1);
+    TrackTelemetryEventDouble(0, ToCamelCase(id).toStdString(), Telemetry::Close, 1);
   }
 }
 

@@ -24,9 +24,6 @@
 
 class QWidget;
 
-/// "feature_histogram" gives "FeatureHistogram".
-std::string ToCamelCase(const QString &name);
-
 class ZuiToolMngr {
 public:
   struct ToolInfo {

@@ -18,8 +18,10 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "operatordb/ZenOperatorDB.h"
 #include "operatordb/ZenOperatorDescr.h"
+#include "telemetry/TelemetryEvents.h"
 #include "themes/ZuiThemeManager.h"
 #include "widgets/ZuiMessageBox.h"
+#include "windows/ZuiToolUsageName.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -125,6 +127,7 @@ void ZuiOperatorWnd::ApplyButtonClicked() {
     // composed line, which the window replaces or deletes later.
     if (execution)
       execution->LineRunEnded(call, call->GetCurrentLine());
+    TrackTelemetryEvent(0, ToCamelCase(QStringLiteral("operator_window")).toStdString(), Telemetry::Apply);
   }
   if (result != 0 && result != 2) {
     procedure->RefreshAfterEdit();

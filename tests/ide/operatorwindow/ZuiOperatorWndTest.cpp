@@ -35,6 +35,7 @@
 #include "listing/ZuiProcSourceCode.h"
 #include "listing/ZuiTextEdit.h"
 #include "readimage/ZuiReadImageDlg.h"
+#include "telemetry/agreed_tracker.h"
 #include "widgets/ZuiLineEdit.h"
 
 #include <QAction>
@@ -234,9 +235,11 @@ TEST_F(OperatorWndTest, ApplyExecutesTheComposedLineOnceWithoutInsertingIt) {
   ZuiStatusBar *status = window->GetStatusBar();
   ASSERT_NE(status, nullptr);
   const int starts = status->GetStartsCount(), stops = status->GetStopsCount();
+  telemetry_test::ScopedAgreedTracker tracker;
   QTest::mouseClick(wnd->Form().ApplyButton, Qt::LeftButton);
   Flush();
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+  EXPECT_NE(tracker.Log().find("|[OperatorWindow]|Apply|"), std::string::npos) << tracker.Log();
   EXPECT_EQ(mainProc->GetLineCount(), lines);
   // The main window showed the run of the line and its end like any run.
   EXPECT_EQ(status->GetStartsCount(), starts + 1);

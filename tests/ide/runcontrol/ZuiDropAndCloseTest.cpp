@@ -3,7 +3,7 @@
 
 #include "run_control_fixture.h"
 
-#include "telemetry/TelemetryTracker.h"
+#include "telemetry/agreed_tracker.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -140,33 +140,14 @@ TEST_F(DropAndCloseTest, TheUsageStatisticsOverlayCoversTheWholeWindow) {
   Flush();
 }
 
-// The usage statistics with the program's own null back end: nothing goes
-// anywhere, but the session log shows what passed the gate.
-class AgreedSource : public Telemetry::ITelemetryConfigSource {
-public:
-  TelemetryConfig Load() override {
-    TelemetryConfig config;
-    config.ProductName = "Zephrel";
-    config.RequestedData = RequestedDataLevel::Full;
-    config.OptIn = 1;
-    config.AskMeLaterStatus = 2;
-    config.Options = 7;
-    return config;
-  }
-  void Save(const TelemetryConfig &) override {}
-};
-
 TEST_F(DropAndCloseTest, ClosingReportsTheProgramUnloadedAndThenTheStop) {
-  auto *tracker = new Telemetry::TelemetryTracker(std::make_unique<Telemetry::NullTrackerFactory>(),
-                                                  std::make_unique<AgreedSource>());
-  TelemetryTrackerInstance().SetTracker(tracker);
+  telemetry_test::ScopedAgreedTracker tracker;
   OpenLines({QStringLiteral("gen_image_const (Image, 'byte', 64, 48)")});
   window->CloseSilently();
   Flush();
   Flush();
   EXPECT_TRUE(window.isNull());
-  const std::string log = tracker->GetSessionData();
-  TelemetryTrackerInstance().SetTracker(nullptr);
+  const std::string log = tracker.Log();
   const size_t unload = log.find("|[Program]|Unload|{\"ProgramName\":\"program.zeph\",\"UsedModules\":[");
   const size_t stop = log.find("|[Zephrel]|Stop|");
   EXPECT_NE(unload, std::string::npos) << log;

@@ -2,6 +2,7 @@
 // when the back end is rebuilt. A recording back end stands in for a
 // service; the program itself only ever uses the null back end.
 #include "telemetry/TelemetryTracker.h"
+#include "telemetry/agreed_tracker.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -68,15 +69,7 @@ private:
   TelemetryConfig m_config;
 };
 
-TelemetryConfig Agreed() {
-  TelemetryConfig config;
-  config.ProductName = "Zephrel";
-  config.RequestedData = RequestedDataLevel::Full;
-  config.OptIn = 1;
-  config.AskMeLaterStatus = 2;
-  config.Options = 7;
-  return config;
-}
+using telemetry_test::Agreed;
 
 std::unique_ptr<Telemetry::TelemetryTracker> MakeTracker(Record &record, TelemetryConfig config) {
   return std::make_unique<Telemetry::TelemetryTracker>(

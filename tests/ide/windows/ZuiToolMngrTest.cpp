@@ -1,6 +1,7 @@
 // The tool registry: names and aliases, unique numbered ids stored on the
 // windows, and finding windows by id or by name (newest instance first).
 #include "windows/ZuiToolMngr.h"
+#include "windows/ZuiToolUsageName.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -50,8 +51,8 @@ TEST_F(ToolMngrTest, NamesComeInRegistrationOrderOrSortedAndAliasesResolve) {
   EXPECT_EQ(mngr->FindTool(QStringLiteral("Gray_Histogram")), nullptr);
   EXPECT_EQ(mngr->FindTool(QStringLiteral("about_dialog")), nullptr);
   EXPECT_NE(mngr->FindDialog(QStringLiteral("about_dialog")), nullptr);
-  EXPECT_EQ(ToCamelCase(QStringLiteral("feature_histogram")), "FeatureHistogram");
-  EXPECT_EQ(ToCamelCase(QStringLiteral("_a__b_")), "AB");
+  EXPECT_EQ(ToCamelCase(QStringLiteral("feature_histogram")), QStringLiteral("FeatureHistogram"));
+  EXPECT_EQ(ToCamelCase(QStringLiteral("_a__b_")), QStringLiteral("AB"));
 }
 
 TEST_F(ToolMngrTest, IdsAreNumberedUniqueAndFoundByIdOrName) {
