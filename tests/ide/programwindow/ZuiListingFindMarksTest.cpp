@@ -1,7 +1,7 @@
 // Find results in the listing: where they are marked, in which colour, and
 // that they and the auto-highlight marks leave each other alone.
 
-#include "exec_gui_support.h"
+#include "listing_editor_fixture.h"
 
 #include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProcListingEditorWdg.h"
@@ -43,23 +43,8 @@ TEST(ListingFindMarkColor, StrongColoursLoseAFixedShareWeakOnesHalf) {
   }
 }
 
-class ListingFindMarksTest : public exec_gui_test::ProgramFixture {
+class ListingFindMarksTest : public ListingEditorFixture {
 protected:
-  void Open() {
-    editor = std::make_unique<ZuiProcListingEditorWdg>(mainProc, nullptr);
-    editor->resize(600, 400);
-    editor->show();
-  }
-  void TearDown() override {
-    editor.reset();
-    ProgramFixture::TearDown();
-  }
-  ZuiTextEdit *Text() const { return editor->GetForm()->ProcLines; }
-  void CursorAt(int line, int column) {
-    QTextCursor at(Text()->document()->findBlockByNumber(line));
-    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
-    Text()->setTextCursor(at);
-  }
   /// The texts of the last `count` extra selections (the find marks).
   std::vector<std::string> FindMarks() const {
     const QList<QTextEdit::ExtraSelection> all = Text()->extraSelections();
@@ -82,8 +67,6 @@ protected:
     palette.setColor(QPalette::HighlightedText, highlightedText);
     editor->setPalette(palette);
   }
-
-  std::unique_ptr<ZuiProcListingEditorWdg> editor;
 };
 
 TEST_F(ListingFindMarksTest, ResultsMarkTheirRangesAndAnEmptyListRemovesThem) {

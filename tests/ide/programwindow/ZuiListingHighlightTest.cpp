@@ -1,7 +1,7 @@
 // The listing's auto-highlight: occurrences of the word at the cursor, of a
 // selection, the keywords of a block statement and bracket partners.
 
-#include "exec_gui_support.h"
+#include "listing_editor_fixture.h"
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "infra/settings/ZuiSettingAccess.h"
@@ -63,25 +63,8 @@ TEST(ListingHighlightText, TheWordAtOrBeforeTheCursor) {
   EXPECT_TRUE(HighlightWordAt("a  := 1", 2, start, bracket).isEmpty());
 }
 
-class ListingHighlightTest : public exec_gui_test::ProgramFixture {
+class ListingHighlightTest : public ListingEditorFixture {
 protected:
-  void Open() {
-    editor = std::make_unique<ZuiProcListingEditorWdg>(mainProc, nullptr);
-    editor->resize(600, 400);
-    editor->show();
-  }
-  void TearDown() override {
-    editor.reset();
-    ProgramFixture::TearDown();
-  }
-  ZuiTextEdit *Text() const { return editor->GetForm()->ProcLines; }
-  void CursorAt(int line, int column, int selectTo = -1) {
-    QTextCursor at(Text()->document()->findBlockByNumber(line));
-    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
-    if (selectTo >= 0)
-      at.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, selectTo - column);
-    Text()->setTextCursor(at);
-  }
   /// The marked texts, in document order, with their kinds.
   std::vector<std::pair<std::string, int>> Marks() const {
     std::vector<std::pair<std::string, int>> marks;
@@ -96,8 +79,6 @@ protected:
       positions.push_back(mark.position);
     return positions;
   }
-
-  std::unique_ptr<ZuiProcListingEditorWdg> editor;
 };
 
 TEST_F(ListingHighlightTest, TheWordUnderTheCursorMarksItsOtherWholeWords) {
