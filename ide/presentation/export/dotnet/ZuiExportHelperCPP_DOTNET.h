@@ -42,6 +42,7 @@ protected:
   void BeginThreadCallback() override {}
   void EndThreadCallback(int64_t, int64_t) override {}
   void EnsureTupleExists(const std::string &) override {}
+  std::vector<std::string> ThreadIdIntoElementLines(const std::string &) const override { return {}; }
   void BeginThreadTry() override {}
   void BeginThreadCatch() override {}
   void RethrowIfDirectCall() override {}
@@ -52,6 +53,8 @@ protected:
   void EndDisposeBlock() override {}
   void BeginSuppressedErrors() override {}
   void EndSuppressedErrors() override {}
+  std::string TempTupleTypeName() const override { return "ZTuple^"; }
+  std::string ErrorVariableDeclName(const std::string &name, bool) const override { return name; }
 };
 
 #endif

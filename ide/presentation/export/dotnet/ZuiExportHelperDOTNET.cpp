@@ -13,6 +13,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
@@ -28,6 +29,27 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
   // Every procedure starts with errors raised and no error variable.
   giveError = true;
   errorVar.clear();
+  errorVars.clear();
+  needsSystemObject = false;
+  needsTempStack = false;
+  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i) {
+    ZenProcLine *line = currentProc->GetLine(i);
+    if (!ExportVariables::IsCodeLine(line))
+      continue;
+    const std::string &op = line->GetOperatorName();
+    if (op == "dev_error_var" && line->GetParamCount(2) > 0) {
+      const std::string name = ExportVariables::VariableName(line->GetParam(2, 0)->GetTree());
+      if (!name.empty())
+        errorVars.insert(name);
+    }
+    if ((op == "set_check" || op == "dev_set_check") && line->GetParamCount(2) > 0 &&
+        line->GetParamText(2, 0) == "'~give_error'")
+      needsSystemObject = true;
+    for (uint64_t o = 0; o < line->GetParamCount(1); ++o)
+      for (uint64_t k = 0; k < line->GetParamCount(0); ++k)
+        if (line->GetParamText(1, o) == line->GetParamText(0, k))
+          needsTempStack = true;
+  }
   pending.clear();
   pendingCount = 0;
 }
@@ -72,6 +94,8 @@ bool ZuiExportHelperDOTNET::IsGlobalValue(const std::string &name) const {
 std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
   if (IsGlobalValue(name))
     return "ExpGetGlobalVar_" + name + "()";
+  if (IsLocalErrorVar(name))
+    return WorkingCopy(name);
   return "zv_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
@@ -223,7 +247,10 @@ void ZuiExportHelperDOTNET::CheckParallelCall(ZenProcLine *line, int64_t counts[
       if (g != 2 && ExportVariables::VariableName(tree).empty())
         Unsupported(line, "an argument of a parallel call that is no variable");
     }
-  if (!vars.Find(line->GetThreadParamText()))
+  // Without a handle the thread is only started; an element of a tuple
+  // vector is checked where the handle is stored.
+  const ZenProcLineParam *handle = line->GetThreadParam();
+  if (handle && !IsElementNode(handle->GetTree()) && !vars.Find(line->GetThreadParamText()))
     Unsupported(line, "a thread handle that is no variable");
 }
 
@@ -236,18 +263,23 @@ std::string ZuiExportHelperDOTNET::ThreadCopyName(ZenProcLine *line, int group, 
 
 bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
   for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
-    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
+    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->IsParStart())
       return true;
   return false;
 }
 
 void ZuiExportHelperDOTNET::ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures) {
   usesStop = false;
+  usesExceptions = false;
   globalVectorDims.clear();
   auto scan = [this](ZenProcedure *procedure) {
-    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i)
-      if (procedure->GetLine(i)->GetOperatorName() == "stop")
+    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i) {
+      const std::string &op = procedure->GetLine(i)->GetOperatorName();
+      if (op == "stop")
         usesStop = true;
+      if (op == "try" || op == "catch" || op == "throw" || op == "dev_get_exception_data")
+        usesExceptions = true;
+    }
     std::list<std::string> names;
     if (procedure)
       procedure->CollectVariablesWithPrefix("", names);

@@ -7,6 +7,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 
 void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
   int64_t counts[4];
@@ -43,9 +44,20 @@ void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
     bind(3, i, counts[1] + i);
   WriteNewline();
   WriteComment(" Start proc line in thread");
-  const std::string handle = line->GetThreadParamText();
-  EmitLine("devThread.ParStart(" + OutMarker() + ControlTarget(handle) + ")" + end);
-  WriteGlobalWriteBack(handle);
+  const ZenProcLineParam *threadParam = line->GetThreadParam();
+  const ZenParseTree *handle = threadParam ? threadParam->GetTree() : nullptr;
+  if (!threadParam) {
+    EmitLine("devThread.Start()" + end);
+  } else if (IsElementNode(handle)) {
+    // A property cannot take the handle directly: it is received in a
+    // temporary first.
+    for (const std::string &text : ThreadIdIntoElementLines(TupleTarget(line, handle, "a thread handle")))
+      EmitLine(text);
+  } else {
+    const std::string name = line->GetThreadParamText();
+    EmitLine("devThread.ParStart(" + OutMarker() + ControlTarget(name) + ")" + end);
+    WriteGlobalWriteBack(name);
+  }
   WriteNewline();
 }
 

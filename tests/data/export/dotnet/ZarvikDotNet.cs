@@ -10,6 +10,10 @@ namespace ZarvikDotNet
     public static bool isWindows = false;
   }
 
+  public class ZSystem
+  {
+  }
+
   public class ZObject : IDisposable
   {
     public ZObject() {}
