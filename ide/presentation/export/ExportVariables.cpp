@@ -10,9 +10,27 @@
 #include "presentation/export/ExportVectorTrees.h"
 
 #include <list>
+#include <set>
 
 bool ExportVariables::IsCodeLine(ZenProcLine *line) {
   return line->IsActive() && line->IsValid() && !line->IsComment();
+}
+
+bool ExportVariables::IsUsedByCode(ZenProcedure *procedure, const std::string &name, bool skipWindowOpening) {
+  for (uint64_t i = 0; procedure && i < procedure->GetLineCount(); ++i) {
+    ZenProcLine *line = procedure->GetLine(i);
+    const std::string &op = line->GetOperatorName();
+    if (!IsCodeLine(line) || op == "export_def")
+      continue;
+    if (skipWindowOpening && (op == "open_window" || op == "dev_open_window"))
+      continue;
+    std::set<ZenVariable *> used;
+    line->CollectVariables(used, true);
+    for (ZenVariable *variable : used)
+      if (variable && variable->GetName() == name)
+        return true;
+  }
+  return false;
 }
 
 std::string ExportVariables::VariableName(const ZenParseTree *tree) {

@@ -46,6 +46,11 @@ public:
 
   /// True for a line that produces code (active, valid, not a comment).
   static bool IsCodeLine(ZenProcLine *line);
+  /// Some code line of `procedure` (no export_def line) refers to the
+  /// variable, its thread handle included; with `skipWindowOpening` the
+  /// lines that open a window do not count (the template project owns the
+  /// window, so a handle only they use is not the procedure's to release).
+  static bool IsUsedByCode(ZenProcedure *procedure, const std::string &name, bool skipWindowOpening);
   /// The variable name of an expression that is a plain variable; empty
   /// for any other expression.
   static std::string VariableName(const ZenParseTree *tree);

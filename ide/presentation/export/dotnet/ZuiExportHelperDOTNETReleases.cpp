@@ -3,11 +3,6 @@
 
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
 
-#include "codemodel/lines/ZenProcLine.h"
-#include "codemodel/procedures/ZenProcedure.h"
-#include "codemodel/procedures/variables/ZenVariable.h"
-
-#include <set>
 
 bool ZuiExportHelperDOTNET::IsLocalErrorVar(const std::string &name) const {
   if (!errorVars.count(name))
@@ -17,22 +12,7 @@ bool ZuiExportHelperDOTNET::IsLocalErrorVar(const std::string &name) const {
 }
 
 bool ZuiExportHelperDOTNET::NeedsRelease(const std::string &name) const {
-  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i) {
-    ZenProcLine *line = currentProc->GetLine(i);
-    const std::string &op = line->GetOperatorName();
-    if (!ExportVariables::IsCodeLine(line) || op == "export_def")
-      continue;
-    // The template project owns its window: a handle only these lines use
-    // is not the procedure's to release.
-    if (useTemplate && (op == "open_window" || op == "dev_open_window"))
-      continue;
-    std::set<ZenVariable *> used;
-    line->CollectVariables(used, true);
-    for (ZenVariable *variable : used)
-      if (variable && variable->GetName() == name)
-        return true;
-  }
-  return false;
+  return ExportVariables::IsUsedByCode(currentProc, name, useTemplate);
 }
 
 bool ZuiExportHelperDOTNET::HasLocalsOrCopies() const {
@@ -73,26 +53,8 @@ void ZuiExportHelperDOTNET::WriteReleasesOnLeaving() {
 }
 
 void ZuiExportHelperDOTNET::DeclareErrorVariables() {
-  if (errorVars.empty())
-    return;
-  ResetColumn();
-  bool first = true;
-  for (const std::string &name : errorVars) {
-    if (first) {
-      WriteLineIndent();
-      Write("%s  ", TempTupleTypeName().c_str());
-    } else if (column > 45) {
-      WriteDeclarationEnd();
-      WriteNewline();
-      WriteLineIndent();
-      ResetColumn();
-      Write("%s  ", TempTupleTypeName().c_str());
-    } else {
-      Write(", ");
-    }
-    first = false;
-    Write("%s", ErrorVariableDeclName(name, vars.Find(name) != nullptr).c_str());
-  }
-  WriteDeclarationEnd();
-  WriteNewline();
+  std::vector<std::string> names;
+  for (const std::string &name : errorVars)
+    names.push_back(ErrorVariableDeclName(name, vars.Find(name) != nullptr));
+  WriteDeclarationStatements(TempTupleTypeName(), names);
 }
