@@ -167,6 +167,7 @@ class ComLines : public ExportProgramTest, public ::testing::WithParamInterface<
 
 TEST_P(ComLines, WriteTheirStatements) {
   const LinesCase &c = GetParam();
+  export_test::RegisterWindowOperators();
   Load(ProgramText{c.name, c.lines, {}});
   file_test::TempDir dir;
   const std::string file = dir.File(std::string(c.name) + "." + c.extension);
@@ -223,6 +224,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "ExtendVar(ref zv_T,TmpIndex);", "((Array)zv_T).SetValue(ExpTmpLocalVar_Err, TmpIndex);"}},
         LinesCase{"suppressed_vb", ExportVBNetCom, "vb", kSuppressed,
                   {"  ' Local control variables \n  Dim  ExpTmpLocalVar_Err\n", "ExpTmpLocalVar_Err = 2"}},
+        // Visual Basic 6 has no exceptions: the try block runs, the catch
+        // block is a comment.
+        LinesCase{"try_bas", ExportVB6Com, "bas",
+                  {"try", "gen_rectangle1 (R, 0, 0, 9, 9)", "catch (E)", "count_obj (R, N)", "endtry"},
+                  {"  ' try\n", "  Call Op.GenRectangle1(zo_R, 0, 0, 9, 9)\n", "  ' catch (E)\n",
+                   "  ' count_obj (R, N)\n", "  ' endtry\n"}},
+        LinesCase{"in_place_bas", ExportVB6Com, "bas", {"gen_rectangle1 (R, 0, 0, 9, 9)", "connection (R, R)"},
+                  {"Call Op.Connection(zo_R, OTemp(0))\n  Set zo_R = Nothing\n  Set zo_R = OTemp(0)\n"}},
+        LinesCase{"set_check_bas", ExportVB6Com, "bas", {"set_check ('~give_error')", "stop ()"},
+                  {"Call Op.SetCheck(\"~give_error\")", "  ' stop ()\n"}},
+        LinesCase{"global_clear_bas", ExportVB6Com, "bas",
+                  {"global def object G", "gen_rectangle1 (G, 0, 0, 9, 9)", "dev_clear_obj (G)"},
+                  {"  Dim ExpTmpLocalVarClearObject As ZUntypedObjectX\n"
+                   "  Call Op.GenEmptyObj(ExpTmpLocalVarClearObject)\n"
+                   "  Call ExpSetGlobalVar_G(ExpTmpLocalVarClearObject)\n"}},
+        // A return releases the copies and the local objects first.
+        LinesCase{"return_cs", ExportCSharpCom, "cs",
+                  {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)", "return ()", "endif"},
+                  {"      if (zo_R != null) Marshal.ReleaseComObject(zo_R);\n\n      return;\n"}},
+        LinesCase{"return_vb", ExportVBNetCom, "vb",
+                  {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)", "return ()", "endif"},
+                  {"    If zo_R IsNot Nothing Then Marshal.ReleaseComObject(zo_R)\n\n    Exit Sub\n",
+                   "  ' Initialize local and output iconic variables \n  Op.GenEmptyObj(zo_R)\n"}},
         LinesCase{"suppressed_bas", ExportVB6Com, "bas", kSuppressed,
                   {"  Dim ZephExpDefaultErrVar As Long\n  Dim  ExpTmpLocalVar_Err As Variant\n",
                    "On Error Goto ErrorHandler\n", "ExpTmpLocalVar_Err = ZephExpDefaultErrVar",

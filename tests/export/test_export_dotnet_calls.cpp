@@ -705,6 +705,25 @@ const CallCase kCases[] = {
      "  Dim  sys As New ZSystem\n"
      "  Dim  ExpTmpLocalVar_FirstErrorCode As ZTuple = New ZTuple\n"
      "  Dim zv_X As ZTuple = New ZTuple\n"},
+    // The COM writers keep the window stack of the exported program; the
+    // template project's window takes every window operation.
+    {"com_window", {"dev_open_window (0, 0, 512, 512, 'black', W)", "gen_rectangle1 (R, 0, 0, 9, 9)",
+                    "dev_display (R)", "dev_get_window (W2)", "dev_set_window (W)", "dev_close_window ()"},
+     CS_COM, false,
+     "    Op.SetWindowAttr(\"background_color\",\"black\");\n"
+     "    Op.OpenWindow(0,0,512,512,0,\"\",\"\",out zv_W);\n"
+     "    COMExpWinHandleStack.Push(zv_W);\n"},
+    {"com_window", {"dev_open_window (0, 0, 512, 512, 'black', W)", "gen_rectangle1 (R, 0, 0, 9, 9)",
+                    "dev_display (R)", "dev_get_window (W2)", "dev_set_window (W)", "dev_close_window ()"},
+     CS_COM, true,
+     "    // dev_display (R)\n"
+     "    Op.DispObj(zo_R, zv_ExpDefaultWinHandle);\n"
+     "    // dev_get_window (W2)\n"
+     "    //dev_get_window(...);\n"},
+    {"com_open_window", {"open_window (0, 0, 256, 256, 0, 'visible', '', W)", "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     CS_COM, true, "    //open_window(...);\n"},
+    {"com_open_window", {"open_window (0, 0, 256, 256, 0, 'visible', '', W)", "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     VB_COM, true, "  'open_window(...);\n"},
     // A thread started without a handle; a handle stored into an element
     // of a tuple vector goes through a temporary.
     {"start_without_handle", {"gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)"},

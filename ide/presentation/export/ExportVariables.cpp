@@ -16,13 +16,19 @@ bool ExportVariables::IsCodeLine(ZenProcLine *line) {
   return line->IsActive() && line->IsValid() && !line->IsComment();
 }
 
-bool ExportVariables::IsUsedByCode(ZenProcedure *procedure, const std::string &name, bool skipWindowOpening) {
+bool ExportVariables::IsWindowOperator(const std::string &op) {
+  return op == "dev_set_window" || op == "dev_get_window" || op == "dev_open_window" || op == "dev_close_window" ||
+         op == "open_window" || op == "close_window" || op == "dev_set_window_extents" || op == "set_window_extents";
+}
+
+bool ExportVariables::IsUsedByCode(ZenProcedure *procedure, const std::string &name,
+                                   const std::function<bool(const std::string &)> &skipOperator) {
   for (uint64_t i = 0; procedure && i < procedure->GetLineCount(); ++i) {
     ZenProcLine *line = procedure->GetLine(i);
     const std::string &op = line->GetOperatorName();
     if (!IsCodeLine(line) || op == "export_def")
       continue;
-    if (skipWindowOpening && (op == "open_window" || op == "dev_open_window"))
+    if (skipOperator && skipOperator(op))
       continue;
     std::set<ZenVariable *> used;
     line->CollectVariables(used, true);

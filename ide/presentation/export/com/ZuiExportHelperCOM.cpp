@@ -118,6 +118,10 @@ bool ZuiExportHelperCOM::IsLocalErrorVar(const std::string &name) const {
   return var && var->role == ExportVariable::Local;
 }
 
+bool ZuiExportHelperCOM::NeedsRelease(const std::string &name) const {
+  return ExportVariables::IsUsedByCode(currentProc, name, useTemplate ? ExportVariables::OpensWindow : nullptr);
+}
+
 void ZuiExportHelperCOM::WriteCopyReleases() {
   for (const std::string &name : inputCopies)
     EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
@@ -125,7 +129,7 @@ void ZuiExportHelperCOM::WriteCopyReleases() {
 
 void ZuiExportHelperCOM::WriteLocalIconicReleases() {
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0 && ExportVariables::IsUsedByCode(currentProc, var.name, useTemplate))
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       EmitLine(Release("zo_" + var.name));
 }
 
@@ -141,7 +145,7 @@ void ZuiExportHelperCOM::InitIconicVariables(const std::function<std::string(con
     for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
       EmitLine(init("zo_" + param->GetName()));
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0 && ExportVariables::IsUsedByCode(currentProc, var.name, useTemplate))
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       EmitLine(init("zo_" + var.name));
 }
 
@@ -244,7 +248,8 @@ bool ZuiExportHelperCOM::IsInOut(ZenProcLine *line, int group, uint64_t index) {
 bool ZuiExportHelperCOM::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
   const bool code = line->IsActive() && line->IsValid() && !line->IsComment();
-  if (code && line->GetThreadParam())
+  // The interface has no threads; a start without a handle is refused too.
+  if (code && line->IsParStart())
     Unsupported(line, "a parallel call");
   // The error-mode operators and the reading of exception data have a
   // form in exported code; stop has one in the template project.

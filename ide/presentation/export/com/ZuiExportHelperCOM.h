@@ -81,6 +81,9 @@ protected:
   /// The releases of the copies of overwritten inputs, then of the used
   /// local objects (outputs belong to the caller).
   void WriteCopyReleases();
+  /// Some code line uses the variable (a window opening does not count
+  /// when the template project owns the window).
+  bool NeedsRelease(const std::string &name) const;
   void WriteLocalIconicReleases();
   /// A local error variable lives in its working copy.
   bool IsLocalErrorVar(const std::string &name) const;

@@ -214,6 +214,11 @@ void ZuiExportHelperCS_COM::DeclareLocalVariables() {
     for (const ExportVariable &var : vars.Locals()) {
       if (var.iconic != iconic || (!iconic && errorVariables.count(var.name)))
         continue;
+      // A variable no exported statement refers to is not declared (the
+      // template project's window operations are comments).
+      if (!ExportVariables::IsUsedByCode(currentProc, var.name,
+                                         useTemplate ? ExportVariables::IsWindowOperator : nullptr))
+        continue;
       if (!any || column > 45) {
         if (any)
           Write(";");

@@ -12,7 +12,7 @@ bool ZuiExportHelperDOTNET::IsLocalErrorVar(const std::string &name) const {
 }
 
 bool ZuiExportHelperDOTNET::NeedsRelease(const std::string &name) const {
-  return ExportVariables::IsUsedByCode(currentProc, name, useTemplate);
+  return ExportVariables::IsUsedByCode(currentProc, name, useTemplate ? ExportVariables::OpensWindow : nullptr);
 }
 
 bool ZuiExportHelperDOTNET::HasLocalsOrCopies() const {
