@@ -27,6 +27,8 @@ struct CallCase {
   /// The par_start lines lose their thread handle after loading (the text
   /// form always names one; a program built otherwise may not).
   bool withoutThreadHandle = false;
+  /// Procedures the program calls.
+  std::vector<export_test::ProcedureText> procedures = {};
 };
 
 class DotNetCall : public ExportProgramTest, public ::testing::WithParamInterface<CallCase> {};
@@ -36,7 +38,7 @@ bool HaveCompiler() { return std::system("command -v mcs >/dev/null 2>&1") == 0;
 TEST_P(DotNetCall, WritesTheCallFrame) {
   const CallCase &c = GetParam();
   export_test::RegisterWindowOperators();
-  Load(export_test::ProgramText{c.name, c.lines, {}});
+  Load(export_test::ProgramText{c.name, c.lines, c.procedures});
   if (c.withoutThreadHandle)
     for (uint64_t i = 0; i < mainProc->GetLineCount(); ++i)
       if (mainProc->GetLine(i)->IsParStart())
@@ -70,6 +72,13 @@ constexpr int VB = ExportVBNetDotNet;
 constexpr int CS_COM = ExportCSharpCom;
 constexpr int VB_COM = ExportVBNetCom;
 constexpr int VB6 = ExportVB6Com;
+
+// A procedure with vector parameters that a thread runs.
+const export_test::ProcedureText kScale = {
+    "scale", {{"Objs/1"}, {}, {"Vals/1"}, {"Res/1", "Last"}}, {"Res := Vals", "Last := 0"}};
+const std::vector<std::string> kThreadVectors = {
+    "gen_rectangle1 (R, 0, 0, 9, 9)", "O := {R}", "V := {[1], [2]}", "W := {[]}", "Z := {[], []}",
+    "par_start <T> : scale (O, V, W, L)", "par_start <T2> : scale (O, V, W, Z.at(1))", "par_join ([T, T2])"};
 
 const CallCase kCases[] = {
     // A plain output is released before the call; nothing else is needed.
@@ -724,6 +733,44 @@ const CallCase kCases[] = {
      CS_COM, true, "    //open_window(...);\n"},
     {"com_open_window", {"open_window (0, 0, 256, 256, 0, 'visible', '', W)", "gen_rectangle1 (R, 0, 0, 9, 9)"},
      VB_COM, true, "  'open_window(...);\n"},
+    // Vectors go to a thread and come back from it as vectors; an output
+    // into an element of a vector is bound with the element's indices.
+    {"thread_vectors", kThreadVectors, CS, true,
+     "        ZObjectVector cbzvec_Objs = devThreadCB.GetInputIconicParamVector(0);\n"
+     "        ZTupleVector  cbzvec_Vals = devThreadCB.GetInputCtrlParamVector(1);\n"
+     "\n"
+     "        // Output parameters\n"
+     "        ZTupleVector  cbzvec_Res;\n"
+     "        ZTuple        cbzv_Last;\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, CS, true,
+     "        devThreadCB.StoreOutputCtrlParamVector(0,cbzvec_Res);\n"
+     "        devThreadCB.StoreOutputCtrlParamTuple(1,cbzv_Last);\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, CS, true,
+     "    devThread.SetInputIconicParamVector(0,zvec_O);\n"
+     "    devThread.SetInputCtrlParamVector(1,zvec_V);\n"
+     "    devThread.BindOutputCtrlParamVector(0,false,zvec_W);\n"
+     "    {ZTuple at_idx = new ZTuple();\n"
+     "    at_idx[0] = 1;\n"
+     "    devThread.BindOutputCtrlParamVector(1,false,zvec_Z,at_idx);\n"
+     "    }\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, VB, true,
+     "      Dim cbzvec_Objs As ZObjectVector = devThreadCB.GetInputIconicParamVector(0)\n"
+     "      Dim cbzvec_Vals As ZTupleVector  = devThreadCB.GetInputCtrlParamVector(1)\n"
+     "\n"
+     "      ' Output parameters\n"
+     "      Dim cbzvec_Res As ZTupleVector = Nothing\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, VB, true,
+     "  devThread.BindOutputCtrlParamVector(0,False,zvec_W)\n"
+     "  If True Then\n"
+     "  Dim at_idx As ZTuple = new ZTuple()\n"
+     "  at_idx(0) = 1\n"
+     "  devThread.BindOutputCtrlParamVector(1,False,zvec_Z,at_idx)\n"
+     "  End If\n",
+     false, {kScale}},
     // A thread started without a handle; a handle stored into an element
     // of a tuple vector goes through a temporary.
     {"start_without_handle", {"gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)"},

@@ -34,10 +34,13 @@ protected:
                               const std::string &source) const override {
     return type + "^ " + name + " = gcnew " + type + "(" + source + ");";
   }
-  std::string ThreadInputDeclaration(bool, const std::string &, const std::string &) const override {
+  std::string ThreadInputDeclaration(const std::string &, const std::string &, const std::string &) const override {
     return std::string();
   }
-  std::string ThreadOutputDeclaration(bool, const std::string &) const override { return std::string(); }
+  std::string ThreadOutputDeclaration(const std::string &, const std::string &) const override { return std::string(); }
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &, const std::string &) const override {
+    return {};
+  }
   std::string DirectCallDeclaration() const override { return std::string(); }
   void BeginThreadCallback() override {}
   void EndThreadCallback(int64_t, int64_t) override {}

@@ -99,8 +99,11 @@ protected:
   std::vector<std::string> ThreadIdIntoElementLines(const std::string &target) const override {
     return {"{", "ZTuple TmpThreadId;", "devThread.ParStart(out TmpThreadId);", target + " = TmpThreadId;", "}"};
   }
-  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
-  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                     const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const override;
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                const std::string &bind) const override;
   void BeginThreadTry() override;
   void BeginThreadCatch() override;
   std::string DirectCallDeclaration() const override;

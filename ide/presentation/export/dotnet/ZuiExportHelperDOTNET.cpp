@@ -241,10 +241,14 @@ void ZuiExportHelperDOTNET::CheckParallelCall(ZenProcLine *line, int64_t counts[
   line->GetParamCounts(counts);
   for (int g = 0; g < 4; ++g)
     for (int64_t i = 0; i < counts[g]; ++i) {
-      const ZenParseTree *tree = line->GetParam(g, static_cast<uint64_t>(i))->GetTree();
-      if (tree && tree->GetVectorDimension() > 0)
-        Unsupported(line, "vector arguments of a parallel call");
-      if (g != 2 && ExportVariables::VariableName(tree).empty())
+      const uint64_t k = static_cast<uint64_t>(i);
+      const ZenParseTree *tree = line->GetParam(g, k)->GetTree();
+      const bool variable = !ExportVariables::VariableName(tree).empty();
+      // Inputs are handed over as they are; an output is bound to a
+      // variable or to an element of a vector variable.
+      const bool element = (g == 1 || g == 3) && IsElementNode(tree) && vars.Find(BaseVariableName(tree)) &&
+                           !IsThreadVectorParam(line, g, k);
+      if ((g == 2 && IsThreadVectorParam(line, g, k) && !variable) || (g != 2 && !variable && !element))
         Unsupported(line, "an argument of a parallel call that is no variable");
     }
   // Without a handle the thread is only started; an element of a tuple
@@ -258,7 +262,16 @@ std::string ZuiExportHelperDOTNET::ThreadCopyName(ZenProcLine *line, int group, 
   ZenParamDescr *descr = line->GetParamDescr(group, index);
   const std::string name =
       descr ? descr->GetName() : "Param" + std::to_string(group) + "_" + std::to_string(index);
+  if (IsThreadVectorParam(line, group, index))
+    return "cbzvec_" + name;
   return (group < 2 ? "cbzo_" : "cbzv_") + name;
+}
+
+bool ZuiExportHelperDOTNET::IsThreadVectorParam(ZenProcLine *line, int group, uint64_t index) {
+  if (ZenParamDescr *descr = line->GetParamDescr(group, index))
+    return descr->GetType().dimension > 0;
+  const ZenParseTree *tree = line->GetParam(group, index)->GetTree();
+  return tree && tree->GetVectorDimension() > 0;
 }
 
 bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {

@@ -225,8 +225,18 @@ protected:
   /// The start of a thread whose handle goes into `target`, an element of
   /// a tuple vector.
   virtual std::vector<std::string> ThreadIdIntoElementLines(const std::string &target) const = 0;
-  virtual std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const = 0;
-  virtual std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const = 0;
+  /// The callback's copy of a parameter of `type` (ZObject, ZTuple,
+  /// ZObjectVector, ZTupleVector), read from the thread or to be stored.
+  virtual std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                             const std::string &getter) const = 0;
+  virtual std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const = 0;
+  /// The binding of an output into an element of a vector: the element's
+  /// indices in at_idx, then `bind` with ",at_idx" appended.
+  virtual std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                        const std::string &bind) const = 0;
+  /// The called operator's or procedure's parameter is a vector (else the
+  /// argument is one).
+  static bool IsThreadVectorParam(ZenProcLine *line, int group, uint64_t index);
   virtual void BeginThreadTry() = 0;
   virtual void BeginThreadCatch() = 0;
   virtual std::string DirectCallDeclaration() const = 0;

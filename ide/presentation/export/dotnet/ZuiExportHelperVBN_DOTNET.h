@@ -105,8 +105,11 @@ protected:
     return {"If True Then", "Dim TmpThreadId As ZTuple = new ZTuple()", "devThread.ParStart(TmpThreadId)",
             target + " = TmpThreadId", "End If"};
   }
-  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
-  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                     const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const override;
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                const std::string &bind) const override;
   void BeginThreadTry() override;
   void BeginThreadCatch() override;
   std::string DirectCallDeclaration() const override;
