@@ -373,7 +373,7 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   // holds an (empty) object from the start.
   std::vector<std::string> lines;
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0)
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       lines.push_back("ZOperatorSet.GenEmptyObj(out zo_" + var.name + ");");
   if (currentProc && currentProc->GetKind() != 0) {
     ZenProcInterface *iface = currentProc->GetInterface();

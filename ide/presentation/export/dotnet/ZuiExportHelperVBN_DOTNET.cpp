@@ -357,7 +357,7 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   // holds an (empty) object from the start.
   std::vector<std::string> initIconic;
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0)
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       initIconic.push_back("zo_" + var.name);
   if (currentProc && currentProc->GetKind() != 0 && currentProc->GetInterface())
     for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
