@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)", "return ()", "endif"},
                   {"    If zo_R IsNot Nothing Then Marshal.ReleaseComObject(zo_R)\n\n    Exit Sub\n",
                    "  ' Initialize local and output iconic variables \n  Op.GenEmptyObj(zo_R)\n"}},
+        // Constants of every kind as Visual Basic literals of their values; the
+        // empty tuple is the null value.
+        LinesCase{"literals_vb", ExportVBNetCom, "vb", {"A := 0x1F", "B := 017", "C := 5.", "E := []"},
+                  {"zv_A = 31\n", "zv_B = 15\n", "zv_C = 5.0\n", "zv_E = System.DBNull.Value\n"}},
+        LinesCase{"literals_bas", ExportVB6Com, "bas", {"A := 0x1F", "E := []"}, {"zv_A = 31\n", "zv_E = Null\n"}},
         LinesCase{"suppressed_bas", ExportVB6Com, "bas", kSuppressed,
                   {"  Dim ZephExpDefaultErrVar As Long\n  Dim  ExpTmpLocalVar_Err As Variant\n",
                    "On Error Goto ErrorHandler\n", "ExpTmpLocalVar_Err = ZephExpDefaultErrVar",
