@@ -73,6 +73,10 @@ constexpr int CS_COM = ExportCSharpCom;
 constexpr int VB_COM = ExportVBNetCom;
 constexpr int VB6 = ExportVB6Com;
 
+// A procedure that overwrites its input and returns early.
+const export_test::ProcedureText kShrink = {
+    "shrink", {{"Region"}, {"Out"}, {}, {}},
+    {"connection (Region, Region)", "connection (Region, Parts)", "copy_obj (Parts, Out, 1, -1)", "return ()"}};
 // A procedure with vector parameters that a thread runs.
 const export_test::ProcedureText kScale = {
     "scale", {{"Objs/1"}, {}, {"Vals/1"}, {"Res/1", "Last"}}, {"Res := Vals", "Last := 0"}};
@@ -653,6 +657,22 @@ const CallCase kCases[] = {
      "\n"
      "    Exit Sub\n"
      "  End If\n"},
+    // A procedure's return releases the copy of the input it overwrote;
+    // its output stays the caller's.
+    {"return_copies", {"gen_rectangle1 (R, 1, 2, 3, 4)", "shrink (R, S)"}, CS, true,
+     "    zo_Region_COPY_INP_TMP.Dispose();\n"
+     "    zo_Parts.Dispose();\n"
+     "\n"
+     "\n"
+     "    return;\n",
+     false, {kShrink}},
+    {"return_copies", {"gen_rectangle1 (R, 1, 2, 3, 4)", "shrink (R, S)"}, VB, true,
+     "  zo_Region_COPY_INP_TMP.Dispose()\n"
+     "  zo_Parts.Dispose()\n"
+     "\n"
+     "\n"
+     "  Exit Sub\n",
+     false, {kShrink}},
     // The template project owns its window: a handle only the opening
     // line uses is not released.
     {"window_handle_kept", {"dev_open_window (0, 0, 32, 24, 'black', W)", "gen_rectangle1 (R, 1, 2, 3, 4)"}, CS,
