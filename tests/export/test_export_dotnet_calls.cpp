@@ -791,6 +791,24 @@ const CallCase kCases[] = {
      "  devThread.BindOutputCtrlParamVector(1,False,zvec_Z,at_idx)\n"
      "  End If\n",
      false, {kScale}},
+    // A global error variable that a line also writes is declared once,
+    // as its working copy.
+    {"global_error_written", {"global def tuple Err", "dev_error_var (Err, 1)", "Err := 5"}, CS, true,
+     "    // Local control variables \n"
+     "    ZTuple  ExpTmpLocalVar_Err = new ZTuple();\n"
+     "\n"},
+    {"global_error_written", {"global def tuple Err", "dev_error_var (Err, 1)", "Err := 5"}, VB, true,
+     "  ' Local control variables \n"
+     "  Dim  sys As New ZSystem\n"
+     "  Dim  ExpTmpLocalVar_Err As ZTuple = New ZTuple\n"
+     "\n"},
+    {"global_error_written",
+     {"global def tuple Err", "dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "Err := 5",
+      "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     VB6, true,
+     "  Dim ZephExpDefaultErrVar As Long\n"
+     "  Dim  ExpTmpLocalVar_Err As Variant\n"
+     "\n"},
     // A thread started without a handle; a handle stored into an element
     // of a tuple vector goes through a temporary.
     {"start_without_handle", {"gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)"},
