@@ -21,7 +21,9 @@ void ZuiExportHelperCS_DOTNET::EnsureTupleExists(const std::string &ref) {
 
 namespace {
 /// The type names of the callback's copies line up.
-std::string PaddedType(const std::string &type) { return type + std::string(type.size() < 14 ? 14 - type.size() : 1, ' '); }
+std::string PaddedType(const std::string &type) {
+  return type + std::string(type.size() < 14 ? 14 - type.size() : 1, ' ');
+}
 } // namespace
 
 std::string ZuiExportHelperCS_DOTNET::ThreadInputDeclaration(const std::string &type, const std::string &name,

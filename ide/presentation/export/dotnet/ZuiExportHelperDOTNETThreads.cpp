@@ -113,7 +113,8 @@ void ZuiExportHelperDOTNET::WriteThreadCallbackBody(ZenProcLine *line, const int
     return std::string(group < 2 ? "IconicParam" : "CtrlParam") + (vector ? "Vector" : group < 2 ? "Object" : "Tuple");
   };
   for (int64_t i = 0; i < counts[0]; ++i)
-    EmitLine(ThreadInputDeclaration(type(0, i), copyName(0, i), "GetInput" + suffix(0, i) + "(" + std::to_string(i) + ")"));
+    EmitLine(ThreadInputDeclaration(type(0, i), copyName(0, i),
+                                    "GetInput" + suffix(0, i) + "(" + std::to_string(i) + ")"));
   for (int64_t i = 0; i < counts[2]; ++i)
     EmitLine(ThreadInputDeclaration(type(2, i), copyName(2, i),
                                     "GetInput" + suffix(2, i) + "(" + std::to_string(counts[0] + i) + ")"));
