@@ -167,6 +167,7 @@ class ComLines : public ExportProgramTest, public ::testing::WithParamInterface<
 
 TEST_P(ComLines, WriteTheirStatements) {
   const LinesCase &c = GetParam();
+  export_test::RegisterWindowOperators();
   Load(ProgramText{c.name, c.lines, {}});
   file_test::TempDir dir;
   const std::string file = dir.File(std::string(c.name) + "." + c.extension);
@@ -214,14 +215,47 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"definite_assignment_cs", ExportCSharpCom, "cs", kDefinite,
                   {"ZUntypedObjectX zo_R=null;", "object zv_N, zv_A=null, zv_Row=null, zv_Col=null;\n    object zv_M=null;"}},
         LinesCase{"suppressed_cs", ExportCSharpCom, "cs", kSuppressed,
-                  {"// (dev_)set_check (\"~give_error\")", "zv_Err = 2;",
+                  // The error variable lives in its working copy.
+                  {"    // Local control variables \n    object  ExpTmpLocalVar_Err = null;\n",
+                   "// (dev_)set_check (\"~give_error\")", "ExpTmpLocalVar_Err = 2;",
                    "catch(System.Runtime.InteropServices.COMException e)",
-                   "zv_Err = e.ErrorCode - sys.ErrorBaseZarvik;", "int error = e.ErrorCode - sys.ErrorBaseZarvik;",
-                   "TmpIndex = Convert.ToInt32(2);", "ExtendVar(ref zv_T,TmpIndex);",
-                   "((Array)zv_T).SetValue(zv_Err, TmpIndex);"}},
+                   "ExpTmpLocalVar_Err = e.ErrorCode - sys.ErrorBaseZarvik;",
+                   "int error = e.ErrorCode - sys.ErrorBaseZarvik;", "TmpIndex = Convert.ToInt32(2);",
+                   "ExtendVar(ref zv_T,TmpIndex);", "((Array)zv_T).SetValue(ExpTmpLocalVar_Err, TmpIndex);"}},
+        LinesCase{"suppressed_vb", ExportVBNetCom, "vb", kSuppressed,
+                  {"  ' Local control variables \n  Dim  ExpTmpLocalVar_Err\n", "ExpTmpLocalVar_Err = 2"}},
+        // Visual Basic 6 has no exceptions: the try block runs, the catch
+        // block is a comment.
+        LinesCase{"try_bas", ExportVB6Com, "bas",
+                  {"try", "gen_rectangle1 (R, 0, 0, 9, 9)", "catch (E)", "count_obj (R, N)", "endtry"},
+                  {"  ' try\n", "  Call Op.GenRectangle1(zo_R, 0, 0, 9, 9)\n", "  ' catch (E)\n",
+                   "  ' count_obj (R, N)\n", "  ' endtry\n"}},
+        LinesCase{"in_place_bas", ExportVB6Com, "bas", {"gen_rectangle1 (R, 0, 0, 9, 9)", "connection (R, R)"},
+                  {"Call Op.Connection(zo_R, OTemp(0))\n  Set zo_R = Nothing\n  Set zo_R = OTemp(0)\n"}},
+        LinesCase{"set_check_bas", ExportVB6Com, "bas", {"set_check ('~give_error')", "stop ()"},
+                  {"Call Op.SetCheck(\"~give_error\")", "  ' stop ()\n"}},
+        LinesCase{"global_clear_bas", ExportVB6Com, "bas",
+                  {"global def object G", "gen_rectangle1 (G, 0, 0, 9, 9)", "dev_clear_obj (G)"},
+                  {"  Dim ExpTmpLocalVarClearObject As ZUntypedObjectX\n"
+                   "  Call Op.GenEmptyObj(ExpTmpLocalVarClearObject)\n"
+                   "  Call ExpSetGlobalVar_G(ExpTmpLocalVarClearObject)\n"}},
+        // A return releases the copies and the local objects first.
+        LinesCase{"return_cs", ExportCSharpCom, "cs",
+                  {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)", "return ()", "endif"},
+                  {"      if (zo_R != null) Marshal.ReleaseComObject(zo_R);\n\n      return;\n"}},
+        LinesCase{"return_vb", ExportVBNetCom, "vb",
+                  {"gen_rectangle1 (R, 0, 0, 9, 9)", "count_obj (R, N)", "if (N > 0)", "return ()", "endif"},
+                  {"    If zo_R IsNot Nothing Then Marshal.ReleaseComObject(zo_R)\n\n    Exit Sub\n",
+                   "  ' Initialize local and output iconic variables \n  Op.GenEmptyObj(zo_R)\n"}},
+        // Constants of every kind as Visual Basic literals of their values; the
+        // empty tuple is the null value.
+        LinesCase{"literals_vb", ExportVBNetCom, "vb", {"A := 0x1F", "B := 017", "C := 5.", "E := []"},
+                  {"zv_A = 31\n", "zv_B = 15\n", "zv_C = 5.0\n", "zv_E = System.DBNull.Value\n"}},
+        LinesCase{"literals_bas", ExportVB6Com, "bas", {"A := 0x1F", "E := []"}, {"zv_A = 31\n", "zv_E = Null\n"}},
         LinesCase{"suppressed_bas", ExportVB6Com, "bas", kSuppressed,
-                  {"On Error Goto ErrorHandler\n", "zv_Err = ZephExpDefaultErrVar", "ZephExpDefaultErrVar = 2",
-                   "Call ReplaceElements(zv_T,2,zv_Err)", "  Exit Sub\n  ErrorHandler:\n", "    Resume Next\n",
+                  {"  Dim ZephExpDefaultErrVar As Long\n  Dim  ExpTmpLocalVar_Err As Variant\n",
+                   "On Error Goto ErrorHandler\n", "ExpTmpLocalVar_Err = ZephExpDefaultErrVar",
+                   "ZephExpDefaultErrVar = 2", "Call ReplaceElements(zv_T,2,ExpTmpLocalVar_Err)", "  Exit Sub\n  ErrorHandler:\n", "    Resume Next\n",
                    "Public Sub ReplaceElements(ByRef values As Variant, _"}}),
     [](const ::testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
 

@@ -24,6 +24,11 @@ struct CallCase {
   bool useTemplate;
   /// Consecutive lines of the export (indentation of the main procedure).
   const char *expected;
+  /// The par_start lines lose their thread handle after loading (the text
+  /// form always names one; a program built otherwise may not).
+  bool withoutThreadHandle = false;
+  /// Procedures the program calls.
+  std::vector<export_test::ProcedureText> procedures = {};
 };
 
 class DotNetCall : public ExportProgramTest, public ::testing::WithParamInterface<CallCase> {};
@@ -33,7 +38,11 @@ bool HaveCompiler() { return std::system("command -v mcs >/dev/null 2>&1") == 0;
 TEST_P(DotNetCall, WritesTheCallFrame) {
   const CallCase &c = GetParam();
   export_test::RegisterWindowOperators();
-  Load(export_test::ProgramText{c.name, c.lines, {}});
+  Load(export_test::ProgramText{c.name, c.lines, c.procedures});
+  if (c.withoutThreadHandle)
+    for (uint64_t i = 0; i < mainProc->GetLineCount(); ++i)
+      if (mainProc->GetLine(i)->IsParStart())
+        mainProc->GetLine(i)->SetThreadParam(false);
   file_test::TempDir dir;
   const bool csharp = c.language == ExportCSharpDotNet || c.language == ExportCSharpCom;
   const std::string file =
@@ -63,6 +72,17 @@ constexpr int VB = ExportVBNetDotNet;
 constexpr int CS_COM = ExportCSharpCom;
 constexpr int VB_COM = ExportVBNetCom;
 constexpr int VB6 = ExportVB6Com;
+
+// A procedure that overwrites its input and returns early.
+const export_test::ProcedureText kShrink = {
+    "shrink", {{"Region"}, {"Out"}, {}, {}},
+    {"connection (Region, Region)", "connection (Region, Parts)", "copy_obj (Parts, Out, 1, -1)", "return ()"}};
+// A procedure with vector parameters that a thread runs.
+const export_test::ProcedureText kScale = {
+    "scale", {{"Objs/1"}, {}, {"Vals/1"}, {"Res/1", "Last"}}, {"Res := Vals", "Last := 0"}};
+const std::vector<std::string> kThreadVectors = {
+    "gen_rectangle1 (R, 0, 0, 9, 9)", "O := {R}", "V := {[1], [2]}", "W := {[]}", "Z := {[], []}",
+    "par_start <T> : scale (O, V, W, L)", "par_start <T2> : scale (O, V, W, Z.at(1))", "par_join ([T, T2])"};
 
 const CallCase kCases[] = {
     // A plain output is released before the call; nothing else is needed.
@@ -396,11 +416,11 @@ const CallCase kCases[] = {
      "  For for_loop_var_1=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
      "  zv_I = new ZTuple(for_loop_var_1)\n"},
     {"global_catch", {"global def tuple E", "try", "throw (1)", "catch (E)", "endtry"}, CS, true,
-     "    catch (ZarvikException ZephExpDefaultException1)\n"
-     "    {\n"
-     "      ZephExpDefaultException1.ToZTuple(out ExpTmpLocalVar_E);\n"
-     "      ExpSetGlobalVar_E(ExpTmpLocalVar_E);\n"
-     "    }\n"},
+     "      catch (ZarvikException ZephExpDefaultException1)\n"
+     "      {\n"
+     "        ZephExpDefaultException1.ToZTuple(out ExpTmpLocalVar_E);\n"
+     "        ExpSetGlobalVar_E(ExpTmpLocalVar_E);\n"
+     "      }\n"},
     // A loop with an internal index: C# evaluates the bounds on every pass,
     // Visual Basic counts in a variable of its own and hands each value on.
     {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
@@ -420,37 +440,37 @@ const CallCase kCases[] = {
      "  For for_loop_var_1=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
      "  zv_I = new ZTuple(for_loop_var_1)\n"},
     {"global_catch", {"global def tuple E", "try", "throw (1)", "catch (E)", "endtry"}, VB, true,
-     "  Catch ZephExpDefaultException1 As ZarvikException\n"
-     "    ZephExpDefaultException1.ToZTuple(ExpTmpLocalVar_E)\n"
-     "    ExpSetGlobalVar_E(ExpTmpLocalVar_E)\n"
-     "  End Try\n"},
+     "    Catch ZephExpDefaultException1 As ZarvikException\n"
+     "      ZephExpDefaultException1.ToZTuple(ExpTmpLocalVar_E)\n"
+     "      ExpSetGlobalVar_E(ExpTmpLocalVar_E)\n"
+     "    End Try\n"},
     // An exception into an element of a tuple vector: C# receives it in a
     // temporary (an out argument cannot be an element).
     {"catch_element",
      {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "dev_get_exception_data (V.at(0), 'error_code', V.at(0))",
       "endtry"},
      CS, true,
-     "    catch (ZarvikException ZephExpDefaultException1)\n"
-     "    {\n"
+     "      catch (ZarvikException ZephExpDefaultException1)\n"
      "      {\n"
-     "      ZTuple TmpExcData;\n"
-     "      ZephExpDefaultException1.ToZTuple(out TmpExcData);\n"
-     "      zvec_V[0].T = TmpExcData;\n"
-     "      }\n"
-     "      // dev_get_exception_data (V.at(0), 'error_code', V.at(0))\n"
-     "      {\n"
-     "      ZTuple TmpExcData;\n"
-     "      ZarvikException.GetExceptionData(zvec_V[0].T,new ZTuple(\"error_code\"),out TmpExcData);\n"
-     "      zvec_V[0].T = TmpExcData;\n"
-     "      }\n"},
+     "        {\n"
+     "        ZTuple TmpExcData;\n"
+     "        ZephExpDefaultException1.ToZTuple(out TmpExcData);\n"
+     "        zvec_V[0].T = TmpExcData;\n"
+     "        }\n"
+     "        // dev_get_exception_data (V.at(0), 'error_code', V.at(0))\n"
+     "        {\n"
+     "        ZTuple TmpExcData;\n"
+     "        ZarvikException.GetExceptionData(zvec_V[0].T,new ZTuple(\"error_code\"),out TmpExcData);\n"
+     "        zvec_V[0].T = TmpExcData;\n"
+     "        }\n"},
     {"catch_element", {"V := {1}", "try", "throw (1)", "catch (V.at(0))", "endtry"}, VB, true,
-     "  Catch ZephExpDefaultException1 As ZarvikException\n"
-     "    ZephExpDefaultException1.ToZTuple(zvec_V(0).T)\n"},
+     "    Catch ZephExpDefaultException1 As ZarvikException\n"
+     "      ZephExpDefaultException1.ToZTuple(zvec_V(0).T)\n"},
     {"global_exception_data",
      {"global def tuple C", "try", "throw (1)", "catch (E)", "dev_get_exception_data (E, 'error_code', C)", "endtry"},
      CS, true,
-     "      ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),out ExpTmpLocalVar_C);\n"
-     "      ExpSetGlobalVar_C(ExpTmpLocalVar_C);\n"},
+     "        ZarvikException.GetExceptionData(zv_E,new ZTuple(\"error_code\"),out ExpTmpLocalVar_C);\n"
+     "        ExpSetGlobalVar_C(ExpTmpLocalVar_C);\n"},
     // A thread reads a global input through the getter, stores a global
     // output itself (bound by name, flagged global), and its handle goes
     // into the copy and back.
@@ -594,6 +614,231 @@ const CallCase kCases[] = {
      "    ExpSetGlobalVar_D(ExpTmpLocalVar_D);\n"
      "    // set_dict_tuple (D, ['a'], 1)\n"
      "    ZOperatorSet.SetDictTuple(ExpGetGlobalVar_D(), new ZTuple(\"a\"), new ZTuple(1));\n"},
+    // The main procedure releases the objects it made at its end, and so
+    // does every early return; outputs and globals stay.
+    {"main_releases", {"global def object G", "connection (G, R)", "area_center (R, A, Row, Col)"}, CS, true,
+     "    ZOperatorSet.AreaCenter(zo_R, out zv_A, out zv_Row, out zv_Col);\n"
+     "    zo_R.Dispose();\n"
+     "\n"
+     "    zv_A.Dispose();\n"
+     "    zv_Row.Dispose();\n"
+     "    zv_Col.Dispose();\n"
+     "\n"
+     "  }\n"},
+    {"main_releases", {"global def object G", "connection (G, R)", "area_center (R, A, Row, Col)"}, VB, true,
+     "  ZOperatorSet.AreaCenter(zo_R, zv_A, zv_Row, zv_Col)\n"
+     "  zo_R.Dispose()\n"
+     "\n"
+     "  zv_A.Dispose()\n"
+     "  zv_Row.Dispose()\n"
+     "  zv_Col.Dispose()\n"
+     "\n"
+     "End Sub\n"},
+    {"return_releases", {"gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, A, Row, Col)", "if (A > 0)", "return ()",
+                         "endif"},
+     CS, true,
+     "    {\n"
+     "      zo_R.Dispose();\n"
+     "\n"
+     "      zv_A.Dispose();\n"
+     "      zv_Row.Dispose();\n"
+     "      zv_Col.Dispose();\n"
+     "\n"
+     "      return;\n"
+     "    }\n"},
+    {"return_releases", {"gen_rectangle1 (R, 1, 2, 3, 4)", "area_center (R, A, Row, Col)", "if (A > 0)", "return ()",
+                         "endif"},
+     VB, true,
+     "    zo_R.Dispose()\n"
+     "\n"
+     "    zv_A.Dispose()\n"
+     "    zv_Row.Dispose()\n"
+     "    zv_Col.Dispose()\n"
+     "\n"
+     "    Exit Sub\n"
+     "  End If\n"},
+    // A procedure's return releases the copy of the input it overwrote;
+    // its output stays the caller's.
+    {"return_copies", {"gen_rectangle1 (R, 1, 2, 3, 4)", "shrink (R, S)"}, CS, true,
+     "    zo_Region_COPY_INP_TMP.Dispose();\n"
+     "    zo_Parts.Dispose();\n"
+     "\n"
+     "\n"
+     "    return;\n",
+     false, {kShrink}},
+    {"return_copies", {"gen_rectangle1 (R, 1, 2, 3, 4)", "shrink (R, S)"}, VB, true,
+     "  zo_Region_COPY_INP_TMP.Dispose()\n"
+     "  zo_Parts.Dispose()\n"
+     "\n"
+     "\n"
+     "  Exit Sub\n",
+     false, {kShrink}},
+    // The template project owns its window: a handle only the opening
+    // line uses is not released.
+    {"window_handle_kept", {"dev_open_window (0, 0, 32, 24, 'black', W)", "gen_rectangle1 (R, 1, 2, 3, 4)"}, CS,
+     true,
+     "    zo_R.Dispose();\n"
+     "\n"
+     "\n"
+     "  }\n"},
+    // A program with exceptions: an exception that leaves a procedure
+    // releases its objects and goes on.
+    {"exception_frame", {"gen_rectangle1 (R, 1, 2, 3, 4)", "try", "area_center (R, A, Row, Col)", "catch (E)", "endtry"},
+     CS, true,
+     "    }\n"
+     "    catch (ZarvikException ZephExpDefaultException)\n"
+     "    {\n"
+     "      zo_R.Dispose();\n"
+     "\n"
+     "      zv_A.Dispose();\n"
+     "      zv_Row.Dispose();\n"
+     "      zv_Col.Dispose();\n"
+     "      zv_E.Dispose();\n"
+     "\n"
+     "      throw ZephExpDefaultException;\n"
+     "    }\n"},
+    {"exception_frame", {"gen_rectangle1 (R, 1, 2, 3, 4)", "try", "area_center (R, A, Row, Col)", "catch (E)", "endtry"},
+     VB, true,
+     "  Try\n"
+     "    ' gen_rectangle1 (R, 1, 2, 3, 4)\n"},
+    {"exception_frame", {"gen_rectangle1 (R, 1, 2, 3, 4)", "try", "area_center (R, A, Row, Col)", "catch (E)", "endtry"},
+     VB, true,
+     "  Catch ZephExpDefaultException As ZarvikException\n"
+     "    zo_R.Dispose()\n"
+     "\n"
+     "    zv_A.Dispose()\n"
+     "    zv_Row.Dispose()\n"
+     "    zv_Col.Dispose()\n"
+     "    zv_E.Dispose()\n"
+     "\n"
+     "    Throw ZephExpDefaultException\n"
+     "  End Try\n"},
+    // Error variables live in their working copies; a list of them longer
+    // than a line is split into several declarations.
+    {"error_variables",
+     {"dev_error_var (FirstErrorCode, 1)", "dev_error_var (SecondErrorCode, 1)", "dev_error_var (ThirdErrorCode, 1)",
+      "X := [FirstErrorCode, SecondErrorCode, ThirdErrorCode]"},
+     CS, true,
+     "    // Local control variables \n"
+     "    ZTuple  ExpTmpLocalVar_FirstErrorCode = new ZTuple();\n"
+     "    ZTuple  ExpTmpLocalVar_SecondErrorCode = new ZTuple();\n"
+     "    ZTuple  ExpTmpLocalVar_ThirdErrorCode = new ZTuple();\n"
+     "    ZTuple zv_X = new ZTuple();\n"},
+    {"error_variables",
+     {"dev_error_var (FirstErrorCode, 1)", "dev_error_var (SecondErrorCode, 1)", "dev_error_var (ThirdErrorCode, 1)",
+      "X := [FirstErrorCode, SecondErrorCode, ThirdErrorCode]"},
+     CS, true,
+     "zv_X.TupleConcat(ExpTmpLocalVar_FirstErrorCode, ExpTmpLocalVar_SecondErrorCode, ExpTmpLocalVar_ThirdErrorCode);"},
+    {"error_variables", {"dev_error_var (FirstErrorCode, 1)", "X := FirstErrorCode"}, VB, true,
+     "  ' Local control variables \n"
+     "  Dim  sys As New ZSystem\n"
+     "  Dim  ExpTmpLocalVar_FirstErrorCode As ZTuple = New ZTuple\n"
+     "  Dim zv_X As ZTuple = New ZTuple\n"},
+    // The COM writers keep the window stack of the exported program; the
+    // template project's window takes every window operation.
+    {"com_window", {"dev_open_window (0, 0, 512, 512, 'black', W)", "gen_rectangle1 (R, 0, 0, 9, 9)",
+                    "dev_display (R)", "dev_get_window (W2)", "dev_set_window (W)", "dev_close_window ()"},
+     CS_COM, false,
+     "    Op.SetWindowAttr(\"background_color\",\"black\");\n"
+     "    Op.OpenWindow(0,0,512,512,0,\"\",\"\",out zv_W);\n"
+     "    COMExpWinHandleStack.Push(zv_W);\n"},
+    {"com_window", {"dev_open_window (0, 0, 512, 512, 'black', W)", "gen_rectangle1 (R, 0, 0, 9, 9)",
+                    "dev_display (R)", "dev_get_window (W2)", "dev_set_window (W)", "dev_close_window ()"},
+     CS_COM, true,
+     "    // dev_display (R)\n"
+     "    Op.DispObj(zo_R, zv_ExpDefaultWinHandle);\n"
+     "    // dev_get_window (W2)\n"
+     "    //dev_get_window(...);\n"},
+    {"com_open_window", {"open_window (0, 0, 256, 256, 0, 'visible', '', W)", "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     CS_COM, true, "    //open_window(...);\n"},
+    {"com_open_window", {"open_window (0, 0, 256, 256, 0, 'visible', '', W)", "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     VB_COM, true, "  'open_window(...);\n"},
+    // Vectors go to a thread and come back from it as vectors; an output
+    // into an element of a vector is bound with the element's indices.
+    {"thread_vectors", kThreadVectors, CS, true,
+     "        ZObjectVector cbzvec_Objs = devThreadCB.GetInputIconicParamVector(0);\n"
+     "        ZTupleVector  cbzvec_Vals = devThreadCB.GetInputCtrlParamVector(1);\n"
+     "\n"
+     "        // Output parameters\n"
+     "        ZTupleVector  cbzvec_Res;\n"
+     "        ZTuple        cbzv_Last;\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, CS, true,
+     "        devThreadCB.StoreOutputCtrlParamVector(0,cbzvec_Res);\n"
+     "        devThreadCB.StoreOutputCtrlParamTuple(1,cbzv_Last);\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, CS, true,
+     "    devThread.SetInputIconicParamVector(0,zvec_O);\n"
+     "    devThread.SetInputCtrlParamVector(1,zvec_V);\n"
+     "    devThread.BindOutputCtrlParamVector(0,false,zvec_W);\n"
+     "    {ZTuple at_idx = new ZTuple();\n"
+     "    at_idx[0] = 1;\n"
+     "    devThread.BindOutputCtrlParamVector(1,false,zvec_Z,at_idx);\n"
+     "    }\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, VB, true,
+     "      Dim cbzvec_Objs As ZObjectVector = devThreadCB.GetInputIconicParamVector(0)\n"
+     "      Dim cbzvec_Vals As ZTupleVector  = devThreadCB.GetInputCtrlParamVector(1)\n"
+     "\n"
+     "      ' Output parameters\n"
+     "      Dim cbzvec_Res As ZTupleVector = Nothing\n",
+     false, {kScale}},
+    {"thread_vectors", kThreadVectors, VB, true,
+     "  devThread.BindOutputCtrlParamVector(0,False,zvec_W)\n"
+     "  If True Then\n"
+     "  Dim at_idx As ZTuple = new ZTuple()\n"
+     "  at_idx(0) = 1\n"
+     "  devThread.BindOutputCtrlParamVector(1,False,zvec_Z,at_idx)\n"
+     "  End If\n",
+     false, {kScale}},
+    // A global error variable that a line also writes is declared once,
+    // as its working copy.
+    {"global_error_written", {"global def tuple Err", "dev_error_var (Err, 1)", "Err := 5"}, CS, true,
+     "    // Local control variables \n"
+     "    ZTuple  ExpTmpLocalVar_Err = new ZTuple();\n"
+     "\n"},
+    {"global_error_written", {"global def tuple Err", "dev_error_var (Err, 1)", "Err := 5"}, VB, true,
+     "  ' Local control variables \n"
+     "  Dim  sys As New ZSystem\n"
+     "  Dim  ExpTmpLocalVar_Err As ZTuple = New ZTuple\n"
+     "\n"},
+    {"global_error_written",
+     {"global def tuple Err", "dev_set_check ('~give_error')", "dev_error_var (Err, 1)", "Err := 5",
+      "gen_rectangle1 (R, 0, 0, 9, 9)"},
+     VB6, true,
+     "  Dim ZephExpDefaultErrVar As Long\n"
+     "  Dim  ExpTmpLocalVar_Err As Variant\n"
+     "\n"},
+    // A thread started without a handle; a handle stored into an element
+    // of a tuple vector goes through a temporary.
+    {"start_without_handle", {"gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)"},
+     CS, true,
+     "    // Start proc line in thread\n"
+     "    devThread.Start();\n", true},
+    {"start_without_handle", {"gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <T> : area_center (R, A, Row, Col)"},
+     VB, true,
+     "  ' Start proc line in thread\n"
+     "  devThread.Start()\n", true},
+    {"handle_in_element",
+     {"H := {[]}", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <H.at(0)> : area_center (R, A, Row, Col)",
+      "par_join (H.at(0))"},
+     CS, true,
+     "    // Start proc line in thread\n"
+     "    {\n"
+     "    ZTuple TmpThreadId;\n"
+     "    devThread.ParStart(out TmpThreadId);\n"
+     "    zvec_H[0].T = TmpThreadId;\n"
+     "    }\n"},
+    {"handle_in_element",
+     {"H := {[]}", "gen_rectangle1 (R, 1, 2, 3, 4)", "par_start <H.at(0)> : area_center (R, A, Row, Col)",
+      "par_join (H.at(0))"},
+     VB, true,
+     "  ' Start proc line in thread\n"
+     "  If True Then\n"
+     "  Dim TmpThreadId As ZTuple = new ZTuple()\n"
+     "  devThread.ParStart(TmpThreadId)\n"
+     "  zvec_H(0).T = TmpThreadId\n"
+     "  End If\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, DotNetCall, ::testing::ValuesIn(kCases),

@@ -10,9 +10,33 @@
 #include "presentation/export/ExportVectorTrees.h"
 
 #include <list>
+#include <set>
 
 bool ExportVariables::IsCodeLine(ZenProcLine *line) {
   return line->IsActive() && line->IsValid() && !line->IsComment();
+}
+
+bool ExportVariables::IsWindowOperator(const std::string &op) {
+  return op == "dev_set_window" || op == "dev_get_window" || op == "dev_open_window" || op == "dev_close_window" ||
+         op == "open_window" || op == "close_window" || op == "dev_set_window_extents" || op == "set_window_extents";
+}
+
+bool ExportVariables::IsUsedByCode(ZenProcedure *procedure, const std::string &name,
+                                   const std::function<bool(const std::string &)> &skipOperator) {
+  for (uint64_t i = 0; procedure && i < procedure->GetLineCount(); ++i) {
+    ZenProcLine *line = procedure->GetLine(i);
+    const std::string &op = line->GetOperatorName();
+    if (!IsCodeLine(line) || op == "export_def")
+      continue;
+    if (skipOperator && skipOperator(op))
+      continue;
+    std::set<ZenVariable *> used;
+    line->CollectVariables(used, true);
+    for (ZenVariable *variable : used)
+      if (variable && variable->GetName() == name)
+        return true;
+  }
+  return false;
 }
 
 std::string ExportVariables::VariableName(const ZenParseTree *tree) {

@@ -10,6 +10,7 @@
 #ifndef ZEPH_EXPORT_EXPORTVARIABLES_H
 #define ZEPH_EXPORT_EXPORTVARIABLES_H
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,16 @@ public:
 
   /// True for a line that produces code (active, valid, not a comment).
   static bool IsCodeLine(ZenProcLine *line);
+  /// Some code line of `procedure` (no export_def line, none whose
+  /// operator `skipOperator` names) refers to the variable, its thread
+  /// handle included.
+  static bool IsUsedByCode(ZenProcedure *procedure, const std::string &name,
+                           const std::function<bool(const std::string &)> &skipOperator);
+  /// The template project owns the window: the lines that open one do not
+  /// count for the release of a handle, and in template exports the window
+  /// operators are comments.
+  static bool OpensWindow(const std::string &op) { return op == "open_window" || op == "dev_open_window"; }
+  static bool IsWindowOperator(const std::string &op);
   /// The variable name of an expression that is a plain variable; empty
   /// for any other expression.
   static std::string VariableName(const ZenParseTree *tree);

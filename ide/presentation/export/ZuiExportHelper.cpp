@@ -419,3 +419,25 @@ bool ZuiExportHelper::WriteNonCodeLine(ZenProcLine *line) {
   }
   return false;
 }
+
+void ZuiExportHelper::WriteDeclarationStatements(const std::string &typeWord, const std::vector<std::string> &names) {
+  if (names.empty())
+    return;
+  ResetColumn();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0 && column > 45) {
+      WriteDeclarationEnd();
+      WriteNewline();
+      ResetColumn();
+    }
+    if (i == 0 || column == 0) {
+      WriteLineIndent();
+      Write("%s  ", typeWord.c_str());
+    } else {
+      Write(", ");
+    }
+    Write("%s", names[i].c_str());
+  }
+  WriteDeclarationEnd();
+  WriteNewline();
+}

@@ -176,6 +176,10 @@ protected:
   std::string CalledName(ZenProcLine *line) const;
   /// Writes every pair of flag and text of `texts`.
   void WriteExportDefPairs(const std::list<std::string> *texts);
+  /// Indented declaration statements of `typeWord`, two blanks and the
+  /// names separated by ", "; past column 45 a new statement begins. The
+  /// error variables of a procedure are declared so.
+  void WriteDeclarationStatements(const std::string &typeWord, const std::vector<std::string> &names);
 
   FILE *out = nullptr;
   int column = 0;

@@ -5,9 +5,11 @@
 #include "codemodel/exprtree/ZenParseTreeOp.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "codemodel/procedures/ZenProcInterface.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "infra/ZbException.h"
+#include "operatordb/ZenParamDescr.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "presentation/export/ExportExpressionOps.h"
 #include "utilities/ZenTuple.h"
@@ -105,7 +107,47 @@ std::string ZuiExportHelperCOM::TargetNameOfInput(ZenProcLine *line) const {
   return name;
 }
 
-std::string ZuiExportHelperCOM::ControlRef(const std::string &name) const { return "zv_" + name; }
+std::string ZuiExportHelperCOM::ControlRef(const std::string &name) const {
+  return (IsLocalErrorVar(name) ? "ExpTmpLocalVar_" : "zv_") + name;
+}
+
+bool ZuiExportHelperCOM::IsLocalErrorVar(const std::string &name) const {
+  if (!errorVariables.count(name))
+    return false;
+  const ExportVariable *var = vars.Find(name);
+  return var && var->role == ExportVariable::Local;
+}
+
+bool ZuiExportHelperCOM::NeedsRelease(const std::string &name) const {
+  return ExportVariables::IsUsedByCode(currentProc, name, useTemplate ? ExportVariables::OpensWindow : nullptr);
+}
+
+void ZuiExportHelperCOM::WriteCopyReleases() {
+  for (const std::string &name : inputCopies)
+    EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
+}
+
+void ZuiExportHelperCOM::WriteLocalIconicReleases() {
+  for (const ExportVariable &var : vars.Locals())
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
+      EmitLine(Release("zo_" + var.name));
+}
+
+void ZuiExportHelperCOM::DeclareErrorVariables() {
+  std::vector<std::string> names;
+  for (const std::string &name : errorVariables)
+    names.push_back(vars.Find(name) ? ErrorWorkingCopyDecl(name) : ErrorNumberDecl(name));
+  WriteDeclarationStatements(ErrorVariableTypeWord(), names);
+}
+
+void ZuiExportHelperCOM::InitIconicVariables(const std::function<std::string(const std::string &)> &init) {
+  if (currentProc && !currentProc->IsMain())
+    for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
+      EmitLine(init("zo_" + param->GetName()));
+  for (const ExportVariable &var : vars.Locals())
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
+      EmitLine(init("zo_" + var.name));
+}
 
 std::string ZuiExportHelperCOM::IconicRef(const std::string &name) const {
   return "zo_" + name + (inputCopies.count(name) ? "_COPY_INP_TMP" : "");
@@ -206,7 +248,8 @@ bool ZuiExportHelperCOM::IsInOut(ZenProcLine *line, int group, uint64_t index) {
 bool ZuiExportHelperCOM::ExportNonCodeLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
   const bool code = line->IsActive() && line->IsValid() && !line->IsComment();
-  if (code && line->GetThreadParam())
+  // The interface has no threads; a start without a handle is refused too.
+  if (code && line->IsParStart())
     Unsupported(line, "a parallel call");
   // The error-mode operators and the reading of exception data have a
   // form in exported code; stop has one in the template project.

@@ -17,6 +17,7 @@
 #include "presentation/export/ZuiExportHelper.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +75,28 @@ protected:
   virtual std::string IconicOutput(const std::string &ref) const = 0;
   virtual std::string ControlOutput(const std::string &ref) const = 0;
   virtual void ReleaseIconicCopy(long number) = 0;
+  /// The release of one COM object (nothing in Visual Basic 6, which
+  /// releases by assignment).
+  virtual std::string Release(const std::string &) const { return std::string(); }
+  /// The releases of the copies of overwritten inputs, then of the used
+  /// local objects (outputs belong to the caller).
+  void WriteCopyReleases();
+  /// Some code line uses the variable (a window opening does not count
+  /// when the template project owns the window).
+  bool NeedsRelease(const std::string &name) const;
+  void WriteLocalIconicReleases();
+  /// A local error variable lives in its working copy.
+  bool IsLocalErrorVar(const std::string &name) const;
+  /// The declarations of the error variables: a variable of the procedure
+  /// as its working copy in the language's form, another name as a number.
+  void DeclareErrorVariables();
+  virtual std::string ErrorVariableTypeWord() const { return "Dim"; }
+  virtual std::string ErrorWorkingCopyDecl(const std::string &name) const { return "ExpTmpLocalVar_" + name; }
+  virtual std::string ErrorNumberDecl(const std::string &name) const = 0;
+  /// Initialisation of the iconic outputs (other procedures than the main
+  /// one) and of the used locals with empty objects; `init` gives the
+  /// statement for a variable.
+  void InitIconicVariables(const std::function<std::string(const std::string &)> &init);
   /// True when input `index` of `group` (0 or 2) has the text of an output
   /// of its class.
   static bool IsInOut(ZenProcLine *line, int group, uint64_t index);

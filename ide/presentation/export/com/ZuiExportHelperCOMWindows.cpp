@@ -7,6 +7,7 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVariables.h"
 #include "presentation/export/ExportWindowOps.h"
 
 bool ZuiExportHelperCOM::IsWindowCall(ZenProcLine *line) const {
@@ -35,13 +36,13 @@ void ZuiExportHelperCOM::EndWindowGuard(ZenProcLine *line) {
 
 bool ZuiExportHelperCOM::ExportWindowLine(ZenProcLine *line) {
   const std::string &op = line->GetOperatorName();
-  if (op != "dev_open_window" && op != "dev_close_window" && op != "dev_set_window" && op != "dev_get_window")
-    return false;
-  if (useTemplate) {
+  if (useTemplate && ExportVariables::IsWindowOperator(op)) {
     // The template project owns its window.
     WriteComment(op + "(...);");
     return true;
   }
+  if (op != "dev_open_window" && op != "dev_close_window" && op != "dev_set_window" && op != "dev_get_window")
+    return false;
   const std::string end = StatementEnd();
   auto in = [&](uint64_t i) { return Expr(line->GetParam(2, i)->GetTree()); };
   auto target = [&]() {

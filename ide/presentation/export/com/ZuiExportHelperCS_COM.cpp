@@ -212,7 +212,12 @@ void ZuiExportHelperCS_COM::DeclareLocalVariables() {
     bool any = false;
     ResetColumn();
     for (const ExportVariable &var : vars.Locals()) {
-      if (var.iconic != iconic)
+      if (var.iconic != iconic || (!iconic && errorVariables.count(var.name)))
+        continue;
+      // A variable no exported statement refers to is not declared (the
+      // template project's window operations are comments).
+      if (!ExportVariables::IsUsedByCode(currentProc, var.name,
+                                         useTemplate ? ExportVariables::IsWindowOperator : nullptr))
         continue;
       if (!any || column > 45) {
         if (any)
@@ -231,7 +236,7 @@ void ZuiExportHelperCS_COM::DeclareLocalVariables() {
       Write(";\n");
   };
   iconicLocals = false;
-  bool controlLocals = false;
+  bool controlLocals = !errorVariables.empty();
   for (const ExportVariable &var : vars.Locals())
     (var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
@@ -249,19 +254,18 @@ void ZuiExportHelperCS_COM::DeclareLocalVariables() {
   if (controlLocals) {
     WriteNewline();
     WriteComment(" Local control variables ");
+    DeclareErrorVariables();
     declareList("object", false);
     WriteNewline();
   }
-  if (currentProc && !currentProc->IsMain()) {
-    // Outputs are assigned before anything can return.
-    WriteComment(" Initialize local and output iconic variables ");
-    ZenProcInterface *iface = currentProc->GetInterface();
-    for (ZenParamDescr *param : iface->GetParams(1))
-      EmitLine("Op.GenEmptyObj(out zo_" + param->GetName() + ");");
-    for (ZenParamDescr *param : iface->GetParams(3))
+  // Outputs are assigned before anything can return; locals hold an
+  // object for the release before their first write.
+  WriteComment(" Initialize local and output iconic variables ");
+  InitIconicVariables([](const std::string &ref) { return "Op.GenEmptyObj(out " + ref + ");"; });
+  if (currentProc && !currentProc->IsMain())
+    for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(3))
       EmitLine("zv_" + param->GetName() + " = null;");
-    WriteNewline();
-  }
+  WriteNewline();
   if (GuardsBody()) {
     EmitLine("try");
     EmitLine("{");
@@ -279,19 +283,14 @@ void ZuiExportHelperCS_COM::WriteProcedureEnd(bool) {
     EmitLine("catch (COMException ZephExpDefaultException)");
     EmitLine("{");
     ++indentLevel;
-    for (const std::string &name : inputCopies)
-      EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteCopyReleases();
+    WriteLocalIconicReleases();
     EmitLine("throw ZephExpDefaultException;");
     --indentLevel;
     EmitLine("}");
   }
   if (currentProc && currentProc->IsMain()) {
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteLocalIconicReleases();
     WriteNewline();
   }
 }

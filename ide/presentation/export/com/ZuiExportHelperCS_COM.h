@@ -69,7 +69,13 @@ private:
   void WriteExceptionRoutines();
   void WriteExtendVar();
   /// A COM object is released only when there is one.
-  std::string Release(const std::string &ref) const;
+  std::string Release(const std::string &ref) const override;
+  std::string ErrorVariableTypeWord() const override { return "object"; }
+  /// Assigned, as C# reads nothing that is not definitely assigned.
+  std::string ErrorWorkingCopyDecl(const std::string &name) const override {
+    return "ExpTmpLocalVar_" + name + " = null";
+  }
+  std::string ErrorNumberDecl(const std::string &name) const override { return "zv_" + name + " = null"; }
   void WriteFor(ZenProcLine *line);
   /// A switch section must not fall through in C#: the next label is
   /// jumped to explicitly unless the section ended with a jump.

@@ -134,11 +134,9 @@ bool ZuiExportHelperCS_COM::ExportLineBody(ZenProcLine *line) {
   } else if (op == "break" || op == "continue") {
     EmitLine(op + ";");
   } else if (op == "return") {
-    for (const std::string &name : inputCopies)
-      EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteCopyReleases();
+    WriteLocalIconicReleases();
+    WriteNewline();
     EmitLine("return;");
   } else if (op == "dev_set_check" || op == "set_check") {
     ExportSetCheck(line, "(dev_)set_check", "Op.SetCheck");

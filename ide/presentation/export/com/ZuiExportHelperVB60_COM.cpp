@@ -199,7 +199,7 @@ void ZuiExportHelperVB60_COM::DeclareLocalVariables() {
     WriteComment(" Stack for temporary control variables ");
     EmitLine("Dim  CTemp(10) As Variant");
   }
-  bool iconicLocals = false, controlLocals = false;
+  bool iconicLocals = false, controlLocals = !errorVariables.empty();
   for (const ExportVariable &var : vars.Locals())
     (var.iconic ? iconicLocals : controlLocals) = true;
   for (const ExportVariable &var : globals)
@@ -222,13 +222,14 @@ void ZuiExportHelperVB60_COM::DeclareLocalVariables() {
       EmitLine("Dim  sys As New ZSystemX");
       EmitLine("Dim ZephExpDefaultErrVar As Long");
     }
+    DeclareErrorVariables();
     if (errorVariables.size() > 1)
       WriteComment(" Attention: Only one error variable is supported");
     for (const ExportVariable &var : vars.Locals())
-      if (!var.iconic)
+      if (!var.iconic && !errorVariables.count(var.name))
         EmitLine("Dim zv_" + var.name + " As Variant");
     for (const ExportVariable &var : globals)
-      if (!var.iconic)
+      if (!var.iconic && !errorVariables.count(var.name))
         EmitLine("Dim ExpTmpLocalVar_" + var.name + " As Variant");
     WriteNewline();
   }

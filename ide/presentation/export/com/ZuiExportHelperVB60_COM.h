@@ -78,6 +78,10 @@ protected:
   std::string IconicOutput(const std::string &ref) const override { return ref; }
   std::string ControlOutput(const std::string &ref) const override { return ref; }
   void ReleaseIconicCopy(long) override {}
+  std::string ErrorWorkingCopyDecl(const std::string &name) const override {
+    return "ExpTmpLocalVar_" + name + " As Variant";
+  }
+  std::string ErrorNumberDecl(const std::string &name) const override { return "zv_" + name + " As Long"; }
 
 private:
   /// The line itself, inside the window guard of ExportProgLine.

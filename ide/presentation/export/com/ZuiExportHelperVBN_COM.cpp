@@ -166,7 +166,7 @@ void ZuiExportHelperVBN_COM::DeclareLocalVariables() {
     EmitLine("SP_C = 0");
   }
   iconicLocals = false;
-  bool controlLocals = false;
+  bool controlLocals = !errorVariables.empty();
   for (const ExportVariable &var : vars.Locals())
     (var.iconic ? iconicLocals : controlLocals) = true;
   if (iconicLocals) {
@@ -188,15 +188,14 @@ void ZuiExportHelperVBN_COM::DeclareLocalVariables() {
     WriteComment(" Local control variables ");
     if (!errorVariables.empty() && !checksOff && !exceptionsUsed)
       EmitLine("Dim  sys As New ZSystemX");
+    DeclareErrorVariables();
     for (const ExportVariable &var : vars.Locals())
-      if (!var.iconic)
+      if (!var.iconic && !errorVariables.count(var.name))
         EmitLine("Dim zv_" + var.name + " As Object = Nothing");
     WriteNewline();
   }
   WriteComment(" Initialize local and output iconic variables ");
-  if (currentProc && !currentProc->IsMain())
-    for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
-      EmitLine("Op.GenEmptyObj(zo_" + param->GetName() + ")");
+  InitIconicVariables([](const std::string &ref) { return "Op.GenEmptyObj(" + ref + ")"; });
   WriteNewline();
   if (GuardsBody()) {
     EmitLine("Try");
@@ -212,19 +211,14 @@ void ZuiExportHelperVBN_COM::WriteProcedureEnd(bool) {
     --indentLevel;
     EmitLine("Catch ZephExpDefaultException As COMException");
     ++indentLevel;
-    for (const std::string &name : inputCopies)
-      EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteCopyReleases();
+    WriteLocalIconicReleases();
     EmitLine("Throw ZephExpDefaultException");
     --indentLevel;
     EmitLine("End Try");
   }
   if (currentProc && currentProc->IsMain()) {
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteLocalIconicReleases();
     WriteNewline();
   }
 }

@@ -64,7 +64,8 @@ private:
   bool ExportLineBody(ZenProcLine *line);
   void WriteHelperRoutines() override;
   /// A COM object is released only when there is one.
-  std::string Release(const std::string &ref) const;
+  std::string Release(const std::string &ref) const override;
+  std::string ErrorNumberDecl(const std::string &name) const override { return "zv_" + name + " As Integer"; }
   bool GuardsBody() const;
 
   std::string moduleName;

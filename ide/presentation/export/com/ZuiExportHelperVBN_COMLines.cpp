@@ -49,11 +49,8 @@ bool ZuiExportHelperVBN_COM::ExportLineBody(ZenProcLine *line) {
     if (useTemplate)
       EmitLine("ZephrelStop");
   } else if (op == "return") {
-    for (const std::string &name : inputCopies)
-      EmitLine(Release("zo_" + name + "_COPY_INP_TMP"));
-    for (const ExportVariable &var : vars.Locals())
-      if (var.iconic)
-        EmitLine(Release("zo_" + var.name));
+    WriteCopyReleases();
+    WriteLocalIconicReleases();
     WriteNewline();
     EmitLine("Exit Sub");
   } else if (op == "dev_set_check" || op == "set_check") {

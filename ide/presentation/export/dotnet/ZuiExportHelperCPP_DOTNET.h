@@ -34,14 +34,18 @@ protected:
                               const std::string &source) const override {
     return type + "^ " + name + " = gcnew " + type + "(" + source + ");";
   }
-  std::string ThreadInputDeclaration(bool, const std::string &, const std::string &) const override {
+  std::string ThreadInputDeclaration(const std::string &, const std::string &, const std::string &) const override {
     return std::string();
   }
-  std::string ThreadOutputDeclaration(bool, const std::string &) const override { return std::string(); }
+  std::string ThreadOutputDeclaration(const std::string &, const std::string &) const override { return std::string(); }
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &, const std::string &) const override {
+    return {};
+  }
   std::string DirectCallDeclaration() const override { return std::string(); }
   void BeginThreadCallback() override {}
   void EndThreadCallback(int64_t, int64_t) override {}
   void EnsureTupleExists(const std::string &) override {}
+  std::vector<std::string> ThreadIdIntoElementLines(const std::string &) const override { return {}; }
   void BeginThreadTry() override {}
   void BeginThreadCatch() override {}
   void RethrowIfDirectCall() override {}
@@ -52,6 +56,8 @@ protected:
   void EndDisposeBlock() override {}
   void BeginSuppressedErrors() override {}
   void EndSuppressedErrors() override {}
+  std::string TempTupleTypeName() const override { return "ZTuple^"; }
+  std::string ErrorVariableDeclName(const std::string &name, bool) const override { return name; }
 };
 
 #endif

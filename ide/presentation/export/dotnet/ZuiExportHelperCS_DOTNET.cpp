@@ -260,10 +260,29 @@ void ZuiExportHelperCS_DOTNET::ExportErrorVarHandling() {
 }
 
 void ZuiExportHelperCS_DOTNET::WriteProcedureEnd(bool) {
+  // An exception that leaves the procedure releases what it made first.
+  if (usesExceptions && HasLocalsOrCopies()) {
+    --indentLevel;
+    EmitLine("}");
+    EmitLine("catch (ZarvikException ZephExpDefaultException)");
+    EmitLine("{");
+    ++indentLevel;
+    WriteReleasesOnLeaving();
+    EmitLine("throw ZephExpDefaultException;");
+    --indentLevel;
+    EmitLine("}");
+  }
+  const bool main = currentProc && currentProc->GetKind() == 0;
   // The harness of test mode 2 reads the main procedure's verdict.
   if (testMode == 2 && currentProc && currentProc->GetKind() == 0 && vars.Find("AutoTestIsCorrect")) {
     WriteIndent();
     Write("%s = %s%s.I == 1;\n", "Global_AutoTestIsCorrect", "zv_", "AutoTestIsCorrect");
+    WriteNewline();
+  }
+  if (main) {
+    WriteLocalReleases(true);
+    WriteNewline();
+    WriteLocalReleases(false);
     WriteNewline();
   }
   if (hasParStart) {
@@ -292,7 +311,7 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   auto declareList = [&](const char *type, bool iconic, const char *init) {
     bool any = false;
     for (const ExportVariable &var : declared) {
-      if (var.iconic != iconic || var.dimension > 0)
+      if (var.iconic != iconic || var.dimension > 0 || (!iconic && errorVars.count(var.name)))
         continue;
       if (!any || column > 45) {
         if (any) {
@@ -315,9 +334,19 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
       WriteNewline();
     }
   };
-  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
+  bool iconicLocals = false, controlLocals = !errorVars.empty(), vectorLocals = false;
   for (const ExportVariable &var : declared)
     (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
+  if (needsSystemObject) {
+    WriteLineIndent();
+    Write("ZSystem sys = new ZSystem();\n");
+  }
+  if (needsTempStack) {
+    WriteNewline();
+    WriteComment(" Stack for temporary objects ");
+    WriteLineIndent();
+    Write("ZObject[] OTemp = new ZObject[20];\n");
+  }
   if (iconicLocals) {
     WriteNewline();
     WriteComment(" Local iconic variables ");
@@ -326,6 +355,7 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   if (controlLocals) {
     WriteNewline();
     WriteComment(" Local control variables ");
+    DeclareErrorVariables();
     declareList("ZTuple", false, " = new ZTuple()");
   }
   if (vectorLocals) {
@@ -343,7 +373,7 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
   // holds an (empty) object from the start.
   std::vector<std::string> lines;
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0)
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       lines.push_back("ZOperatorSet.GenEmptyObj(out zo_" + var.name + ");");
   if (currentProc && currentProc->GetKind() != 0) {
     ZenProcInterface *iface = currentProc->GetInterface();
@@ -367,4 +397,9 @@ void ZuiExportHelperCS_DOTNET::DeclareLocalVariables() {
     }
   }
   WriteNewline();
+  if (usesExceptions && HasLocalsOrCopies()) {
+    EmitLine("try");
+    EmitLine("{");
+    ++indentLevel;
+  }
 }

@@ -64,6 +64,11 @@ protected:
     return {"if (" + ref + " == null)", "  " + ref + " = new ZTuple();"};
   }
   std::string TempTupleDeclaration(const std::string &name) const override { return "ZTuple " + name + ";"; }
+  std::string TempTupleTypeName() const override { return "ZTuple"; }
+  /// Initialised, as C# reads nothing that is not definitely assigned.
+  std::string ErrorVariableDeclName(const std::string &name, bool procedureVariable) const override {
+    return procedureVariable ? WorkingCopy(name) + " = new ZTuple()" : "zv_" + name + " = null";
+  }
   void BeginDisposeBlock() override;
   void EndDisposeBlock() override;
   void BeginSuppressedErrors() override;
@@ -91,8 +96,14 @@ protected:
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;
   void EnsureTupleExists(const std::string &ref) override;
-  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
-  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  std::vector<std::string> ThreadIdIntoElementLines(const std::string &target) const override {
+    return {"{", "ZTuple TmpThreadId;", "devThread.ParStart(out TmpThreadId);", target + " = TmpThreadId;", "}"};
+  }
+  std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                     const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const override;
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                const std::string &bind) const override;
   void BeginThreadTry() override;
   void BeginThreadCatch() override;
   std::string DirectCallDeclaration() const override;

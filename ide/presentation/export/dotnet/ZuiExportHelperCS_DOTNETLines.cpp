@@ -35,7 +35,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
   lastWasJump = op == "break" || op == "continue" || op == "return" || op == "throw";
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
-  if (line->GetThreadParam()) {
+  if (line->IsParStart()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
     EmitStatement("ZephThread.ParJoin(" + cond() + ")");
@@ -175,6 +175,7 @@ bool ZuiExportHelperCS_DOTNET::ExportLineBody(ZenProcLine *line) {
   } else if (op == "stop") {
     EmitLine("ZephrelStop();");
   } else if (op == "return") {
+    WriteReleasesOnLeaving();
     EmitLine("return;");
   } else if (op == "exit") {
     EmitLine("System.Environment.Exit(0);");

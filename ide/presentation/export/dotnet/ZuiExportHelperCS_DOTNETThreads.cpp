@@ -19,13 +19,30 @@ void ZuiExportHelperCS_DOTNET::EnsureTupleExists(const std::string &ref) {
   EmitLine("  " + ref + " = new ZTuple();");
 }
 
-std::string ZuiExportHelperCS_DOTNET::ThreadInputDeclaration(bool iconic, const std::string &name,
+namespace {
+/// The type names of the callback's copies line up.
+std::string PaddedType(const std::string &type) {
+  return type + std::string(type.size() < 14 ? 14 - type.size() : 1, ' ');
+}
+} // namespace
+
+std::string ZuiExportHelperCS_DOTNET::ThreadInputDeclaration(const std::string &type, const std::string &name,
                                                              const std::string &getter) const {
-  return std::string(iconic ? "ZObject       " : "ZTuple        ") + name + " = devThreadCB." + getter + ";";
+  return PaddedType(type) + name + " = devThreadCB." + getter + ";";
 }
 
-std::string ZuiExportHelperCS_DOTNET::ThreadOutputDeclaration(bool iconic, const std::string &name) const {
-  return std::string(iconic ? "ZObject       " : "ZTuple        ") + name + ";";
+std::string ZuiExportHelperCS_DOTNET::ThreadOutputDeclaration(const std::string &type, const std::string &name) const {
+  return PaddedType(type) + name + ";";
+}
+
+std::vector<std::string> ZuiExportHelperCS_DOTNET::BindIntoElementLines(const std::vector<std::string> &indices,
+                                                                        const std::string &bind) const {
+  std::vector<std::string> lines = {"{ZTuple at_idx = new ZTuple();"};
+  for (size_t i = 0; i < indices.size(); ++i)
+    lines.push_back("at_idx[" + std::to_string(i) + "] = " + indices[i] + ";");
+  lines.push_back(bind + ",at_idx);");
+  lines.push_back("}");
+  return lines;
 }
 
 void ZuiExportHelperCS_DOTNET::BeginThreadTry() {

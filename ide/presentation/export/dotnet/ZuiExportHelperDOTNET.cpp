@@ -13,6 +13,7 @@
 #include "operatordb/ZenParamDescr.h"
 #include "presentation/export/c/ExportCLiterals.h"
 #include "presentation/export/ExportExpressionOps.h"
+#include "presentation/export/ExportVectorTrees.h"
 #include "presentation/export/ExportWindowOps.h"
 #include "utilities/ZenTuple.h"
 
@@ -28,6 +29,27 @@ void ZuiExportHelperDOTNET::ExportErrorVarHandling() {
   // Every procedure starts with errors raised and no error variable.
   giveError = true;
   errorVar.clear();
+  errorVars.clear();
+  needsSystemObject = false;
+  needsTempStack = false;
+  for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i) {
+    ZenProcLine *line = currentProc->GetLine(i);
+    if (!ExportVariables::IsCodeLine(line))
+      continue;
+    const std::string &op = line->GetOperatorName();
+    if (op == "dev_error_var" && line->GetParamCount(2) > 0) {
+      const std::string name = ExportVariables::VariableName(line->GetParam(2, 0)->GetTree());
+      if (!name.empty())
+        errorVars.insert(name);
+    }
+    if ((op == "set_check" || op == "dev_set_check") && line->GetParamCount(2) > 0 &&
+        line->GetParamText(2, 0) == "'~give_error'")
+      needsSystemObject = true;
+    for (uint64_t o = 0; o < line->GetParamCount(1); ++o)
+      for (uint64_t k = 0; k < line->GetParamCount(0); ++k)
+        if (line->GetParamText(1, o) == line->GetParamText(0, k))
+          needsTempStack = true;
+  }
   pending.clear();
   pendingCount = 0;
 }
@@ -72,6 +94,8 @@ bool ZuiExportHelperDOTNET::IsGlobalValue(const std::string &name) const {
 std::string ZuiExportHelperDOTNET::ControlRef(const std::string &name) const {
   if (IsGlobalValue(name))
     return "ExpGetGlobalVar_" + name + "()";
+  if (IsLocalErrorVar(name))
+    return WorkingCopy(name);
   return "zv_" + name + (vars.IsWrittenInput(name) ? CopySuffix() : std::string());
 }
 
@@ -217,13 +241,20 @@ void ZuiExportHelperDOTNET::CheckParallelCall(ZenProcLine *line, int64_t counts[
   line->GetParamCounts(counts);
   for (int g = 0; g < 4; ++g)
     for (int64_t i = 0; i < counts[g]; ++i) {
-      const ZenParseTree *tree = line->GetParam(g, static_cast<uint64_t>(i))->GetTree();
-      if (tree && tree->GetVectorDimension() > 0)
-        Unsupported(line, "vector arguments of a parallel call");
-      if (g != 2 && ExportVariables::VariableName(tree).empty())
+      const uint64_t k = static_cast<uint64_t>(i);
+      const ZenParseTree *tree = line->GetParam(g, k)->GetTree();
+      const bool variable = !ExportVariables::VariableName(tree).empty();
+      // Inputs are handed over as they are; an output is bound to a
+      // variable or to an element of a vector variable.
+      const bool element = (g == 1 || g == 3) && IsElementNode(tree) && vars.Find(BaseVariableName(tree)) &&
+                           !IsThreadVectorParam(line, g, k);
+      if ((g == 2 && IsThreadVectorParam(line, g, k) && !variable) || (g != 2 && !variable && !element))
         Unsupported(line, "an argument of a parallel call that is no variable");
     }
-  if (!vars.Find(line->GetThreadParamText()))
+  // Without a handle the thread is only started; an element of a tuple
+  // vector is checked where the handle is stored.
+  const ZenProcLineParam *handle = line->GetThreadParam();
+  if (handle && !IsElementNode(handle->GetTree()) && !vars.Find(line->GetThreadParamText()))
     Unsupported(line, "a thread handle that is no variable");
 }
 
@@ -231,23 +262,37 @@ std::string ZuiExportHelperDOTNET::ThreadCopyName(ZenProcLine *line, int group, 
   ZenParamDescr *descr = line->GetParamDescr(group, index);
   const std::string name =
       descr ? descr->GetName() : "Param" + std::to_string(group) + "_" + std::to_string(index);
+  if (IsThreadVectorParam(line, group, index))
+    return "cbzvec_" + name;
   return (group < 2 ? "cbzo_" : "cbzv_") + name;
+}
+
+bool ZuiExportHelperDOTNET::IsThreadVectorParam(ZenProcLine *line, int group, uint64_t index) {
+  if (ZenParamDescr *descr = line->GetParamDescr(group, index))
+    return descr->GetType().dimension > 0;
+  const ZenParseTree *tree = line->GetParam(group, index)->GetTree();
+  return tree && tree->GetVectorDimension() > 0;
 }
 
 bool ZuiExportHelperDOTNET::ProcedureStartsThreads() const {
   for (uint64_t i = 0; currentProc && i < currentProc->GetLineCount(); ++i)
-    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->GetThreadParam())
+    if (ExportVariables::IsCodeLine(currentProc->GetLine(i)) && currentProc->GetLine(i)->IsParStart())
       return true;
   return false;
 }
 
 void ZuiExportHelperDOTNET::ScanUsedFeatures(ZenProgram *program, const ExportProcedureSet &procedures) {
   usesStop = false;
+  usesExceptions = false;
   globalVectorDims.clear();
   auto scan = [this](ZenProcedure *procedure) {
-    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i)
-      if (procedure->GetLine(i)->GetOperatorName() == "stop")
+    for (uint64_t i = 0; procedure && !procedure->IsLocked() && i < procedure->GetLineCount(); ++i) {
+      const std::string &op = procedure->GetLine(i)->GetOperatorName();
+      if (op == "stop")
         usesStop = true;
+      if (op == "try" || op == "catch" || op == "throw" || op == "dev_get_exception_data")
+        usesExceptions = true;
+    }
     std::list<std::string> names;
     if (procedure)
       procedure->CollectVariablesWithPrefix("", names);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,8 +222,21 @@ protected:
   virtual void BeginThreadCallback() = 0;
   virtual void EndThreadCallback(int64_t inputs, int64_t outputs) = 0;
   virtual void EnsureTupleExists(const std::string &ref) = 0;
-  virtual std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const = 0;
-  virtual std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const = 0;
+  /// The start of a thread whose handle goes into `target`, an element of
+  /// a tuple vector.
+  virtual std::vector<std::string> ThreadIdIntoElementLines(const std::string &target) const = 0;
+  /// The callback's copy of a parameter of `type` (ZObject, ZTuple,
+  /// ZObjectVector, ZTupleVector), read from the thread or to be stored.
+  virtual std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                             const std::string &getter) const = 0;
+  virtual std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const = 0;
+  /// The binding of an output into an element of a vector: the element's
+  /// indices in at_idx, then `bind` with ",at_idx" appended.
+  virtual std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                        const std::string &bind) const = 0;
+  /// The called operator's or procedure's parameter is a vector (else the
+  /// argument is one).
+  static bool IsThreadVectorParam(ZenProcLine *line, int group, uint64_t index);
   virtual void BeginThreadTry() = 0;
   virtual void BeginThreadCatch() = 0;
   virtual std::string DirectCallDeclaration() const = 0;
@@ -244,6 +258,45 @@ protected:
   static std::string ThreadCopyName(ZenProcLine *line, int group, uint64_t index);
   [[noreturn]] void Unsupported(ZenProcLine *line, const std::string &what) const;
   [[noreturn]] void NotExportable(const ZenParseTree *tree) const;
+
+  // Releases and error variables (ZuiExportHelperDOTNETReleases.cpp) ------
+  /// Some procedure of the file calls try, catch, throw or
+  /// dev_get_exception_data: a procedure with locals releases them when an
+  /// exception leaves it.
+  bool usesExceptions = false;
+  /// The variables named by the procedure's dev_error_var lines.
+  std::set<std::string> errorVars;
+  /// The procedure switches errors off (set_check ~give_error): it
+  /// declares the system object.
+  bool needsSystemObject = false;
+  /// Some line of the procedure writes an object it also reads: it
+  /// declares the stack of temporary objects.
+  bool needsTempStack = false;
+  /// An error variable of the procedure's own lives in its working copy
+  /// (a parameter or a global keeps its own name).
+  bool IsLocalErrorVar(const std::string &name) const;
+  /// Some code line (no export_def; no window opening when the template
+  /// owns the window) refers to the variable.
+  bool NeedsRelease(const std::string &name) const;
+  /// The procedure declares locals or copies of inputs: the frame of a
+  /// procedure in a program with exceptions wraps its body.
+  bool HasLocalsOrCopies() const;
+  /// The releases of the used locals of one kind (plain, then vectors);
+  /// outputs, globals and error variables stay.
+  void WriteLocalReleases(bool iconic);
+  /// The releases of the copies of overwritten inputs of one kind.
+  void WriteCopyReleases(bool iconic);
+  /// What leaves the procedure early (return, an exception) releases:
+  /// iconic copies and locals, a line end, control copies and locals, a
+  /// line end.
+  void WriteReleasesOnLeaving();
+  /// The declarations of the error variables, several names a statement.
+  void DeclareErrorVariables();
+  /// The type word of the error variables' declarations ("ZTuple", "Dim").
+  virtual std::string TempTupleTypeName() const = 0;
+  /// An error variable's declaration: a variable of the procedure as its
+  /// working copy, another name with the control prefix.
+  virtual std::string ErrorVariableDeclName(const std::string &name, bool procedureVariable) const = 0;
 
   ExportVariables vars;
 };

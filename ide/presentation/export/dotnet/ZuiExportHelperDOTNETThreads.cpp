@@ -5,8 +5,10 @@
 
 #include "presentation/export/dotnet/ZuiExportHelperDOTNET.h"
 
+#include "codemodel/exprtree/ZenParseTree.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
+#include "presentation/export/ExportVectorTrees.h"
 
 void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
   int64_t counts[4];
@@ -17,25 +19,60 @@ void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
   EndThreadCallback(counts[0] + counts[2], counts[1] + counts[3]);
   if (counts[0] + counts[1] + counts[2] + counts[3] > 0)
     WriteComment(" Set thread procedure call arguments ");
+  auto input = [&](int group, int64_t i, int64_t position) {
+    const uint64_t k = static_cast<uint64_t>(i);
+    const ZenParseTree *tree = line->GetParam(group, k)->GetTree();
+    const std::string name = ExportVariables::VariableName(tree);
+    const bool vector = IsThreadVectorParam(line, group, k);
+    const std::string kind = group == 0 ? "Iconic" : "Ctrl";
+    const std::string value = vector ? VectorRef(name) : group == 0 ? IconicRef(name) : Expr(tree);
+    EmitLine("devThread.SetInput" + kind + "Param" + (vector ? "Vector" : group == 0 ? "Object" : "Tuple") + "(" +
+             std::to_string(position) + "," + value + ")" + end);
+  };
   for (int64_t i = 0; i < counts[0]; ++i)
-    EmitLine("devThread.SetInputIconicParamObject(" + std::to_string(i) + "," +
-             IconicRef(ExportVariables::VariableName(line->GetParam(0, static_cast<uint64_t>(i))->GetTree())) + ")" +
-             end);
+    input(0, i, i);
   for (int64_t i = 0; i < counts[2]; ++i)
-    EmitLine("devThread.SetInputCtrlParamTuple(" + std::to_string(counts[0] + i) + "," +
-             Expr(line->GetParam(2, static_cast<uint64_t>(i))->GetTree()) + ")" + end);
+    input(2, i, counts[0] + i);
   auto bind = [&](int group, int64_t i, int64_t position) {
-    const std::string name = ExportVariables::VariableName(line->GetParam(group, static_cast<uint64_t>(i))->GetTree());
-    const ExportVariable *var = vars.Find(name);
+    const uint64_t k = static_cast<uint64_t>(i);
+    const ZenParseTree *tree = line->GetParam(group, k)->GetTree();
+    const std::string kind = group == 1 ? "Iconic" : "Ctrl";
+    const std::string head = "devThread.BindOutput" + kind + "Param";
+    const std::string name = ExportVariables::VariableName(tree);
+    if (!name.empty() && !IsThreadVectorParam(line, group, k)) {
+      const ExportVariable *var = vars.Find(name);
+      const bool global = var && var->role == ExportVariable::Global;
+      // The thread stores into a global itself (the flag says so): it is
+      // bound under its own name.
+      const std::string ref = global ? name : group == 1 ? IconicRef(name) : ControlRef(name);
+      // The thread fills the bound tuple, so it must exist.
+      if (group == 3)
+        EnsureTupleExists(ref);
+      EmitLine(head + (group == 1 ? "Object" : "Tuple") + "(" + std::to_string(position) + "," + BooleanText(global) +
+               "," + ref + ")" + end);
+      return;
+    }
+    // A vector, or an element of one that the thread stores into.
+    const std::string base = name.empty() ? BaseVariableName(tree) : name;
+    const ExportVariable *var = vars.Find(base);
     const bool global = var && var->role == ExportVariable::Global;
-    // The thread stores into a global itself (the flag says so): it is
-    // bound under its own name.
-    const std::string ref = global ? name : group == 1 ? IconicRef(name) : ControlRef(name);
-    // The thread fills the bound tuple, so it must exist.
-    if (group == 3)
-      EnsureTupleExists(ref);
-    EmitLine(std::string(group == 1 ? "devThread.BindOutputIconicParamObject" : "devThread.BindOutputCtrlParamTuple") +
-             "(" + std::to_string(position) + "," + BooleanText(global) + "," + ref + ")" + end);
+    const std::string bindText =
+        head + "Vector(" + std::to_string(position) + "," + BooleanText(global) + "," + VectorRef(base);
+    if (!name.empty()) {
+      EmitLine(bindText + ")" + end);
+      return;
+    }
+    std::vector<std::string> indices;
+    for (const ZenParseTree *index : SplitElementChain(tree).indices) {
+      const std::string indexName = ExportVariables::VariableName(index);
+      if (index && index->GetNodeKind() == ZenParseTree::KindConstant)
+        indices.push_back(index->GetText(true));
+      else
+        indices.push_back(indexName.empty() ? Expr(index) : ControlRef(indexName));
+    }
+    CheckNoPending(line);
+    for (const std::string &text : BindIntoElementLines(indices, bindText))
+      EmitLine(text);
   };
   for (int64_t i = 0; i < counts[1]; ++i)
     bind(1, i, i);
@@ -43,9 +80,20 @@ void ZuiExportHelperDOTNET::ExportParallelCall(ZenProcLine *line) {
     bind(3, i, counts[1] + i);
   WriteNewline();
   WriteComment(" Start proc line in thread");
-  const std::string handle = line->GetThreadParamText();
-  EmitLine("devThread.ParStart(" + OutMarker() + ControlTarget(handle) + ")" + end);
-  WriteGlobalWriteBack(handle);
+  const ZenProcLineParam *threadParam = line->GetThreadParam();
+  const ZenParseTree *handle = threadParam ? threadParam->GetTree() : nullptr;
+  if (!threadParam) {
+    EmitLine("devThread.Start()" + end);
+  } else if (IsElementNode(handle)) {
+    // A property cannot take the handle directly: it is received in a
+    // temporary first.
+    for (const std::string &text : ThreadIdIntoElementLines(TupleTarget(line, handle, "a thread handle")))
+      EmitLine(text);
+  } else {
+    const std::string name = line->GetThreadParamText();
+    EmitLine("devThread.ParStart(" + OutMarker() + ControlTarget(name) + ")" + end);
+    WriteGlobalWriteBack(name);
+  }
   WriteNewline();
 }
 
@@ -55,17 +103,27 @@ void ZuiExportHelperDOTNET::WriteThreadCallbackBody(ZenProcLine *line, const int
   BeginThreadTry();
   if (counts[0] + counts[2] > 0)
     WriteComment(" Input parameters");
+  // The copy's type and the thread object's method suffix.
+  auto type = [&](int group, int64_t i) {
+    const bool vector = IsThreadVectorParam(line, group, static_cast<uint64_t>(i));
+    return std::string(group < 2 ? "ZObject" : "ZTuple") + (vector ? "Vector" : "");
+  };
+  auto suffix = [&](int group, int64_t i) {
+    const bool vector = IsThreadVectorParam(line, group, static_cast<uint64_t>(i));
+    return std::string(group < 2 ? "IconicParam" : "CtrlParam") + (vector ? "Vector" : group < 2 ? "Object" : "Tuple");
+  };
   for (int64_t i = 0; i < counts[0]; ++i)
-    EmitLine(ThreadInputDeclaration(true, copyName(0, i), "GetInputIconicParamObject(" + std::to_string(i) + ")"));
+    EmitLine(ThreadInputDeclaration(type(0, i), copyName(0, i),
+                                    "GetInput" + suffix(0, i) + "(" + std::to_string(i) + ")"));
   for (int64_t i = 0; i < counts[2]; ++i)
-    EmitLine(ThreadInputDeclaration(false, copyName(2, i),
-                                    "GetInputCtrlParamTuple(" + std::to_string(counts[0] + i) + ")"));
+    EmitLine(ThreadInputDeclaration(type(2, i), copyName(2, i),
+                                    "GetInput" + suffix(2, i) + "(" + std::to_string(counts[0] + i) + ")"));
   if (counts[1] + counts[3] > 0) {
     WriteNewline();
     WriteComment(" Output parameters");
     for (int g : {1, 3})
       for (int64_t i = 0; i < counts[g]; ++i)
-        EmitLine(ThreadOutputDeclaration(g == 1, copyName(g, i)));
+        EmitLine(ThreadOutputDeclaration(type(g, i), copyName(g, i)));
   }
   std::string args;
   for (int g = 0; g < 4; ++g)
@@ -78,9 +136,8 @@ void ZuiExportHelperDOTNET::WriteThreadCallbackBody(ZenProcLine *line, const int
     WriteComment(" Store output parameters in thread object");
     for (int g : {1, 3})
       for (int64_t i = 0; i < counts[g]; ++i)
-        EmitLine(std::string("devThreadCB.") +
-                 (g == 1 ? "StoreOutputIconicParamObject(" : "StoreOutputCtrlParamTuple(") +
-                 std::to_string(g == 3 ? counts[1] + i : i) + "," + copyName(g, i) + ")" + end);
+        EmitLine("devThreadCB.StoreOutput" + suffix(g, i) + "(" + std::to_string(g == 3 ? counts[1] + i : i) + "," +
+                 copyName(g, i) + ")" + end);
   }
   WriteNewline();
   WriteComment(" Reduce reference counter of thread object");

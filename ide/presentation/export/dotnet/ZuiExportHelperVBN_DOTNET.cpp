@@ -262,10 +262,27 @@ void ZuiExportHelperVBN_DOTNET::ExportErrorVarHandling() {
 }
 
 void ZuiExportHelperVBN_DOTNET::WriteProcedureEnd(bool) {
+  // An exception that leaves the procedure releases what it made first.
+  if (usesExceptions && HasLocalsOrCopies()) {
+    --indentLevel;
+    EmitLine("Catch ZephExpDefaultException As ZarvikException");
+    ++indentLevel;
+    WriteReleasesOnLeaving();
+    EmitLine("Throw ZephExpDefaultException");
+    --indentLevel;
+    EmitLine("End Try");
+  }
+  const bool main = currentProc && currentProc->GetKind() == 0;
   // The harness of test mode 2 reads the main procedure's verdict.
-  if (testMode == 2 && currentProc && currentProc->GetKind() == 0 && vars.Find("AutoTestIsCorrect")) {
+  if (testMode == 2 && main && vars.Find("AutoTestIsCorrect")) {
     WriteIndent();
     Write("%s = (%s%s.I() = 1)\n", "Global_AutoTestIsCorrect", "zv_", "AutoTestIsCorrect");
+    WriteNewline();
+  }
+  if (main) {
+    WriteLocalReleases(true);
+    WriteNewline();
+    WriteLocalReleases(false);
     WriteNewline();
   }
   if (hasParStart) {
@@ -278,7 +295,7 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   currentLine = nullptr;
   // A global the procedure writes is declared as its working copy.
   const std::vector<ExportVariable> declared = vars.LocalsAndWrittenGlobals();
-  bool iconicLocals = false, controlLocals = false, vectorLocals = false;
+  bool iconicLocals = false, controlLocals = !errorVars.empty(), vectorLocals = false;
   for (const ExportVariable &var : declared)
     (var.dimension > 0 ? vectorLocals : var.iconic ? iconicLocals : controlLocals) = true;
   if (hasParStart) {
@@ -292,14 +309,31 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
     Write("Dim devThread As ZephThread\n");
   }
   WriteNewline();
+  if (needsSystemObject) {
+    WriteLineIndent();
+    Write("Dim  sys As New ZSystem()\n");
+  }
+  if (needsTempStack) {
+    WriteNewline();
+    WriteComment(" Stack for temporary objects ");
+    WriteLineIndent();
+    Write("Dim  OTemp(10) As ZObject\n");
+  }
   for (int pass = 0; pass < 2; ++pass) {
     const bool iconic = pass == 0;
     if (!(iconic ? iconicLocals : controlLocals))
       continue;
     WriteNewline();
     WriteComment(iconic ? " Local iconic variables " : " Local control variables ");
+    if (!iconic && !errorVars.empty()) {
+      if (!needsSystemObject) {
+        WriteLineIndent();
+        Write("Dim  sys As New ZSystem\n");
+      }
+      DeclareErrorVariables();
+    }
     for (const ExportVariable &var : declared)
-      if (var.iconic == iconic && var.dimension == 0) {
+      if (var.iconic == iconic && var.dimension == 0 && (iconic || !errorVars.count(var.name))) {
         const bool global = var.role == ExportVariable::Global;
         WriteLineIndent();
         if (iconic)
@@ -323,7 +357,7 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
   // holds an (empty) object from the start.
   std::vector<std::string> initIconic;
   for (const ExportVariable &var : vars.Locals())
-    if (var.iconic && var.dimension == 0)
+    if (var.iconic && var.dimension == 0 && NeedsRelease(var.name))
       initIconic.push_back("zo_" + var.name);
   if (currentProc && currentProc->GetKind() != 0 && currentProc->GetInterface())
     for (ZenParamDescr *param : currentProc->GetInterface()->GetParams(1))
@@ -350,4 +384,8 @@ void ZuiExportHelperVBN_DOTNET::DeclareLocalVariables() {
     }
   }
   WriteNewline();
+  if (usesExceptions && HasLocalsOrCopies()) {
+    EmitLine("Try");
+    ++indentLevel;
+  }
 }

@@ -69,6 +69,10 @@ protected:
   std::string TempTupleDeclaration(const std::string &name) const override {
     return "Dim " + name + " As ZTuple = Nothing";
   }
+  std::string TempTupleTypeName() const override { return "Dim"; }
+  std::string ErrorVariableDeclName(const std::string &name, bool procedureVariable) const override {
+    return procedureVariable ? WorkingCopy(name) + " As ZTuple = New ZTuple" : "zv_" + name + " As ZTuple";
+  }
   void BeginDisposeBlock() override;
   void EndDisposeBlock() override;
   void BeginSuppressedErrors() override;
@@ -97,8 +101,15 @@ protected:
   void BeginThreadCallback() override;
   void EndThreadCallback(int64_t inputs, int64_t outputs) override;
   void EnsureTupleExists(const std::string &ref) override;
-  std::string ThreadInputDeclaration(bool iconic, const std::string &name, const std::string &getter) const override;
-  std::string ThreadOutputDeclaration(bool iconic, const std::string &name) const override;
+  std::vector<std::string> ThreadIdIntoElementLines(const std::string &target) const override {
+    return {"If True Then", "Dim TmpThreadId As ZTuple = new ZTuple()", "devThread.ParStart(TmpThreadId)",
+            target + " = TmpThreadId", "End If"};
+  }
+  std::string ThreadInputDeclaration(const std::string &type, const std::string &name,
+                                     const std::string &getter) const override;
+  std::string ThreadOutputDeclaration(const std::string &type, const std::string &name) const override;
+  std::vector<std::string> BindIntoElementLines(const std::vector<std::string> &indices,
+                                                const std::string &bind) const override;
   void BeginThreadTry() override;
   void BeginThreadCatch() override;
   std::string DirectCallDeclaration() const override;

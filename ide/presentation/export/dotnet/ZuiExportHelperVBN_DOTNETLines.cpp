@@ -50,7 +50,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   };
   if (BlockRole(op) == 0 && op != "break" && op != "continue" && op != "return")
     WriteComment(" " + ConvertText(line->GetText()));
-  if (line->GetThreadParam()) {
+  if (line->IsParStart()) {
     ExportParallelCall(line);
   } else if (op == "par_join") {
     EmitStatement("ZephThread.ParJoin(" + Expr(line->GetParam(2, 0)->GetTree()) + ")");
@@ -170,6 +170,7 @@ bool ZuiExportHelperVBN_DOTNET::ExportLineBody(ZenProcLine *line) {
   } else if (op == "stop") {
     EmitLine("ZephrelStop");
   } else if (op == "return") {
+    WriteReleasesOnLeaving();
     EmitLine("Exit Sub");
   } else if (op == "exit") {
     EmitLine("End");

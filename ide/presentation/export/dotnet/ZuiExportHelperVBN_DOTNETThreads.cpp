@@ -20,13 +20,25 @@ void ZuiExportHelperVBN_DOTNET::EnsureTupleExists(const std::string &ref) {
   EmitLine("End If");
 }
 
-std::string ZuiExportHelperVBN_DOTNET::ThreadInputDeclaration(bool iconic, const std::string &name,
+std::string ZuiExportHelperVBN_DOTNET::ThreadInputDeclaration(const std::string &type, const std::string &name,
                                                               const std::string &getter) const {
-  return "Dim " + name + (iconic ? " As ZObject       = devThreadCB." : " As ZTuple        = devThreadCB.") + getter;
+  // The type names of the callback's copies line up.
+  return "Dim " + name + " As " + type + std::string(type.size() < 14 ? 14 - type.size() : 1, ' ') +
+         "= devThreadCB." + getter;
 }
 
-std::string ZuiExportHelperVBN_DOTNET::ThreadOutputDeclaration(bool iconic, const std::string &name) const {
-  return "Dim " + name + (iconic ? " As ZObject = Nothing" : " As ZTuple = Nothing");
+std::string ZuiExportHelperVBN_DOTNET::ThreadOutputDeclaration(const std::string &type, const std::string &name) const {
+  return "Dim " + name + " As " + type + " = Nothing";
+}
+
+std::vector<std::string> ZuiExportHelperVBN_DOTNET::BindIntoElementLines(const std::vector<std::string> &indices,
+                                                                         const std::string &bind) const {
+  std::vector<std::string> lines = {"If True Then", "Dim at_idx As ZTuple = new ZTuple()"};
+  for (size_t i = 0; i < indices.size(); ++i)
+    lines.push_back("at_idx(" + std::to_string(i) + ") = " + indices[i]);
+  lines.push_back(bind + ",at_idx)");
+  lines.push_back("End If");
+  return lines;
 }
 
 void ZuiExportHelperVBN_DOTNET::BeginThreadTry() {

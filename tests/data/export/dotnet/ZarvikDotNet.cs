@@ -10,6 +10,10 @@ namespace ZarvikDotNet
     public static bool isWindows = false;
   }
 
+  public class ZSystem
+  {
+  }
+
   public class ZObject : IDisposable
   {
     public ZObject() {}
@@ -175,6 +179,18 @@ public class ZephThread
   public void SetInputCtrlParamTuple(int index, ZarvikDotNet.ZTuple value) {}
   public void BindOutputIconicParamObject(int index, bool global, ZarvikDotNet.ZObject value) {}
   public void BindOutputCtrlParamTuple(int index, bool global, ZarvikDotNet.ZTuple value) {}
+  public ZarvikDotNet.ZObjectVector GetInputIconicParamVector(int index) { return null; }
+  public ZarvikDotNet.ZTupleVector GetInputCtrlParamVector(int index) { return null; }
+  public void StoreOutputIconicParamVector(int index, ZarvikDotNet.ZObjectVector value) {}
+  public void StoreOutputCtrlParamVector(int index, ZarvikDotNet.ZTupleVector value) {}
+  public void SetInputIconicParamVector(int index, ZarvikDotNet.ZObjectVector value) {}
+  public void SetInputCtrlParamVector(int index, ZarvikDotNet.ZTupleVector value) {}
+  public void BindOutputIconicParamVector(int index, bool global, ZarvikDotNet.ZObjectVector value) {}
+  public void BindOutputIconicParamVector(int index, bool global, ZarvikDotNet.ZObjectVector value,
+                                          ZarvikDotNet.ZTuple at) {}
+  public void BindOutputCtrlParamVector(int index, bool global, ZarvikDotNet.ZTupleVector value) {}
+  public void BindOutputCtrlParamVector(int index, bool global, ZarvikDotNet.ZTupleVector value,
+                                        ZarvikDotNet.ZTuple at) {}
   public void ParStart(out ZarvikDotNet.ZTuple threadId) { threadId = null; }
   public void Start() {}
   public bool IsDirectCall() { return false; }

@@ -76,6 +76,13 @@ public partial class ZephrelExport
     }
     // write_tuple (R, 'result.tup')
     ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));
+
+    zv_A.Dispose();
+    zv_B.Dispose();
+    zv_S.Dispose();
+    zv_R.Dispose();
+    zv_T.Dispose();
+
   }
 /* after the procedure */
 

@@ -140,6 +140,15 @@ public partial class ZephrelExport
       ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K), 
           new ZTuple("result.tup"));
     }
+
+    zv_S.Dispose();
+    zv_I.Dispose();
+    zv_W.Dispose();
+    zv_N.Dispose();
+    zv_C.Dispose();
+    zv_K.Dispose();
+    zv_J.Dispose();
+
   }
 
   public void InitZarvik()

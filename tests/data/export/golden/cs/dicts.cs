@@ -82,6 +82,11 @@ public partial class ZephrelExport
       ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6), 
           new ZTuple("result.tup"));
     }
+
+    zv_D.Dispose();
+    zv_K.Dispose();
+    zv_E.Dispose();
+
   }
 
   public void InitZarvik()

@@ -31,19 +31,29 @@ public partial class ZephrelExport
 
     try
     {
-      // raise_it ()
-      raise_it();
-      // Code := 0
-      zv_Code.Dispose();
-      zv_Code = new ZTuple(0);
+      try
+      {
+        // raise_it ()
+        raise_it();
+        // Code := 0
+        zv_Code.Dispose();
+        zv_Code = new ZTuple(0);
+      }
+      // catch (Exc) 
+      catch (ZarvikException ZephExpDefaultException1)
+      {
+        ZephExpDefaultException1.ToZTuple(out zv_Exc);
+        // Code := Exc
+        zv_Code.Dispose();
+        zv_Code = new ZTuple(zv_Exc);
+      }
     }
-    // catch (Exc) 
-    catch (ZarvikException ZephExpDefaultException1)
+    catch (ZarvikException ZephExpDefaultException)
     {
-      ZephExpDefaultException1.ToZTuple(out zv_Exc);
-      // Code := Exc
-      zv_Code.Dispose();
-      zv_Code = new ZTuple(zv_Exc);
+
+      zv_Exc.Dispose();
+
+      throw ZephExpDefaultException;
     }
   }
 
@@ -69,59 +79,82 @@ public partial class ZephrelExport
     ZOperatorSet.GenEmptyObj(out zo_Rect);
     ZOperatorSet.GenEmptyObj(out zo_Bad);
 
-    // R := []
-    zv_R.Dispose();
-    zv_R = new ZTuple();
     try
     {
-      // gen_rectangle1 (Rect, 10, 10, 5, 5)
+      // R := []
+      zv_R.Dispose();
+      zv_R = new ZTuple();
+      try
+      {
+        // gen_rectangle1 (Rect, 10, 10, 5, 5)
+        zo_Rect.Dispose();
+        ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), 
+            new ZTuple(5));
+        // threshold (Rect, Bad, 'x', 10)
+        zo_Bad.Dispose();
+        ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
+        // R := [R, 'not reached']
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
+          zv_R = zv_R.TupleConcat("not reached");
+        }
+      }
+      // catch (E) 
+      catch (ZarvikException ZephExpDefaultException1)
+      {
+        ZephExpDefaultException1.ToZTuple(out zv_E);
+        // R := [R, E[0] > 0]
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
+          zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
+        }
+      }
+      try
+      {
+        // throw ([42, 'own'])
+        throw new ZarvikException((new ZTuple(42)).TupleConcat("own"));
+      }
+      // catch (T) 
+      catch (ZarvikException ZephExpDefaultException1)
+      {
+        ZephExpDefaultException1.ToZTuple(out zv_T);
+        // R := [R, T]
+        using (ZephDisposeHelper dh = new ZephDisposeHelper())
+        {
+          zv_R = zv_R.TupleConcat(zv_T);
+        }
+      }
+      // fail_inside (Code)
+      zv_Code.Dispose();
+      fail_inside(out zv_Code);
+      // R := [R, Code]
+      using (ZephDisposeHelper dh = new ZephDisposeHelper())
+      {
+        zv_R = zv_R.TupleConcat(zv_Code);
+      }
+      // write_tuple (R, 'result.tup')
+      ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));
+    }
+    catch (ZarvikException ZephExpDefaultException)
+    {
       zo_Rect.Dispose();
-      ZOperatorSet.GenRectangle1(out zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5), 
-          new ZTuple(5));
-      // threshold (Rect, Bad, 'x', 10)
       zo_Bad.Dispose();
-      ZOperatorSet.Threshold(zo_Rect, out zo_Bad, new ZTuple("x"), new ZTuple(10));
-      // R := [R, 'not reached']
-      using (ZephDisposeHelper dh = new ZephDisposeHelper())
-      {
-        zv_R = zv_R.TupleConcat("not reached");
-      }
+
+      zv_R.Dispose();
+      zv_E.Dispose();
+      zv_T.Dispose();
+      zv_Code.Dispose();
+
+      throw ZephExpDefaultException;
     }
-    // catch (E) 
-    catch (ZarvikException ZephExpDefaultException1)
-    {
-      ZephExpDefaultException1.ToZTuple(out zv_E);
-      // R := [R, E[0] > 0]
-      using (ZephDisposeHelper dh = new ZephDisposeHelper())
-      {
-        zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)));
-      }
-    }
-    try
-    {
-      // throw ([42, 'own'])
-      throw new ZarvikException((new ZTuple(42)).TupleConcat("own"));
-    }
-    // catch (T) 
-    catch (ZarvikException ZephExpDefaultException1)
-    {
-      ZephExpDefaultException1.ToZTuple(out zv_T);
-      // R := [R, T]
-      using (ZephDisposeHelper dh = new ZephDisposeHelper())
-      {
-        zv_R = zv_R.TupleConcat(zv_T);
-      }
-    }
-    // fail_inside (Code)
+    zo_Rect.Dispose();
+    zo_Bad.Dispose();
+
+    zv_R.Dispose();
+    zv_E.Dispose();
+    zv_T.Dispose();
     zv_Code.Dispose();
-    fail_inside(out zv_Code);
-    // R := [R, Code]
-    using (ZephDisposeHelper dh = new ZephDisposeHelper())
-    {
-      zv_R = zv_R.TupleConcat(zv_Code);
-    }
-    // write_tuple (R, 'result.tup')
-    ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"));
+
   }
 
   public void InitZarvik()

@@ -73,6 +73,9 @@ public partial class ZephrelExport
   public void grow_shape()
   {
 
+    // Stack for temporary objects 
+    ZObject[] OTemp = new ZObject[20];
+
     // Local iconic variables 
     ZObject ExpTmpLocalVar_Shape=null;
 
@@ -118,6 +121,11 @@ public partial class ZephrelExport
       ZOperatorSet.WriteTuple(ExpGetGlobalVar_Counter().TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col), 
           new ZTuple("result.tup"));
     }
+
+    zv_Area.Dispose();
+    zv_Row.Dispose();
+    zv_Col.Dispose();
+
   }
 
   public void InitZarvik()

@@ -45,6 +45,10 @@ public partial class ZephrelExport
     // copy_obj (Region, Copy, 1, -1)
     zo_Copy.Dispose();
     ZOperatorSet.CopyObj(zo_Region, out zo_Copy, new ZTuple(1), new ZTuple(-1));
+
+    zv_Row.Dispose();
+    zv_Column.Dispose();
+
     return;
   }
 
@@ -137,6 +141,15 @@ public partial class ZephrelExport
       ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out), 
           new ZTuple("result.tup"));
     }
+    zo_Rect.Dispose();
+    zo_Copy.Dispose();
+
+    zv_Area.Dispose();
+    zv_Scaled.Dispose();
+    zv_V.Dispose();
+    zv_W.Dispose();
+    zv_Out.Dispose();
+
   }
 
   public void InitZarvik()

@@ -40,6 +40,10 @@ public partial class ZephrelExport
     }
     // close_file (File)
     ZOperatorSet.CloseFile(zv_File);
+
+    zv_File.Dispose();
+    zv_I.Dispose();
+
   }
 
   public void InitZarvik()

@@ -32,6 +32,8 @@ public partial class ZephrelExport
 
     object zv_A, zv_B, zv_S, zv_R, zv_T;
 
+    // Initialize local and output iconic variables 
+
     //Expressions of every operator kind
     (void)0;
     // A := 7

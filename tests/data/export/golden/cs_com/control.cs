@@ -30,6 +30,8 @@ public partial class ZephrelExport
 
     object zv_S, zv_I, zv_W, zv_N, zv_C, zv_K, zv_J;
 
+    // Initialize local and output iconic variables 
+
     // S := 0
     zv_S = 0;
     for (zv_I=1; Convert.ToInt32(zv_I)<=10; zv_I = Convert.ToInt32(zv_I) + 1)

@@ -225,6 +225,10 @@ public partial class ZephrelExport
 
     object zv_R, zv_E, zv_T, zv_Code;
 
+    // Initialize local and output iconic variables 
+    Op.GenEmptyObj(out zo_Rect);
+    Op.GenEmptyObj(out zo_Bad);
+
     try
     {
       // R := []

@@ -45,6 +45,7 @@ public partial class ZephrelExport
     // copy_obj (Region, Copy, 1, -1)
     if (zo_Copy != null) Marshal.ReleaseComObject(zo_Copy);
     Op.CopyObj(zo_Region, out zo_Copy, 1, -1);
+
     return;
   }
 
@@ -90,6 +91,10 @@ public partial class ZephrelExport
     // Local control variables 
 
     object zv_Area, zv_Scaled, zv_V, zv_W, zv_Out;
+
+    // Initialize local and output iconic variables 
+    Op.GenEmptyObj(out zo_Rect);
+    Op.GenEmptyObj(out zo_Copy);
 
     // gen_rectangle1 (Rect, 10, 20, 29, 59)
     if (zo_Rect != null) Marshal.ReleaseComObject(zo_Rect);

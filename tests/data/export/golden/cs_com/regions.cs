@@ -37,6 +37,11 @@ public partial class ZephrelExport
     object zv_Area, zv_Row, zv_Column, zv_Number;
     object zv_R1, zv_C1, zv_R2, zv_C2;
 
+    // Initialize local and output iconic variables 
+    Op.GenEmptyObj(out zo_Image);
+    Op.GenEmptyObj(out zo_Bright);
+    Op.GenEmptyObj(out zo_Parts);
+
     // read_image (Image, 'ramp_disk')
     if (zo_Image != null) Marshal.ReleaseComObject(zo_Image);
     Op.ReadImage(out zo_Image, "ramp_disk");

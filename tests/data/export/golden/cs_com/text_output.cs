@@ -30,6 +30,8 @@ public partial class ZephrelExport
 
     object zv_File, zv_I;
 
+    // Initialize local and output iconic variables 
+
     // open_file ('result.tup', 'output', File)
     Op.OpenFile("result.tup", "output", out zv_File);
     // fwrite_string (File, ['a=', 1, ' b=', 2.5, '\n'])

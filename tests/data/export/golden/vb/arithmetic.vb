@@ -65,6 +65,13 @@ Public Sub action()
   End Using
   ' write_tuple (R, 'result.tup')
   ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))
+
+  zv_A.Dispose()
+  zv_B.Dispose()
+  zv_S.Dispose()
+  zv_R.Dispose()
+  zv_T.Dispose()
+
 End Sub
 /* after the procedure */
 

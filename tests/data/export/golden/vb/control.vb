@@ -154,6 +154,15 @@ Public Sub action()
     ZOperatorSet.WriteTuple(zv_S.TupleConcat(zv_W).TupleConcat(zv_N).TupleConcat(zv_C).TupleConcat(zv_I).TupleConcat(zv_K),  _
         new ZTuple("result.tup"))
   End Using
+
+  zv_S.Dispose()
+  zv_I.Dispose()
+  zv_W.Dispose()
+  zv_N.Dispose()
+  zv_C.Dispose()
+  zv_K.Dispose()
+  zv_J.Dispose()
+
 End Sub
 
 

@@ -82,6 +82,11 @@ Public Sub action()
     ZOperatorSet.WriteTuple(ExpTmpDictValue_2.TupleConcat(ExpTmpDictValue_3).TupleConcat(ExpTmpDictValue_4).TupleConcat(ExpTmpDictValue_5).TupleConcat(ExpTmpDictValue_6),  _
         new ZTuple("result.tup"))
   End Using
+
+  zv_D.Dispose()
+  zv_K.Dispose()
+  zv_E.Dispose()
+
 End Sub
 
 

@@ -30,17 +30,24 @@ Public Sub fail_inside(ByRef zv_Code As ZTuple)
   zv_Code = new ZTuple()
 
   Try
-    ' raise_it ()
-    raise_it()
-    ' Code := 0
-    zv_Code.Dispose()
-    zv_Code = new ZTuple(0)
-  ' catch (Exc) 
-  Catch ZephExpDefaultException1 As ZarvikException
-    ZephExpDefaultException1.ToZTuple(zv_Exc)
-    ' Code := Exc
-    zv_Code.Dispose()
-    zv_Code = new ZTuple(zv_Exc)
+    Try
+      ' raise_it ()
+      raise_it()
+      ' Code := 0
+      zv_Code.Dispose()
+      zv_Code = new ZTuple(0)
+    ' catch (Exc) 
+    Catch ZephExpDefaultException1 As ZarvikException
+      ZephExpDefaultException1.ToZTuple(zv_Exc)
+      ' Code := Exc
+      zv_Code.Dispose()
+      zv_Code = new ZTuple(zv_Exc)
+    End Try
+  Catch ZephExpDefaultException As ZarvikException
+
+    zv_Exc.Dispose()
+
+    Throw ZephExpDefaultException
   End Try
 End Sub
 
@@ -71,49 +78,69 @@ Public Sub action()
   ZOperatorSet.GenEmptyObj(zo_Rect)
   ZOperatorSet.GenEmptyObj(zo_Bad)
 
-  ' R := []
-  zv_R.Dispose()
-  zv_R = new ZTuple()
   Try
-    ' gen_rectangle1 (Rect, 10, 10, 5, 5)
+    ' R := []
+    zv_R.Dispose()
+    zv_R = new ZTuple()
+    Try
+      ' gen_rectangle1 (Rect, 10, 10, 5, 5)
+      zo_Rect.Dispose()
+      ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5),  _
+          new ZTuple(5))
+      ' threshold (Rect, Bad, 'x', 10)
+      zo_Bad.Dispose()
+      ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
+      ' R := [R, 'not reached']
+      Using dh As New ZephDisposeHelper()
+        zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
+      End Using
+    ' catch (E) 
+    Catch ZephExpDefaultException1 As ZarvikException
+      ZephExpDefaultException1.ToZTuple(zv_E)
+      ' R := [R, E[0] > 0]
+      Using dh As New ZephDisposeHelper()
+        zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
+      End Using
+    End Try
+    Try
+      ' throw ([42, 'own'])
+      Throw new ZarvikException((new ZTuple(42)).TupleConcat("own"))
+    ' catch (T) 
+    Catch ZephExpDefaultException1 As ZarvikException
+      ZephExpDefaultException1.ToZTuple(zv_T)
+      ' R := [R, T]
+      Using dh As New ZephDisposeHelper()
+        zv_R = zv_R.TupleConcat(zv_T)
+      End Using
+    End Try
+    ' fail_inside (Code)
+    zv_Code.Dispose()
+    fail_inside(zv_Code)
+    ' R := [R, Code]
+    Using dh As New ZephDisposeHelper()
+      zv_R = zv_R.TupleConcat(zv_Code)
+    End Using
+    ' write_tuple (R, 'result.tup')
+    ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))
+  Catch ZephExpDefaultException As ZarvikException
     zo_Rect.Dispose()
-    ZOperatorSet.GenRectangle1(zo_Rect, new ZTuple(10), new ZTuple(10), new ZTuple(5),  _
-        new ZTuple(5))
-    ' threshold (Rect, Bad, 'x', 10)
     zo_Bad.Dispose()
-    ZOperatorSet.Threshold(zo_Rect, zo_Bad, new ZTuple("x"), new ZTuple(10))
-    ' R := [R, 'not reached']
-    Using dh As New ZephDisposeHelper()
-      zv_R = zv_R.TupleConcat(new ZTuple("not reached"))
-    End Using
-  ' catch (E) 
-  Catch ZephExpDefaultException1 As ZarvikException
-    ZephExpDefaultException1.ToZTuple(zv_E)
-    ' R := [R, E[0] > 0]
-    Using dh As New ZephDisposeHelper()
-      zv_R = zv_R.TupleConcat(zv_E.TupleSelect(new ZTuple(0)).TupleGreater(new ZTuple(0)))
-    End Using
+
+    zv_R.Dispose()
+    zv_E.Dispose()
+    zv_T.Dispose()
+    zv_Code.Dispose()
+
+    Throw ZephExpDefaultException
   End Try
-  Try
-    ' throw ([42, 'own'])
-    Throw new ZarvikException((new ZTuple(42)).TupleConcat("own"))
-  ' catch (T) 
-  Catch ZephExpDefaultException1 As ZarvikException
-    ZephExpDefaultException1.ToZTuple(zv_T)
-    ' R := [R, T]
-    Using dh As New ZephDisposeHelper()
-      zv_R = zv_R.TupleConcat(zv_T)
-    End Using
-  End Try
-  ' fail_inside (Code)
+  zo_Rect.Dispose()
+  zo_Bad.Dispose()
+
+  zv_R.Dispose()
+  zv_E.Dispose()
+  zv_T.Dispose()
   zv_Code.Dispose()
-  fail_inside(zv_Code)
-  ' R := [R, Code]
-  Using dh As New ZephDisposeHelper()
-    zv_R = zv_R.TupleConcat(zv_Code)
-  End Using
-  ' write_tuple (R, 'result.tup')
-  ZOperatorSet.WriteTuple(zv_R, new ZTuple("result.tup"))
+
 End Sub
 
 

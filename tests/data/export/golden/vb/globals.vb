@@ -74,6 +74,9 @@ End Sub
 Public Sub grow_shape()
 
 
+  ' Stack for temporary objects 
+  Dim  OTemp(10) As ZObject
+
   ' Local iconic variables 
   Dim ExpTmpLocalVar_Shape As ZObject = Nothing
 
@@ -124,6 +127,11 @@ Public Sub action()
     ZOperatorSet.WriteTuple(ExpGetGlobalVar_Counter().TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
         new ZTuple("result.tup"))
   End Using
+
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
+
 End Sub
 
 

@@ -248,6 +248,18 @@ Public Sub action()
     ZOperatorSet.WriteTuple(zv_Y.TupleConcat(zv_Z).TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Col),  _
         new ZTuple("result.tup"))
   End Using
+  zo_Rect.Dispose()
+
+  zv_Y.Dispose()
+  zv_T1.Dispose()
+  zv_T2.Dispose()
+  zv_Z.Dispose()
+  zv_T3.Dispose()
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
+  zv_T4.Dispose()
+
   End Using
 End Sub
 

@@ -49,6 +49,10 @@ Public Sub measure(ByVal zo_Region As ZObject, ByRef zo_Copy As ZObject, ByVal z
   ' copy_obj (Region, Copy, 1, -1)
   zo_Copy.Dispose()
   ZOperatorSet.CopyObj(zo_Region, zo_Copy, new ZTuple(1), new ZTuple(-1))
+
+  zv_Row.Dispose()
+  zv_Column.Dispose()
+
   Exit Sub
 End Sub
 
@@ -142,6 +146,15 @@ Public Sub action()
     ZOperatorSet.WriteTuple(zv_Area.TupleConcat(zv_Scaled).TupleConcat(zv_V).TupleConcat(zv_W).TupleConcat(zv_Out),  _
         new ZTuple("result.tup"))
   End Using
+  zo_Rect.Dispose()
+  zo_Copy.Dispose()
+
+  zv_Area.Dispose()
+  zv_Scaled.Dispose()
+  zv_V.Dispose()
+  zv_W.Dispose()
+  zv_Out.Dispose()
+
 End Sub
 
 

@@ -70,6 +70,19 @@ Public Sub action()
     ZOperatorSet.WriteTuple(zv_Number.TupleConcat(zv_Area).TupleConcat(zv_Row).TupleConcat(zv_Column).TupleConcat(zv_R1).TupleConcat(zv_C1).TupleConcat(zv_R2).TupleConcat(zv_C2),  _
         new ZTuple("result.tup"))
   End Using
+  zo_Image.Dispose()
+  zo_Bright.Dispose()
+  zo_Parts.Dispose()
+
+  zv_Area.Dispose()
+  zv_Row.Dispose()
+  zv_Column.Dispose()
+  zv_Number.Dispose()
+  zv_R1.Dispose()
+  zv_C1.Dispose()
+  zv_R2.Dispose()
+  zv_C2.Dispose()
+
 End Sub
 
 

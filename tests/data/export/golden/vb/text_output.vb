@@ -45,6 +45,10 @@ Public Sub action()
   Next
   ' close_file (File)
   ZOperatorSet.CloseFile(zv_File)
+
+  zv_File.Dispose()
+  zv_I.Dispose()
+
 End Sub
 
 

@@ -217,6 +217,31 @@ Public Sub action()
     ZOperatorSet.WriteTuple(zv_W.TupleConcat(zv_N).TupleConcat(zv_X).TupleConcat(zv_L).TupleConcat(zvec_V2(0).T).TupleConcat(zvec_V2(3).T).TupleConcat(zv_A).TupleConcat(zv_A0).TupleConcat(zv_S).TupleConcat(zv_K).TupleConcat(zv_K0).TupleConcat(zv_K1).TupleConcat(zv_Z).TupleConcat(zvec_M2(2)(1).T),  _
         new ZTuple("result.tup"))
   End Using
+  zo_R1.Dispose()
+  zo_R2.Dispose()
+  zo_Q.Dispose()
+  zvec_O.Dispose()
+
+  zv_W.Dispose()
+  zv_N.Dispose()
+  zv_X.Dispose()
+  zv_L.Dispose()
+  zv_A.Dispose()
+  zv_Row.Dispose()
+  zv_Col.Dispose()
+  zv_A0.Dispose()
+  zv_R0.Dispose()
+  zv_C0.Dispose()
+  zv_S.Dispose()
+  zv_K.Dispose()
+  zv_K0.Dispose()
+  zv_K1.Dispose()
+  zv_Z.Dispose()
+  zvec_V.Dispose()
+  zvec_M.Dispose()
+  zvec_V2.Dispose()
+  zvec_M2.Dispose()
+
 End Sub
 
 

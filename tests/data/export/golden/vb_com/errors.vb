@@ -209,6 +209,8 @@ Private Sub action()
   Dim zv_Code As Object = Nothing
 
   ' Initialize local and output iconic variables 
+  Op.GenEmptyObj(zo_Rect)
+  Op.GenEmptyObj(zo_Bad)
 
   Try
     ' R := []

@@ -89,6 +89,8 @@ Private Sub action()
   Dim zv_Out As Object = Nothing
 
   ' Initialize local and output iconic variables 
+  Op.GenEmptyObj(zo_Rect)
+  Op.GenEmptyObj(zo_Copy)
 
   ' gen_rectangle1 (Rect, 10, 20, 29, 59)
   If zo_Rect IsNot Nothing Then Marshal.ReleaseComObject(zo_Rect)

@@ -42,6 +42,9 @@ Private Sub action()
   Dim zv_C2 As Object = Nothing
 
   ' Initialize local and output iconic variables 
+  Op.GenEmptyObj(zo_Image)
+  Op.GenEmptyObj(zo_Bright)
+  Op.GenEmptyObj(zo_Parts)
 
   ' read_image (Image, 'ramp_disk')
   If zo_Image IsNot Nothing Then Marshal.ReleaseComObject(zo_Image)
