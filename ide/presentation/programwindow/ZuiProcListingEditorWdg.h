@@ -34,6 +34,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -444,10 +445,16 @@ private:
     }
   };
   void UpdateAutoHighlight();
+  /// After an edit: the marks are renewed by the cursor's move, or from the
+  /// event loop when the cursor stayed; the shown ones move with the text
+  /// until then.
+  void InvalidateAutoHighlight();
   QString GetHighlightWord(const QTextCursor &cursor, bool &selection, bool &atLineStart,
                            bool &bracket, int &position) const;
   void SetAutoHighlight(const HighlightRequest &request);
-  void FindOccurrences(const QRegularExpression &pattern, int skip,
+  /// Every occurrence of `word` (only whole words when asked) except the
+  /// one at `skip`, up to the mark limit.
+  void FindOccurrences(const QString &word, bool wholeWords, int skip,
                        std::vector<ZuiHighlightMark> &marks) const;
   void MarkBlockKeywords(int position, std::vector<ZuiHighlightMark> &marks);
   /// The diagnosis underlines of the parse ranges at a cursor position in
@@ -456,6 +463,8 @@ private:
   /// The text view's extra selections: auto-highlight marks, find marks,
   /// then the diagnosis underlines.
   void ShowExtraSelections();
+  /// The view scrolled to line `top`: installs marks that come into view.
+  void FollowSelectionsOnScroll(int top);
   /// The program window that shows pictures of iconic values; null when
   /// the editor has none.
   ZuiProgWnd *GetIconicToolTipHost() const;
@@ -535,6 +544,10 @@ private:
   int lastModifiers = 0;
   std::vector<ZuiHighlightMark> highlightMarks;
   QList<QTextEdit::ExtraSelection> findSelections;
+  // Not every mark is installed (ZuiProcListingEditorWdgSelections.cpp);
+  // the lines between these two need no renewal when scrolled to.
+  bool selectionsClipped = false;
+  std::pair<int, int> shownSelectionLines{0, 0};
   bool marksValid = false;
   HighlightRequest marksRequest;
   QList<QTextEdit::ExtraSelection> markSelections;

@@ -16,7 +16,6 @@
 #include "telemetry/ZuiSettingKeys.h"
 #include "themes/ZuiTheme.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -88,11 +87,18 @@ QString ZuiProcListingEditorWdg::GetHighlightWord(const QTextCursor &cursor, boo
 void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) {
   if (marksValid && request == marksRequest)
     return;
-  ClearAutoHighlight();
+  // The old marks go with the installation of the new ones: installing
+  // extra selections costs the layout of every line they touch.
+  highlightMarks.clear();
   marksRequest = request;
   marksValid = true;
-  if (request.word.trimmed().isEmpty())
+  if (request.word.trimmed().isEmpty()) {
+    if (!markSelections.isEmpty()) {
+      markSelections.clear();
+      ShowExtraSelections();
+    }
     return;
+  }
   std::vector<ZuiHighlightMark> marks;
   QTextDocument *document = form->ProcLines->document();
   const int position = request.position;
@@ -125,7 +131,7 @@ void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) 
       }
     }
   } else if (request.selection) {
-    FindOccurrences(QRegularExpression(QRegularExpression::escape(request.word)), position, marks);
+    FindOccurrences(request.word, false, position, marks);
   } else {
     bool searchWords = request.cursor;
     if (request.syntax) {
@@ -135,10 +141,7 @@ void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) 
         searchWords = false;
     }
     if (searchWords)
-      FindOccurrences(QRegularExpression(QStringLiteral("\\b") +
-                                         QRegularExpression::escape(request.word) +
-                                         QStringLiteral("\\b")),
-                      position, marks);
+      FindOccurrences(request.word, true, position, marks);
   }
   std::sort(marks.begin(), marks.end(), [](const ZuiHighlightMark &a, const ZuiHighlightMark &b) {
     return a.position < b.position;
@@ -176,16 +179,34 @@ void ZuiProcListingEditorWdg::SetAutoHighlight(const HighlightRequest &request) 
   ShowExtraSelections();
 }
 
-void ZuiProcListingEditorWdg::FindOccurrences(const QRegularExpression &pattern, int skip,
+namespace {
+// A word character as a regular expression's "\b" sees it.
+bool IsWordChar(QChar c) {
+  const ushort u = c.unicode();
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+} // namespace
+
+void ZuiProcListingEditorWdg::FindOccurrences(const QString &word, bool wholeWords, int skip,
                                               std::vector<ZuiHighlightMark> &marks) const {
-  QTextDocument *document = form->ProcLines->document();
-  QTextCursor found(document);
-  while (static_cast<int>(marks.size()) < MaxMarks) {
-    found = document->find(pattern, found, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-      break;
-    if (found.selectionStart() != skip)
-      marks.push_back({found.selectionStart(), found.selectionEnd() - found.selectionStart(), 0});
+  // One pass over the plain text: searching block by block costs a copy of
+  // every line's text per key, too slow for long procedures. Positions in
+  // the plain text are document positions (one character per line end).
+  if (word.isEmpty())
+    return;
+  const QString text = form->ProcLines->document()->toPlainText();
+  const int length = word.size();
+  int at = text.indexOf(word);
+  while (at >= 0 && static_cast<int>(marks.size()) < MaxMarks) {
+    const bool whole = (at == 0 || !IsWordChar(text[at - 1])) &&
+                       (at + length >= text.size() || !IsWordChar(text[at + length]));
+    if (wholeWords && !whole) {
+      at = text.indexOf(word, at + 1);
+      continue;
+    }
+    if (at != skip)
+      marks.push_back({at, length, 0});
+    at = text.indexOf(word, at + length);
   }
 }
 
@@ -215,6 +236,20 @@ void ZuiProcListingEditorWdg::MarkBlockKeywords(int position,
     if (end > start)
       marks.push_back({partBlock->GetPos() + start, end - start, 1});
   }
+}
+
+void ZuiProcListingEditorWdg::InvalidateAutoHighlight() {
+  // Installing an empty list here and the new marks a moment later would
+  // lay out every marked line twice per key.
+  highlightMarks.clear();
+  marksValid = false;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!marksValid)
+          UpdateAutoHighlight();
+      },
+      Qt::QueuedConnection);
 }
 
 void ZuiProcListingEditorWdg::ClearAutoHighlight() {

@@ -92,6 +92,7 @@ void ZuiProcListingEditorWdg::CoupleScrollBars() {
   connect(text, &QScrollBar::sliderMoved, this, &ZuiProcListingEditorWdg::SyncScrollBarsSlot);
   // Wheel, keys and programmatic scrolls of the text move no slider.
   connect(text, &QScrollBar::valueChanged, this, [this, icons, profiler](int value) {
+    FollowSelectionsOnScroll(value);
     if (IsLocked())
       return;
     icons->setValue(value);

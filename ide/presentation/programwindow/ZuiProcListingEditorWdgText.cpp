@@ -127,7 +127,7 @@ void ZuiProcListingEditorWdg::TextChanged(int position, int removed, int added) 
     OpenKeyMacro();
   const int index = sourceCode->GetEditBlockIndex(position);
   sourceCode->ApplyTextChange(position, removed, added);
-  ClearAutoHighlight();
+  InvalidateAutoHighlight();
 
   if (added > 0 && index < static_cast<int>(blocks.size())) {
     ZenProcLine *line = blocks[index]->GetProcLine();

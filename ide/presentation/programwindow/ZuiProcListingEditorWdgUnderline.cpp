@@ -73,9 +73,3 @@ void ZuiProcListingEditorWdg::UnderlineExprNodeItem(int blockIndex, int position
   }
   ShowExtraSelections();
 }
-
-void ZuiProcListingEditorWdg::ShowExtraSelections() {
-  // Find marks after the auto-highlight: where both meet, the hit is what
-  // shows. The diagnosis underlines go on top of either.
-  form->ProcLines->setExtraSelections(markSelections + findSelections + debugSelections);
-}

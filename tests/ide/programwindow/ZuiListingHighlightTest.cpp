@@ -11,11 +11,13 @@
 #include "programwindow/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProcListingEditorWdgForm.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -80,6 +82,29 @@ protected:
     return positions;
   }
 };
+
+TEST_F(ListingHighlightTest, InALongProcedureOnlyMarksAroundTheViewAreInstalledAndScrollingBringsTheOthers) {
+  std::vector<std::string> lines(1500, "Value := Value + 1");
+  Write(lines);
+  Open();
+  CursorAt(0, 2);
+  ASSERT_EQ(editor->GetHighlightMarks().size(), 1000u); // the limit of marks
+  auto installedLines = [&] {
+    std::vector<int> numbers;
+    for (const QTextEdit::ExtraSelection &selection : Text()->extraSelections())
+      numbers.push_back(selection.cursor.block().blockNumber());
+    return numbers;
+  };
+  std::vector<int> shown = installedLines();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), 1000u);
+  EXPECT_LT(*std::max_element(shown.begin(), shown.end()), 400);
+  // The marks reach line 499 (two per line); scrolled there, they are shown.
+  Text()->verticalScrollBar()->setValue(480);
+  shown = installedLines();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 490), shown.end());
+  EXPECT_EQ(editor->GetHighlightMarks().size(), 1000u);
+}
 
 TEST_F(ListingHighlightTest, TheWordUnderTheCursorMarksItsOtherWholeWords) {
   Write({"Image := 1", "Image2 := Image", "if (Image > 0)", "Image := 2", "else", "endif"});
