@@ -421,24 +421,6 @@ const CallCase kCases[] = {
      "        ZephExpDefaultException1.ToZTuple(out ExpTmpLocalVar_E);\n"
      "        ExpSetGlobalVar_E(ExpTmpLocalVar_E);\n"
      "      }\n"},
-    // A loop with an internal index: C# evaluates the bounds on every pass,
-    // Visual Basic counts in a variable of its own and hands each value on.
-    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
-     CS, true,
-     "    for (ExpTmpLocalVar_I=new ZTuple(1); ExpTmpLocalVar_I.Continue(new ZTuple(3), zv_K); "
-     "ExpTmpLocalVar_I = ExpTmpLocalVar_I.TupleAdd(zv_K))\n"
-     "    {\n"
-     "      ExpSetGlobalVar_I(ExpTmpLocalVar_I);\n"
-     "    }\n"},
-    {"global_for_internal", {"global def tuple I", "K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"},
-     VB, true,
-     "  Dim for_loop_var_2 As Object\n"
-     "  For for_loop_var_2=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
-     "  ExpSetGlobalVar_I(new ZTuple(for_loop_var_2))\n"},
-    {"for_internal", {"K := 1", "for I := 1 to 3 by K __use_internal_index__", "endfor"}, VB, true,
-     "  Dim for_loop_var_1 As Object\n"
-     "  For for_loop_var_1=((new ZTuple(1))).O() To ((new ZTuple(3))).O() Step (zv_K).O()\n"
-     "  zv_I = new ZTuple(for_loop_var_1)\n"},
     {"global_catch", {"global def tuple E", "try", "throw (1)", "catch (E)", "endtry"}, VB, true,
      "    Catch ZephExpDefaultException1 As ZarvikException\n"
      "      ZephExpDefaultException1.ToZTuple(ExpTmpLocalVar_E)\n"

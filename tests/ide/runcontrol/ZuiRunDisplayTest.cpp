@@ -35,6 +35,24 @@ protected:
     Flush();
     Flush();
   }
+  /// Runs a program whose `draw_rectangle1` waits in its window; the
+  /// window once the library takes input there, null on a time-out.
+  ZuiGraphicsWnd *RunToWaitingDrawing() {
+    OpenLines({QStringLiteral("dev_open_window (0, 0, 160, 120, 'black', W)"),
+               QStringLiteral("draw_rectangle1 (W, Row1, Column1, Row2, Column2)"), QStringLiteral("Done := 1")});
+    Action("actionRun")->trigger();
+    if (!exec_gui_test::WaitUntil([&] { return window->IsInteractiveDrawing(); }, 20000))
+      return nullptr;
+    ZuiGraphicsWnd *drawing = window->GetActiveGraphicsWnd();
+    if (!drawing)
+      return nullptr;
+    const ZenTuple handle = drawing->GetWindowHandle();
+    // The operator waits on the program's thread; the window passes input on.
+    if (!exec_gui_test::WaitUntil(
+            [&] { return window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0); }, 20000))
+      return nullptr;
+    return drawing;
+  }
 };
 
 TEST_F(RunDisplayTest, TheExampleShowsItsImageAndRegionsInTheColoursItSet) {
@@ -119,18 +137,11 @@ TEST_F(RunDisplayTest, WindowExtentsOfAnEnvironmentWindowAreItsDisplaySize) {
 TEST_F(RunDisplayTest, ARunningDrawingWaitsInItsWindowUntilDrawnOrCancelled) {
   for (const bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "Escape" : "drawn");
-    OpenLines({QStringLiteral("dev_open_window (0, 0, 160, 120, 'black', W)"),
-               QStringLiteral("draw_rectangle1 (W, Row1, Column1, Row2, Column2)"), QStringLiteral("Done := 1")});
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     QSignalSpy stopped(execution, &ZuiExecMngr::HasStopped);
-    Action("actionRun")->trigger();
-    ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return window->IsInteractiveDrawing(); }, 20000));
-    ZuiGraphicsWnd *drawing = window->GetActiveGraphicsWnd();
+    ZuiGraphicsWnd *drawing = RunToWaitingDrawing();
     ASSERT_NE(drawing, nullptr);
     const ZenTuple handle = drawing->GetWindowHandle();
-    // The operator waits on the program's thread; the window passes input on.
-    ASSERT_TRUE(exec_gui_test::WaitUntil(
-        [&] { return window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0); }, 20000));
     EXPECT_TRUE(drawing->GetZarvikWdg()->IsInDrawMode());
     EXPECT_TRUE(window->GetStatusBar()->GetMessageText().startsWith(
         QStringLiteral("Draw a region with the left mouse button in graphics window ")));
@@ -160,17 +171,10 @@ TEST_F(RunDisplayTest, ARunningDrawingWaitsInItsWindowUntilDrawnOrCancelled) {
 }
 
 TEST_F(RunDisplayTest, ClosingTheWindowOfAWaitingDrawingCancelsTheDrawing) {
-  OpenLines({QStringLiteral("dev_open_window (0, 0, 160, 120, 'black', W)"),
-             QStringLiteral("draw_rectangle1 (W, Row1, Column1, Row2, Column2)"), QStringLiteral("Done := 1")});
   MessageBoxAnswerer answerer(QMessageBox::Ok);
   QSignalSpy stopped(execution, &ZuiExecMngr::HasStopped);
-  Action("actionRun")->trigger();
-  ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return window->IsInteractiveDrawing(); }, 20000));
-  QPointer<ZuiGraphicsWnd> drawing = window->GetActiveGraphicsWnd();
+  QPointer<ZuiGraphicsWnd> drawing = RunToWaitingDrawing();
   ASSERT_FALSE(drawing.isNull());
-  const ZenTuple handle = drawing->GetWindowHandle();
-  ASSERT_TRUE(exec_gui_test::WaitUntil(
-      [&] { return window_test::SendMouseToLibrary(handle, "send_mouse_drag_event", 1, 1, 0); }, 20000));
   drawing->close();
   ASSERT_TRUE(exec_gui_test::WaitUntil([&] { return stopped.count() > 0 && !execution->IsRunning(); }, 20000));
   Flush();
