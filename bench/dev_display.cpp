@@ -2,9 +2,9 @@
 // 100 regions with dev_display, 1 000 passes: every call crosses from the
 // program's thread to the GUI thread and redraws the graphics window.
 // Reports frames (image plus regions) per second.
-#include "client/ZuiDockingConfig.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/procedures/ZenProcBody.h"
 #include "codemodel/procedures/ZenProcedure.h"

@@ -5,7 +5,7 @@
 // regions each that alternate between three colours (entry contexts applied
 // by difference). And the display loop of dev_display.
 #include "graphicswindow/ZuiGraphicsWnd.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "gui/ZuiLibraryCall.h"
 #include "infra/settings/ZuiMemorySettings.h"
 #include "infra/settings/ZuiSettingsAccess.h"

@@ -1,16 +1,16 @@
 // Opening a long program in the main window: the open command reads the
 // file and the program window shows the main procedure's listing.
 
-#include "client/ZuiDockingConfig.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
-#include "client/ZuiProgramFiles.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "infra/settings/ZuiGlobalSettingsImpl.h"
 #include "infra/settings/ZuiMainQSettings.h"
 #include "infra/settings/ZuiSettingMngr.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "windows/ZuiWindowManager.h"
 

@@ -3,14 +3,19 @@
 # targets: it stays free of Qt.
 # Qt itself is found with the other dependencies (Dependencies.cmake).
 
-# zeph_add_ide_library(<name> [LIBS <libs...>])
-# One static library from every .cpp (and .qrc) of the current folder, with
+# zeph_add_ide_library(<name> [LIBS <libs...>] [SUBDIRS <folders...>])
+# One static library from every .cpp (and .qrc) of the current folder and
+# of the named sub-folders, with
 # moc and rcc run on them; the parent folder is the include root, so
 # includes name the folder ("gui/ZuiGlobal.h").
 function(zeph_add_ide_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
-       "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  cmake_parse_arguments(ARG "" "" "LIBS;SUBDIRS" ${ARGN})
+  set(patterns "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  # Sub-folders that only sort a large folder's files belong to its library.
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    list(APPEND patterns "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   get_filename_component(root "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)

@@ -3,7 +3,7 @@
 
 #include "devops/ZuiDevOperatorHandler.h"
 
-#include "client/ZuiMainWnd.h"
+#include "client/mainwindow/ZuiMainWnd.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/lines/ZenProcLineParam.h"
 #include "execution/ZenProcCall.h"

@@ -5,7 +5,7 @@
 
 #include "devops/ZuiDevOperatorHandler.h"
 
-#include "client/ZuiMainWnd.h"
+#include "client/mainwindow/ZuiMainWnd.h"
 #include "devops/ZuiDevParamCheck.h"
 #include "gui/ZuiLibraryCall.h"
 

@@ -4,9 +4,9 @@
 
 #include "devops/ZuiDevOperatorHandler.h"
 
-#include "client/ZuiMainWnd.h"
+#include "client/mainwindow/ZuiMainWnd.h"
 #include "devops/ZuiDevParamCheck.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "infra/ZbException.h"
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowManager.h"

@@ -1,6 +1,6 @@
 #include "devops/ZuiOperatorProgress.h"
 
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "devops/ZuiGuiFunctorEvents.h"
 #include "infra/ZbException.h"
 #include "utilities/library/ZenZarvik.h"

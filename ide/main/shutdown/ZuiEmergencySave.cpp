@@ -3,7 +3,7 @@
 #include "ZuiMessages.h"
 #include "ZuiRescueFiles.h"
 #include "ZuiStartupFlags.h"
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"

@@ -6,7 +6,7 @@
 #include "ZuiProtectionChange.h"
 #include "ZuiStartupFileNames.h"
 
-#include "client/ZuiProgActionHandler.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
 #include "readimage/ZuiReadImageDlg.h"
 #include "gui/ZuiFileKinds.h"
 #include "codemodel/procedures/ZenProcBody.h"

@@ -2,8 +2,8 @@
 
 #include "graphicswindow/ZuiGraphicsWndForm.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiTextEntry.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiTextEntry.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "roi/ZuiRoiCollection.h"
 
 #include "gui/ZuiConvert.h"

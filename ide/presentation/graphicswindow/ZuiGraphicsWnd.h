@@ -11,10 +11,10 @@
 #ifndef ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWND_H
 #define ZEPH_IDE_GRAPHICSWINDOW_ZUIGRAPHICSWND_H
 
-#include "graphicswindow/ZuiGraphicsContext.h"
+#include "graphicswindow/contexts/ZuiGraphicsContext.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiToolOverlay.h"
-#include "graphicswindow/ZuiZObjEntry.h"
+#include "graphicswindow/display/ZuiToolOverlay.h"
+#include "graphicswindow/display/ZuiZObjEntry.h"
 
 #include "infra/ZbPtrList.h"
 #include "infra/notify/ZbSubscriber.h"

@@ -9,7 +9,7 @@
 #include "graphicswindow/ZuiCodeText.h"
 #include "graphicswindow/ZuiGraphicsWndForm.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "gui/ZuiLibraryCall.h"
 #include "infra/ZbException.h"

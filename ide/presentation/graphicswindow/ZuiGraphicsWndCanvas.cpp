@@ -3,7 +3,7 @@
 
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
 #include "graphicswindow/ZuiCodeText.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/variables/ZenVariable.h"

@@ -4,8 +4,8 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiTextEntry.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiTextEntry.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "gui/ZuiLibraryCall.h"
 #include "infra/settings/ZuiSettingsAccess.h"

@@ -5,7 +5,7 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
 #include "graphicswindow/ZuiGraphicsWndForm.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowManager.h"
 

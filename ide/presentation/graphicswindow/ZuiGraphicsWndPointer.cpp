@@ -6,8 +6,8 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiObjectHitTest.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiObjectHitTest.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "gui/ZuiLibraryCall.h"
 #include "infra/ZbException.h"

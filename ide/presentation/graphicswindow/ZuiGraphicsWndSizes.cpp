@@ -7,7 +7,7 @@
 #include "graphicswindow/ZuiGraphicsWndForm.h"
 
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "gui/ZuiGlobal.h"
 #include "gui/ZuiScreenMngr.h"

@@ -8,7 +8,7 @@
 
 #include "graphicswindow/ZuiCodeText.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "gui/ZuiLibraryCall.h"
 #include "utilities/library/ZenZarvik.h"

@@ -15,7 +15,7 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "infra/settings/ZuiSettingsStore.h"
 #include "operatordb/ZenOperatorDescr.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "themes/ZuiThemeManager.h"
 #include "themes/ZuiTheme.h"
 #include "widgets/ZuiLineEdit.h"

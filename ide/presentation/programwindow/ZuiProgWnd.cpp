@@ -4,7 +4,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInstMain.h"
 #include "infra/ZbException.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
 #include "programwindow/ZuiProgWndTabData.h"
 

@@ -15,7 +15,7 @@
 #include "execution/ZuiExecMngr.h"
 #include "activeproc/ZuiActProcMngr.h"
 #include "lineactions/ZuiLineMarkCommands.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
 #include "programwindow/ZuiProgWndTabData.h"
 

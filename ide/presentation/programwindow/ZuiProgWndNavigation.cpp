@@ -11,7 +11,7 @@
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "execution/ZenExecInst.h"
 #include "programwindow/ZuiGoToLineDlg.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWndActions.h"
 #include "runtimestatistics/ZuiRuntimeStatisticsWdg.h"
 #include "windows/ZuiWindowKinds.h"

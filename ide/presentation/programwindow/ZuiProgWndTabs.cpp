@@ -6,8 +6,8 @@
 
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "listing/ZuiTextEdit.h"
 #include "programwindow/ZuiProgWndActions.h"
 #include "programwindow/ZuiProgWndTabData.h"

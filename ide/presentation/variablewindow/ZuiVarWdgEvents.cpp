@@ -7,7 +7,7 @@
 #include "variablewindow/ZuiVarWdg.h"
 #include "variablewindow/ZuiVarWnd.h"
 
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "widgets/ZuiContainers.h"
 
 #include "codemodel/procedures/ZenProcedure.h"

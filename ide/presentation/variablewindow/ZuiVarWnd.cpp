@@ -1,5 +1,5 @@
 #include "variablewindow/ZuiVarWnd.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 
 #include "variablewindow/ZuiIconicObjectSelectDlg.h"
 #include "variablewindow/ZuiVarWdg.h"

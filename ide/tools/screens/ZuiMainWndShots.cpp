@@ -7,10 +7,10 @@
 // image and its regions, and exception_box.png with the box of a failing
 // operator.
 // Settings live in a temporary directory.
-#include "client/ZuiDockingConfig.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
-#include "client/ZuiProgramFiles.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "devops/ZuiDevOperatorHandler.h"
 #include "execution/ZuiExecMngr.h"
@@ -20,7 +20,7 @@
 #include "infra/settings/ZuiSettingMngr.h"
 #include "operatorwindow/ZuiOperatorWnd.h"
 #include "activeproc/ZuiActProcMngr.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"
 #include "windows/ZuiSubWindow.h"

@@ -3,9 +3,9 @@
 // steps into the loop, and the variable window alone. Writes
 // varwnd_step_mainwnd.png and varwnd_step.png into the directory given as
 // the argument. Settings live in a temporary directory.
-#include "client/ZuiDockingConfig.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
 #include "execution/ZuiExecMngr.h"
 #include "gui/ZuiGuiGlobals.h"
 #include "infra/settings/ZuiGlobalSettingsImpl.h"

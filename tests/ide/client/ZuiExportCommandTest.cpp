@@ -2,7 +2,7 @@
 // opens, and opening it when triggered.
 #include "main_window_fixture.h"
 
-#include "client/ZuiNotAvailableYet.h"
+#include "client/mainwindow/ZuiNotAvailableYet.h"
 
 #include <QAction>
 

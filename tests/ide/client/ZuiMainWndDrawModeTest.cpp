@@ -3,10 +3,10 @@
 
 #include "main_window_fixture.h"
 
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "gui/ZuiLibraryCall.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // set-up and the commands that are not built yet.
 #include "main_window_fixture.h"
 
-#include "client/ZuiMainWndForm.h"
-#include "client/ZuiNotAvailableYet.h"
+#include "client/mainwindow/ZuiMainWndForm.h"
+#include "client/mainwindow/ZuiNotAvailableYet.h"
 #include "windows/ZuiPlaceholderWnd.h"
-#include "client/ZuiTabbingRuleGuard.h"
+#include "client/mainwindow/ZuiTabbingRuleGuard.h"
 
 #include <qtadvanceddocking/DockAreaWidget.h>
 #include <qtadvanceddocking/DockManager.h>

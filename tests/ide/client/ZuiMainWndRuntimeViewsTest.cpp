@@ -7,7 +7,7 @@
 #include "modal_driver.h"
 
 #include "activeproc/ZuiActProcMngr.h"
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"

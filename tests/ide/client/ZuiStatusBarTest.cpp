@@ -2,7 +2,7 @@
 // threads.
 #include "main_window_fixture.h"
 
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "widgets/ZuiLabel.h"
 #include "widgets/ZuiStatusIcons.h"
 

@@ -5,9 +5,9 @@
 
 #include "window_test_support.h"
 
-#include "client/ZuiDockingConfig.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
 #include "windows/ZuiSubWindow.h"
 #include "windows/ZuiWindowKinds.h"
 #include "windows/ZuiWindowManager.h"

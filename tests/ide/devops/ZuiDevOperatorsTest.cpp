@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "client/ZuiMainWndForm.h"
+#include "client/mainwindow/ZuiMainWndForm.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // without waiting, and the end of the last operator resets it.
 #include "devops_test_fixture.h"
 
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "devops/ZuiOperatorProgress.h"
 
 #include <QTest>

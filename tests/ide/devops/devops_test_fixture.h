@@ -7,13 +7,13 @@
 #include "program_text_fixture.h"
 #include "window_test_support.h"
 
-#include "client/ZuiDockingConfig.h"
+#include "client/mainwindow/ZuiDockingConfig.h"
 #include "codemodel/procedures/variables/ZenVariableInst.h"
-#include "client/ZuiMainWnd.h"
-#include "client/ZuiProgActionHandler.h"
+#include "client/mainwindow/ZuiMainWnd.h"
+#include "client/actionhandler/ZuiProgActionHandler.h"
 #include "devops/ZuiDevOperatorHandler.h"
 #include "graphics/ZuiWindowPainting.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 #include "windows/ZuiWindowManager.h"
 
 #include <QCoreApplication>

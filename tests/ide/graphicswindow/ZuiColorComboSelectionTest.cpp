@@ -1,6 +1,6 @@
 // The entry of a colour combo box becomes the colour of a context.
-#include "graphicswindow/ZuiColorComboSelection.h"
-#include "graphicswindow/ZuiObjGraphicsContext.h"
+#include "graphicswindow/contexts/ZuiColorComboSelection.h"
+#include "graphicswindow/contexts/ZuiObjGraphicsContext.h"
 
 #include <QComboBox>
 

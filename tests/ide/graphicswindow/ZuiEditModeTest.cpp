@@ -4,10 +4,10 @@
 // events reaching the library window.
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
-#include "graphicswindow/ZuiEditMode.h"
+#include "graphicswindow/editmodes/ZuiEditMode.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
-#include "graphicswindow/ZuiZoomEditMode.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
+#include "graphicswindow/editmodes/ZuiZoomEditMode.h"
 
 #include "graphics_test_support.h"
 #include "infra/settings/ZuiGlobalSwitches.h"

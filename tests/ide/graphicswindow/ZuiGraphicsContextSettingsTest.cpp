@@ -1,7 +1,7 @@
 // The persistent visualisation parameters: what a fresh store gives, the
 // keys of the ROI colour slots, the ROI opacity, and a write/read round
 // trip between two contexts.
-#include "graphicswindow/ZuiGraphicsContext.h"
+#include "graphicswindow/contexts/ZuiGraphicsContext.h"
 
 #include "graphics_test_support.h"
 

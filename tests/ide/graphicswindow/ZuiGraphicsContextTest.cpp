@@ -1,6 +1,6 @@
 // Graphics contexts: colour modes from the constructors, copying, paint
 // modes, and what applying them leaves in a library window.
-#include "graphicswindow/ZuiGraphicsContext.h"
+#include "graphicswindow/contexts/ZuiGraphicsContext.h"
 
 #include "graphics_test_support.h"
 

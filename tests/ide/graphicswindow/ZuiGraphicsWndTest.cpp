@@ -3,8 +3,8 @@
 // changes its part on the size and zoom commands.
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
-#include "graphicswindow/ZuiTextEntry.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiTextEntry.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "graphics_test_support.h"
 #include "graphicswindow/ZuiGraphicsWndLink.h"

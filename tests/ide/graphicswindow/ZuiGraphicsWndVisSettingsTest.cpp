@@ -4,7 +4,7 @@
 #include "graphicswindow/ZuiGraphicsWnd.h"
 
 #include "graphicswindow/ZuiGraphicsWndLink.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "graphics_test_support.h"
 #include "infra/notify/ZbObjChangeContext.h"

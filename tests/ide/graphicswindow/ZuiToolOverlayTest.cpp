@@ -1,8 +1,8 @@
 // Tool overlay groups: which redraws they ask for and which entry a lookup
 // finds.
-#include "graphicswindow/ZuiToolOverlay.h"
+#include "graphicswindow/display/ZuiToolOverlay.h"
 
-#include "graphicswindow/ZuiTextEntry.h"
+#include "graphicswindow/display/ZuiTextEntry.h"
 
 #include "graphics_test_support.h"
 

@@ -1,6 +1,6 @@
 // The display widget on its own: its fresh window, the part arithmetic and
 // the repaint throttle of library content updates.
-#include "graphicswindow/ZuiZarvikWdg.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
 
 #include "graphics_test_support.h"
 

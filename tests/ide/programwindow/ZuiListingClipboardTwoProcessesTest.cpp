@@ -5,8 +5,8 @@
 #include "clipboard_peer_support.h"
 #include "exec_gui_support.h"
 
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "listing/ZuiTextEdit.h"
 
 #include <QGuiApplication>

@@ -10,10 +10,10 @@
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenLineBreakpoint.h"
 #include "gui/ZuiMainWndLink.h"
-#include "programwindow/ZuiProcLineIconModel.h"
-#include "programwindow/ZuiProcLineListViews.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/linecolumns/ZuiProcLineIconModel.h"
+#include "programwindow/linecolumns/ZuiProcLineListViews.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "listing/ZuiTextEdit.h"
 
 #include <QApplication>

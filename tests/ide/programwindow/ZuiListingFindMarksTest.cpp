@@ -4,8 +4,8 @@
 #include "listing_editor_fixture.h"
 
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 
 #include <QTextBlock>
 

@@ -8,8 +8,8 @@
 #include "infra/settings/ZuiSettingsStore.h"
 #include "listing/ZuiListingHighlight.h"
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 
 #include <QScrollBar>
 #include <QTest>

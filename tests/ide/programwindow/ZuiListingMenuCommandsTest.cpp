@@ -7,9 +7,9 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "gui/ZuiMainWndLink.h"
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcLineListViews.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/linecolumns/ZuiProcLineListViews.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "programwindow/ZuiProgWndActions.h"
 

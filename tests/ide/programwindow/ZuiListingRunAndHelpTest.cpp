@@ -10,8 +10,8 @@
 #include "execution/ZenProcCall.h"
 #include "execution/ZuiExecMngr.h"
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -4,9 +4,9 @@
 
 #include "exec_gui_support.h"
 
-#include "programwindow/ZuiProcLineListViews.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/linecolumns/ZuiProcLineListViews.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "listing/ZuiTextEdit.h"
 
 #include <QApplication>

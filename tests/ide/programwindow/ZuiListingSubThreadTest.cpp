@@ -7,8 +7,8 @@
 #include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZenProcCall.h"
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 
 #include <QTextBlock>
 

@@ -11,8 +11,8 @@
 #include "infra/ZbException.h"
 #include "utilities/ZenParseTreeError.h"
 #include "listing/ZuiTextEdit.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "programwindow/ZuiProgWnd.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcBody.h"
-#include "programwindow/ZuiEditorTraceRing.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/listingeditor/ZuiEditorTraceRing.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
 #include "listing/ZuiProcSourceCode.h"
 #include "listing/ZuiTextEdit.h"
 #include "themes/ZuiTheme.h"

@@ -6,11 +6,11 @@
 
 #include "codemodel/lines/ZenProcLine.h"
 #include "execution/ZuiExecMngr.h"
-#include "programwindow/ZuiProcLineProfilerDelegate.h"
-#include "programwindow/ZuiProcLineProfilerModel.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
-#include "programwindow/ZuiProcListingEditorWdgForm.h"
-#include "programwindow/ZuiProcLineListViews.h"
+#include "programwindow/linecolumns/ZuiProcLineProfilerDelegate.h"
+#include "programwindow/linecolumns/ZuiProcLineProfilerModel.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdgForm.h"
+#include "programwindow/linecolumns/ZuiProcLineListViews.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "programwindow/ZuiProgWndActions.h"
 

@@ -9,8 +9,8 @@
 #include "execution/ZenBreakpointMngr.h"
 #include "execution/ZenLineBreakpoint.h"
 #include "programwindow/ZuiGoToLineDlg.h"
-#include "programwindow/ZuiProcLineListViews.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/linecolumns/ZuiProcLineListViews.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 #include "programwindow/ZuiProgWndActions.h"
 

@@ -6,10 +6,10 @@
 #include "run_control_fixture.h"
 
 #include "activeproc/ZuiActProcMngr.h"
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "infra/settings/ZuiSettingAccess.h"
 #include "infra/settings/ZuiSettingsStore.h"
-#include "programwindow/ZuiProcListingEditorWdg.h"
+#include "programwindow/listingeditor/ZuiProcListingEditorWdg.h"
 #include "programwindow/ZuiProgWnd.h"
 
 #include <QElapsedTimer>

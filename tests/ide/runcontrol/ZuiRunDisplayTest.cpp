@@ -6,8 +6,8 @@
 
 #include "graphics/ZuiWindowPainting.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
-#include "graphicswindow/ZuiZarvikWdg.h"
-#include "client/ZuiStatusBar.h"
+#include "graphicswindow/display/ZuiZarvikWdg.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "library_input_support.h"
 
 #include <QMenuBar>

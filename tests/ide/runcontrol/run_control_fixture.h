@@ -9,7 +9,7 @@
 #include "main_window_fixture.h"
 #include "temp_dir_support.h"
 
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/lines/ZenProcLine.h"
 #include "codemodel/procedures/ZenProcedure.h"
 #include "codemodel/procedures/program/ZenProgram.h"

@@ -6,7 +6,7 @@
 
 #include "ReportInvalidProgramLines.h"
 #include "activeproc/ZuiActProcMngr.h"
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"
 #include "codemodel/procedures/ZenProcedure.h"

@@ -4,7 +4,7 @@
 
 #include "program_files_fixture.h"
 
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"

@@ -3,7 +3,7 @@
 
 #include "program_files_fixture.h"
 
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 
 using namespace program_files_test;
 

@@ -6,9 +6,9 @@
 #include "program_files_fixture.h"
 
 #include "activeproc/ZuiActProcMngr.h"
-#include "client/ZuiMainWndForm.h"
-#include "client/ZuiOperatorCollector.h"
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiMainWndForm.h"
+#include "client/mainwindow/ZuiOperatorCollector.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "utilities/library/ZenZarvik.h"
 #include "widgets/ZuiLabel.h"
 

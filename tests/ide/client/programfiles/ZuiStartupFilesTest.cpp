@@ -11,7 +11,7 @@
 #include "programwindow/ZuiProgWnd.h"
 
 #include <QApplication>
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/files/ZenLoaderBase.h"
 #include "codemodel/procedures/ZenProcedure.h"

@@ -5,7 +5,7 @@
 #include "presentation/export/dialog/ZuiExportDlgQuestions.h"
 #include "presentation/export/dialog/ZuiExportProgDlg.h"
 
-#include "client/ZuiStatusBar.h"
+#include "client/mainwindow/ZuiStatusBar.h"
 #include "codemodel/externproc/ZenExternProcDescr.h"
 #include "codemodel/externproc/ZenExternProcMngr.h"
 #include "codemodel/externproc/ZenProcLibrary.h"

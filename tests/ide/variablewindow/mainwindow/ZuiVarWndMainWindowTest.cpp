@@ -5,11 +5,11 @@
 #include "ide/execution/exec_gui_support.h"
 #include "main_window_fixture.h"
 
-#include "client/ZuiProgramFiles.h"
+#include "client/actionhandler/ZuiProgramFiles.h"
 #include "execution/ZuiExecMngr.h"
 #include "graphics/ZuiZarvikIconWdg.h"
 #include "graphicswindow/ZuiGraphicsWnd.h"
-#include "graphicswindow/ZuiZObjEntry.h"
+#include "graphicswindow/display/ZuiZObjEntry.h"
 #include "variablewindow/ZuiCtrlVarWdgItem.h"
 #include "variablewindow/ZuiIconicVarWdg.h"
 #include "variablewindow/ZuiVarWdg.h"
