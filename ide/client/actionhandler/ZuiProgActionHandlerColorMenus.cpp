@@ -46,7 +46,8 @@ void AddTexts(QMenu *menu, const std::vector<std::string> &texts) {
 
 void ZuiProgActionHandler::FillLibraryValueMenus() {
   ZuiMainWndForm &f = *m_form;
-  const ZuiColorSet colors = BuildColorSet(false);
+  std::vector<std::string> lookUpTables;
+  const ZuiColorSet colors = BuildColorSet(false, &lookUpTables);
   for (const std::string &name : colors.names) {
     const QColor color = colors.colors.at(name);
     const QIcon icon = FilledColorIcon(color, 16);
@@ -57,7 +58,7 @@ void ZuiProgActionHandler::FillLibraryValueMenus() {
   }
   connect(f.menuColor, &QMenu::aboutToShow, this, &ZuiProgActionHandler::BuildCustomColorMenu);
   AddTexts(f.menuShape, QueryDisplayShapes());
-  AddTexts(f.menuLut, QueryLookUpTables());
+  AddTexts(f.menuLut, lookUpTables);
 }
 
 void ZuiProgActionHandler::BuildCustomColorMenu() {

@@ -44,15 +44,6 @@ QIcon FilledColorIcon(const QColor &color, int size) {
   return QIcon(pixmap);
 }
 
-std::vector<std::string> QueryLookUpTables() {
-  HiddenWindow probe;
-  ZuiLibraryOutputs out;
-  if (probe.window.length == 0 ||
-      CallLibraryOperator("query_lut", {}, {&probe.window}, &out) != Z_MSG_TRUE || out.control.empty())
-    return {};
-  return TextsOf(out.control[0]);
-}
-
 std::vector<std::string> QueryDisplayShapes() {
   ZuiLibraryOutputs out;
   if (CallLibraryOperator("query_shape", {}, {}, &out) != Z_MSG_TRUE || out.control.empty())
@@ -68,9 +59,14 @@ QIcon GetColoredIcon(int n) {
   return FilledColorIcon(Qt::white, 15);
 }
 
-ZuiColorSet BuildColorSet(bool withColored) {
+ZuiColorSet BuildColorSet(bool withColored, std::vector<std::string> *lookUpTables) {
   ZuiColorSet set;
   HiddenWindow probe;
+  if (lookUpTables && probe.window.length > 0) {
+    ZuiLibraryOutputs luts;
+    if (CallLibraryOperator("query_lut", {}, {&probe.window}, &luts) == Z_MSG_TRUE && !luts.control.empty())
+      *lookUpTables = TextsOf(luts.control[0]);
+  }
   if (withColored) {
     ZuiLibraryOutputs counts;
     if (CallLibraryOperator("query_colored", {}, {}, &counts) == Z_MSG_TRUE)

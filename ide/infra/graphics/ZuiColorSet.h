@@ -27,10 +27,9 @@ struct ZuiColorSet {
   QIcon GetIcon(const std::string &name);
 };
 
-/// The colours of the library, the "colored n" entries first when asked.
-ZuiColorSet BuildColorSet(bool withColored);
-/// The look-up tables the library offers for a window, in its order.
-std::vector<std::string> QueryLookUpTables();
+/// The colours of the library, the "colored n" entries first when asked;
+/// the look-up tables of the same probe window when asked.
+ZuiColorSet BuildColorSet(bool withColored, std::vector<std::string> *lookUpTables = nullptr);
 /// The region shapes the library can display, in its order.
 std::vector<std::string> QueryDisplayShapes();
 /// A square icon filled with the opaque colour.

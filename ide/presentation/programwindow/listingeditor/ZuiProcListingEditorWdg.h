@@ -549,6 +549,8 @@ private:
   bool selectionsClipped = false;
   std::pair<int, int> shownSelectionLines{0, 0};
   bool marksValid = false;
+  // One renewal of the marks is queued after edits, however many came.
+  bool highlightRenewQueued = false;
   HighlightRequest marksRequest;
   QList<QTextEdit::ExtraSelection> markSelections;
   QList<QTextEdit::ExtraSelection> debugSelections;

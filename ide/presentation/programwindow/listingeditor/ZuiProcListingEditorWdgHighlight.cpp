@@ -243,9 +243,13 @@ void ZuiProcListingEditorWdg::InvalidateAutoHighlight() {
   // lay out every marked line twice per key.
   highlightMarks.clear();
   marksValid = false;
+  if (highlightRenewQueued)
+    return;
+  highlightRenewQueued = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
+        highlightRenewQueued = false;
         if (!marksValid)
           UpdateAutoHighlight();
       },
